@@ -9899,6 +9899,22 @@ Excludes it from spending &amp; income.</source>
         <source>No backend</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Changed since it was closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its figures no longer match those it was closed with.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close it again to keep the month as it stands now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close again</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MonthCloseBankCard</name>

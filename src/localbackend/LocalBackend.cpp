@@ -11,6 +11,7 @@
 #include "localbackend/functions/debt/DebtFunctions.h"
 #include "localbackend/functions/investments/InvestmentFunctions.h"
 #include "localbackend/demo/DemoHouseholdGenerator.h"
+#include "localbackend/functions/SealedMonths.h"
 #include "localbackend/functions/FunctionTable.h"
 #include "localbackend/functions/accounts/AccountCheckFunctions.h"
 #include "localbackend/functions/accounts/AccountFunctions.h"
@@ -218,6 +219,7 @@ bool LocalBackend::startOnThread(quint16 port, QString *error)
     // An import the last run left unfinished is undone before anyone reads it.
     m_store->transact([&] {
         recoverInterruptedImports(*m_store, *m_tokens);
+        SealedMonths::keepMissingFigures(*m_store, qint64(m_store->clock()()));
         return true;
     });
     // Accounts whose grace period ended while the backend was stopped go before anyone connects.

@@ -4,6 +4,7 @@
 #include "localbackend/demo/DemoDocuments.h"
 #include "localbackend/demo/DemoSeeds.h"
 #include "localbackend/demo/SteppedClock.h"
+#include "localbackend/functions/SealedMonths.h"
 #include "localbackend/store/LocalDocumentStore.h"
 
 #include <QDateTime>
@@ -463,6 +464,8 @@ QString DemoHouseholdGenerator::generate(LocalDocumentStore &db, const Options &
     demo::seedMonthCloseDemo(db, household, today);
     if (options.otherHouseholds)
         demo::seedOtherHouseholdsDemo(db, today);
+    // The closed months keep the figures of the story as it stands.
+    SealedMonths::keepMissingFigures(db, qint64(db.clock()()));
     return household;
 }
 

@@ -41,11 +41,11 @@ FunctionFailure FunctionFailure::monthClosed()
     return refusal(QStringLiteral("MONTH_CLOSED"), QStringLiteral("This month is closed."));
 }
 
-FunctionFailure FunctionFailure::monthClosed(const QString &month, const QString &toDo)
+FunctionFailure FunctionFailure::monthClosed(const QString &month, const QString &what)
 {
     const QDate first = QDate::fromString(month + QStringLiteral("-01"), Qt::ISODate);
     const QString name = first.isValid() ? wording::date(first, QStringLiteral("MMMM yyyy")) : month;
-    return refusal(QStringLiteral("MONTH_CLOSED"), QStringLiteral("%1 is closed; reopen it to %2.").arg(name, toDo));
+    return refusal(QStringLiteral("MONTH_CLOSED"), QStringLiteral("%1 is closed, so %2.").arg(name, what));
 }
 
 FunctionFailure FunctionFailure::accountBlocked()
@@ -193,13 +193,7 @@ SealedMonths CallContext::sealedMonths() const
 
 bool CallContext::isSealed(const QString &accountId, const QString &month) const
 {
-    if (householdId.isEmpty() || month.isEmpty())
-        return false;
-    if (db.count(inHousehold(QStringLiteral("monthlyCloses")).where(DocumentKey::Status, QStringLiteral("sealed")).inMonth(month)) > 0)
-        return true;
-    return !accountId.isEmpty()
-        && db.count(DocumentQuery::from(kReconciliations).inHousehold(householdId).where(DocumentKey::Account, accountId)
-                        .where(DocumentKey::Status, QStringLiteral("closed")).inMonth(month)) > 0;
+    return sealedMonths().contains(accountId, month);
 }
 
 QList<QJsonObject> CallContext::children(const QString &table, const QString &parentId) const
@@ -304,6 +298,17 @@ Expected<QJsonObject, FunctionFailure> FunctionTable::admit(const FunctionDef *d
     return std::move(*args);
 }
 
+namespace {
+
+// A household write that moved what a sealed month was closed with dates its drift.
+void noteDrift(const FunctionDef &def, const CallContext &context)
+{
+    if (def.kind != FunctionKind::Query && def.writes == Writes::Household)
+        SealedMonths::noteDrift(context.db, context.householdId, context.now());
+}
+
+} // namespace
+
 FunctionResult FunctionTable::call(FunctionKind kind, const QString &name, const std::string &argsJson,
                                    CallContext &context) const
 {
@@ -311,11 +316,16 @@ FunctionResult FunctionTable::call(FunctionKind kind, const QString &name, const
     const auto args = admit(def, kind, name, argsJson, context);
     if (!args)
         return Unexpected(args.error());
-    if (def->run)
-        return def->run(context, *args);
+    if (def->run) {
+        auto result = def->run(context, *args);
+        if (result)
+            noteDrift(*def, context);
+        return result;
+    }
     const auto text = def->runText(context, *args);
     if (!text)
         return Unexpected(text.error());
+    noteDrift(*def, context);
     // Read back as the client would: wrapped, so that any value is a document.
     const QJsonDocument doc = QJsonDocument::fromJson(QByteArray("[" + QByteArray::fromStdString(*text) + "]"));
     return doc.array().at(0);
@@ -327,11 +337,16 @@ TextResult FunctionTable::callText(FunctionKind kind, const QString &name, const
     const auto args = admit(def, kind, name, argsJson, context);
     if (!args)
         return Unexpected(args.error());
-    if (def->runText)
-        return def->runText(context, *args);
+    if (def->runText) {
+        auto text = def->runText(context, *args);
+        if (text)
+            noteDrift(*def, context);
+        return text;
+    }
     const auto result = def->run(context, *args);
     if (!result)
         return Unexpected(result.error());
+    noteDrift(*def, context);
     return jsonText(*result);
 }
 

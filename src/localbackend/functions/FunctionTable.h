@@ -45,9 +45,10 @@ struct FunctionFailure {
     static FunctionFailure notFound(const QString &sentence = {});
     static FunctionFailure noHousehold();
     static FunctionFailure monthClosed();
-    // A write that would change rows of the closed `month` ("yyyy-MM"): the sentence names the
-    // month and says what reopening it allows (`toDo`, "delete this account").
-    static FunctionFailure monthClosed(const QString &month, const QString &toDo);
+    // A write that would change what the closed `month` ("yyyy-MM") was closed with: the
+    // sentence names the month and says what stays (`what`: "January 2025 is closed, so" …
+    // "its budgets stay as they are").
+    static FunctionFailure monthClosed(const QString &month, const QString &what);
     static FunctionFailure accountBlocked();
     // The validator's refusal of an argument, as Convex words it.
     static FunctionFailure invalidArguments(const QString &detail);

@@ -834,6 +834,12 @@ qint64 LocalDocumentStore::moveCategory(const DocumentQuery &query, const QStrin
     return qint64(ids.size());
 }
 
+bool LocalDocumentStore::hasWritten(const std::function<bool(const DocumentWrite &)> &match) const
+{
+    std::lock_guard lock(m_mutex);
+    return m_inTransaction && std::any_of(m_writes.begin(), m_writes.end(), match);
+}
+
 qint64 LocalDocumentStore::replaceText(const QString &table, const std::vector<QString> &ids, const QString &field, const QString &from,
                                        const QString &to)
 {

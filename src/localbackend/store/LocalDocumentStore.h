@@ -140,6 +140,9 @@ public:
     qint64 replaceText(const QString &table, const std::vector<QString> &ids, const QString &field, const QString &from,
                        const QString &to);
 
+    // Whether the transaction under way has made a write that `match` takes, so far.
+    bool hasWritten(const std::function<bool(const DocumentWrite &)> &match) const;
+
     struct CommitResult {
         std::optional<Timestamp> ts; // committed: the new timestamp
         WriteSet writes;             // what the commit wrote

@@ -3,6 +3,8 @@
 // cleared marks with several rows in flight, the alert's texts and a viewer's locked screen.
 #include "../../backend/facade/StoreHarness.h"
 
+#include "backend/facade/ReviewQueueModel.h"
+#include "backend/records/RecordCodec.h"
 #include "features/monthclose/page/MonthlyCloseModel.h"
 #include "support/FakeHouseholdAccess.h"
 #include "support/FakeTimers.h"
@@ -51,6 +53,7 @@ protected:
         MonthlyCloseModel::Dependencies d;
         d.calls = backend::callsOf(s.h.facade.get());
         d.access = &access;
+        d.review = &s.h.facade->review();
         d.accountId = "a1";
         d.month = month;
         d.now = [this] { return now; };
@@ -300,6 +303,59 @@ TEST_F(MonthlyCloseModelTest, ANewUtcDayAsksTheBankAgain)
     EXPECT_EQ(args(kCheck), R"({"accountId":"a1","month":"2025-02","today":"2025-03-16"})");
     EXPECT_EQ(model->month(), QStringLiteral("2025-02"));
     EXPECT_EQ(model->state(), MonthCloseState::Loading);
+}
+
+// A closed month the close readiness lists as changed since its close tells what changed, as
+// the backend says it, and closes again; other months, and a viewer, get no button.
+TEST_F(MonthlyCloseModelTest, AMonthChangedSinceItWasClosedSaysWhatAndClosesAgain)
+{
+    const auto readiness = [](const std::string &drifted) {
+        return records::decode<records::CloseReadiness>(
+                   R"({"currentMonth":"2025-03","targetMonthLabel":"February 2025","sealedStreak":1,"historyComplete":true,)"
+                   R"("driftedMonths":[)" + drifted + R"(],"steps":[],"allBlockingDone":true,"allDone":false,"requireSignoffs":false,)"
+                   R"("missingSignoffMemberIds":[],"viewerHasSignedOff":false,"catchUpCandidates":[],"catchUpTruncated":false})")
+            .value();
+    };
+    auto &review = s.h.facade->review();
+    review.setCloseReadiness(readiness(R"({"month":"2025-02","monthLabel":"February 2025","driftedAt":1,)"
+                                       R"("driftReason":"Coin Jar came after February 2025 was closed."})"));
+    auto model = make();
+    answerBoth(detailJson("closed", 0, row("t1", -20, "reconciled")));
+    const auto drift = [&] { return model->drift()->values(); };
+    EXPECT_TRUE(drift().isShown);
+    EXPECT_EQ(drift().title, QStringLiteral("Changed since it was closed"));
+    EXPECT_EQ(drift().reason, QStringLiteral("Coin Jar came after February 2025 was closed."));
+    EXPECT_TRUE(drift().showsCloseAgain && drift().closeAgainEnabled);
+
+    model->closeAgain();
+    model->closeAgain();
+    s.pump();
+    EXPECT_EQ(mutations("monthlyClose:closeAgain"), 1u) << "once while it runs";
+    ASSERT_TRUE(callWith("monthlyClose:closeAgain", R"({"month":"2025-02"})"));
+    EXPECT_TRUE(drift().isClosingAgain);
+    s.refuseWith("monthlyClose:closeAgain", "FORBIDDEN", "Your role can't change this household.");
+    EXPECT_FALSE(drift().isClosingAgain);
+    EXPECT_FALSE(model->statusMessage().isEmpty());
+    model->dismissAlert();
+
+    // Without the backend's words, the app's own; gone once the month is as it stands.
+    review.setCloseReadiness(readiness(R"({"month":"2025-02","monthLabel":"February 2025","driftedAt":1})"));
+    EXPECT_EQ(drift().reason, QStringLiteral("Its figures no longer match those it was closed with."));
+    review.setCloseReadiness(readiness(""));
+    EXPECT_FALSE(drift().isShown);
+    model->closeAgain();
+    s.pump();
+    EXPECT_EQ(mutations("monthlyClose:closeAgain"), 1u) << "nothing to close again";
+
+    review.setCloseReadiness(readiness(R"({"month":"2025-01","monthLabel":"January 2025","driftedAt":1})"));
+    EXPECT_FALSE(drift().isShown) << "another month";
+    model->previousMonth();
+    s.pump();
+    EXPECT_TRUE(drift().isShown) << "shown before the month's loads answer";
+    access.setReadOnly(true);
+    EXPECT_TRUE(drift().isShown);
+    EXPECT_FALSE(drift().showsCloseAgain);
+    EXPECT_TRUE(drift().note.isEmpty());
 }
 
 } // namespace

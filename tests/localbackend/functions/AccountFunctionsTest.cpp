@@ -758,7 +758,7 @@ TEST_F(AccountFunctionsTest, DeletingAnAccountTouchingAClosedMonthIsRefusedNamin
         const QJsonObject before = snapshot();
         const auto refused = owner->mutate("accounts:deleteAccountAndHistory", {{s("accountId"), id}});
         EXPECT_EQ(refusal(refused), s("MONTH_CLOSED")) << c.name;
-        EXPECT_EQ(LoopbackMember::refusalSentence(refused), s("January 2025 is closed; reopen it to delete this account.")) << c.name;
+        EXPECT_EQ(LoopbackMember::refusalSentence(refused), s("January 2025 is closed, so this account and its history stay.")) << c.name;
         EXPECT_EQ(snapshot(), before) << c.name;
     }
     // The viewer is refused for the role, the neighbour finds no account.

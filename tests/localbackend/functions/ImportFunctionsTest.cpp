@@ -362,11 +362,11 @@ TEST_F(ImportFunctionsTest, ARollbackTouchingAClosedMonthIsRefusedNamingIt)
     const Case cases[] = {
         {"a row it made", [&](const QString &) {
              db.insert(s("monthlyCloses"), {{s("householdId"), demo}, {s("month"), s("2025-03")}, {s("status"), s("sealed")}});
-         }, "March 2025 is closed; reopen it to roll this import back."},
+         }, "March 2025 is closed, so this import can't be rolled back."},
         {"the other side of a pair", [&](const QString &made) {
              db.patch(s("transactions"), made, {{s("linkedTransactionId"), january}});
              db.patch(s("transactions"), january, {{s("linkedTransactionId"), made}});
-         }, "January 2025 is closed; reopen it to roll this import back."},
+         }, "January 2025 is closed, so this import can't be rolled back."},
     };
     for (const auto &c : cases) {
         const QString id = session("transactions", 1);

@@ -933,8 +933,9 @@ namespace {
 
 // A bank's history and a file's rows come in through the one intake: the household's rules file
 // what they match (whatever its capitalisation), the rest waits for review, and the review count
-// and the uncategorized nudge count the new rows. None comes into a closed month, which keeps
-// the figures it was closed with.
+// and the uncategorized nudge count the new rows. None comes into a closed month on an account
+// it was closed with; the bank's history of an account that came after it does, and the month
+// is reported drifted.
 TEST_F(LedgerAuditTest, NewRowsFromABankAndAFileAreFiledByTheRulesOrWaitForReview)
 {
     QSet<QString> closed;
@@ -948,14 +949,17 @@ TEST_F(LedgerAuditTest, NewRowsFromABankAndAFileAreFiledByTheRulesOrWaitForRevie
                                            {s("action"), s("category")}, {s("categoryId"), household}}),
        "rule");
     const auto rows = [&] { return backend->store().select(DocumentQuery::from(s("transactions")).inHousehold(demo)); };
-    QSet<QString> before;
+    QSet<QString> before, heldAccounts;
     for (const auto &t : rows())
         before.insert(t.value(s("_id")).toString());
+    for (const auto &a : backend->store().select(DocumentQuery::from(s("accounts")).inHousehold(demo)))
+        heldAccounts.insert(a.value(s("_id")).toString());
     const double pendingBefore = shown("review:getReviewCounts").toObject().value(s("pending")).toDouble();
 
     linkSandboxBank();
     importRows();
     int filed = 0, waiting = 0;
+    qint64 closedSpent = 0, closedIncome = 0; // of the new rows in the closed month
     for (const auto &t : rows()) {
         if (before.contains(t.value(s("_id")).toString()))
             continue;
@@ -963,7 +967,12 @@ TEST_F(LedgerAuditTest, NewRowsFromABankAndAFileAreFiledByTheRulesOrWaitForRevie
         const bool byRule = t.value(s("categorizationDecision")).toObject().value(s("source")).toString() == s("explicit_rule");
         const QString status = t.value(s("reviewStatus")).toString();
         const std::string what = (t.value(s("date")).toString() + u' ' + t.value(s("description")).toString()).toStdString();
-        EXPECT_FALSE(closed.contains(t.value(s("date")).toString().left(7))) << what << ": in a closed month";
+        if (closed.contains(t.value(s("date")).toString().left(7))) {
+            EXPECT_FALSE(heldAccounts.contains(t.value(s("accountId")).toString())) << what << ": in a closed month on an account it held";
+            const auto cents = std::llround(t.value(s("amount")).toDouble() * 100);
+            closedSpent += t.value(s("type")).toString() == s("Expense") ? -cents : 0;
+            closedIncome += t.value(s("type")).toString() == s("Income") ? cents : 0;
+        }
         EXPECT_EQ(status, s(byRule ? "reviewed" : "pending")) << what;
         if (hardware) {
             ++filed;
@@ -976,8 +985,13 @@ TEST_F(LedgerAuditTest, NewRowsFromABankAndAFileAreFiledByTheRulesOrWaitForRevie
     EXPECT_GT(waiting, 100);
     EXPECT_EQ(shown("review:getReviewCounts").toObject().value(s("pending")).toDouble(), pendingBefore + waiting);
     const LedgerMonth closedAfter = ledgerMonth(s("2025-01"));
-    EXPECT_EQ(closedAfter.spent, closedBefore.spent);
-    EXPECT_EQ(closedAfter.income, closedBefore.income);
+    EXPECT_GT(closedSpent, 0);
+    EXPECT_EQ(closedAfter.spent, closedBefore.spent + closedSpent);
+    EXPECT_EQ(closedAfter.income, closedBefore.income + closedIncome);
+    QStringList drifted;
+    for (const auto &d : shown("monthlyClose:getCloseReadiness", {{s("today"), today()}}).toObject().value(s("driftedMonths")).toArray())
+        drifted.append(d.toObject().value(s("month")).toString());
+    EXPECT_EQ(drifted, QStringList{s("2025-01")});
     expectAllAgree("after the intake");
 }
 

@@ -1,6 +1,8 @@
 #include "features/monthclose/page/MonthClosePages.h"
 
 #include "backend/facade/BackendCalls.h"
+#include "backend/facade/BackendSession.h"
+#include "backend/facade/ReviewQueueModel.h"
 #include "features/household/exports/HouseholdAccess.h"
 #include "features/monthclose/page/MonthlyCloseModel.h"
 #include "shell/AuthenticatedShell.h"
@@ -19,6 +21,7 @@ MonthlyCloseModel *MonthClosePages::make(shell::AuthenticatedShell *shell, shell
     MonthlyCloseModel::Dependencies dependencies;
     dependencies.calls = calls;
     dependencies.access = shell->features().provided().get<household::HouseholdAccess>();
+    dependencies.review = stores->backend() ? &stores->backend()->review() : nullptr;
     dependencies.accountId = accountId.toStdString();
     return new MonthlyCloseModel(std::move(dependencies), owner);
 }

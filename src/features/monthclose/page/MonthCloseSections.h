@@ -57,7 +57,25 @@ struct MonthCloseStartValues
     bool operator==(const MonthCloseStartValues &) const = default;
 };
 
+// The notice of a closed month whose figures changed after it was closed, and its close again.
+struct MonthCloseDriftValues
+{
+    Q_GADGET
+    QML_ANONYMOUS
+    FENLARK_VALUE(bool, isShown);
+    FENLARK_VALUE(QString, title);
+    // What changed, as the backend says it.
+    FENLARK_VALUE(QString, reason);
+    FENLARK_VALUE(QString, note);
+    FENLARK_VALUE(bool, showsCloseAgain);
+    FENLARK_VALUE(bool, closeAgainEnabled);
+    FENLARK_VALUE(bool, isClosingAgain);
+    FENLARK_VALUE(QString, closeAgainTitle);
+    bool operator==(const MonthCloseDriftValues &) const = default;
+};
+
 FENLARK_SECTION(MonthCloseHeaderSection, fenlark::monthclose::MonthCloseHeaderValues)
+FENLARK_SECTION(MonthCloseDriftSection, fenlark::monthclose::MonthCloseDriftValues)
 FENLARK_SECTION(MonthCloseSummarySection, fenlark::monthclose::MonthCloseSummaryValues)
 FENLARK_SECTION(MonthCloseStartSection, fenlark::monthclose::MonthCloseStartValues)
 

@@ -1,6 +1,7 @@
 #include "features/monthclose/page/MonthlyCloseModel.h"
 
 #include "backend/facade/BackendCalls.h"
+#include "backend/facade/ReviewQueueModel.h"
 #include "features/household/exports/HouseholdAccess.h"
 #include "features/monthclose/rules/MonthCloseText.h"
 #include "features/monthclose/rules/MonthKeys.h"
@@ -102,9 +103,11 @@ MonthlyCloseModel::MonthlyCloseModel(Dependencies dependencies, QObject *parent)
     : QObject(parent)
     , m_calls(dependencies.calls)
     , m_access(dependencies.access)
+    , m_review(dependencies.review)
     , m_accountId(std::move(dependencies.accountId))
     , m_now(dependencies.now ? std::move(dependencies.now) : [] { return QDateTime::currentDateTime(); })
     , m_header(new MonthCloseHeaderSection(this))
+    , m_drift(new MonthCloseDriftSection(this))
     , m_summary(new MonthCloseSummarySection(this))
     , m_start(new MonthCloseStartSection(this))
     , m_thisMonth(new listmodel::KeyedList<MonthCloseRow>(rowRoles(), this))
@@ -123,6 +126,8 @@ MonthlyCloseModel::MonthlyCloseModel(Dependencies dependencies, QObject *parent)
             Q_EMIT canEditChanged();
             update();
         });
+    if (m_review)
+        connect(m_review, &backend::ReviewQueueModel::closeReadinessChanged, this, &MonthlyCloseModel::update);
     loadDetail();
     loadBankCheck();
     update();
@@ -286,6 +291,18 @@ void MonthlyCloseModel::update()
     }
     m_header->set(header);
     m_summary->set(summary);
+    MonthCloseDriftValues drift;
+    if (const auto drifted = m_review ? rules::driftOf(m_review->closeReadiness(), m_month) : std::nullopt) {
+        drift.isShown = true;
+        drift.title = rules::driftTitle();
+        drift.reason = rules::driftReasonText(*drifted);
+        drift.note = rules::driftNote(editable);
+        drift.showsCloseAgain = editable;
+        drift.closeAgainEnabled = editable && !m_isClosingAgain;
+        drift.isClosingAgain = m_isClosingAgain;
+        drift.closeAgainTitle = rules::closeAgainTitle();
+    }
+    m_drift->set(drift);
 
     const bool needsStatement = rules::needsStatementEntry(m_bankCheck);
     MonthCloseStartValues start;
@@ -402,6 +419,19 @@ void MonthlyCloseModel::closeMonth()
              if (failure)
                  setStatusMessage(rules::failureText(*failure));
              setBusy(m_isClosing, false);
+         });
+}
+
+void MonthlyCloseModel::closeAgain()
+{
+    if (m_isClosingAgain || !canEdit() || !m_review || !rules::driftOf(m_review->closeReadiness(), m_month))
+        return;
+    setBusy(m_isClosingAgain, true);
+    send("monthlyClose:closeAgain", backend::BackendArgs().set("month", m_month.toStdString()),
+         [this](const std::optional<realtime::ClientError> &failure) {
+             if (failure)
+                 setStatusMessage(rules::failureText(*failure));
+             setBusy(m_isClosingAgain, false);
          });
 }
 

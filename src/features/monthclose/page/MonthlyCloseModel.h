@@ -25,6 +25,7 @@
 
 namespace fenlark::backend {
 class BackendCalls;
+class ReviewQueueModel;
 }
 namespace fenlark::household {
 class HouseholdAccess;
@@ -51,6 +52,7 @@ class MonthlyCloseModel : public QObject
     Q_PROPERTY(QString monthTitle READ monthTitle NOTIFY stateChanged FINAL)
     Q_PROPERTY(bool canEdit READ canEdit NOTIFY canEditChanged FINAL)
     Q_PROPERTY(fenlark::monthclose::MonthCloseHeaderSection *header READ header CONSTANT FINAL)
+    Q_PROPERTY(fenlark::monthclose::MonthCloseDriftSection *drift READ drift CONSTANT FINAL)
     Q_PROPERTY(fenlark::monthclose::MonthCloseSummarySection *summary READ summary CONSTANT FINAL)
     Q_PROPERTY(fenlark::monthclose::MonthCloseStartSection *start READ startSection CONSTANT FINAL)
     Q_PROPERTY(fenlark::listmodel::KeyedListModel *thisMonth READ thisMonth CONSTANT FINAL)
@@ -75,6 +77,9 @@ public:
         std::function<QDateTime()> now = {};
         // The day check's timer; Qt's when not given.
         std::shared_ptr<realtime::TimerSource> timers = {};
+        // The close readiness the session keeps live, for the closed months that drifted; none
+        // shows none.
+        backend::ReviewQueueModel *review = nullptr;
     };
 
     explicit MonthlyCloseModel(Dependencies dependencies, QObject *parent = nullptr);
@@ -86,6 +91,7 @@ public:
     QString monthTitle() const;
     bool canEdit() const;
     MonthCloseHeaderSection *header() const { return m_header; }
+    MonthCloseDriftSection *drift() const { return m_drift; }
     MonthCloseSummarySection *summary() const { return m_summary; }
     MonthCloseStartSection *startSection() const { return m_start; }
     listmodel::KeyedListModel *thisMonth() const { return m_thisMonth; }
@@ -108,6 +114,8 @@ public:
     Q_INVOKABLE void retry();
     Q_INVOKABLE void startReconciliation();
     Q_INVOKABLE void closeMonth();
+    // The shown month, closed and changed since, takes its figures as they stand now.
+    Q_INVOKABLE void closeAgain();
     Q_INVOKABLE void beginStatementEdit();
     Q_INVOKABLE void saveStatementBalance();
     Q_INVOKABLE void toggleCleared(const QString &transactionId);
@@ -135,6 +143,7 @@ private:
 
     QPointer<backend::BackendCalls> m_calls;
     QPointer<household::HouseholdAccess> m_access;
+    QPointer<backend::ReviewQueueModel> m_review;
     std::string m_accountId;
     std::function<QDateTime()> m_now;
     std::unique_ptr<platform::DayClock> m_clock;
@@ -171,10 +180,12 @@ private:
     bool m_isEditingStatement = false;
     bool m_isStarting = false;
     bool m_isClosing = false;
+    bool m_isClosingAgain = false;
     bool m_isSavingStatement = false;
     QSet<QString> m_toggling;
 
     MonthCloseHeaderSection *m_header;
+    MonthCloseDriftSection *m_drift;
     MonthCloseSummarySection *m_summary;
     MonthCloseStartSection *m_start;
     listmodel::KeyedList<MonthCloseRow> *m_thisMonth;

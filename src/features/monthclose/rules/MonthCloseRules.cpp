@@ -121,6 +121,33 @@ QString sessionMonthLine(const QString &month)
     return MonthCloseTr::tr("%1 reconciliation").arg(monthkeys::monthTitle(month));
 }
 
+std::optional<records::CloseDriftedMonth> driftOf(const std::optional<records::CloseReadiness> &readiness, const QString &month)
+{
+    if (!readiness)
+        return std::nullopt;
+    const std::string key = month.toStdString();
+    for (const auto &drift : readiness->driftedMonths)
+        if (drift.month.view() == key)
+            return drift;
+    return std::nullopt;
+}
+
+QString driftTitle() { return MonthCloseTr::tr("Changed since it was closed"); }
+
+QString driftReasonText(const records::CloseDriftedMonth &drift)
+{
+    const std::string_view said = drift.driftReason ? drift.driftReason->view() : std::string_view();
+    const QString text = QString::fromUtf8(said.data(), qsizetype(said.size()));
+    return text.trimmed().isEmpty() ? MonthCloseTr::tr("Its figures no longer match those it was closed with.") : text;
+}
+
+QString driftNote(bool canEdit)
+{
+    return canEdit ? MonthCloseTr::tr("Close it again to keep the month as it stands now.") : QString();
+}
+
+QString closeAgainTitle() { return MonthCloseTr::tr("Close again"); }
+
 QString failureText(const realtime::ClientError &error)
 {
     const QString fallback = MonthCloseTr::tr("The month couldn't be updated. Try again.");

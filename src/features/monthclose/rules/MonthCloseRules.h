@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/records/AutomaticBankCheck.h"
+#include "backend/records/CloseReadiness.h"
 #include "backend/records/ReconciliationDetail.h"
 #include "features/monthclose/rules/MonthCloseState.h"
 
@@ -53,6 +54,14 @@ QString statementCardTitle(bool needsStatement);
 QString statementCardMessage(bool needsStatement, const std::optional<records::AutomaticBankCheck> &check, const QString &month);
 QString closeButtonTitle(bool canClose);
 QString sessionMonthLine(const QString &month);
+// The closed month `month` ("yyyy-MM") when the readiness lists it as changed after its close.
+std::optional<records::CloseDriftedMonth> driftOf(const std::optional<records::CloseReadiness> &readiness, const QString &month);
+QString driftTitle();
+// The backend's words for what changed, else a sentence of the app's own.
+QString driftReasonText(const records::CloseDriftedMonth &drift);
+// What closing again does, for whoever may do it; nothing for a viewer.
+QString driftNote(bool canEdit);
+QString closeAgainTitle();
 // A failed request's text for the alert: the app's words for a refusal, never the server's
 // internal text; "The month couldn't be updated. Try again." where nothing better is known.
 QString failureText(const realtime::ClientError &error);

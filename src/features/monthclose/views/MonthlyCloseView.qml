@@ -4,10 +4,11 @@ import QtQuick
 import Fenlark.Ui
 import Fenlark.MonthClose
 
-// The month close of one account, drawn from its model: the month bar, then the placeholder,
-// the failed load, the bank check's agreement, the card that starts the month, or the month's
-// reconciliation with its summary, close button and transactions. The rows of this month are
-// the list's own delegates, so a month of thousands of rows makes only those on screen.
+// The month close of one account, drawn from its model: the month bar, the notice of a closed
+// month that changed since, then the placeholder, the failed load, the bank check's agreement,
+// the card that starts the month, or the month's reconciliation with its summary, close button
+// and transactions. The rows of this month are the list's own delegates, so a month of
+// thousands of rows makes only those on screen.
 Rectangle {
     id: view
 
@@ -61,6 +62,11 @@ Rectangle {
 
             MonthCloseMonthBar {
                 anchors.horizontalCenter: parent.horizontalCenter
+                model: view.model
+            }
+
+            MonthCloseDriftCard {
+                width: top.width
                 model: view.model
             }
 

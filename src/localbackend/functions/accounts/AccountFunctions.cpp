@@ -910,6 +910,8 @@ FunctionResult recordAccountValue(CallContext &ctx, const QJsonObject &args)
         return Unexpected(refuse(u"FUTURE_DATE"_s, u"A value can't be recorded for a day that hasn't come yet."_s));
     const QString id = idOf(*account);
     const QString key = dayKey(day);
+    if (const auto refused = ctx.sealedMonths().refuseDay(id, key, u"its values stay as they were"_s))
+        return Unexpected(*refused);
     // One value a day: a second one for the same day replaces it.
     const auto sameDay = ctx.db.select(ctx.inHousehold(kAccountValues).where(DocumentKey::Account, id).days(key, key));
     const double cents = std::round(value * 100.0) / 100.0;
@@ -933,6 +935,8 @@ FunctionResult deleteAccountValue(CallContext &ctx, const QJsonObject &args)
     if (account->value(u"type"_s).toString() == u"Asset"_s
         && ctx.db.count(ctx.inHousehold(kAccountValues).where(DocumentKey::Account, idOf(*account))) <= 1)
         return Unexpected(refuse(u"LAST_VALUE"_s, u"An asset keeps at least one value; record a new one before deleting this."_s));
+    if (const auto refused = ctx.sealedMonths().refuseDay(idOf(*account), value->value(u"date"_s).toString(), u"its values stay as they were"_s))
+        return Unexpected(*refused);
     ctx.db.remove(kAccountValues, idOf(*value));
     return QJsonValue(QJsonValue::Null);
 }
@@ -967,8 +971,14 @@ FunctionResult deleteAccountAndHistory(CallContext &ctx, const QJsonObject &args
     };
     std::for_each(history.begin(), history.end(), notice);
     std::for_each(naming.begin(), naming.end(), notice);
+    // A private account's debts go with it, and their payments: one in a closed month stays.
+    if (!AccountAccess(ctx).ownerOf(*account).isEmpty())
+        for (const auto &debt : ctx.db.select(ctx.inHousehold(kDebts).where(DocumentKey::Account, id)))
+            for (const auto &p : ctx.children(kDebtPayments, idOf(debt)))
+                if (const QString month = p.value(u"date"_s).toString().left(7); sealed.contains(id, month) && (closed.isEmpty() || month < closed))
+                    closed = month;
     if (!closed.isEmpty())
-        return Unexpected(FunctionFailure::monthClosed(closed, u"delete this account"_s));
+        return Unexpected(FunctionFailure::monthClosed(closed, u"this account and its history stay"_s));
     for (const auto &t : history) {
         for (const auto &q : ctx.children(u"transactionQuestions"_s, idOf(t)))
             ctx.db.remove(u"transactionQuestions"_s, idOf(q));

@@ -191,6 +191,10 @@ Expected<std::vector<BalanceHistoryRow>, FunctionFailure> pasted(const QJsonObje
 FunctionResult writeByDay(CallContext &ctx, const QString &table, const QString &amountKey, const QString &accountId,
                           qsizetype kept, const QHash<QString, QString> &byDay, const std::vector<BalanceHistoryRow> &rows, const QString &full)
 {
+    const SealedMonths sealed = ctx.sealedMonths();
+    for (const auto &row : rows)
+        if (const auto refused = sealed.refuseDay(accountId, dayKey(row.date), u"line %1 can't go into it"_s.arg(row.line)))
+            return Unexpected(*refused);
     qsizetype added = 0;
     for (const auto &row : rows)
         added += byDay.contains(dayKey(row.date)) ? 0 : 1;

@@ -159,7 +159,7 @@ FunctionResult undo(CallContext &ctx, const QJsonObject &args)
         if (now && now->value(u"amount"_s).toDouble() == row.value(u"to"_s).toDouble()) {
             if (row.contains(u"from"_s))
                 restored = setBudget(ctx, row, row.value(u"from"_s).toDouble());
-            else
+            else if (!ctx.sealedMonths().refuseBudget(row.value(u"month"_s).toString(), {}))
                 restored = ctx.db.remove(kBudgets, idOf(*now));
         }
         if (!restored) {

@@ -271,6 +271,9 @@ Advance advance(LocalDocumentStore &db, qint64 nowMs, const Pacing &pacing)
         }
         if (moved)
             db.replace(kBankBackfills, id, run);
+        // The history of a new account may reach a month the household closed before it came.
+        if (moved && (stage == u"history"_s || stage == u"balancing"_s))
+            SealedMonths::noteDrift(db, household, nowMs);
         out.moved = out.moved || moved;
         if (run.value(u"status"_s).toString() == kRunning) {
             ++out.running;

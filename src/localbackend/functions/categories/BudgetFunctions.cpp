@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -65,6 +66,42 @@ QJsonObject scopeFields(const CallContext &ctx, bool personal)
     return {{u"scope"_s, u"personal"_s}, {u"userId"_s, ctx.identity->userId}};
 }
 
+bool carries(const QJsonObject &policy, const QDate &month)
+{
+    const auto effective = monthOf(policy.value(u"effectiveMonth"_s).toString());
+    return policy.value(u"enabled"_s).toBool() && effective && *effective <= month;
+}
+
+// What a closed month keeps of the budgets: its own, and the carry-over into it, which a budget
+// of the year before brings (while a carry-over runs) and a carry-over's terms reach from its
+// first month on.
+std::optional<FunctionFailure> closedMonthReached(const CallContext &ctx, const QString &month, bool budgetChanges,
+                                                  const QJsonObject &policyNow, const QJsonObject &policySent)
+{
+    const SealedMonths sealed = ctx.sealedMonths();
+    if (budgetChanges) {
+        if (auto refused = sealed.refuseBudget(month, u"its budgets stay as they were"_s))
+            return refused;
+        const QDate first = *monthOf(month);
+        if (carries(policySent.isEmpty() ? policyNow : policySent, first))
+            if (auto refused = sealed.refuseCarryOver(monthKey(first.addMonths(1)), kMaxLookbackMonths - 1,
+                                                      u"a budget carried into it stays as it was"_s))
+                return refused;
+    }
+    const auto terms = [](const QJsonObject &p) {
+        return std::tuple(p.value(u"enabled"_s).toBool(), p.value(u"effectiveMonth"_s).toString(), cents(p.value(u"openingBalance"_s).toDouble()));
+    };
+    if (policySent.isEmpty() || (!policyNow.isEmpty() && terms(policyNow) == terms(policySent)))
+        return std::nullopt;
+    // Terms that carry nothing, before and after, reach no month.
+    if (!policySent.value(u"enabled"_s).toBool() && !policyNow.value(u"enabled"_s).toBool())
+        return std::nullopt;
+    QString from = policySent.value(u"effectiveMonth"_s).toString();
+    if (policyNow.value(u"enabled"_s).toBool())
+        from = std::min(from, policyNow.value(u"effectiveMonth"_s).toString());
+    return sealed.refuseCarryOver(from, -1, u"its carry-over stays as it was"_s);
+}
+
 FunctionResult setBudget(CallContext &ctx, const QJsonObject &args)
 {
     const auto category = ctx.owned(kCategories, args.value(u"categoryId"_s).toString());
@@ -95,6 +132,10 @@ FunctionResult setBudget(CallContext &ctx, const QJsonObject &args)
     }
     const double value = cents(amount.toDouble());
     const auto budgets = scoped(ctx, kBudgets, categoryId, *personal, month, month);
+    const auto policies = scoped(ctx, kBudgetRolloverPolicies, categoryId, *personal);
+    if (const auto refused = closedMonthReached(ctx, month, budgets.isEmpty() || cents(budgets.first().value(u"amount"_s).toDouble()) != value,
+                                                policies.isEmpty() ? QJsonObject() : policies.first(), policy))
+        return Unexpected(*refused);
     if (!budgets.isEmpty()) {
         ctx.db.patch(kBudgets, budgets.first().value(u"_id"_s).toString(), {{u"amount"_s, value}});
     } else {
@@ -106,7 +147,6 @@ FunctionResult setBudget(CallContext &ctx, const QJsonObject &args)
         ctx.db.insert(kBudgets, doc);
     }
     if (!policy.isEmpty()) {
-        const auto policies = scoped(ctx, kBudgetRolloverPolicies, categoryId, *personal);
         if (!policies.isEmpty()) {
             ctx.db.patch(kBudgetRolloverPolicies, policies.first().value(u"_id"_s).toString(), policy);
         } else {

@@ -363,6 +363,8 @@ FunctionResult applyBudgetDraft(CallContext &ctx, const QJsonObject &args)
         return Unexpected(draft.error());
     const bool acceptPending = args.value(u"acceptPending"_s).toBool();
     const QString month = draft->value(u"targetMonth"_s).toString();
+    if (const auto refused = ctx.sealedMonths().refuseBudget(month, u"its budgets stay as they were"_s))
+        return Unexpected(*refused);
     QHash<QString, QString> existing;
     for (const auto &b : ctx.db.select(ctx.inHousehold(u"budgets"_s).inMonth(month)))
         if (b.value(u"month"_s).toString() == month && !categories::isPersonal(b))
@@ -542,7 +544,8 @@ FunctionResult ensureCurrentMonthBudgets(CallContext &ctx, const QJsonObject &)
     const QDate today = QDateTime::fromMSecsSinceEpoch(ctx.now()).date();
     const QString month = dashboardMonthKey(today), previous = dashboardMonthKey(today.addMonths(-1));
     const auto budgets = ctx.db.select(ctx.inHousehold(u"budgets"_s).days(previous, month + u"-99"_s));
-    if (std::any_of(budgets.begin(), budgets.end(), [&](const QJsonObject &b) { return b.value(u"month"_s).toString() == month; }))
+    if (std::any_of(budgets.begin(), budgets.end(), [&](const QJsonObject &b) { return b.value(u"month"_s).toString() == month; })
+        || ctx.sealedMonths().refuseBudget(month, {}))
         return QJsonValue(QJsonValue::Null);
     for (const auto &b : budgets) {
         if (b.value(u"month"_s).toString() != previous)

@@ -138,6 +138,9 @@ FunctionResult recordDebtPayment(CallContext &ctx, const QJsonObject &args)
         return Unexpected(refuse(u"PAYMENT_ON_ACCOUNT"_s,
                                  u"This debt's balance comes from its account, %1: add the payment as a transfer to that account in "
                                  "Transactions, and the debt follows."_s.arg(account.value(u"name"_s).toString())));
+    if (const auto refused = ctx.sealedMonths().refuseDay(debt.value(u"accountId"_s).toString(), args.value(u"date"_s).toString(),
+                                                          u"a payment can't be dated in it"_s))
+        return Unexpected(*refused);
     const double amount = args.value(u"amount"_s).toDouble();
     const bool split = args.contains(u"principalPaid"_s);
     const double principal = split ? args.value(u"principalPaid"_s).toDouble() : amount;

@@ -525,7 +525,7 @@ Expected<qsizetype, FunctionFailure> removeImportedRows(const CallContext &ctx, 
     }
     // All or nothing: a closed month keeps its rows, so the import stays as it is.
     if (!closed.isEmpty())
-        return Unexpected(FunctionFailure::monthClosed(closed, u"roll this import back"_s));
+        return Unexpected(FunctionFailure::monthClosed(closed, u"this import can't be rolled back"_s));
     for (const auto &row : rows) {
         // The other side of a pair stays, unlinked.
         const QString linked = row.value(u"linkedTransactionId"_s).toString();

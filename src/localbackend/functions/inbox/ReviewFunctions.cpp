@@ -94,14 +94,22 @@ FunctionResult getCloseReadiness(CallContext &ctx, const QJsonObject &args)
         QJsonObject{{u"key"_s, u"reconcile"_s}, {u"label"_s, u"Reconcile accounts"_s},
                     {u"detail"_s, u"Compare balances with statements"_s}, {u"count"_s, 0.0}, {u"done"_s, false},
                     {u"blocking"_s, false}}};
-    return QJsonValue(QJsonObject{{u"currentMonth"_s, current}, {u"firstCloseableMonth"_s, target},
-                                  {u"targetMonth"_s, target}, {u"targetMonthLabel"_s, monthLabel(target)},
-                                  {u"sealedStreak"_s, 0.0}, {u"historyComplete"_s, true},
-                                  {u"driftedMonths"_s, QJsonArray()}, {u"steps"_s, steps},
-                                  {u"allBlockingDone"_s, pending == 0}, {u"allDone"_s, false},
-                                  {u"requireSignoffs"_s, false}, {u"missingSignoffMemberIds"_s, QJsonArray()},
-                                  {u"viewerHasSignedOff"_s, false}, {u"catchUpCandidates"_s, QJsonArray()},
-                                  {u"catchUpTruncated"_s, false}});
+    const SealedMonths sealed = ctx.sealedMonths();
+    QJsonArray drifted;
+    for (const auto &drift : SealedMonths::drifted(ctx))
+        drifted.append(QJsonObject{{u"month"_s, drift.month}, {u"monthLabel"_s, monthLabel(drift.month)},
+                                   {u"driftedAt"_s, double(drift.at)}, {u"driftReason"_s, drift.reasons.join(u' ')}});
+    QJsonObject out{{u"currentMonth"_s, current}, {u"firstCloseableMonth"_s, target},
+                    {u"targetMonth"_s, target}, {u"targetMonthLabel"_s, monthLabel(target)},
+                    {u"sealedStreak"_s, double(sealed.sealedStreak())}, {u"historyComplete"_s, true},
+                    {u"driftedMonths"_s, drifted}, {u"steps"_s, steps},
+                    {u"allBlockingDone"_s, pending == 0}, {u"allDone"_s, false},
+                    {u"requireSignoffs"_s, false}, {u"missingSignoffMemberIds"_s, QJsonArray()},
+                    {u"viewerHasSignedOff"_s, false}, {u"catchUpCandidates"_s, QJsonArray()},
+                    {u"catchUpTruncated"_s, false}};
+    if (const QString through = sealed.sealedThrough(); !through.isEmpty())
+        out.insert(u"sealedThrough"_s, through);
+    return QJsonValue(out);
 }
 
 FunctionResult listRules(CallContext &ctx, const QJsonObject &)

@@ -276,6 +276,10 @@ TextResult getReconciliation(CallContext &ctx, const QJsonObject &args)
             olderRows.push_back(&t);
     }
     const qint64 statement = figures::centsOf(session->value(u"statementEndBalance"_s).toDouble());
+    // A closed month shows what it was closed with; what moved since is its drift.
+    const qint64 cleared = session->value(u"status"_s).toString() == kClosed
+                               ? figures::centsOf(session->value(u"systemEndBalance"_s).toDouble())
+                               : figures.clearedCents;
     QJsonObject info{{u"_id"_s, idOf(*account)},
                      {u"name"_s, account->value(u"name"_s).toString()},
                      {u"type"_s, account->value(u"type"_s).toString()},
@@ -296,9 +300,9 @@ TextResult getReconciliation(CallContext &ctx, const QJsonObject &args)
     {
         JsonObjectText answer(out);
         appendJsonText(answer.field("account"), info);
-        answer.number("clearedBalance", units(figures.clearedCents))
+        answer.number("clearedBalance", units(cleared))
             .number("ledgerBalance", units(balanceCentsAt(ctx, *account, figures.lastDay)))
-            .number("liveDifference", units(statement - figures.clearedCents));
+            .number("liveDifference", units(statement - cleared));
         // The newest of the earlier months' uncleared rows, oldest first among them.
         const std::size_t skip = olderRows.size() > std::size_t(kOlderUnclearedLimit) ? olderRows.size() - kOlderUnclearedLimit : 0;
         appendRows(answer.field("olderUncleared"), olderRows.cbegin() + std::ptrdiff_t(skip), olderRows.cend());
@@ -441,9 +445,20 @@ FunctionResult closeReconciliation(CallContext &ctx, const QJsonObject &args)
     ctx.db.replaceText(kTransactions, marked, u"clearedStatus"_s, kCleared, kReconciled);
     ctx.db.patch(kReconciliations, idOf(session),
                  {{u"status"_s, kClosed}, {u"closedAt"_s, double(ctx.now())}, {u"difference"_s, 0.0},
-                  {u"systemEndBalance"_s, units(figures.clearedCents)}});
+                  {u"systemEndBalance"_s, units(figures.clearedCents)},
+                  {u"figures"_s, SealedMonths::takeFigures(ctx.db, ctx.householdId, month, accountId, ctx.now())}});
     if (account.value(u"reconciledThrough"_s).toString() < month)
         ctx.db.patch(kAccounts, idOf(account), {{u"reconciledThrough"_s, month}});
+    return QJsonValue(QJsonValue::Null);
+}
+
+FunctionResult closeAgain(CallContext &ctx, const QJsonObject &args)
+{
+    const QString month = args.value(u"month"_s).toString();
+    if (!monthStart(month).isValid())
+        return Unexpected(invalidMonth());
+    if (const auto refused = SealedMonths::closeAgain(ctx, month))
+        return Unexpected(*refused);
     return QJsonValue(QJsonValue::Null);
 }
 
@@ -462,8 +477,10 @@ FunctionResult closeReconciliation(CallContext &ctx, const QJsonObject &args)
 // reconciliation:setTransactionCleared {transactionId, cleared} → null
 // reconciliation:closeReconciliation {reconciliationId} → null; MONTH_NOT_BALANCED unless the
 //   cleared balance meets the statement to the cent.
+// monthlyClose:closeAgain {month} → null: the sealed month takes its figures as they stand now,
+//   for what the caller sees, and drifts no more; NOT_SEALED when it is not sealed.
 // Refusals: NOT_FOUND, FORBIDDEN, MONTH_CLOSED, INVALID_MONTH, FUTURE_MONTH, INVALID_DATE,
-//   INVALID_BALANCE, STATEMENT_REQUIRED, ALREADY_RECONCILED, NOT_IN_RECONCILIATION.
+//   INVALID_BALANCE, STATEMENT_REQUIRED, ALREADY_RECONCILED, NOT_IN_RECONCILIATION, NOT_SEALED.
 void registerMonthCloseFunctions(FunctionTable &t)
 {
     using namespace reconciliation;
@@ -481,6 +498,7 @@ void registerMonthCloseFunctions(FunctionTable &t)
           writeMutation({ArgSpec{u"transactionId"_s, ArgKind::String}.upTo(64), {u"cleared"_s, ArgKind::Boolean}},
                         setTransactionCleared));
     t.add(u"reconciliation:closeReconciliation"_s, writeMutation({reconciliationId}, closeReconciliation));
+    t.add(u"monthlyClose:closeAgain"_s, writeMutation({month}, closeAgain));
 }
 
 } // namespace fenlark::localbackend

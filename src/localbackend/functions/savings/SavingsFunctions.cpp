@@ -181,6 +181,16 @@ FunctionResult getSavingsGoal(CallContext &ctx, const QJsonObject &args)
     return QJsonValue(QJsonObject{{u"goal"_s, goalJson(*goal, progress.value(docId(*goal)), false)}, {u"contributions"_s, rows}});
 }
 
+// A contribution dated in a closed month stays as it was closed with.
+std::optional<FunctionFailure> closedContributionMonth(const CallContext &ctx, const QJsonObject &goal, std::initializer_list<QString> days)
+{
+    const SealedMonths sealed = ctx.sealedMonths();
+    for (const auto &day : days)
+        if (auto refused = sealed.refuseDay(goal.value(u"accountId"_s).toString(), day, u"its contributions stay as they were"_s))
+            return refused;
+    return std::nullopt;
+}
+
 // ---- goal writes ----
 
 FunctionResult setGoalActive(CallContext &ctx, const QJsonObject &args, bool active)
@@ -201,6 +211,7 @@ FunctionResult permanentlyDeleteSavingsGoal(CallContext &ctx, const QJsonObject 
     if (!goal)
         return Unexpected(goal.error());
     const QString id = docId(*goal);
+    // A deletion deletes: a closed month that counted its contributions drifts.
     for (const auto &c : ctx.db.select(contributionsOf(ctx, id)))
         ctx.db.remove(kSavingsContributions, docId(c));
     ctx.db.remove(kSavingsGoals, id);
@@ -372,6 +383,8 @@ FunctionResult addManualContribution(CallContext &ctx, const QJsonObject &args)
     auto fields = contributionFields(args);
     if (!fields)
         return Unexpected(fields.error());
+    if (const auto refused = closedContributionMonth(ctx, *goal, {fields->value(u"date"_s).toString()}))
+        return Unexpected(*refused);
     QJsonObject doc = withChanges({}, *fields);
     doc.insert(u"householdId"_s, ctx.householdId);
     doc.insert(u"goalId"_s, docId(*goal));
@@ -407,6 +420,8 @@ FunctionResult updateContribution(CallContext &ctx, const QJsonObject &args)
     const auto fields = contributionFields(args);
     if (!fields)
         return Unexpected(fields.error());
+    if (const auto refused = closedContributionMonth(ctx, found->goal, {found->contribution.value(u"date"_s).toString(), fields->value(u"date"_s).toString()}))
+        return Unexpected(*refused);
     ctx.db.replace(kSavingsContributions, docId(found->contribution), withChanges(found->contribution, *fields));
     return QJsonValue(QJsonValue::Null);
 }
@@ -416,6 +431,8 @@ FunctionResult removeContribution(CallContext &ctx, const QJsonObject &args)
     const auto found = writableManualContribution(ctx, args);
     if (!found)
         return Unexpected(found.error());
+    if (const auto refused = closedContributionMonth(ctx, found->goal, {found->contribution.value(u"date"_s).toString()}))
+        return Unexpected(*refused);
     ctx.db.remove(kSavingsContributions, docId(found->contribution));
     return QJsonValue(QJsonValue::Null);
 }

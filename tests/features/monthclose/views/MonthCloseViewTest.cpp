@@ -9,6 +9,9 @@
 #include "support/ViewWarnings.h"
 
 #include "backend/facade/AccountDetailModel.h"
+#include "backend/facade/ReviewQueueModel.h"
+#include "backend/records/RecordCodec.h"
+#include "features/monthclose/page/MonthlyCloseModel.h"
 #include "features/accounts/detail/page/AccountDetailScreenModel.h"
 #include "features/accounts/edit/page/EditAccountForm.h"
 #include "features/accounts/values/page/UpdateAccountValueForm.h"
@@ -269,6 +272,44 @@ TEST(MonthCloseView, EarlierRowsAreAsWideAsThisMonthsAndTakeAMark)
     world.s.pump();
     ASSERT_TRUE(world.s.h.call("reconciliation:setTransactionCleared"));
     EXPECT_EQ(world.s.h.call("reconciliation:setTransactionCleared")->args, R"({"transactionId":"t100","cleared":true})");
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
+}
+
+// A closed month the close readiness lists as changed since: the notice above the month says
+// what changed, and its button closes the month again.
+TEST(MonthCloseView, AMonthChangedSinceItWasClosedSaysSoAndClosesAgain)
+{
+    auto &environment = QuickViewEnvironment::get();
+    const fenlark::testing::ViewWarnings warnings;
+    for (const char *theme : {"light", "dark"}) {
+        environment.theme.setPreference(QString::fromLatin1(theme));
+        for (const QSize size : {QSize(1440, 900), QSize(960, 640)}) {
+            World world;
+            auto view = world.show(size);
+            world.s.send(kDetail, detail("closed", 0, 6));
+            world.s.send(kCheck, "null");
+            // The month the panel opened on.
+            const auto *shown = view->find(QStringLiteral("monthclose-view"))->property("model").value<MonthlyCloseModel *>();
+            ASSERT_TRUE(shown);
+            const std::string month = shown->month().toStdString();
+            world.s.h.facade->review().setCloseReadiness(records::decode<records::CloseReadiness>(
+                R"({"currentMonth":"2026-12","targetMonthLabel":"November 2026","sealedStreak":1,"historyComplete":true,)"
+                R"("driftedMonths":[{"month":")" + month + R"(","monthLabel":"November 2026","driftedAt":1,)"
+                R"("driftReason":"LAKESIDE PREMIER CHECKING came after November 2026 was closed: 64 transactions in the month come to ($975.47), and it ends the month at ($484.98)."}],)"
+                R"("steps":[],"allBlockingDone":true,"allDone":false,"requireSignoffs":false,"missingSignoffMemberIds":[],)"
+                R"("viewerHasSignedOff":false,"catchUpCandidates":[],"catchUpTruncated":false})").value());
+            QuickViewWindow::settle();
+            QQuickItem *notice = view->find(QStringLiteral("monthclose-drift"));
+            ASSERT_TRUE(notice && notice->isVisible());
+            EXPECT_TRUE(view->find(QStringLiteral("monthclose-drift-reason"))->property("text").toString().startsWith(QStringLiteral("LAKESIDE")));
+            EXPECT_TRUE(view->save(QStringLiteral("monthclose-drifted-%1-%2x%3.png").arg(QString::fromLatin1(theme)).arg(size.width()).arg(size.height())));
+            view->click(view->find(QStringLiteral("monthclose-close-again")));
+            world.s.pump();
+            ASSERT_TRUE(world.s.h.call("monthlyClose:closeAgain"));
+            EXPECT_EQ(world.s.h.call("monthlyClose:closeAgain")->args, R"({"month":")" + month + R"("})");
+        }
+    }
+    environment.theme.setPreference(QStringLiteral("light"));
     EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
 }
 

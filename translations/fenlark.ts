@@ -12706,11 +12706,11 @@ Excludes it from spending &amp; income.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>This month </source>
+        <source>Next milestone %1 · %2 seals first at this pace</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Next milestone %1 · %2 seals first at this pace</source>
+        <source>Deposits this month %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -164,7 +164,17 @@ LocalSyncServer::LocalSyncServer(LocalDocumentStore &db, TokenAuthority &tokens,
     // stored commit: a restarted server goes on past the timestamps its clients saw before.
     , m_ts(std::max(Timestamp(QDateTime::currentMSecsSinceEpoch()) * 1'000'000, db.timestamp() + 1))
 {
-    connect(m_tcp.get(), &QTcpServer::newConnection, this, &LocalSyncServer::onNewTcpConnection);
+    // The kernel holds the connections not yet taken; past its queue it drops them, and their
+    // clients try again only after a second or more. The queue is made long enough for any burst,
+    // and the server takes a few at a time, once per turn of its event loop: the handshakes and
+    // messages of those taken before are read in between, so a client is not made to wait
+    // behind the whole of a flood.
+    m_tcp->setListenBacklogSize(kListenBacklog);
+    m_tcp->setMaxPendingConnections(kAcceptsPerTurn);
+    connect(m_tcp.get(), &QTcpServer::newConnection, this, [this] {
+        if (!std::exchange(m_acceptQueued, true))
+            QMetaObject::invokeMethod(this, &LocalSyncServer::onNewTcpConnection, Qt::QueuedConnection);
+    });
     connect(m_server.get(), &QWebSocketServer::newConnection, this, &LocalSyncServer::onNewConnection);
     connect(m_server.get(), &QWebSocketServer::originAuthenticationRequired, this, &LocalSyncServer::checkOrigin);
     m_server->setHandshakeTimeout(m_connectDeadlineSeconds * 1000);
@@ -300,6 +310,7 @@ void LocalSyncServer::onNewTcpConnection()
     // At most this many sockets may be in their handshake or past it without having sent a
     // message: the rest of the places are kept for connections that have sent one.
     const auto unprovenPlaces = std::size_t(std::max(1, m_maxConnections - m_maxConnections / 4));
+    m_acceptQueued = false;
     while (QTcpSocket *socket = m_tcp->nextPendingConnection()) {
         const char *refusal = admissionRefusal(*socket);
         std::size_t silent = 0, open = 0;

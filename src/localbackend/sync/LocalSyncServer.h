@@ -204,6 +204,10 @@ private:
     std::map<QWebSocket *, std::unique_ptr<Connection>> m_connections;
     // Admitted sockets still in their handshake, by order of arrival.
     std::map<QTcpSocket *, quint64> m_handshaking;
+    // Connections the kernel may hold before the server takes them, and how many it takes at once.
+    static constexpr int kListenBacklog = 4096;
+    static constexpr int kAcceptsPerTurn = 16;
+    bool m_acceptQueued = false; // a take of the waiting connections is on its way
     quint64 m_arrivals = 0;
     std::chrono::milliseconds m_handshakeDeadline = std::chrono::seconds(10);
     QStringList m_allowedOrigins;

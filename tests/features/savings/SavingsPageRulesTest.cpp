@@ -138,7 +138,10 @@ TEST(SavingsPageRules, EnvelopeChipCaptionAndRemainingLabel)
          "NO RHYTHM YET"},
         {"not a percent", goal("nan", 100, 0, std::numeric_limits<double>::quiet_NaN()), 0, "0%", ChipTone::Plain,
          "Add a monthly rhythm and the ETA appears here.", "NO RHYTHM YET"},
-        {"a date without a rhythm", goal("d", 1000, 0, 0, dayIn(100)), 0, "0% · OFF PACE", ChipTone::OffPace,
+        {"a date, contributions once, none lately", [] { auto g = goal("d", 1000, 50, 5, dayIn(100)); g.contributionCount = 2; return g; }(),
+         0, "5% · OFF PACE", ChipTone::OffPace, "No recent contributions — the target date needs a rhythm.", "NO RHYTHM YET"},
+        // Nothing put in yet: a goal made today has no pace to fall behind.
+        {"a new goal with a date", goal("new", 1000, 0, 0, dayIn(100)), 0, "0%", ChipTone::Plain,
          "No recent contributions — the target date needs a rhythm.", "NO RHYTHM YET"},
         {"past date with a pace", goal("l", 1000, 400, 40, past), 100, "40% · OFF PACE", ChipTone::OffPace,
          "$100.00/mo pace · full by Aug 2026 — target is Feb 9", "$600.00 TO GO"},
@@ -205,6 +208,8 @@ TEST(SavingsHero, FiguresRoundHalvesUpAndWordTheMilestone)
     const auto zero = hero::heroFigures(summary, 0, std::nullopt);
     EXPECT_FALSE(zero.monthIsPositive);
     EXPECT_EQ(zero.monthAmountText, QStringLiteral("$0.00"));
+    // The month's figure adds the deposits alone, and says so: a withdrawal is not taken off.
+    EXPECT_EQ(zero.monthLead, QStringLiteral("Deposits this month "));
     const auto tiny = hero::heroFigures(summary, 0.001, Milestone{QStringLiteral("Trip"), QStringLiteral("Apr")});
     EXPECT_TRUE(tiny.monthIsPositive);
     EXPECT_EQ(tiny.monthAmountText, QStringLiteral("+$0.00"));

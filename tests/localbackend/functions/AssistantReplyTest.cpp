@@ -305,6 +305,15 @@ TEST_F(AssistantReplyTest, CutBackRanksTheLargestCategoriesAndBudgetsComeAsATabl
         if (r.toObject().value(s("cells")).toArray()[0].toString() == s("Groceries"))
             row = r.toObject();
     ASSERT_FALSE(row.isEmpty()) << "the budget set a moment ago is a row";
+    // Groceries carries money over: its budget is what the month has, as every page shows it.
+    const QJsonObject summary = ok(owner->query("budgetRollovers:getMonthlySummary",
+                                                {{s("month"), s("2025-03")}, {s("categoryId"), category[s("Groceries")]}}),
+                                   "rollover")
+                                    .toArray()
+                                    .first()
+                                    .toObject();
+    ASSERT_NE(summary.value(s("carryIn")).toDouble(), 0);
+    EXPECT_EQ(row.value(s("cells")).toArray()[1].toString(), QLocale(QLocale::English, QLocale::UnitedStates).toCurrencyString(summary.value(s("available")).toDouble(), s("$"), 2));
     EXPECT_EQ(row.value(s("path")).toString(), s("/categories?categoryId=") + category[s("Groceries")]);
     const QJsonObject withoutTables =
         ok(owner->query("intelligence/chat:getConversation", {{s("threadId"), thread}, {s("supports"), QJsonArray{}}}), "plain").toObject();

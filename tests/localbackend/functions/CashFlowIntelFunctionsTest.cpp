@@ -160,6 +160,13 @@ TEST_F(CashFlowIntelFunctionsTest, AMissedBillIsAnOverdueMarkerAndAnOverdueUpcom
             missed = m.toObject();
     ASSERT_FALSE(missed.isEmpty());
     EXPECT_LT(missed.value(s("date")).toString(), s("2025-03-15"));
+    // The parking bill went unpaid in February and again on 5 March: what is owed is this
+    // month's, on the day the month's calendar gives it, not February's.
+    QStringList parking;
+    for (const auto &m : reply.value(s("markers")).toArray())
+        if (m.toObject().value(s("name")).toString() == s("Northside Parking"))
+            parking << m.toObject().value(s("date")).toString() + (m.toObject().value(s("overdue")).toBool() ? s(" overdue") : s(""));
+    EXPECT_EQ(parking, QStringList{s("2025-03-05 overdue")});
     EXPECT_EQ(missed.value(s("direction")).toString(), s("outflow"));
 
     const auto page = fixture::decodedReply<records::UpcomingRecurringPage>(ok(owner->query("insights:getUpcomingRecurring", {{s("days"), 14.0}}), "upcoming"));

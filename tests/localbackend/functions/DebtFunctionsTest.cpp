@@ -145,6 +145,26 @@ TEST_F(DebtFunctionsTest, ATargetMonthIsPricedByTheExtraItNeeds)
     EXPECT_LE(months(needed), 24);
     EXPECT_GT(months(needed - 1), 24) << "the smallest whole extra that meets the month";
     EXPECT_FALSE(price("2025-03-01", 0).value(QStringLiteral("target")).toObject().value(QStringLiteral("achievable")).toBool());
+
+    // The month a note names is the debt-free month the page shows for the same method and
+    // extra, not the target's: a plan that clears the debts sooner says when.
+    const auto debtFreeMonth = [&](double extra) {
+        const QString day = query("debtPlan:comparePayoffMethods", {{QStringLiteral("monthlyExtraPayment"), extra}})
+                                .toObject()
+                                .value(QStringLiteral("avalanche"))
+                                .toObject()
+                                .value(QStringLiteral("debtFreeDate"))
+                                .toString();
+        return QDate::fromString(day, QStringLiteral("yyyy-MM-dd")).toString(QStringLiteral("MMMM yyyy"));
+    };
+    const QJsonObject far = price("2040-12-01", 100).value(QStringLiteral("target")).toObject();
+    ASSERT_TRUE(far.value(QStringLiteral("achievable")).toBool());
+    ASSERT_FALSE(debtFreeMonth(100).isEmpty());
+    EXPECT_NE(debtFreeMonth(100), QStringLiteral("December 2040"));
+    EXPECT_EQ(far.value(QStringLiteral("note")).toString(),
+              QStringLiteral("Your current plan clears your debts by %1.").arg(debtFreeMonth(100)));
+    EXPECT_EQ(target.value(QStringLiteral("note")).toString(),
+              QStringLiteral("Paying $%1 extra a month clears your debts by %2.").arg(QString::number(needed, 'f', 0), debtFreeMonth(needed)));
 }
 
 TEST_F(DebtFunctionsTest, WritesCheckTheRoleAndTheHousehold)

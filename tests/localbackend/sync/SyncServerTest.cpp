@@ -18,10 +18,15 @@
 #include <QLoggingCategory>
 #include <QTcpSocket>
 
+#include <atomic>
 #include <mutex>
+#include <thread>
 
 #include <arpa/inet.h>
 #include <linux/inet_diag.h>
+#include <linux/rtnetlink.h>
+#include <netinet/tcp.h>
+#include <poll.h>
 #include <linux/netlink.h>
 #include <linux/sock_diag.h>
 #include <netinet/in.h>
@@ -474,6 +479,137 @@ TEST_F(SyncServerTest, HandshakenSilentSocketsKeepNoClientOut)
     server().checkDeadlines();
     EXPECT_TRUE(wire::waitFor([&] { return server().connectionCount() == 1; })) << server().connectionCount();
     EXPECT_TRUE(app.query("users:getCurrentProfile").value_or(QJsonValue()));
+}
+
+namespace {
+
+// Sockets of the test's own user that reconnect the moment they are closed, on a thread of their
+// own: each connects, asks for the WebSocket upgrade and, answered or not, is closed and comes
+// back. `width` of them are under way at once.
+class ReconnectingFlood
+{
+public:
+    ReconnectingFlood(quint16 port, int width)
+        : m_thread([this, port, width] { run(port, width); })
+    {
+    }
+    ~ReconnectingFlood()
+    {
+        m_stop = true;
+        m_thread.join();
+    }
+    long connects() const { return m_connects; }
+
+private:
+    void run(quint16 port, int width)
+    {
+        static const char request[] = "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                                      "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n";
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(port);
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        std::vector<pollfd> sockets(std::size_t(width), pollfd{-1, 0, 0});
+        std::vector<bool> asked(std::size_t(width), false);
+        while (!m_stop) {
+            for (std::size_t i = 0; i < sockets.size(); ++i) {
+                if (sockets[i].fd >= 0)
+                    continue;
+                sockets[i].fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+                // Closed with a reset, so that the churn leaves no ports waiting.
+                const linger reset{1, 0};
+                ::setsockopt(sockets[i].fd, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+                (void)::connect(sockets[i].fd, reinterpret_cast<sockaddr *>(&address), sizeof address);
+                sockets[i].events = POLLOUT;
+                asked[i] = false;
+                ++m_connects;
+            }
+            if (::poll(sockets.data(), nfds_t(sockets.size()), 20) <= 0)
+                continue;
+            for (std::size_t i = 0; i < sockets.size(); ++i) {
+                pollfd &p = sockets[i];
+                if (!p.revents)
+                    continue;
+                if (!asked[i] && (p.revents & POLLOUT) && !(p.revents & (POLLERR | POLLHUP))) {
+                    asked[i] = ::send(p.fd, request, sizeof request - 1, MSG_NOSIGNAL) > 0;
+                    p.events = POLLIN;
+                    if (asked[i])
+                        continue;
+                }
+                ::close(p.fd);
+                p = pollfd{-1, 0, 0};
+            }
+        }
+        for (const pollfd &p : sockets)
+            if (p.fd >= 0)
+                ::close(p.fd);
+    }
+
+    std::atomic<bool> m_stop = false;
+    std::atomic<long> m_connects = 0;
+    std::thread m_thread;
+};
+
+// How many segments the kernel sent again on the loopback connection from `local` to `remote`,
+// its opening SYN included; nothing when it cannot be asked.
+std::optional<quint32> retransmissionsOf(const LoopbackPeer::Endpoint &local, const LoopbackPeer::Endpoint &remote)
+{
+    QByteArray request = LoopbackPeer::diagnosticsRequest(AF_INET, local, remote, 1);
+    struct Request {
+        nlmsghdr header;
+        inet_diag_req_v2 body;
+    } message;
+    if (request.size() != qsizetype(sizeof message))
+        return std::nullopt;
+    std::memcpy(&message, request.constData(), sizeof message);
+    message.body.idiag_ext |= 1 << (INET_DIAG_INFO - 1);
+    const int fd = ::socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC, NETLINK_SOCK_DIAG);
+    if (fd < 0)
+        return std::nullopt;
+    sockaddr_nl kernel{};
+    kernel.nl_family = AF_NETLINK;
+    alignas(nlmsghdr) char reply[8192];
+    ssize_t received = -1;
+    if (::sendto(fd, &message, sizeof message, 0, reinterpret_cast<sockaddr *>(&kernel), sizeof kernel) == ssize_t(sizeof message))
+        received = ::recv(fd, reply, sizeof reply, 0);
+    ::close(fd);
+    for (auto *h = reinterpret_cast<nlmsghdr *>(reply); received > 0 && NLMSG_OK(h, quint32(received)); h = NLMSG_NEXT(h, received)) {
+        if (h->nlmsg_type != SOCK_DIAG_BY_FAMILY)
+            continue;
+        auto *diag = static_cast<inet_diag_msg *>(NLMSG_DATA(h));
+        int left = int(h->nlmsg_len - NLMSG_LENGTH(sizeof *diag));
+        for (auto *a = reinterpret_cast<rtattr *>(diag + 1); RTA_OK(a, left); a = RTA_NEXT(a, left)) {
+            if (a->rta_type != INET_DIAG_INFO || RTA_PAYLOAD(a) < offsetof(tcp_info, tcpi_total_retrans) + sizeof(quint32))
+                continue;
+            tcp_info info{};
+            std::memcpy(&info, RTA_DATA(a), std::min<std::size_t>(RTA_PAYLOAD(a), sizeof info));
+            return info.tcpi_total_retrans;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+// A flood of the user's own sockets that reconnect as soon as they are closed keeps no client
+// out: the queue of connections waiting to be taken never overflows, so no client's connection
+// waits for the kernel to try again, and every client is served.
+TEST_F(SyncServerTest, AReconnectingFloodKeepsEveryClientServed)
+{
+    ReconnectingFlood flood(server().port(), 600);
+    ASSERT_TRUE(wire::waitFor([&] { return flood.connects() > 3000; }));
+    const LoopbackPeer::Endpoint at{QHostAddress(QHostAddress::LocalHost), server().port()};
+    for (int i = 0; i < 15; ++i) {
+        SCOPED_TRACE(i);
+        WireClient probe(backend->deploymentUrl());
+        ASSERT_TRUE(probe.open());
+        probe.sendConnect(s("probe-%1").arg(i));
+        probe.sendQuerySet(0, {wire::addQuery(0, s("users:getCurrentProfile"))});
+        EXPECT_EQ(probe.nextType(), s("Transition"));
+        const auto again = retransmissionsOf({QHostAddress(QHostAddress::LocalHost), probe.localPort()}, at);
+        ASSERT_TRUE(again);
+        EXPECT_EQ(*again, 0u) << "the probe's connection had to be tried again";
+    }
 }
 
 // A page in the user's browser runs as the user: a handshake that carries an Origin is refused

@@ -369,6 +369,8 @@ void SavingsPageModel::rebuild()
         heroValues.savedText = f.savedText;
         heroValues.targetText = f.targetText;
         heroValues.countText = f.countText;
+        heroValues.monthLead = f.monthLead;
+        heroValues.monthTail = f.monthTail;
         heroValues.monthIsPositive = f.monthIsPositive;
         heroValues.monthAmountText = f.monthAmountText;
         heroValues.hasMilestone = f.hasMilestone;

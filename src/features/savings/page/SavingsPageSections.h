@@ -18,6 +18,8 @@ struct SavingsHeroValues
     FENLARK_VALUE(QString, savedText);
     FENLARK_VALUE(QString, targetText);
     FENLARK_VALUE(QString, countText);
+    FENLARK_VALUE(QString, monthLead);
+    FENLARK_VALUE(QString, monthTail);
     FENLARK_VALUE(bool, monthIsPositive);
     FENLARK_VALUE(QString, monthAmountText);
     FENLARK_VALUE(bool, hasMilestone);

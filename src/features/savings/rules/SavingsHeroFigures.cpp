@@ -34,6 +34,11 @@ HeroFigures heroFigures(const SavingsGoalSummary &summary, double thisMonth, con
     f.savedText = ui::MoneyText::full(summary.totalSaved);
     f.targetText = ui::MoneyText::full(summary.totalTarget);
     f.countText = HeroTr::tr("%n envelope(s)", nullptr, plural(summary.activeGoals));
+    // The month's figure adds deposits alone (a withdrawal is not taken off), and says so. The
+    // amount is drawn apart from the words around it.
+    const auto month = ui::FigureSentence::around(HeroTr::tr("Deposits this month %1"));
+    f.monthLead = month.before;
+    f.monthTail = month.after;
     f.monthIsPositive = thisMonth > 0;
     f.monthAmountText = f.monthIsPositive ? HeroTr::tr("+%1").arg(ui::MoneyText::full(thisMonth)) : ui::MoneyText::full(0);
     f.hasMilestone = milestone.has_value();

@@ -19,6 +19,8 @@ struct HeroFigures
     QString savedText;    // the total saved
     QString targetText;   // the total target
     QString countText;    // "3 envelopes"
+    QString monthLead; // the words before the month's amount
+    QString monthTail; // and after it
     bool monthIsPositive = false;
     QString monthAmountText; // "+$120.00", or the zero amount
     bool hasMilestone = false;

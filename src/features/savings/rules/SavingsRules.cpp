@@ -147,7 +147,9 @@ PaceReading readPace(const SavingsGoal &goal, double monthlyPace, const QDateTim
     reading.monthlyPace = monthlyPace;
     reading.target = targetDayOf(goal);
     reading.projected = projectedCompletion(goal, monthlyPace, now);
-    if (!isFunded(goal) && reading.target.isValid())
+    // A goal nothing was put into yet has no pace to fall behind: it has not started.
+    const bool started = monthlyPace > 0 || goal.contributionCount > 0;
+    if (!isFunded(goal) && reading.target.isValid() && started)
         reading.isOffPace = !reading.projected || *reading.projected > reading.target.startOfDay();
     return reading;
 }

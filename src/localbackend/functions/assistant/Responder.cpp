@@ -464,7 +464,8 @@ std::optional<Reply> budgetsThisMonth(const CallContext &ctx, const Question &q,
         if (categories::isPersonal(b) || !byId.contains(b.value(u"categoryId"_s).toString()))
             continue;
         const QJsonObject category = byId.value(b.value(u"categoryId"_s).toString());
-        const double budget = b.value(u"amount"_s).toDouble();
+        // The budget with its carry-over, as the dashboard and the categories page give it.
+        const double budget = categories::availableBudget(ctx, category, false, monthStart(q.today));
         const double spent = figures::money(figures.spentIn(idOf(category)));
         if (spent > budget)
             ++over;

@@ -242,6 +242,14 @@ FunctionResult getMonthlySummary(CallContext &ctx, const QJsonObject &args)
 
 namespace categories {
 FunctionResult setBudgetAsCaller(CallContext &ctx, const QJsonObject &args) { return budgetfns::setBudget(ctx, args); }
+
+double availableBudget(const CallContext &ctx, const QJsonObject &category, bool personal, const QDate &month)
+{
+    const auto policies = budgetfns::scoped(ctx, kBudgetRolloverPolicies, category.value(u"_id"_s).toString(), personal);
+    return budgetfns::summaryOf(ctx, category, personal, policies.isEmpty() ? std::nullopt : std::optional(policies.first()), month)
+        .value(u"available"_s)
+        .toDouble();
+}
 } // namespace categories
 
 void registerBudgetFunctions(FunctionTable &t)

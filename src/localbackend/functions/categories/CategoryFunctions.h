@@ -42,6 +42,9 @@ std::map<QString, double> monthlySpent(const CallContext &ctx, const QJsonObject
                                        const QString &first = {}, const QString &last = {});
 // A finite amount of at most a trillion either way.
 bool isSaneAmount(const QJsonValue &value);
+// What the category's budget in the scope gives the month ("yyyy-MM-01"): its amount and what
+// its carry-over brings in, as the month's rollover summary states it.
+double availableBudget(const CallContext &ctx, const QJsonObject &category, bool personal, const QDate &month);
 
 } // namespace categories
 

@@ -157,7 +157,7 @@ FunctionResult getUpcomingRecurring(CallContext &ctx, const QJsonObject &args)
     std::vector<Item> items;
     double outflow = 0, inflow = 0;
     for (const auto &s : *recurring::keptSeriesStates(ctx, today)) {
-        const QDate due = s.timing.next;
+        const QDate due = s.timing.due;
         if (!recurring::isForecast(s) || !due.isValid() || due > horizon)
             continue;
         const double amount = recurring::expectedAmountOf(s);

@@ -351,9 +351,14 @@ FunctionResult getRecommendedPlan(CallContext &ctx, const QJsonObject &args)
     priced.insert(u"achievable"_s, true);
     priced.insert(u"requiredMonthlyExtra"_s, high);
     priced.insert(u"additionalMonthlyExtra"_s, additional);
+    // The month named is the one the plan is debt-free in, as the page dates it, which may come
+    // well before the target.
+    const double paying = additional > 0 ? high : extra;
+    const QString debtFree = QDate::fromString(debts::monthAfter(ctx, payoff::run(engine, *method, paying).months), u"yyyy-MM-dd"_s)
+                                 .toString(u"MMMM yyyy"_s);
     priced.insert(u"note"_s, additional > 0
-                                 ? u"Paying $%1 extra a month clears your debts by %2."_s.arg(QString::number(high, 'f', 0), label)
-                                 : u"Your current plan clears your debts by %1."_s.arg(label));
+                                 ? u"Paying $%1 extra a month clears your debts by %2."_s.arg(QString::number(high, 'f', 0), debtFree)
+                                 : u"Your current plan clears your debts by %1."_s.arg(debtFree));
     return QJsonValue(QJsonObject{{u"target"_s, priced}});
 }
 

@@ -101,14 +101,14 @@ std::vector<Occurrence> occurrencesOf(const std::vector<recurring::SeriesState> 
 {
     std::vector<Occurrence> out;
     for (const auto &s : states) {
-        if (!recurring::isForecast(s) || !s.timing.next.isValid())
+        if (!recurring::isForecast(s) || !s.timing.due.isValid())
             continue;
         const qint64 cents = centsOf(recurring::expectedAmountOf(s));
         const bool inflow = s.doc.value(u"direction"_s).toString(u"outflow"_s) == u"inflow"_s;
         const QString name = s.doc.value(u"name"_s).toString();
-        if (s.timing.next <= today)
-            out.push_back({s.timing.next, name, cents, inflow, s.timing.next < today});
-        for (const QDate &d : recurring::expectedDates(s.schedule, std::max(today.addDays(1), s.timing.next), monthEnd))
+        if (s.timing.due <= today)
+            out.push_back({s.timing.due, name, cents, inflow, s.timing.due < today});
+        for (const QDate &d : recurring::expectedDates(s.schedule, std::max(today.addDays(1), s.timing.due), monthEnd))
             out.push_back({d, name, cents, inflow, false});
     }
     std::stable_sort(out.begin(), out.end(), [](const Occurrence &a, const Occurrence &b) { return a.day < b.day; });

@@ -220,7 +220,7 @@ Timing timingOf(const QJsonObject &series, const Schedule &s, const SeenRows &ro
         // Never seen: due on its next day from now on, and never late.
         const auto dates = expectedDates(s, today, today.addDays(kLongestGap));
         if (!dates.empty())
-            t.next = dates.front();
+            t.next = t.due = dates.front();
         return t;
     }
     // The occurrence the last row paid is the expected day nearest to it: a bill paid a little
@@ -233,7 +233,9 @@ Timing timingOf(const QJsonObject &series, const Schedule &s, const SeenRows &ro
     const auto next = paid ? nextAfter(s, *paid) : std::nullopt;
     if (!next)
         return t;
-    t.next = *next;
+    t.next = t.due = *next;
+    if (t.next < today)
+        t.due = onOrBefore(s, today).value_or(t.next);
     const qsizetype cadence = kCadences.indexOf(s.cadence);
     if (stored == u"ended"_s || cadence < 0 || cadence >= qsizetype(std::size(kGraceDays)))
         return t;

@@ -56,6 +56,9 @@ std::vector<QDate> expectedDates(const Schedule &schedule, const QDate &from, co
 struct Timing {
     QDate lastSeen; // none: never seen
     QDate next;     // the next expected day after the one the last row paid; none: no date
+    // The occurrence owed now: `next` while it is ahead, else the latest expected day up to
+    // today, so that a bill unpaid two periods running is owed for this period's day.
+    QDate due;
     QString status; // "detected", "confirmed", "missed", "ended" or "suppressed"
 };
 Timing timingOf(const QJsonObject &series, const SeenRows &rows, const QDate &today);

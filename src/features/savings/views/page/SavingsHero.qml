@@ -117,7 +117,7 @@ Item {
                     id: month
 
                     Text {
-                        text: qsTr("This month ")
+                        text: root.hero.values.monthLead
                         textFormat: Text.PlainText
                         color: Theme.page.secondaryText
                         font: Theme.manrope(SavingsMetrics.heroBottomSize, Font.Normal)
@@ -130,6 +130,14 @@ Item {
                         color: root.hero.values.monthIsPositive ? Theme.page.positive : Theme.page.ink
                         font: Theme.displayFontSized(Theme.Title2, SavingsMetrics.heroBottomSize / SavingsMetrics.displayDrawnScale,
                                                      Font.Bold, true)
+                    }
+
+                    Text {
+                        visible: text !== ""
+                        text: root.hero.values.monthTail
+                        textFormat: Text.PlainText
+                        color: Theme.page.secondaryText
+                        font: Theme.manrope(SavingsMetrics.heroBottomSize, Font.Normal)
                     }
                 }
 

@@ -15,6 +15,7 @@
 #include "localbackend/store/SqliteConnection.h"
 #include "localbackend/store/SqliteStatement.h"
 #include "localbackend/sync/LocalSyncServer.h"
+#include "support/TestNow.h"
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -114,10 +115,13 @@ QString monthEnd(const QDate &first) { return first.addDays(first.daysInMonth() 
 class LedgerAuditPagesTest : public fixture::InboxBackendTest
 {
 protected:
+    // On the day the run is pinned to: the figures must agree at month and year ends too.
+    LedgerAuditPagesTest() { at = fenlark::testing::testNow(); }
+
     void SetUp() override
     {
         InboxBackendTest::SetUp();
-        backend->store().setClock([this] { return double(nowMs); });
+        nowMs = at.toMSecsSinceEpoch();
         backend->bankBackfills().setAutomatic(false);
         backend->bankBackfills().setPacing({0, 0, 0});
     }
@@ -125,6 +129,14 @@ protected:
     QDate todayDate() const { return QDateTime::fromMSecsSinceEpoch(nowMs).date(); }
     QString today() const { return todayDate().toString(Qt::ISODate); }
     QDate thisMonth() const { return QDate(todayDate().year(), todayDate().month(), 1); }
+    // Day `n` of this month, or today when that is later than today.
+    QString dayOfThisMonth(int n) const { return std::min(todayDate(), thisMonth().addDays(n - 1)).toString(Qt::ISODate); }
+    // Day `n` of the month `back` months before this one.
+    QString dayOfMonthBefore(int back, int n) const
+    {
+        const QDate first = thisMonth().addMonths(-back);
+        return first.addDays(std::min(n, first.daysInMonth()) - 1).toString(Qt::ISODate);
+    }
 
     QJsonValue shown(const char *function, const QJsonObject &args = {}) { return ok(owner->query(function, args), function); }
 
@@ -613,15 +625,15 @@ WHERE tbl = 'transactions' AND household = ?1 AND json_extract(body, '$.accountI
     void importRows()
     {
         const QJsonArray rows{
-            QJsonObject{{s("date"), s("2025-03-10")}, {s("account"), s("Everyday Checking")}, {s("type"), s("Expense")},
+            QJsonObject{{s("date"), dayOfThisMonth(10)}, {s("account"), s("Everyday Checking")}, {s("type"), s("Expense")},
                         {s("amount"), -42.17}, {s("category"), s("Groceries")}, {s("description"), s("Corner shop")}},
-            QJsonObject{{s("date"), s("2025-03-12")}, {s("account"), s("Everyday Checking")}, {s("type"), s("Income")},
+            QJsonObject{{s("date"), dayOfThisMonth(12)}, {s("account"), s("Everyday Checking")}, {s("type"), s("Income")},
                         {s("amount"), 310.0}, {s("description"), s("Side gig")}},
-            QJsonObject{{s("date"), s("2025-03-13")}, {s("account"), s("Everyday Checking")}, {s("type"), s("Transfer")},
+            QJsonObject{{s("date"), dayOfThisMonth(13)}, {s("account"), s("Everyday Checking")}, {s("type"), s("Transfer")},
                         {s("amount"), -100.0}, {s("description"), s("Move to savings")}, {s("transferAccount"), s("Rainy Day Savings")}},
-            QJsonObject{{s("date"), s("2025-02-20")}, {s("account"), s("Everyday Checking")}, {s("type"), s("Expense")},
+            QJsonObject{{s("date"), dayOfMonthBefore(1, 20)}, {s("account"), s("Everyday Checking")}, {s("type"), s("Expense")},
                         {s("amount"), -19.99}, {s("description"), s("Unknown shop")}},
-            QJsonObject{{s("date"), s("2025-01-20")}, {s("account"), s("Everyday Checking")}, {s("type"), s("Expense")},
+            QJsonObject{{s("date"), dayOfMonthBefore(2, 20)}, {s("account"), s("Everyday Checking")}, {s("type"), s("Expense")},
                         {s("amount"), -23.45}, {s("description"), s("Hardware Haven")}},
         };
         const QString session = ok(owner->mutate("imports:createImportSession", {{s("importType"), s("transactions")},
@@ -639,9 +651,9 @@ WHERE tbl = 'transactions' AND household = ?1 AND json_extract(body, '$.accountI
             if (v.toObject().value(s("accountId")).toString() == accountNamed("Car Loan"))
                 carLoan = v.toObject().value(s("_id")).toString();
         ASSERT_FALSE(carLoan.isEmpty());
-        ok(owner->mutate("debts:recordDebtPayment", {{s("debtId"), carLoan}, {s("amount"), 412.0}, {s("date"), s("2025-03-14")}}), "car loan");
+        ok(owner->mutate("debts:recordDebtPayment", {{s("debtId"), carLoan}, {s("amount"), 412.0}, {s("date"), dayOfThisMonth(14)}}), "car loan");
         ok(owner->mutate("transactions:addTransaction", {{s("accountId"), accountNamed("Everyday Checking")}, {s("type"), s("Credit Card Payment")},
-                                                         {s("amount"), 250.0}, {s("description"), s("Card payment")}, {s("date"), s("2025-03-14")},
+                                                         {s("amount"), 250.0}, {s("description"), s("Card payment")}, {s("date"), dayOfThisMonth(14)},
                                                          {s("transferAccountId"), accountNamed("Summit Balance Card")}}),
            "card payment");
     }
@@ -654,7 +666,7 @@ WHERE tbl = 'transactions' AND household = ?1 AND json_extract(body, '$.accountI
             if (v.toObject().value(s("fundingMode")).toString() != s("accountBalance") && goal.isEmpty())
                 goal = v.toObject().value(s("_id")).toString();
         ASSERT_FALSE(goal.isEmpty());
-        ok(owner->mutate("savingsGoals:addManualContribution", {{s("goalId"), goal}, {s("amount"), 125.55}, {s("date"), s("2025-03-14")}}),
+        ok(owner->mutate("savingsGoals:addManualContribution", {{s("goalId"), goal}, {s("amount"), 125.55}, {s("date"), dayOfThisMonth(14)}}),
            "contribution");
     }
 
@@ -681,7 +693,7 @@ WHERE tbl = 'transactions' AND household = ?1 AND json_extract(body, '$.accountI
         ASSERT_EQ(reconciliation().value(s("session")).toObject().value(s("status")).toString(), s("closed"));
     }
 
-    qint64 nowMs = QDateTime(QDate(2025, 3, 15), QTime(12, 0)).toMSecsSinceEpoch();
+    qint64 nowMs = 0;
 };
 
 TEST_F(LedgerAuditPagesTest, EveryFigureHoldsOnTheDemoAfterABankLinkAnImportAPaymentAContributionAndAClose)
@@ -723,9 +735,9 @@ TEST_F(LedgerAuditPagesTest, ACentPlantedInARowShowsOnEveryPageThatCountsIt)
         st.bind(1, row);
         ASSERT_TRUE(st.run());
     });
-    testing::TestPartResultArray failures;
+    ::testing::TestPartResultArray failures;
     {
-        testing::ScopedFakeTestPartResultReporter reporter(testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+        ::testing::ScopedFakeTestPartResultReporter reporter(::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
         expectAllAgree("with a planted cent");
     }
     QSet<QString> caught;

@@ -12180,6 +12180,14 @@ Excludes it from spending &amp; income.</source>
         <source>Try again.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Add Withdrawal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter an amount greater than zero.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SavingsContributionGoalCard</name>
@@ -15837,6 +15845,14 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>Mark %1 as seen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An option expired on %1 and still shows among the holdings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 expired on %2 and still shows among the holdings.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

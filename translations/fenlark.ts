@@ -16290,15 +16290,15 @@ Excludes it from spending &amp; income.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 · %2 imported · Interrupted; roll it back once its closed months are reopened.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The import&apos;s details couldn&apos;t be loaded. Try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The import couldn&apos;t be rolled back. Try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · %2 imported · Interrupted; they stay, as a month they went into is closed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

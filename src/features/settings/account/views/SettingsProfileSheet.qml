@@ -6,8 +6,8 @@ import QtQuick.Templates as T
 import Fenlark.Ui
 import Fenlark.Settings
 
-// The profile sheet of this build's sign-in service: the first and last name, which it changes,
-// and the e-mail address, which it shows.
+// The profile sheet of this build's sign-in service: the photo where the service keeps one, the
+// first and last name, which it changes, and the e-mail address, which it shows.
 T.Popup {
     id: sheet
 
@@ -26,6 +26,7 @@ T.Popup {
     padding: SettingsMetrics.profileSheetPadding
     onAboutToShow: {
         sheet.model.clearNamesError();
+        sheet.model.clearPhotoError();
         firstName.text = sheet.model.profileFirstName;
         lastName.text = sheet.model.profileLastName;
     }
@@ -39,6 +40,14 @@ T.Popup {
 
     T.Overlay.modal: Rectangle {
         color: Theme.heroShadow
+    }
+
+    OpenFileDialog {
+        id: photoPicker
+
+        title: qsTr("Choose a profile photo")
+        nameFilters: [qsTr("Images (*.png *.jpg *.jpeg)"), qsTr("All files (*)")]
+        onAccepted: sheet.model.choosePhoto(selectedFile)
     }
 
     Connections {
@@ -60,6 +69,72 @@ T.Popup {
             textFormat: Text.PlainText
             font: Theme.displayFontSized(Theme.Title2, SettingsMetrics.displayNameSize, Font.DemiBold)
             color: Theme.textPrimary
+        }
+
+        RowLayout {
+            objectName: "settings-profile-photo"
+            Layout.fillWidth: true
+            visible: sheet.model.canChangePhoto
+            spacing: SettingsMetrics.profileCardSpacing
+
+            SettingsAvatar {
+                Layout.alignment: Qt.AlignTop
+                size: SettingsMetrics.avatarSize
+                url: sheet.model.avatarUrl
+                initials: sheet.model.initials
+            }
+
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: SettingsMetrics.heroLabelTopSpacing
+
+                SettingsHeroLabel {
+                    text: qsTr("Profile photo")
+                }
+
+                RowLayout {
+                    spacing: SettingsMetrics.bannerSpacing
+
+                    WebButton {
+                        objectName: "settings-photo-choose"
+                        title: sheet.model.hasPhoto ? qsTr("Change photo…") : qsTr("Choose photo…")
+                        variant: WebButtonStyle.Outline
+                        size: WebButtonStyle.Sm
+                        isBusy: sheet.model.isChangingPhoto
+                        onAction: photoPicker.open()
+                    }
+
+                    WebButton {
+                        objectName: "settings-photo-remove"
+                        visible: sheet.model.hasPhoto
+                        title: qsTr("Remove")
+                        variant: WebButtonStyle.Ghost
+                        size: WebButtonStyle.Sm
+                        isDisabled: sheet.model.isChangingPhoto
+                        onAction: sheet.model.removePhoto()
+                    }
+                }
+
+                Text {
+                    Layout.fillWidth: true
+                    text: qsTr("A PNG or JPEG image. Its middle square is kept, at 256 by 256 pixels.")
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    font: Theme.manrope(SettingsMetrics.bannerMessageSize, Font.Normal)
+                    color: Theme.desktop.muted
+                }
+
+                Text {
+                    objectName: "settings-photo-error"
+                    Layout.fillWidth: true
+                    visible: sheet.model.photoError !== ""
+                    text: sheet.model.photoError
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    font: Theme.manrope(SettingsMetrics.bannerMessageSize, Font.Medium)
+                    color: Theme.negative
+                }
+            }
         }
 
         WebTextField {

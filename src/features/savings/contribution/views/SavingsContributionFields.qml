@@ -34,7 +34,7 @@ Column {
         Rectangle {
             width: fields.width
             height: options.height + 2 * SavingsMetrics.directionInset
-            radius: SavingsMetrics.contributionCardRadius
+            radius: Kit.cardRadiusLarge
             color: Theme.cardFill
             border.width: Kit.hairlineWidth
             border.color: Theme.hairline
@@ -121,7 +121,7 @@ Column {
         Rectangle {
             width: fields.width
             height: details.height
-            radius: SavingsMetrics.contributionCardRadius
+            radius: Kit.cardRadiusLarge
             color: Theme.cardFill
             border.width: Kit.hairlineWidth
             border.color: Theme.hairline
@@ -152,8 +152,23 @@ Column {
                         placeholder: qsTr("0.00")
                         accessibilityLabel: qsTr("Amount")
                         isDisabled: fields.isDisabled
+                        autoFocus: !fields.isDisabled
                         font: Theme.displayFontSized(Theme.Title2, SavingsMetrics.amountFieldSize, Font.DemiBold, true)
+                        validator: RegularExpressionValidator {
+                            regularExpression: fields.form.amountPattern
+                        }
                         onEdited: (text) => fields.form.amountText = text
+                    }
+
+                    Text {
+                        objectName: "savings-contribution-amount-problem"
+                        visible: fields.form.amountProblem !== ""
+                        width: amountInput.width
+                        text: fields.form.amountProblem
+                        textFormat: Text.PlainText
+                        wrapMode: Text.WordWrap
+                        color: Theme.negative
+                        font: Theme.textFont(Theme.Footnote, Font.Medium)
                     }
                 }
 

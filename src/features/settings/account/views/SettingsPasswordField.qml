@@ -34,14 +34,8 @@ ColumnLayout {
         onSubmit: root.submit()
     }
 
-    Text {
+    SettingsFormError {
         objectName: root.objectName + "-error"
-        Layout.fillWidth: true
-        visible: root.error !== ""
         text: root.error
-        textFormat: Text.PlainText
-        wrapMode: Text.Wrap
-        font: Theme.manrope(SettingsMetrics.bannerMessageSize, Font.Medium)
-        color: Theme.negative
     }
 }

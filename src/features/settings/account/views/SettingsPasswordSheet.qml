@@ -2,13 +2,12 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Templates as T
 import Fenlark.Ui
 import Fenlark.Settings
 
 // The password change of this build's sign-in service: the current password, the new one and
 // its repetition, each with what is wrong with it. The entries are cleared whenever it closes.
-T.Popup {
+SettingsFormSheet {
     id: sheet
 
     required property SettingsAccountModel model
@@ -18,32 +17,11 @@ T.Popup {
     }
 
     objectName: "settings-password-sheet"
-    parent: T.Overlay.overlay
-    modal: true
-    dim: true
-    focus: true
-    closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
-    x: parent ? Math.round((parent.width - width) / 2) : 0
-    y: parent ? Math.round((parent.height - height) / 3) : 0
-    width: SettingsMetrics.profileSheetWidth
-    height: implicitContentHeight + topPadding + bottomPadding
-    padding: SettingsMetrics.profileSheetPadding
     onAboutToShow: sheet.model.clearPasswordErrors()
     onClosed: {
         current.text = "";
         next.text = "";
         confirm.text = "";
-    }
-
-    background: Rectangle {
-        color: Theme.background
-        radius: Kit.confirmSheetRadius
-        border.width: Kit.hairlineWidth
-        border.color: Theme.hairline
-    }
-
-    T.Overlay.modal: Rectangle {
-        color: Theme.heroShadow
     }
 
     Connections {
@@ -107,15 +85,9 @@ T.Popup {
             onSubmit: sheet.submit()
         }
 
-        Text {
+        SettingsFormError {
             objectName: "settings-password-error"
-            Layout.fillWidth: true
-            visible: sheet.model.passwordError !== ""
             text: sheet.model.passwordError
-            textFormat: Text.PlainText
-            wrapMode: Text.Wrap
-            font: Theme.manrope(SettingsMetrics.bannerMessageSize, Font.Medium)
-            color: Theme.negative
         }
 
         RowLayout {

@@ -2,44 +2,22 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Templates as T
 import Fenlark.Ui
 import Fenlark.Settings
 
 // The profile sheet of this build's sign-in service: the photo where the service keeps one, the
 // first and last name, which it changes, and the e-mail address, which it shows.
-T.Popup {
+SettingsFormSheet {
     id: sheet
 
     required property SettingsAccountModel model
 
     objectName: "settings-profile-sheet"
-    parent: T.Overlay.overlay
-    modal: true
-    dim: true
-    focus: true
-    closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
-    x: parent ? Math.round((parent.width - width) / 2) : 0
-    y: parent ? Math.round((parent.height - height) / 3) : 0
-    width: SettingsMetrics.profileSheetWidth
-    height: implicitContentHeight + topPadding + bottomPadding
-    padding: SettingsMetrics.profileSheetPadding
     onAboutToShow: {
         sheet.model.clearNamesError();
         sheet.model.clearPhotoError();
         firstName.text = sheet.model.profileFirstName;
         lastName.text = sheet.model.profileLastName;
-    }
-
-    background: Rectangle {
-        color: Theme.background
-        radius: Kit.confirmSheetRadius
-        border.width: Kit.hairlineWidth
-        border.color: Theme.hairline
-    }
-
-    T.Overlay.modal: Rectangle {
-        color: Theme.heroShadow
     }
 
     OpenFileDialog {
@@ -124,15 +102,9 @@ T.Popup {
                     color: Theme.desktop.muted
                 }
 
-                Text {
+                SettingsFormError {
                     objectName: "settings-photo-error"
-                    Layout.fillWidth: true
-                    visible: sheet.model.photoError !== ""
                     text: sheet.model.photoError
-                    textFormat: Text.PlainText
-                    wrapMode: Text.Wrap
-                    font: Theme.manrope(SettingsMetrics.bannerMessageSize, Font.Medium)
-                    color: Theme.negative
                 }
             }
         }
@@ -197,15 +169,9 @@ T.Popup {
             }
         }
 
-        Text {
+        SettingsFormError {
             objectName: "settings-profile-sheet-error"
-            Layout.fillWidth: true
-            visible: sheet.model.namesError !== ""
             text: sheet.model.namesError
-            textFormat: Text.PlainText
-            wrapMode: Text.Wrap
-            font: Theme.manrope(SettingsMetrics.bannerMessageSize, Font.Medium)
-            color: Theme.negative
         }
 
         RowLayout {

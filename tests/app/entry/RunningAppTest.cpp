@@ -338,7 +338,8 @@ TEST_F(RunningAppTest, ANewPersonSignsUpFromTheWelcomeScreenAndSignsOutAgain)
     app->theme()->setPreference(QStringLiteral("light"));
 
     // The pages that show the household's shared figures, light and dark, at 1440x900, for
-    // looking at side by side: the same month's spending, the one review count, what is upcoming.
+    // looking at side by side: the same month's spending, the one review count, what is upcoming,
+    // the goals and the investments.
     window->resize(1440, 900);
     ASSERT_TRUE(waitFor([&] { return item("shell")->width() == 1440; }));
     struct Page {
@@ -349,7 +350,8 @@ TEST_F(RunningAppTest, ANewPersonSignsUpFromTheWelcomeScreenAndSignsOutAgain)
                              Page{"accounts", "accounts", "accounts.page"},
                              Page{"categories", "categories", "categories-page"}, Page{"recurring", "recurring", nullptr},
                              Page{"cashFlow", "cash-flow", nullptr}, Page{"analytics", "analytics", "shell-analytics-page"},
-                             Page{"analytics", "trends", "analytics-tabs", true}}) {
+                             Page{"analytics", "trends", "analytics-tabs", true}, Page{"savings", "savings", nullptr},
+                             Page{"investments", "investments", nullptr}}) {
         if (QQuickItem *row = item((std::string("sidebar-row-") + page.section).c_str()))
             fenlark::testing::clickWhenSettled([&] { return row; });
         if (!waitFor([&] { return shell->selectionText() == QLatin1String(page.section); }))
@@ -1331,6 +1333,10 @@ TEST_F(RunningAppTest, SomeoneClosesAMonthOfAnInvestmentAccount)
     ASSERT_TRUE(waitFor([&] { return shown("monthclose-detail") && shown("monthclose-close-button"); })) << "last month is open";
     EXPECT_FALSE(item("monthclose-close-button")->property("active").toBool()) << "it is off";
     render("running-app-month-close-open.png");
+    app->theme()->setPreference(QStringLiteral("dark"));
+    QCoreApplication::processEvents();
+    render("running-app-month-close-open-dark.png");
+    app->theme()->setPreference(QStringLiteral("light"));
     // The month's fee is not cleared yet: ticked, and kept once the backend has it.
     // A row of the month's own list, not of the earlier months' under it.
     const auto fee = [&] {

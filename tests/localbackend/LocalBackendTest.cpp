@@ -14,6 +14,7 @@
 #include "localbackend/store/SqliteConnection.h"
 #include "localbackend/store/SqliteStatement.h"
 #include "platform/realtime/SyncCodec.h"
+#include "support/TestClock.h"
 
 #include <gtest/gtest.h>
 
@@ -451,7 +452,7 @@ TEST(DemoHousehold, EachQuestionIsAboutTheChargeItsTextNames)
     for (const QDate &today : {QDate(2025, 3, 15), QDate(2025, 3, 18), QDate(2025, 3, 1), QDate(2025, 12, 18)}) {
         SCOPED_TRACE(today.toString(Qt::ISODate).toStdString());
         LocalBackend::Options options;
-        options.today = today;
+        options.clock = fenlark::testing::clockAt(today, fenlark::testing::kRunning);
         LocalBackend backend(options);
         ASSERT_TRUE(backend.start());
         auto &db = backend.store();
@@ -485,7 +486,8 @@ TEST(DemoHousehold, EachQuestionIsAboutTheChargeItsTextNames)
 TEST(LocalBackend, FreshBackendsDoNotRepeatTheIdsOfNewDocuments)
 {
     LocalBackend::Options options;
-    options.today = QDate(2025, 3, 15);
+    // At one moment: both make the same demo household.
+    options.clock = fenlark::testing::clockAt(QDate(2025, 3, 15));
     LocalBackend first(options);
     LocalBackend second(options);
     ASSERT_TRUE(first.start());
@@ -1005,7 +1007,7 @@ TEST(LocalDocumentStore, CentsByBucketAreTheDaysSumsWhereverTheMonthsSumsStandIn
 TEST(LocalSyncServer, ACommitRerunsOnlyTheQueriesItTouches)
 {
     LocalBackend::Options options;
-    options.today = QDate(2025, 3, 15);
+    options.clock = fenlark::testing::clockAt(QDate(2025, 3, 15), fenlark::testing::kRunning);
     LocalBackend backend(options);
     ASSERT_TRUE(backend.start());
     backend.server().write([&] {
@@ -1061,7 +1063,7 @@ TEST(LocalSyncServer, ACommitRerunsOnlyTheQueriesItTouches)
 TEST(LocalSyncServer, ABurstOfCommitsRerunsEachQueryAFewTimesAndKeepsReadYourWrites)
 {
     LocalBackend::Options options;
-    options.today = QDate(2025, 3, 15);
+    options.clock = fenlark::testing::clockAt(QDate(2025, 3, 15), fenlark::testing::kRunning);
     LocalBackend backend(options);
     ASSERT_TRUE(backend.start());
     backend.server().write([&] {

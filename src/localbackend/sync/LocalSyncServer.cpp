@@ -157,12 +157,12 @@ LocalSyncServer::LocalSyncServer(LocalDocumentStore &db, TokenAuthority &tokens,
     , m_tcp(std::make_unique<QTcpServer>())
     , m_server(std::make_unique<QWebSocketServer>(QStringLiteral("fenlark-local"), QWebSocketServer::NonSecureMode))
     , m_answers(db)
-    , m_nowSeconds([] { return QDateTime::currentSecsSinceEpoch(); })
+    , m_nowSeconds([&db] { return qint64(db.clock()()) / 1000; })
     , m_peerUid(&LoopbackPeer::ownerUid)
     , m_ownUid(::getuid())
     // Nanoseconds since 1970 to start with, as hosted deployments count, and past the latest
     // stored commit: a restarted server goes on past the timestamps its clients saw before.
-    , m_ts(std::max(Timestamp(QDateTime::currentMSecsSinceEpoch()) * 1'000'000, db.timestamp() + 1))
+    , m_ts(std::max(Timestamp(db.clock()()) * 1'000'000, db.timestamp() + 1))
 {
     // The kernel holds the connections not yet taken; past its queue it drops them, and their
     // clients try again only after a second or more. The queue is made long enough for any burst,

@@ -2,6 +2,7 @@
 
 #include "platform/Logging.h"
 #include "platform/auth/SessionStore.h"
+#include "platform/core/Clock.h"
 #include "platform/realtime/RealtimeClient.h"
 #include "platform/realtime/SyncEngine.h"
 #include "platform/realtime/TokenLifetime.h"
@@ -20,7 +21,7 @@ AuthClient::AuthClient(AuthConfiguration configuration, std::shared_ptr<SessionS
     : QObject(parent)
     , m_configuration(std::move(configuration))
     , m_store(std::move(store))
-    , m_nowSeconds(nowSeconds ? std::move(nowSeconds) : [] { return QDateTime::currentSecsSinceEpoch(); })
+    , m_nowSeconds(nowSeconds ? std::move(nowSeconds) : [] { return platform::systemClock()->nowSeconds(); })
     , m_service(std::make_unique<realtime::RealtimeClient>(m_configuration.serviceUrl, nullptr))
 {
     connect(m_service.get(), &realtime::RealtimeClient::unreachable, this, [this] { setServiceUnreachable(true); });

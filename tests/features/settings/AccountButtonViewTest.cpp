@@ -9,6 +9,7 @@
 #include "features/settings/store/SettingsStore.h"
 #include "features/settings/store/SettingsStoreDescriptor.h"
 #include "shell/AuthenticatedShell.h"
+#include "support/StateWait.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
@@ -169,7 +170,7 @@ protected:
     // Waits until the picture has loaded or failed.
     void settlePicture()
     {
-        QTRY_VERIFY_WITH_TIMEOUT(avatarPicture()->property("status").toInt() != 2 /* Image.Loading */, 5000);
+        ASSERT_TRUE(fenlark::testing::waitUntil([&] { return avatarPicture()->property("status").toInt() != 2 /* Image.Loading */; }));
         for (int i = 0; i < 5; ++i)
             QCoreApplication::processEvents();
     }
@@ -188,7 +189,7 @@ protected:
         for (QWindow *w : windows) {
             auto *menu = qobject_cast<QQuickWindow *>(w);
             if (menu && menu != &window && menu->isVisible()) {
-                QTRY_VERIFY_WITH_TIMEOUT(menu->isExposed(), 5000);
+                ASSERT_TRUE(fenlark::testing::waitUntil([&] { return menu->isExposed(); }));
                 menu->grabWindow().save(QStringLiteral(SETTINGS_RENDER_DIR "/") + QString::fromLatin1(name), "PNG");
                 return;
             }
@@ -259,7 +260,7 @@ TEST_P(AccountButtonView, TheOpenMenuKeepsWhatItShowedWhenItOpened)
     s.send("users:getCurrentProfile", R"({"name":"Ada Lovelace"})");
     QQuickItem *button = named(QStringLiteral("sidebar-account"));
     QMetaObject::invokeMethod(button, "openMenu");
-    QTRY_VERIFY_WITH_TIMEOUT(button->property("isMenuOpen").toBool(), 5000);
+    ASSERT_TRUE(fenlark::testing::waitUntil([&] { return button->property("isMenuOpen").toBool(); }));
     EXPECT_EQ(button->property("menuName").toString(), QStringLiteral("Ada Lovelace"));
     EXPECT_EQ(button->property("menuInitials").toString(), QStringLiteral("AL"));
     saveMenu(GetParam() ? "account-menu-dark.png" : "account-menu-light.png");
@@ -269,9 +270,9 @@ TEST_P(AccountButtonView, TheOpenMenuKeepsWhatItShowedWhenItOpened)
     EXPECT_EQ(button->property("menuName").toString(), QStringLiteral("Ada Lovelace")) << "held while open";
 
     QMetaObject::invokeMethod(button, "openMenu"); // a second click closes it
-    QTRY_VERIFY_WITH_TIMEOUT(!button->property("isMenuOpen").toBool(), 5000);
+    ASSERT_TRUE(fenlark::testing::waitUntil([&] { return !button->property("isMenuOpen").toBool(); }));
     QMetaObject::invokeMethod(button, "openMenu");
-    QTRY_VERIFY_WITH_TIMEOUT(button->property("isMenuOpen").toBool(), 5000);
+    ASSERT_TRUE(fenlark::testing::waitUntil([&] { return button->property("isMenuOpen").toBool(); }));
     EXPECT_EQ(button->property("menuName").toString(), QStringLiteral("Grace Hopper")) << "taken again on opening";
     QMetaObject::invokeMethod(button, "openMenu");
 }

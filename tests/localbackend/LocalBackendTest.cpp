@@ -331,7 +331,8 @@ TEST_F(HouseholdFunctionsTest, WithoutAHouseholdEveryHouseholdFunctionAnswersNoH
                                     QStringLiteral("intelligence/chat:getStatus")};
     const QSet<QString> ownWrites = {QStringLiteral("myFunctions:ensureUserHasOrganization"), QStringLiteral("activity:heartbeat"),
                                      QStringLiteral("users:setThemePreference"), QStringLiteral("users:initiateAccountDeletion"),
-                                     QStringLiteral("users:cancelAccountDeletion"), QStringLiteral("pushNotifications:unregisterDevice"),
+                                     QStringLiteral("users:cancelAccountDeletion"), QStringLiteral("users:setProfilePicture"),
+                                     QStringLiteral("users:removeProfilePicture"), QStringLiteral("pushNotifications:unregisterDevice"),
                                      QStringLiteral("issues:submitIssueReport")};
     // A value of each shape, so that the call passes the validator.
     const std::function<QJsonValue(const ArgSpec &)> sample = [&sample](const ArgSpec &spec) -> QJsonValue {

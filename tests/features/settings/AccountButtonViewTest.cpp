@@ -86,15 +86,18 @@ public:
     using QNetworkAccessManager::QNetworkAccessManager;
 
 protected:
-    QNetworkReply *createRequest(Operation, const QNetworkRequest &request, QIODevice *) override
+    QNetworkReply *createRequest(Operation operation, const QNetworkRequest &request, QIODevice *data) override
     {
+        // A picture kept in the address is read from it, as without this network.
+        if (request.url().scheme() == QLatin1String("data"))
+            return QNetworkAccessManager::createRequest(operation, request, data);
         QByteArray body;
         if (request.url() == QUrl(QStringLiteral("https://avatar.test/ada.png")))
             body = picture();
         return new CannedReply(request, body, this);
     }
 
-private:
+public:
     // Warm stripes, so a drawn picture is easy to tell from the initials' plain fill.
     static QByteArray picture()
     {
@@ -211,6 +214,19 @@ TEST_P(AccountButtonView, TheProfilePictureReplacesTheInitialsOnceLoaded)
     EXPECT_EQ(avatarPicture()->property("status").toInt(), 1 /* Image.Ready */);
     EXPECT_FALSE(avatarInitials()->isVisible());
     save(dark ? "account-button-picture-dark.png" : "account-button-picture-light.png");
+}
+
+// The photo chosen in the app is kept in the profile as a data address.
+TEST_P(AccountButtonView, APictureKeptInTheProfileReplacesTheInitials)
+{
+    const bool dark = GetParam();
+    show(dark);
+    s.send("users:getCurrentProfile", R"({"name":"Ada Lovelace","profilePictureUrl":"data:image/png;base64,)"
+                                          + PictureNetwork::picture().toBase64().toStdString() + R"("})");
+    settlePicture();
+    EXPECT_EQ(avatarPicture()->property("status").toInt(), 1 /* Image.Ready */);
+    EXPECT_FALSE(avatarInitials()->isVisible());
+    save(dark ? "account-button-kept-picture-dark.png" : "account-button-kept-picture-light.png");
 }
 
 TEST_P(AccountButtonView, APictureThatFailsShowsTheInitials)

@@ -37,6 +37,8 @@ DashboardIntelStore::DashboardIntelStore(Dependencies dependencies, QObject *par
     , m_timers(dependencies.timers ? std::move(dependencies.timers) : std::make_shared<realtime::QtTimerSource>())
     , m_now(dependencies.now ? std::move(dependencies.now) : Clock([] { return std::chrono::system_clock::now(); }))
 {
+    if (auto *access = m_writes.access())
+        connect(access, &household::HouseholdAccess::changed, this, &DashboardIntelStore::canEditChanged);
 }
 
 std::string DashboardIntelStore::currentMonthKey() const { return records::monthKeyFormatter().format(m_now()); }

@@ -1004,6 +1004,42 @@ TEST(LocalDocumentStore, CentsByBucketAreTheDaysSumsWhereverTheMonthsSumsStandIn
 
 // After a commit only the subscriptions whose reads meet its writes run again, and a value
 // equal to the one a client has is not sent again.
+// A text longer than a frame goes out in frames, and Qt's sockets refuse one whose character of
+// two bytes straddles a frame's end (they close with 1007, and the client tries again for ever):
+// a long answer and a long argument get through whichever character ends the first frame.
+TEST(LocalSyncServer, LongTextsGetThroughWhicheverCharacterEndsAFrame)
+{
+    LocalBackend::Options options;
+    options.seedDemo = false;
+    options.clock = fenlark::testing::clockAt(QDate(2025, 3, 15));
+    LocalBackend backend(options);
+    ASSERT_TRUE(backend.start());
+    QString category;
+    backend.server().write([&] {
+        auto &db = backend.store();
+        const QString household = db.insert(QStringLiteral("households"), {{QStringLiteral("name"), QStringLiteral("Ours")}});
+        db.insert(QStringLiteral("members"), {{QStringLiteral("householdId"), household}, {QStringLiteral("userId"), QStringLiteral("ada")},
+                                              {QStringLiteral("role"), QStringLiteral("owner")}});
+        category = db.insert(QStringLiteral("categories"), {{QStringLiteral("householdId"), household}, {QStringLiteral("name"), QStringLiteral("x")},
+                                                            {QStringLiteral("type"), QStringLiteral("Expense")}});
+    });
+    fixture::LoopbackMember member(backend.deploymentUrl(), backend.tokens(), QStringLiteral("ada"));
+    ASSERT_TRUE(member.signIn());
+    // Far past a frame in characters of two bytes, and the same a byte later: one of the two
+    // splits a character at the frame's end.
+    const QString wide(300'000, QChar(0xE9));
+    for (const QString &name : {wide, QLatin1Char('a') + wide}) {
+        SCOPED_TRACE(name.size());
+        backend.server().write([&] { backend.store().patch(QStringLiteral("categories"), category, {{QStringLiteral("name"), name}}); });
+        const auto answer = member.query("categories:getCategories");
+        ASSERT_TRUE(answer && *answer) << "no answer";
+        EXPECT_EQ((**answer).toArray().first().toObject().value(QStringLiteral("name")).toString(), name);
+        // Refused for its length, but answered.
+        EXPECT_TRUE(member.mutate("categories:updateCategory", {{QStringLiteral("categoryId"), category}, {QStringLiteral("name"), name}}))
+            << "no answer to a long argument";
+    }
+}
+
 TEST(LocalSyncServer, ACommitRerunsOnlyTheQueriesItTouches)
 {
     LocalBackend::Options options;

@@ -423,6 +423,8 @@ void LocalSyncServer::onNewConnection()
         Connection *raw = conn.get();
         m_connections.emplace(socket, std::move(conn));
         socket->setMaxAllowedIncomingMessageSize(quint64(m_maxMessageBytes));
+        // One frame a message: Qt's sockets refuse a text whose character straddles a frame's end.
+        socket->setOutgoingFrameSize(QWebSocket::maxOutgoingFrameSize());
         connect(socket, &QWebSocket::textMessageReceived, this, [this, raw](const QString &text) { onText(raw, text); });
         connect(socket, &QWebSocket::binaryMessageReceived, this,
                 [this, raw](const QByteArray &) { fatal(*raw, "binary frames are not part of the protocol"); });

@@ -119,6 +119,8 @@ void SyncEngine::connectSocket()
     m_socket = socket;
     socket->setMaxAllowedIncomingMessageSize(quint64(m_options.maxIncomingMessageBytes));
     socket->setMaxAllowedIncomingFrameSize(quint64(m_options.maxIncomingMessageBytes));
+    // One frame a message: Qt's sockets refuse a text whose character straddles a frame's end.
+    socket->setOutgoingFrameSize(QWebSocket::maxOutgoingFrameSize());
     connect(socket, &QWebSocket::connected, this, &SyncEngine::onConnected);
     connect(socket, &QWebSocket::disconnected, this, &SyncEngine::onDisconnected);
     // A refused or failed handshake may end without a disconnect.

@@ -3,19 +3,21 @@
 #include "features/dashboard/insights/store/DashboardIntelStore.h"
 #include "features/dashboard/savings/store/DashboardSavingsSummaryStore.h"
 #include "features/dashboard/store/DashboardStore.h"
+#include "platform/core/Clock.h"
 #include "shell/SessionPageStores.h"
 
 namespace fenlark::dashboard {
 
-shell::PageStoreDescriptor dashboardStoreDescriptor()
+shell::PageStoreDescriptor dashboardStoreDescriptor(std::shared_ptr<const platform::Clock> clock)
 {
     shell::PageStoreDescriptor d;
     d.name = QStringLiteral("dashboard");
     d.creationOrder = 13;
     d.warmUpOrder = 1;
     d.recoveryOrder = 8;
-    d.create = [](backend::BackendSession *backend) {
-        return std::make_unique<DashboardStore>(DashboardStore::Dependencies{backend::callsOf(backend)});
+    d.create = [clock](backend::BackendSession *backend) {
+        return std::make_unique<DashboardStore>(
+            DashboardStore::Dependencies{backend::callsOf(backend), [clock] { return clock->timePoint(); }});
     };
     // Loads only when the month changed, so the page's own start costs nothing after this.
     d.start = [](QObject &store, backend::BackendSession *) { static_cast<DashboardStore &>(store).load(); };
@@ -27,15 +29,17 @@ shell::PageStoreDescriptor dashboardStoreDescriptor()
     return d;
 }
 
-shell::PageStoreDescriptor dashboardIntelStoreDescriptor()
+shell::PageStoreDescriptor dashboardIntelStoreDescriptor(std::shared_ptr<const platform::Clock> clock)
 {
     shell::PageStoreDescriptor d;
     d.name = QStringLiteral("dashboardIntel");
     d.creationOrder = 0;
     d.warmUpOrder = 0;
     d.recoveryOrder = 0;
-    d.create = [](backend::BackendSession *backend) {
-        return std::make_unique<DashboardIntelStore>(DashboardIntelStore::Dependencies{backend::callsOf(backend)});
+    d.create = [clock](backend::BackendSession *backend) {
+        DashboardIntelStore::Dependencies dependencies{backend::callsOf(backend)};
+        dependencies.now = [clock] { return clock->timePoint(); };
+        return std::make_unique<DashboardIntelStore>(std::move(dependencies));
     };
     d.start = [](QObject &store, backend::BackendSession *) { static_cast<DashboardIntelStore &>(store).start(); };
     d.recoverAfterReconnect = [](QObject &store) {

@@ -2,6 +2,12 @@
 
 #include "shell/PageStoreCatalog.h"
 
+#include <memory>
+
+namespace fenlark::platform {
+class Clock;
+}
+
 namespace fenlark::shell {
 class SessionPageStores;
 }
@@ -9,8 +15,8 @@ class SessionPageStores;
 namespace fenlark::dashboard {
 
 // The dashboard's page stores as the window shell makes, warms and re-arms them.
-shell::PageStoreDescriptor dashboardStoreDescriptor();
-shell::PageStoreDescriptor dashboardIntelStoreDescriptor();
+shell::PageStoreDescriptor dashboardStoreDescriptor(std::shared_ptr<const platform::Clock> clock);
+shell::PageStoreDescriptor dashboardIntelStoreDescriptor(std::shared_ptr<const platform::Clock> clock);
 shell::PageStoreDescriptor dashboardSavingsStoreDescriptor();
 // Starts what the dashboard shows first, just before its page is built.
 void startDashboardPage(shell::SessionPageStores &stores);

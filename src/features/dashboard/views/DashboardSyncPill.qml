@@ -45,7 +45,7 @@ T.AbstractButton {
         repeat: true
         running: pill.visible
         triggeredOnStart: true
-        onTriggered: if (pill.model) pill.model.nowSeconds = Date.now() / 1000
+        onTriggered: pill.model?.tick()
     }
 
     background: Rectangle {

@@ -1,16 +1,17 @@
 #include "features/dashboard/views/DashboardSyncPillModel.h"
 
-#include <QDateTime>
-
 #include <cmath>
 
 namespace fenlark::dashboard {
 
-DashboardSyncPillModel::DashboardSyncPillModel(QObject *parent)
+DashboardSyncPillModel::DashboardSyncPillModel(std::shared_ptr<const platform::Clock> clock, QObject *parent)
     : QObject(parent)
+    , m_clock(clock ? std::move(clock) : platform::systemClock())
 {
-    setNowSeconds(double(QDateTime::currentSecsSinceEpoch()));
+    tick();
 }
+
+void DashboardSyncPillModel::tick() { setNowSeconds(double(m_clock->nowSeconds())); }
 
 void DashboardSyncPillModel::setConnections(std::vector<SyncPillConnection> connections)
 {

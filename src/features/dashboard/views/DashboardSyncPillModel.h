@@ -1,19 +1,21 @@
 #pragma once
 
 #include "features/dashboard/views/DashViewRules.h"
+#include "platform/core/Clock.h"
 
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace fenlark::dashboard {
 
 // What the bank-sync pill draws for the household's links at the pill's current time. The
-// owner of the link list hands it over with setConnections; the view moves `nowSeconds` on its
-// 30-second schedule. Lives on the main thread.
+// owner of the link list hands it over with setConnections; the view has it read the clock again
+// on its 30-second schedule. Lives on the main thread.
 class DashboardSyncPillModel : public QObject
 {
     Q_OBJECT
@@ -30,12 +32,15 @@ public:
     enum class Dot { Secondary = int(SyncPillStatus::Dot::Secondary), Live, Attention };
     Q_ENUM(Dot)
 
-    explicit DashboardSyncPillModel(QObject *parent = nullptr);
+    explicit DashboardSyncPillModel(std::shared_ptr<const platform::Clock> clock = platform::systemClock(),
+                                    QObject *parent = nullptr);
 
     void setConnections(std::vector<SyncPillConnection> connections);
     double nowSeconds() const { return m_nowSeconds; }
     // Rounded down to a multiple of 30 seconds, so the shown age moves in 30-second steps.
     void setNowSeconds(double seconds);
+    // Now, by the clock.
+    Q_INVOKABLE void tick();
 
     bool isShown() const { return m_status.has_value(); }
     QString text() const;
@@ -53,6 +58,7 @@ Q_SIGNALS:
 private:
     void recompute();
 
+    std::shared_ptr<const platform::Clock> m_clock;
     std::vector<SyncPillConnection> m_connections;
     double m_nowSeconds = 0;
     std::optional<SyncPillStatus> m_status;

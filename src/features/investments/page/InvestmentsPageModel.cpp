@@ -9,6 +9,7 @@
 #include "features/investments/rules/WorthALookRules.h"
 #include "features/investments/rules/AllocationSectionRules.h"
 #include "features/investments/rules/AccountHoldingsRules.h"
+#include "platform/core/Clock.h"
 #include "ui/kit/AllocationKindColor.h"
 #include "features/investments/store/InvestmentConsentFlow.h"
 #include "features/investments/store/InvestmentsStore.h"
@@ -194,7 +195,7 @@ InvestmentsPageModel::InvestmentsPageModel(Dependencies dependencies, QObject *p
     , m_store(dependencies.store)
     , m_investing(dependencies.investing ? dependencies.investing : new MonthlyInvestingStore({}, this))
     , m_consent(new InvestmentConsentFlow(this))
-    , m_now(dependencies.now ? std::move(dependencies.now) : std::function<QDateTime()>([] { return QDateTime::currentDateTime(); }))
+    , m_now(dependencies.now ? std::move(dependencies.now) : std::function<QDateTime()>([] { return platform::systemClock()->now(); }))
     , m_hero(this)
     , m_chart(this)
     , m_holdings(this)

@@ -12180,6 +12180,14 @@ Excludes it from spending &amp; income.</source>
         <source>Try again.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Add Withdrawal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter an amount greater than zero.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>SavingsContributionGoalCard</name>
@@ -15839,6 +15847,14 @@ Excludes it from spending &amp; income.</source>
         <source>Mark %1 as seen</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>An option expired on %1 and still shows among the holdings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 expired on %2 and still shows among the holdings.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>XLSXImportError</name>
@@ -16274,15 +16290,15 @@ Excludes it from spending &amp; income.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 · %2 imported · Interrupted; roll it back once its closed months are reopened.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The import&apos;s details couldn&apos;t be loaded. Try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The import couldn&apos;t be rolled back. Try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · %2 imported · Interrupted; they stay, as a month they went into is closed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -6,7 +6,8 @@
 //   at most 2 ms; floor: comparing the new conversation with the one held, which any handling
 //   does first;
 // - one reveal frame of a 12,000-character reply: restyling what changed, at most 1 ms; floor:
-//   one format set over the 18-character fade band of the same document.
+//   one format set over the 18-character fade band of the same document, in one edit as the
+//   frame's restyle is.
 #include "features/assistant/page/IntelligencePanelModel.h"
 #include "features/assistant/page/IntelligenceReplyDocument.h"
 #include "features/assistant/store/IntelligenceStore.h"
@@ -159,10 +160,13 @@ void BM_RevealFrameFloor(benchmark::State &state)
     int at = 0;
     for (auto _ : state) {
         at = (at + 83) % (12'000 - 18);
+        // One edit, as a frame's restyle is: the block is laid out once, as it is there.
         QTextCursor cursor(&document);
+        cursor.beginEditBlock();
         cursor.setPosition(at);
         cursor.setPosition(at + 18, QTextCursor::KeepAnchor);
         cursor.setCharFormat(format);
+        cursor.endEditBlock();
     }
 }
 BENCHMARK(BM_RevealFrameFloor)->Unit(benchmark::kMicrosecond);

@@ -65,20 +65,33 @@ double meanOf(int n, const std::function<void()> &work)
     return secondsOf(Clock::now() - start) / n;
 }
 
-// The floor of the intel: each account's transactions summed up to today.
+// The floor of the intel: the rows it reads, plainly through the same indexes: the sums the
+// store keeps per account (today's balances), this month's rows by day and account, and every
+// category line of the kept months and this one.
 void balancesFloor()
 {
     GeneratedStore &h = household();
-    h.plain("SELECT account, total(amount) FROM documents WHERE tbl = 'transactions' AND household = ?1 AND day <= ?2 GROUP BY account",
-            1, [&](SqliteStatement &s) { s.bind(1, h.household).bind(2, u"2025-03-15"_s); });
+    const auto bind = [&](const QString &from) {
+        return [&h, from](SqliteStatement &s) { s.bind(1, h.household).bind(2, from).bind(3, u"2025-03-15"_s); };
+    };
+    h.plain("SELECT account, cents * 1.0 FROM document_sums WHERE tbl = 'transactions' AND household = ?1", 1,
+            [&](SqliteStatement &s) { s.bind(1, h.household); });
+    h.plain("SELECT day, amount FROM documents INDEXED BY documents_by_day WHERE tbl = 'transactions' AND household = ?1 "
+            "AND day >= ?2 AND day <= ?3",
+            1, bind(u"2025-03-01"_s));
+    h.plain("SELECT day, cents * 1.0 FROM document_lines INDEXED BY document_lines_by_day WHERE household = ?1 AND day >= ?2 "
+            "AND day <= ?3",
+            1, bind(u"2024-09-01"_s));
 }
 
-// The floor of the page's ranges: the category lines summed by week and category over the six months.
+// The floor of the page's ranges: every category line of the days the ranges cover (the six
+// months take in the month and both comparisons), read plainly through the index the call
+// reads, without the call's grouping by day, kind, category and merchant.
 void weeksFloor()
 {
     GeneratedStore &h = household();
-    h.plain("SELECT CAST((julianday(day) - julianday('2024-10-01')) / 7 AS INTEGER) AS week, total(cents), category "
-            "FROM document_lines WHERE household = ?1 AND day >= ?2 AND day <= ?3 GROUP BY week, category",
+    h.plain("SELECT day, cents * 1.0 FROM document_lines INDEXED BY document_lines_by_day WHERE household = ?1 AND day >= ?2 "
+            "AND day <= ?3",
             1, [&](SqliteStatement &s) { s.bind(1, h.household).bind(2, u"2024-10-01"_s).bind(3, u"2025-03-15"_s); });
 }
 

@@ -123,21 +123,33 @@ void BM_PageModelRebuild_50Debts480Months(benchmark::State &state)
     }
 }
 
-// The floor of the decode: simdjson's own parse of the same document, every value visited.
+// The floor of the decode: simdjson's on-demand read of the same bytes (padded once, outside
+// the loop), every key and number of every debt-month visited once, nothing kept: the least any
+// decode of the document does.
 void BM_SimulationParseFloor_24000DebtMonths(benchmark::State &state)
 {
     const simdjson::padded_string json(simulationJson());
-    simdjson::dom::parser parser;
+    simdjson::ondemand::parser parser;
     for (auto _ : state) {
-        simdjson::dom::element root = parser.parse(json);
+        simdjson::ondemand::document root = parser.iterate(json);
         double sum = 0;
-        for (simdjson::dom::element month : root["monthlyBreakdown"].get_array())
-            for (simdjson::dom::object row : month["debts"].get_array())
-                for (auto field : row) {
-                    benchmark::DoNotOptimize(field.key);
-                    if (field.value.is_double())
-                        sum += double(field.value);
+        // What is not read is skipped over, as every decode must.
+        for (auto field : root.get_object()) {
+            if (std::string_view(field.unescaped_key().value()) != "monthlyBreakdown")
+                continue;
+            for (auto month : field.value().get_array())
+                for (auto part : month.get_object()) {
+                    if (std::string_view(part.unescaped_key().value()) != "debts")
+                        continue;
+                    for (auto row : part.value().get_array())
+                        for (auto value : row.get_object()) {
+                            benchmark::DoNotOptimize(value.unescaped_key().value());
+                            double number = 0;
+                            if (value.value().get_double().get(number) == simdjson::SUCCESS)
+                                sum += number;
+                        }
                 }
+        }
         benchmark::DoNotOptimize(sum);
     }
 }

@@ -75,19 +75,33 @@ void makeBistroRows(LocalDocumentStore &db, const QString &household, const QStr
         db.patch(u"transactions"_s, keys[i].id, {{u"merchantName"_s, kBistro}, {u"description"_s, kBistro}});
 }
 
-// A household of size 23 over `years`, in memory, with an owner.
+// A household of size 23 over `years` in a database file, as the app keeps it, with an owner.
 struct Household {
-    LocalDocumentStore db;
+    QTemporaryDir dir;
+    std::unique_ptr<LocalDocumentStore> file;
+    LocalDocumentStore &db;
     TokenAuthority tokens;
     FunctionTable functions;
     QString id;
     QHash<QString, QString> category;
     bool bistro = false;
 
+    static std::unique_ptr<LocalDocumentStore> opened(const QString &path)
+    {
+        auto store = LocalDocumentStore::open(path);
+        if (!store) {
+            std::fprintf(stderr, "%s\n", qPrintable(store.error()));
+            std::abort();
+        }
+        return std::move(*store);
+    }
+
     explicit Household(int years)
+        : file(opened(dir.filePath(u"household.sqlite"_s)))
+        , db(*file)
     {
         registerReviewRuleFunctions(functions);
-        db.transact([&] {
+        db.initialize([&] {
             DemoHouseholdGenerator::Options options;
             options.size = 23;
             options.years = years;
@@ -95,7 +109,7 @@ struct Household {
             id = DemoHouseholdGenerator::generate(db, options);
             db.insert(u"members"_s, {{u"householdId"_s, id}, {u"userId"_s, kOwner}, {u"role"_s, u"owner"_s}});
             return true;
-        });
+        }, nullptr);
         category = categoriesOf(db, id);
     }
 
@@ -148,8 +162,8 @@ BENCHMARK(BM_PreviewRule)->Args({10, 0})->Args({1, 0})->Args({10, 1})->Args({1, 
 qint64 waitingNs() { return bench::ThreadTimes::now().waiting; }
 
 // A saved bistro rule's run over its 20,000 rows (confirmed ones too), into one category and
-// the next time into another: the save with its first batch, then one batch a transaction, as
-// the backend's runner takes them. The time is the run's; the save's hold of the writer and the
+// the next time into another, so that every run of every repetition moves them: the save with
+// its first batch, then one batch a transaction, as the backend's runner takes them. The time is the run's; the save's hold of the writer and the
 // longest of the later batches', each from its start to its commit, and the longest less the
 // time this thread waited for a CPU (on a shared machine the scheduler's, not the batch's).
 void BM_RefileRunBatches(benchmark::State &state)
@@ -162,10 +176,10 @@ void BM_RefileRunBatches(benchmark::State &state)
         });
         h.bistro = true;
     }
-    int iteration = 0;
+    static int runs = 0;
     double longest = 0, longestOwn = 0, saveMs = 0, saveOwnMs = 0, batches = 0, refiled = 0;
     for (auto _ : state) {
-        const QString target = h.category.value(iteration++ % 2 ? u"Groceries"_s : u"Household"_s);
+        const QString target = h.category.value(runs++ % 2 ? u"Groceries"_s : u"Household"_s);
         const std::string save = json({{u"matchType"_s, u"merchant"_s}, {u"matchValue"_s, kBistro}, {u"action"_s, u"category"_s},
                                        {u"categoryId"_s, target}, {u"applyToHistory"_s, true}});
         QElapsedTimer run;

@@ -47,15 +47,16 @@ Household &household()
 
 double secondsOf(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-// The goals' bodies, and the contributions summed per goal through the parent index: what the
-// goals' saved amounts are made of.
+// The goals' bodies with the sums the store keeps per goal of its contributions, and the kept
+// sums of the accounts the goals follow: the rows the calls read, read plainly.
 void goalsFloor()
 {
     GeneratedStore &h = household().generated;
     const auto bindHousehold = [&](SqliteStatement &s) { s.bind(1, h.household); };
     h.plain("SELECT length(body), 0 FROM documents WHERE tbl = 'savingsGoals' AND household = ?1", 1, bindHousehold);
-    h.plain("SELECT ref, total(amount) FROM documents INDEXED BY documents_by_parent "
-            "WHERE tbl = 'savingsContributions' AND household = ?1 AND ref IS NOT NULL GROUP BY ref",
+    h.plain("SELECT ref, cents * 1.0 FROM document_refs WHERE tbl = 'savingsContributions' AND household = ?1", 1, bindHousehold);
+    h.plain("SELECT account, cents * 1.0 FROM document_sums WHERE tbl = 'transactions' AND household = ?1 AND account IN "
+            "(SELECT json_extract(body, '$.accountId') FROM documents WHERE tbl = 'savingsGoals' AND household = ?1)",
             1, bindHousehold);
 }
 

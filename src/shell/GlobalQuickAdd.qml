@@ -17,6 +17,9 @@ T.AbstractButton {
 
     objectName: "shell-quick-add"
     hoverEnabled: true
+    // A click leaves the keyboard where it was: the panel a choice opens takes it, and a space
+    // typed there never presses this button again.
+    focusPolicy: Qt.TabFocus
     implicitWidth: 44
     implicitHeight: 44
     Accessible.role: Accessible.ButtonMenu

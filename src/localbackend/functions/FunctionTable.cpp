@@ -188,7 +188,17 @@ Expected<QJsonObject, FunctionFailure> CallContext::editableTransaction(const QS
 
 SealedMonths CallContext::sealedMonths() const
 {
-    return SealedMonths::read(db, householdId);
+    // A query's run keeps what it read across runs, its reads recorded each time; a write, which
+    // checks every row it changes, reads them again only once it changed a seal.
+    if (!db.inTransaction())
+        return *db.kept<SealedMonths>(QStringLiteral("sealed.months|") + householdId,
+                                      [&] { return SealedMonths::read(db, householdId); });
+    const std::uint64_t at = SealedMonths::version(db);
+    if (!sealedRead || sealedReadAt != at) {
+        sealedRead = std::make_shared<const SealedMonths>(SealedMonths::read(db, householdId));
+        sealedReadAt = at;
+    }
+    return *sealedRead;
 }
 
 bool CallContext::isSealed(const QString &accountId, const QString &month) const

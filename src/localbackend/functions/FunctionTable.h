@@ -12,7 +12,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -72,6 +74,9 @@ struct CallContext {
     qint64 nowMs = 0;
     // What `hiddenAccounts` read, once per call.
     mutable std::optional<std::vector<QString>> hiddenAccountsRead = {};
+    // What `sealedMonths` read inside a write, and the versions of the seals' tables it read.
+    mutable std::shared_ptr<const SealedMonths> sealedRead = {};
+    mutable std::uint64_t sealedReadAt = 0;
 
     bool canWrite() const;
     // The caller's household, or the NO_HOUSEHOLD refusal every function answers without one.

@@ -394,6 +394,11 @@ SealedMonths SealedMonths::read(const LocalDocumentStore &db, const QString &hou
     return out;
 }
 
+std::uint64_t SealedMonths::version(const LocalDocumentStore &db)
+{
+    return db.tableVersion(sealing::kMonthlyCloses) + db.tableVersion(kReconciliations);
+}
+
 bool SealedMonths::contains(const QString &accountId, const QString &month) const
 {
     if (month.isEmpty())

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -34,6 +35,8 @@ class SealedMonths
 public:
     // What the household's store holds now.
     static SealedMonths read(const LocalDocumentStore &db, const QString &household);
+    // Changes whenever what `read` reads may have changed.
+    static std::uint64_t version(const LocalDocumentStore &db);
 
     // Whether `month` ("yyyy-MM") is closed for `accountId` ("" counts for no account).
     bool contains(const QString &accountId, const QString &month) const;

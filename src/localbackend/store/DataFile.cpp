@@ -112,6 +112,7 @@ bool LocalDocumentStore::loadJson(const QJsonObject &root, QString *error)
     for (const auto &table : tables)
         count += table.toArray().size();
     const auto load = [&] {
+        ++m_everyTableChanges;
         if (!loadTables(tables))
             return false;
         m_nextId = std::max<std::uint64_t>(std::uint64_t(root.value(u"nextId"_s).toDouble(0)), std::uint64_t(count + 1));

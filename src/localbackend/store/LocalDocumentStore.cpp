@@ -578,6 +578,7 @@ QString LocalDocumentStore::newId(const QString &table)
 std::optional<SqliteError> LocalDocumentStore::project(const QString &table, const QString &id, const DocumentKeys *before,
                                                        const DocumentKeys *after, qint64 rowid)
 {
+    ++m_tableChanges[table];
     const KeyColumns changed = before && after ? changedColumns(*before, *after) : kAllKeyColumns;
     const DocumentChange change{table, id, before, after, rowid};
     for (const auto &projection : m_projections->all())
@@ -810,6 +811,7 @@ qint64 LocalDocumentStore::moveCategory(const DocumentQuery &query, const QStrin
     if (moved.empty())
         return 0;
     m_changed = true;
+    ++m_tableChanges[table];
     std::vector<QString> ids;
     ids.reserve(moved.size());
     for (const auto &keys : moved)
@@ -838,6 +840,18 @@ bool LocalDocumentStore::hasWritten(const std::function<bool(const DocumentWrite
 {
     std::lock_guard lock(m_mutex);
     return m_inTransaction && std::any_of(m_writes.begin(), m_writes.end(), match);
+}
+
+bool LocalDocumentStore::inTransaction() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_inTransaction;
+}
+
+std::uint64_t LocalDocumentStore::tableVersion(const QString &table) const
+{
+    std::lock_guard lock(m_mutex);
+    return m_everyTableChanges + m_tableChanges.value(table);
 }
 
 qint64 LocalDocumentStore::replaceText(const QString &table, const std::vector<QString> &ids, const QString &field, const QString &from,
@@ -929,6 +943,7 @@ qint64 LocalDocumentStore::replaceText(const QString &table, const std::vector<Q
         }
     }
     m_changed = true;
+    ++m_tableChanges[table];
     if (!m_inTransaction) {
         forgetKept();
         return qint64(changed.size());
@@ -986,6 +1001,7 @@ LocalDocumentStore::CommitResult LocalDocumentStore::transact(const std::functio
     m_inTransaction = false;
     const auto undo = [&] {
         transaction.rollback();
+        ++m_everyTableChanges;
         for (const auto &projection : m_projections->all())
             projection->discard();
         m_nextId = nextId;

@@ -7,6 +7,7 @@
 #include "platform/core/Expected.h"
 
 #include <QByteArrayView>
+#include <QHash>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -142,6 +143,11 @@ public:
 
     // Whether the transaction under way has made a write that `match` takes, so far.
     bool hasWritten(const std::function<bool(const DocumentWrite &)> &match) const;
+    // Whether a transaction is under way (on any thread: the caller holds the store by then).
+    bool inTransaction() const;
+    // Grows with every change of the table's documents, a rollback or a load included: what a
+    // caller read of the table is still current while it stays the same.
+    std::uint64_t tableVersion(const QString &table) const;
 
     struct CommitResult {
         std::optional<Timestamp> ts; // committed: the new timestamp
@@ -277,6 +283,9 @@ private:
     bool m_inTransaction = false;
     bool m_changed = false;
     WriteSet m_writes;
+    // Changes per table, and rollbacks and loads, which may change any (tableVersion).
+    QHash<QString, std::uint64_t> m_tableChanges;
+    std::uint64_t m_everyTableChanges = 0;
     mutable std::optional<SqliteError> m_failure;
     mutable ReadSet *m_reads = nullptr;
     std::function<double()> m_nowMs;

@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <string>
 
 namespace fenlark::localbackend {
 
@@ -22,7 +23,24 @@ void ruleTextFunction(sqlite3_context *context, int, sqlite3_value **argv)
         return;
     }
     const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(argv[0]));
-    const QByteArray folded = ruleText(QString::fromUtf8(text, sqlite3_value_bytes(argv[0]))).toUtf8();
+    const int size = sqlite3_value_bytes(argv[0]);
+    // Most texts are ASCII, where trimming and folding are byte by byte: a scan calls this for
+    // every row it looks at.
+    if (std::all_of(text, text + size, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        const auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+        const char *begin = text, *end = text + size;
+        while (begin < end && blank(*begin))
+            ++begin;
+        while (end > begin && blank(end[-1]))
+            --end;
+        std::string folded(begin, end);
+        for (char &c : folded)
+            if (c >= 'A' && c <= 'Z')
+                c = char(c - 'A' + 'a');
+        sqlite3_result_text(context, folded.data(), int(folded.size()), SQLITE_TRANSIENT);
+        return;
+    }
+    const QByteArray folded = ruleText(QString::fromUtf8(text, size)).toUtf8();
     sqlite3_result_text(context, folded.constData(), int(folded.size()), SQLITE_TRANSIENT);
 }
 

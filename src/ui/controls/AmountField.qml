@@ -17,6 +17,8 @@ Item {
     // A form's large figure: no box, the display face at `heroSize`, centred.
     property bool hero: false
     property real heroSize: 38
+    // Takes the keyboard as its form opens.
+    property bool autoFocus: false
 
     signal edited(var amount)
     signal submit()
@@ -82,7 +84,11 @@ Item {
                                            : AmountFieldLogic.displayText(root.amount);
         }
 
-        Component.onCompleted: showAmount()
+        Component.onCompleted: {
+            if (root.autoFocus)
+                input.forceActiveFocus();
+            showAmount();
+        }
         onActiveFocusChanged: showAmount()
 
         onTextEdited: root.edited(AmountFieldLogic.amountFromText(input.text))

@@ -89,6 +89,18 @@ std::optional<double> parseAmountInput(QStringView text, const QLocale &locale)
     return amount;
 }
 
+QRegularExpression amountInputPattern(const QLocale &locale)
+{
+    QString separator = locale.decimalPoint();
+    if (separator.isEmpty())
+        separator = QStringLiteral(".");
+    // \d with Unicode properties: a decimal digit of any script, as the reading takes.
+    return QRegularExpression(QStringLiteral("^\\d{0,%1}(?:%2\\d{0,2})?$")
+                                  .arg(AmountFieldLogic::kMaxWholeDigits)
+                                  .arg(QRegularExpression::escape(separator)),
+                              QRegularExpression::UseUnicodePropertiesOption);
+}
+
 std::optional<long long> amountToCents(double amount)
 {
     if (!std::isfinite(amount))

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QObject>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringView>
 #include <QVariant>
@@ -21,6 +22,10 @@ QString formatAmountInput(double amount, const QLocale &locale = QLocale());
 // anywhere reads as nothing, so "1.234" in a comma locale is never taken for 1234. Signs, grouping,
 // symbols and amounts whose cents do not fit 64 bits give none.
 std::optional<double> parseAmountInput(QStringView text, const QLocale &locale = QLocale());
+// What a form's amount field lets be typed: every text on the way to one `parseAmountInput`
+// reads, with up to two decimals and `AmountFieldLogic::kMaxWholeDigits` whole digits; letters,
+// signs, grouping and spaces never get in.
+QRegularExpression amountInputPattern(const QLocale &locale = QLocale());
 // Whole cents, halves away from zero: how two amounts are told equal. None for an amount that is
 // not finite or whose cents do not fit 64 bits.
 std::optional<long long> amountToCents(double amount);

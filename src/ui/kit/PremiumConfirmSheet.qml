@@ -49,6 +49,8 @@ T.Popup {
     }
 
     contentItem: PremiumConfirmSheetContent {
+        // Return reaches the content's keys only while it holds the sheet's focus.
+        focus: true
         title: sheet.title
         message: sheet.message
         showsCancel: sheet.showsCancel

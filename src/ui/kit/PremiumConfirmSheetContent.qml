@@ -4,8 +4,9 @@ import QtQuick
 import Fenlark.Ui
 
 // What the confirmation sheet shows: title, optional message, one capsule per action in order,
-// then "Cancel" (left out for an alert, whose one action dismisses it). Separate from the sheet
-// so galleries and tests can lay it out inline.
+// then "Cancel" (left out for an alert, whose one action dismisses it). Return or Enter chooses
+// the first action, the one the sheet asks about. Separate from the sheet so galleries and tests
+// can lay it out inline.
 Item {
     id: content
 
@@ -18,6 +19,21 @@ Item {
     signal cancelled()
 
     implicitWidth: Kit.confirmSheetWidth
+    Keys.onReturnPressed: (event) => _private.confirm(event)
+    Keys.onEnterPressed: (event) => _private.confirm(event)
+
+    QtObject {
+        id: _private
+
+        function confirm(event: KeyEvent): void {
+            const first = content.actions.length > 0 ? content.actions[0] : null;
+            if (first === null)
+                return;
+            event.accepted = true;
+            content.chosen(first);
+        }
+    }
+
     implicitHeight: column.implicitHeight + 2 * Kit.confirmPadding + Kit.confirmExtraTopPadding
 
     Column {

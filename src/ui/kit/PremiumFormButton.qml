@@ -5,7 +5,8 @@ import QtQuick.Templates as T
 import Fenlark.Ui
 
 // A full-width button of the form footer: the accent primary (with a spinner while saving) or the
-// bordered cancel look. The footer keeps full opacity in its disabled states.
+// bordered cancel look. A button that cannot act is faded, so that it never looks pressable;
+// while it saves it stays at full strength under its spinner.
 T.AbstractButton {
     id: button
 
@@ -13,6 +14,7 @@ T.AbstractButton {
     property bool busy: false
 
     hoverEnabled: true
+    opacity: button.enabled || button.busy ? 1 : Kit.disabledOpacity
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
     implicitHeight: implicitContentHeight + topPadding + bottomPadding
     // The label stays centred in the full width.

@@ -15,6 +15,8 @@ Item {
     property string title
     property string subtitle
     property bool hasSubtitle: subtitle !== ""
+    // A sentence of a subtitle wraps up to this many lines before it is cut.
+    property int subtitleLines: 1
     property bool chevron: false
     property bool isSelected: false
     property bool showsDivider: false
@@ -201,7 +203,8 @@ Item {
                         - (trailingSubtitleGroup.width > 0 ? PageMetrics.rowSpacing : 0))
                     text: row.hasSubtitle ? row.subtitle : ""
                     textFormat: Text.PlainText
-                    maximumLineCount: 1
+                    wrapMode: row.subtitleLines > 1 ? Text.WordWrap : Text.NoWrap
+                    maximumLineCount: row.subtitleLines
                     elide: Text.ElideRight
                     color: row.subtitleColor
                     font: row.subtitleFont

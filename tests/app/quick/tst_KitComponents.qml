@@ -193,6 +193,15 @@ Item {
             tryCompare(host.sheet, "visible", false);
             compare(host.log.length, 2, "Escape neither acts nor cancels");
 
+            // Return confirms: the first action, the one the sheet asks about.
+            for (const key of [Qt.Key_Return, Qt.Key_Enter]) {
+                host.sheet.open();
+                tryCompare(host.sheet, "opened", true);
+                keyClick(key);
+                tryCompare(host.sheet, "visible", false);
+            }
+            compare(host.log.slice(2), ["delete while open=true", "delete while open=true"]);
+
             // An alert lists its actions alone.
             host.sheet.showsCancel = false;
             host.sheet.open();
@@ -270,10 +279,17 @@ Item {
             const footer = createTemporaryObject(footerComponent, stage, { isSaving: true });
             const primary = findChild(footer, "formFooterPrimary");
             verify(findChild(primary, "formButtonSpinner").visible);
+            compare(primary.opacity, 1, "a save under way keeps the button at full strength");
             watch(footer, "primary");
             mouseClick(primary);
             compare(spy.count, 0);
             footer.isSaving = false;
+            footer.isPrimaryDisabled = true;
+            compare(primary.opacity, Kit.disabledOpacity, "a button that cannot act does not look pressable");
+            mouseClick(primary);
+            compare(spy.count, 0);
+            footer.isPrimaryDisabled = false;
+            compare(primary.opacity, 1);
             mouseClick(primary);
             compare(spy.count, 1);
             footer.showsPrimary = false;

@@ -18,9 +18,12 @@
 
 #include <QQmlContext>
 #include <QQmlProperty>
+#include <QTest>
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace fenlark::debt {
 namespace {
@@ -71,7 +74,7 @@ protected:
         send("debts:getDebtPayoffSimulation", simulationJson(27));
         send("debtPlan:comparePayoffMethods", comparisonJson("avalanche", 140, 2), "monthlyExtraPayment");
         send("debtPlan:getDebtNextActions",
-             R"([{"kind":"pay_extra_target","priority":1,"headline":"Put extra toward b","detail":"It has the highest rate.","debtId":"b"},)"
+             R"([{"kind":"pay_extra_target","priority":1,"headline":"Put extra toward b","detail":"It carries the highest rate, so every extra dollar there saves the most interest.","debtId":"b"},)"
              R"({"kind":"payment_due","priority":2,"headline":"a is due on the 5th","detail":"Minimum $35.00.","debtId":"a"}])");
     }
 
@@ -116,6 +119,87 @@ TEST_F(DebtPageViewTest, ColumnsWithThePlan)
 {
     load();
     renderAll("columns", "debt-payoff-chart");
+    // Beside the sidebar of each window, scrolled to its end: each next action's reason
+    // shows whole.
+    const fenlark::testing::SceneRenders narrow{QStringLiteral("debt"), [this](QSize size) {
+        return std::make_unique<fenlark::testing::QuickViewWindow>("import Fenlark.Debt\nDebtPage {}\n",
+                                                                   QVariantMap{{QStringLiteral("model"), QVariant::fromValue<QObject *>(&page)}},
+                                                                   size, QStringLiteral(DEBT_RENDER_DIR));
+    }};
+    narrow.render("end", "debt-next-action", {QSize(1440 - 240, 900), QSize(960 - 240, 640)}, [](fenlark::testing::QuickViewWindow &view) {
+        QQuickItem *scroller = view.find(QStringLiteral("debt.page"));
+        ASSERT_TRUE(scroller);
+        scroller->setProperty("contentY", scroller->property("contentHeight").toReal() - scroller->height());
+    });
+}
+
+// Every item below `root` with the name, in tree order.
+QList<QQuickItem *> allNamed(QQuickItem *root, const QString &name)
+{
+    QList<QQuickItem *> found;
+    const QList<QQuickItem *> children = root->childItems();
+    for (QQuickItem *child : children) {
+        if (child->objectName() == name)
+            found << child;
+        found << allNamed(child, name);
+    }
+    return found;
+}
+
+// The page is shown before the plan comes, and a label may be made before the chart takes the
+// plan's range: each still stands at its own value, none on top of another.
+TEST_F(DebtPageViewTest, TheChartsAxisLabelsStandAtTheirValuesFromTheFirstShow)
+{
+    fenlark::testing::QuickViewWindow view("import Fenlark.Debt\nDebtPage {}\n", {{QStringLiteral("model"), QVariant::fromValue<QObject *>(&page)}},
+                                           QSize(1440, 900), QStringLiteral(DEBT_RENDER_DIR));
+    view.settle();
+    load();
+    view.settle();
+    QQuickItem *plot = view.find(QStringLiteral("debt-payoff-chart"));
+    ASSERT_TRUE(plot);
+    for (const char *axis : {"debt-chart-balance-tick", "debt-chart-count-tick"}) {
+        QList<QQuickItem *> ticks = allNamed(plot, QString::fromLatin1(axis));
+        ASSERT_GE(ticks.size(), 2) << axis;
+        const auto valueOf = [](const QQuickItem *tick) { return tick->property("modelData").toMap().value(QStringLiteral("value")).toReal(); };
+        std::sort(ticks.begin(), ticks.end(), [&](const QQuickItem *a, const QQuickItem *b) { return valueOf(a) < valueOf(b); });
+        for (qsizetype i = 1; i < ticks.size(); ++i)
+            EXPECT_GE(ticks[i - 1]->y() - ticks[i]->y(), ticks[i]->height()) << axis << " " << i << ": higher values stand higher, apart";
+        for (QQuickItem *tick : ticks)
+            EXPECT_TRUE(tick->y() + tick->height() / 2 >= 0 && tick->y() + tick->height() / 2 <= plot->height()) << axis;
+    }
+    const QList<QQuickItem *> months = allNamed(plot, QStringLiteral("debt-chart-month-tick"));
+    ASSERT_GE(months.size(), 2);
+    for (qsizetype i = 1; i < months.size(); ++i)
+        EXPECT_GE(months[i]->x(), months[i - 1]->x() + months[i - 1]->width()) << i << ": the months stand apart, in order";
+}
+
+// The forms that ask for typing open with the keyboard in their first field.
+TEST_F(DebtPageViewTest, TheNewDebtAndThePaymentOpenWithTheKeyboardInTheirFirstField)
+{
+    DebtAddForm add({&store, {}, {}, [] { return QDate(2025, 3, 15); }});
+    DebtItem debt;
+    debt.id = "b";
+    debt.name = "Sapphire Preferred";
+    DebtRecordPaymentForm payment({&store, debt, {}, [] { return QDate(2025, 3, 15); }});
+    const struct
+    {
+        const char *qml;
+        QObject *form;
+        const char *field;
+        const char *input;
+    } rows[] = {{"import Fenlark.Debt\nDebtAddView {}\n", &add, "debt-add-name", "textInput"},
+                {"import Fenlark.Debt\nDebtRecordPaymentView {}\n", &payment, "debt-payment-amount", "amountInput"}};
+    for (const auto &r : rows) {
+        fenlark::testing::QuickViewWindow view(r.qml, {{QStringLiteral("form"), QVariant::fromValue(r.form)}}, QSize(520, 900),
+                                               QStringLiteral(DEBT_RENDER_DIR));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&view.window));
+        view.settle();
+        QQuickItem *field = view.find(QString::fromLatin1(r.field));
+        ASSERT_TRUE(field) << r.field;
+        QQuickItem *input = view.findAny(QString::fromLatin1(r.input), field);
+        ASSERT_TRUE(input) << r.field;
+        EXPECT_TRUE(input->hasActiveFocus()) << r.field;
+    }
 }
 
 // The button that adopts the recommended method fades to 0.6 while it cannot be used.

@@ -412,8 +412,8 @@ TEST(ImportViewRulesTest, CountsAndWordsReadAsThePageShowsThem)
         {importHistoryDetail(item("completed", std::nullopt, 42)), "Transactions \u00B7 42 imported \u00B7 Completed"},
         {importHistoryDetail(item("failed", "interrupted", 0)), "Transactions \u00B7 Interrupted; nothing was imported."},
         {importHistoryDetail(item("failed", "interrupted_in_closed_month", 4000)),
-         "Transactions \u00B7 4000 imported \u00B7 Interrupted; roll it back once its closed months are reopened."},
-        // Rolled back once its months were reopened, it reads as any rolled-back import.
+         "Transactions \u00B7 4000 imported \u00B7 Interrupted; they stay, as a month they went into is closed."},
+        // One rolled back all the same (a data file of an earlier version) reads as any rolled-back import.
         {importHistoryDetail(item("rolled_back", "interrupted_in_closed_month", 4000)), "Transactions \u00B7 4000 imported \u00B7 Rolled Back"},
         {importMoreIssuesText(8), ""},
         {importMoreIssuesText(9), "Plus 1 more validation issues"},
@@ -433,10 +433,11 @@ TEST(ImportViewRulesTest, CountsAndWordsReadAsThePageShowsThem)
         const fenlark::testing::GermanLocale german;
         EXPECT_EQ(importDetailsDateText(1736899200000, QTimeZone("America/New_York")), "14. Jan. 2025 at 19:00");
     }
-    // An import undone at the backend's start has nothing to roll back; one kept by a closed month has.
+    // An import undone at the backend's start has nothing to roll back; one kept by a closed month
+    // stays with it.
     EXPECT_TRUE(importOffersRollback(item("failed", std::nullopt, 0), false));
     EXPECT_FALSE(importOffersRollback(item("failed", "interrupted", 0), false));
-    EXPECT_TRUE(importOffersRollback(item("failed", "interrupted_in_closed_month", 4000), false));
+    EXPECT_FALSE(importOffersRollback(item("failed", "interrupted_in_closed_month", 4000), false));
     EXPECT_FALSE(importOffersRollback(item("failed", "interrupted_in_closed_month", 4000), true));
 }
 

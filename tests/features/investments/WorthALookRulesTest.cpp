@@ -78,5 +78,28 @@ TEST(WorthALookRules, AChecksActionsFollowWhatItCarries)
     EXPECT_TRUE(rows[2].trailing.isEmpty());
 }
 
+// The backend dates an expired option by its key; the row tells the day as the reader reads
+// dates, with the option's ticker or name when the page holds it.
+TEST(WorthALookRules, AnExpiredOptionsDayReadsInTheLocale)
+{
+    InvestmentSecurity option;
+    option.key = "OPT";
+    option.tickerSymbol = "SPY 241220C00500000";
+    InvestmentSecurity named = option;
+    named.key = "NAMED";
+    named.tickerSymbol = std::nullopt;
+    named.securityName = "Acme call";
+    const auto rows = worthRows(checks(R"([{"kind":"expired_option","title":"E","message":"SPY expired on 2024-12-20.","securityKey":"OPT","expiresOn":"2024-12-20"},)"
+                                       R"({"kind":"expired_option","title":"E","message":"x","securityKey":"NAMED","expiresOn":"2024-12-20"},)"
+                                       R"({"kind":"expired_option","title":"E","message":"x","securityKey":"GONE","expiresOn":"2024-12-20"},)"
+                                       R"({"kind":"expired_option","title":"E","message":"As sent.","securityKey":"OPT","expiresOn":"soon"}])"),
+                                {}, {option, named});
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[0].message, "SPY 241220C00500000 expired on Dec 20, 2024 and still shows among the holdings.");
+    EXPECT_EQ(rows[1].message, "Acme call expired on Dec 20, 2024 and still shows among the holdings.");
+    EXPECT_EQ(rows[2].message, "An option expired on Dec 20, 2024 and still shows among the holdings.");
+    EXPECT_EQ(rows[3].message, "As sent.") << "a day that does not read leaves the message as sent";
+}
+
 } // namespace
 } // namespace fenlark::investments

@@ -8,6 +8,7 @@
 #include "features/savings/store/SavingsStore.h"
 #include "shell/RouteKind.h"
 #include "shell/SlideOverPresenter.h"
+#include "ui/controls/AmountFieldLogic.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +36,27 @@ TEST(ContributionRules, OnlyAPositiveAmountCountsAndTheDirectionIsItsSign)
                 {"12,50", kUsLocale, Direction::Deposit, std::nullopt}};
     for (const auto &r : rows)
         EXPECT_EQ(contribution::signedAmount(QString::fromUtf8(r.text), r.locale, r.direction), r.amount) << r.text;
+}
+
+// What the amount field lets be typed: each text on the way to an amount, in the locale's way,
+// never letters, signs or grouping.
+TEST(ContributionRules, TheAmountFieldTakesOnlyTheWayToAnAmount)
+{
+    const struct
+    {
+        const char *text;
+        const QLocale &locale;
+        bool takes;
+    } rows[] = {{"", kUsLocale, true},          {"2", kUsLocale, true},           {"250.", kUsLocale, true},
+                {"250.5", kUsLocale, true},     {".5", kUsLocale, true},          {"250 ", kUsLocale, false},
+                {"250.505", kUsLocale, false},  {"250December bonus", kUsLocale, false}, {"-5", kUsLocale, false},
+                {"1,250", kUsLocale, false},    {"$5", kUsLocale, false},         {"1e5", kUsLocale, false},
+                {"12,50", kGermanLocale, true}, {"12.50", kGermanLocale, false},  {"1234567890123", kUsLocale, false},
+                {"123456789012", kUsLocale, true}};
+    for (const auto &r : rows) {
+        const QRegularExpression pattern = ui::amountInputPattern(r.locale);
+        EXPECT_EQ(pattern.match(QString::fromUtf8(r.text)).hasMatch(), r.takes) << r.text;
+    }
 }
 
 TEST(ContributionRules, PreviewAndProgressHoldTheirTextToAHundred)

@@ -165,6 +165,35 @@ TEST(SettingsPageView, RendersItsCategoriesQuietly)
     environment.theme.setPreference(QStringLiteral("light"));
 }
 
+// Beside the sidebar of a 960-point window every category's pill is in sight, Account deletion
+// at the end too, and takes a click.
+TEST(SettingsPageView, TheNarrowNavigationShowsEveryCategory)
+{
+    QuickViewEnvironment::get().theme.setPreference(QStringLiteral("light"));
+    const fenlark::testing::ViewWarnings warnings;
+    Page page;
+    auto view = page.show(QSize(960 - 240, 640));
+    SettingsPageModel *model = page.model(*view);
+    ASSERT_TRUE(model);
+    page.s.send("users:getCurrentProfile", kProfile);
+    QuickViewWindow::settle();
+    ASSERT_FALSE(model->usesWideLayout());
+    const QVariantList items = model->pillItems();
+    ASSERT_FALSE(items.isEmpty());
+    for (const QVariant &each : items) {
+        const QString key = each.toMap().value(QStringLiteral("key")).toString();
+        QQuickItem *pill = view->find(QStringLiteral("settings-pill-") + key);
+        ASSERT_TRUE(pill) << key.toStdString();
+        ASSERT_TRUE(fenlark::testing::waitForLayout(view->window, pill));
+        const QRectF at = pill->mapRectToScene(QRectF(0, 0, pill->width(), pill->height()));
+        EXPECT_TRUE(at.left() >= 0 && at.right() <= view->window.width()) << key.toStdString() << " lies at " << at.left() << "…" << at.right();
+    }
+    view->click(view->find(QStringLiteral("settings-pill-deletion")));
+    QuickViewWindow::settle();
+    EXPECT_EQ(model->categoryKey(), QStringLiteral("deletion"));
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
+}
+
 // The profile sheet from the account category: the names it changes and the address it shows.
 TEST(SettingsPageView, TheProfileSheetChangesTheNames)
 {

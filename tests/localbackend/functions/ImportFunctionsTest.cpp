@@ -303,13 +303,13 @@ TEST_F(ImportFunctionsTest, AnImportLeftUnfinishedIsUndoneAtStart)
     EXPECT_EQ(historyOf(cut)->failureReason, records::Text("interrupted"));
     EXPECT_EQ(historyOf(cut)->status, "failed");
     EXPECT_EQ(ids("transactions", demo), before + made(sealedIn) + made(finished));
-    // Rolled back once its month is reopened, the one kept goes too.
+    // No function takes a seal away; without it, the rollback takes the one kept too.
     const auto closes = backend->store().find(s("monthlyCloses"), [&](const QJsonObject &close) {
         return close.value(s("householdId")) == demo && close.value(s("month")) == s("2024-12");
     });
     ASSERT_EQ(closes.size(), 1);
     backend->store().remove(s("monthlyCloses"), closes.first().value(s("_id")).toString());
-    ok(owner->mutate("imports:rollbackImport", {{s("importId"), sealedIn}}), "rollback after reopening");
+    ok(owner->mutate("imports:rollbackImport", {{s("importId"), sealedIn}}), "rollback without the seal");
     EXPECT_EQ(ids("transactions", demo), before + made(finished));
     EXPECT_EQ(historyOf(sealedIn)->status, "rolled_back");
 }
@@ -546,7 +546,8 @@ TEST_F(ImportFunctionsTest, EachRowIsCheckedAgain)
 }
 
 // A file that lists a transfer on both its accounts, as a bank's register does, brings it in once:
-// the second row is the side the first one made. Two transfers alike on one day stay two.
+// the second row is the side the first one made, in the same batch or a later one. Two transfers
+// alike on one day stay two.
 TEST_F(ImportFunctionsTest, ATransferListedOnBothItsAccountsComesInOnce)
 {
     const auto transfer = [](const char *account, const char *other, double amount) {
@@ -555,11 +556,13 @@ TEST_F(ImportFunctionsTest, ATransferListedOnBothItsAccountsComesInOnce)
     };
     const QSet<QString> before = ids("transactions", demo);
     const QString id = session("transactions", 6);
-    const QJsonObject reply = send(id, {transfer("Everyday Checking", "Rainy Day Savings", -100), transfer("Rainy Day Savings", "Everyday Checking", 100),
-                                        transfer("Everyday Checking", "Rainy Day Savings", -100), transfer("Rainy Day Savings", "Everyday Checking", 100),
-                                        transfer("Rainy Day Savings", "Everyday Checking", 100), transfer("Everyday Checking", "Rainy Day Savings", -40)})
+    const QJsonObject first = send(id, {transfer("Everyday Checking", "Rainy Day Savings", -100), transfer("Rainy Day Savings", "Everyday Checking", 100),
+                                        transfer("Everyday Checking", "Rainy Day Savings", -100)}, "first", true)
                                   .toObject();
-    EXPECT_EQ(reply.value(s("successCount")).toInt(), 6);
+    const QJsonObject second = send(id, {transfer("Rainy Day Savings", "Everyday Checking", 100), transfer("Rainy Day Savings", "Everyday Checking", 100),
+                                         transfer("Everyday Checking", "Rainy Day Savings", -40)})
+                                   .toObject();
+    EXPECT_EQ(first.value(s("successCount")).toInt() + second.value(s("successCount")).toInt(), 6);
     // The fifth row is no side an earlier one made, so it brings its own, as the last one does.
     std::map<std::pair<QString, double>, int> rows;
     for (const QString &t : ids("transactions", demo) - before) {

@@ -9,6 +9,8 @@
 #include "localbackend/sync/LocalSyncServer.h"
 #include "localbackend/auth/TokenAuthority.h"
 #include "localbackend/store/DocumentSums.h"
+#include "localbackend/store/RuleScan.h"
+#include "localbackend/store/SqliteStatement.h"
 #include "localbackend/store/StoreSchema.h"
 #include "localbackend/store/projections/CategoryLines.h"
 #include "localbackend/store/projections/AccountSums.h"
@@ -1648,4 +1650,24 @@ TEST(Storage, AnEarlierVersionDatabaseGetsItsSumsByDay)
     ASSERT_TRUE(db);
     ASSERT_TRUE((*db)->transact([&] { return (*db)->patch(u"transactions"_s, rent, {{u"date"_s, u"2025-03-02"_s}}); }).ts);
     EXPECT_EQ(keptDays(**db, all), summedDays(**db, all));
+}
+
+// A rule's match is found in SQL and checked again in C++: both must fold a text alike, the
+// plain ASCII ones (folded byte by byte) and the rest.
+TEST(Storage, ARulesTextIsFoldedInSqlAsTheBackendFoldsIt)
+{
+    LocalDocumentStore db;
+    for (const QString &text : {u"  Corner BISTRO\t"_s, u"\v\r\nx Y\f"_s, u"ABC-xyz 09 @[`{"_s, u" \u00C9COLE Caf\u00C9 "_s,
+                                u"STRA\u00DFE"_s, u"\u2003Wide\u2003"_s, u"\u01C5"_s, u"   "_s}) {
+        QString folded = u"(no row)"_s;
+        db.read([&](const LocalDocumentStore::Reading &r) {
+            SqliteStatement &statement = r.db.cached("SELECT rule_text(?1)");
+            const QByteArray utf8 = text.toUtf8();
+            statement.bind(1, QByteArrayView(utf8));
+            if (statement.step() == SqliteStatement::Step::Row)
+                folded = statement.text(0);
+            statement.reset();
+        });
+        EXPECT_EQ(folded, ruleText(text)) << text.toStdString();
+    }
 }

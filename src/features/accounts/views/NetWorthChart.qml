@@ -124,7 +124,11 @@ Column {
 
                 required property var modelData
 
-                x: Math.max(0, Math.min(plot.width - width, canvas.pixelFor(Qt.point(tick.modelData.x, 0)).x - width / 2))
+                // The canvas's size and range are named so that the label follows them.
+                readonly property real at: canvas.width > canvas.insetLeft + canvas.insetRight && canvas.xMax > canvas.xMin
+                    ? canvas.pixelFor(Qt.point(tick.modelData.x, canvas.yMin)).x : 0
+
+                x: Math.max(0, Math.min(plot.width - width, tick.at - width / 2))
                 anchors.bottom: parent.bottom
                 text: tick.modelData.label
                 textFormat: Text.PlainText

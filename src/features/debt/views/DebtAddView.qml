@@ -60,6 +60,7 @@ FocusScope {
                     accessibilityLabel: qsTr("Debt name")
                     text: root.form.name
                     isDisabled: root.form.isSaving
+                    autoFocus: !root.form.isSaving
                     onTextChanged: root.form.name = text
                 }
 

@@ -42,6 +42,8 @@ PageSection {
             chevron: row.actionable
             title: row.headline
             subtitle: row.detail
+            // The reason is a whole sentence.
+            subtitleLines: 3
             showsDivider: row.hasDivider
             onActivated: section.model.openDebt(row.debtId)
             leading: [

@@ -26,6 +26,19 @@ Column {
         color: Theme.page.secondaryText
     }
 
+    QtObject {
+        id: _private
+
+        // The canvas's size and range are read here so that a label follows them: the chart is
+        // laid out, and its data may come, after the labels are made.
+        function yFor(value: real): real {
+            return canvas.height > canvas.insetTop + canvas.insetBottom && canvas.yMax > canvas.yMin ? canvas.pixelFor(Qt.point(canvas.xMin, value)).y : 0;
+        }
+        function xFor(value: real): real {
+            return canvas.width > canvas.insetLeft + canvas.insetRight && canvas.xMax > canvas.xMin ? canvas.pixelFor(Qt.point(value, canvas.yMin)).x : 0;
+        }
+    }
+
     Item {
         id: plot
 
@@ -106,8 +119,9 @@ Column {
 
                 required property var modelData
 
+                objectName: "debt-chart-balance-tick"
                 x: DebtMetrics.chartInsetStart - width - DebtMetrics.figuresSpacing / 2
-                y: canvas.pixelFor(Qt.point(0, balanceTick.modelData.value)).y - height / 2
+                y: _private.yFor(balanceTick.modelData.value) - height / 2
                 text: balanceTick.modelData.label
                 textFormat: Text.PlainText
                 font: view.labelFont
@@ -123,8 +137,9 @@ Column {
 
                 required property var modelData
 
+                objectName: "debt-chart-count-tick"
                 x: plot.width - DebtMetrics.chartInsetEnd + DebtMetrics.figuresSpacing / 2
-                y: canvas.pixelFor(Qt.point(0, debtTick.modelData.value)).y - height / 2
+                y: _private.yFor(debtTick.modelData.value) - height / 2
                 text: debtTick.modelData.label
                 textFormat: Text.PlainText
                 font: view.labelFont
@@ -140,7 +155,8 @@ Column {
 
                 required property var modelData
 
-                x: Math.max(0, Math.min(plot.width - width, canvas.pixelFor(Qt.point(monthTick.modelData.x, 0)).x - width / 2))
+                objectName: "debt-chart-month-tick"
+                x: Math.max(0, Math.min(plot.width - width, _private.xFor(monthTick.modelData.x) - width / 2))
                 anchors.bottom: parent.bottom
                 text: monthTick.modelData.label
                 textFormat: Text.PlainText

@@ -70,6 +70,7 @@ FocusScope {
                     amount: root.form.amount
                     accessibilityLabel: qsTr("Payment amount")
                     isDisabled: root.form.isSaving
+                    autoFocus: !root.form.isSaving
                     onEdited: amount => root.form.setAmount(amount)
                 }
 

@@ -128,7 +128,7 @@ QString importHistoryDetail(const records::ImportHistoryItem &item)
     if (reason == "interrupted")
         return ViewTr::tr("%1 \u00B7 Interrupted; nothing was imported.").arg(importWords(item.importType.view()));
     if (reason == "interrupted_in_closed_month")
-        return ViewTr::tr("%1 \u00B7 %2 imported \u00B7 Interrupted; roll it back once its closed months are reopened.")
+        return ViewTr::tr("%1 \u00B7 %2 imported \u00B7 Interrupted; they stay, as a month they went into is closed.")
             .arg(importWords(item.importType.view()))
             .arg(importWholeCount(item.successfulRows));
     return ViewTr::tr("%1 \u00B7 %2 imported \u00B7 %3")
@@ -139,8 +139,10 @@ QString importHistoryDetail(const records::ImportHistoryItem &item)
 
 bool importOffersRollback(const records::ImportHistoryItem &item, bool isReadOnly)
 {
-    // One undone when it was found unfinished holds nothing to roll back.
-    const bool undone = item.status.view() == "failed" && item.failureReason && item.failureReason->view() == "interrupted";
+    // One undone when it was found unfinished holds nothing to roll back; one kept by a closed
+    // month stays, as closed months are never opened again.
+    const bool undone = item.status.view() == "failed" && item.failureReason
+        && (item.failureReason->view() == "interrupted" || item.failureReason->view() == "interrupted_in_closed_month");
     return !isReadOnly && item.importType.view() == "transactions" && item.status.view() != "rolled_back"
         && item.status.view() != "rolling_back" && !undone;
 }

@@ -578,7 +578,8 @@ void InvestmentsPageModel::refreshWorth()
     const std::vector<InvestingEvent> &events = summary && summary->hasInvestments ? summary->events : noEvents;
     InvestmentsWorthValues v;
     v.title = worthTitle(worthCount(checks, events));
-    const auto texts = investments::worthRows(checks, events);
+    const std::vector<InvestmentSecurity> noSecurities;
+    const auto texts = investments::worthRows(checks, events, overview ? overview->securities : noSecurities);
     v.twoColumns = m_panelId.isEmpty() && m_widthBucket == WidthBucket::ExtraLarge && texts.size() >= 2;
     const bool running = m_priceRefresh.kind == InvestmentPriceRefreshState::Kind::Running;
     v.refreshTitle = running ? PageTr::tr("Refreshing…") : PageTr::tr("Refresh prices");

@@ -2,8 +2,10 @@
 
 #include "backend/records/QtText.h"
 #include "features/investments/rules/HoldingDetailRules.h"
+#include "ui/DateText.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QStringList>
 
 namespace fenlark::investments {
@@ -28,9 +30,31 @@ QString eventIcon(std::string_view kind)
     return QStringLiteral("info");
 }
 
+// "SPY 250620C00500000 expired on Jun 20, 2025 and still shows among the holdings."; none when the
+// check carries no day.
+std::optional<QString> expiredOptionMessage(const InvestmentCheck &check, const std::vector<InvestmentSecurity> &securities)
+{
+    const QDate day = check.expiresOn ? ui::DateText::dayOfKey(check.expiresOn->view()) : QDate();
+    if (!day.isValid())
+        return std::nullopt;
+    QString label;
+    for (const InvestmentSecurity &s : securities) {
+        if (!check.securityKey || s.key.view() != check.securityKey->view())
+            continue;
+        if (s.tickerSymbol && !s.tickerSymbol->view().empty())
+            label = records::qstr(s.tickerSymbol->view());
+        else if (s.securityName && !s.securityName->view().empty())
+            label = records::qstr(s.securityName->view());
+    }
+    if (label.isEmpty())
+        return WorthTr::tr("An option expired on %1 and still shows among the holdings.").arg(ui::DateText::dayWithYear(day));
+    return WorthTr::tr("%1 expired on %2 and still shows among the holdings.").arg(label, ui::DateText::dayWithYear(day));
+}
+
 } // namespace
 
-std::vector<WorthRowText> worthRows(const std::vector<InvestmentCheck> &checks, const std::vector<InvestingEvent> &events)
+std::vector<WorthRowText> worthRows(const std::vector<InvestmentCheck> &checks, const std::vector<InvestingEvent> &events,
+                                    const std::vector<InvestmentSecurity> &securities)
 {
     std::vector<WorthRowText> rows;
     for (const InvestmentCheck &c : checks) {
@@ -56,6 +80,8 @@ std::vector<WorthRowText> worthRows(const std::vector<InvestmentCheck> &checks, 
             row.filled = true;
             if (c.securityKey)
                 row.reviewKey = records::qstr(c.securityKey->view());
+            if (const auto message = expiredOptionMessage(c, securities))
+                row.message = *message;
         } else {
             row.icon = QStringLiteral("chart-pie");
         }

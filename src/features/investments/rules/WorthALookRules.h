@@ -37,7 +37,10 @@ struct WorthRowText
     bool operator==(const WorthRowText &) const = default;
 };
 
-std::vector<WorthRowText> worthRows(const std::vector<InvestmentCheck> &checks, const std::vector<InvestingEvent> &events);
+// An expired option's message is told here, its day in the reader's locale, with the name of its
+// security among `securities` when it is there.
+std::vector<WorthRowText> worthRows(const std::vector<InvestmentCheck> &checks, const std::vector<InvestingEvent> &events,
+                                    const std::vector<InvestmentSecurity> &securities = {});
 // The checks and the unseen events.
 int worthCount(const std::vector<InvestmentCheck> &checks, const std::vector<InvestingEvent> &events);
 // "Worth a look", or "Worth a look · 4".

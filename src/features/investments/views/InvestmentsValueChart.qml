@@ -111,7 +111,9 @@ Item {
             id: dateLabel
 
             required property var modelData
-            readonly property real at: canvas.pixelFor(Qt.point(dateLabel.modelData.x, chartView.chart.frame.yMin)).x
+            // The canvas's size and range are named so that the label follows them.
+            readonly property real at: canvas.width > canvas.insetLeft + canvas.insetRight && canvas.xMax > canvas.xMin
+                ? canvas.pixelFor(Qt.point(dateLabel.modelData.x, canvas.yMin)).x : 0
 
             x: dateLabel.modelData.anchor === InvestmentsValueChartModel.TopLeading ? dateLabel.at
                : dateLabel.modelData.anchor === InvestmentsValueChartModel.TopTrailing ? dateLabel.at - width

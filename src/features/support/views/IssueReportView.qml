@@ -88,6 +88,7 @@ Rectangle {
                         minLines: SupportMetrics.messageMinLines
                         maxLines: SupportMetrics.messageMaxLines
                         isDisabled: root.model.isSending
+                        autoFocus: !root.model.isSending && !root.model.didSend
                         onEdited: (text) => root.model.message = text
                     }
                 }

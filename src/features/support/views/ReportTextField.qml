@@ -13,6 +13,8 @@ PremiumFieldBox {
     required property int minLines
     required property int maxLines
     property bool isDisabled: false
+    // Takes the keyboard as its form opens.
+    property bool autoFocus: false
 
     signal edited(string text)
 
@@ -20,7 +22,24 @@ PremiumFieldBox {
     minHeight: scroller.height + 2 * SupportMetrics.fieldPaddingV
     opacity: field.isDisabled ? Kit.disabledOpacity : 1
     onTextChanged: _private.show(field.text)
-    Component.onCompleted: _private.show(field.text)
+    Component.onCompleted: {
+        _private.show(field.text);
+        if (field.autoFocus)
+            editor.forceActiveFocus();
+    }
+
+    // The box's padding around the text takes a click for the text too.
+    MouseArea {
+        parent: field
+        anchors.fill: parent
+        z: -1
+        enabled: !field.isDisabled
+        cursorShape: Qt.IBeamCursor
+        onPressed: {
+            editor.forceActiveFocus();
+            editor.cursorPosition = editor.length;
+        }
+    }
 
     QtObject {
         id: _private
@@ -54,6 +73,8 @@ PremiumFieldBox {
             id: editor
 
             width: scroller.width
+            // Every line of the field takes a click, not only those that hold text yet.
+            height: Math.max(implicitHeight, scroller.height)
             textFormat: TextEdit.PlainText
             wrapMode: TextEdit.Wrap
             enabled: !field.isDisabled

@@ -44,6 +44,8 @@ const QString kImporting = u"importing"_s;
 const QString kPending = u"pending"_s;
 const QString kFailed = u"failed"_s;
 const QString kInterrupted = u"interrupted"_s;
+// The other sides of transfers the import made that no row of the file has been yet.
+const QString kOpenSides = u"openTransferSides"_s;
 
 QString idOf(const QJsonObject &doc) { return doc.value(u"_id"_s).toString(); }
 
@@ -362,12 +364,18 @@ FunctionResult importTransactions(CallContext &ctx, const QJsonObject &args)
     QJsonArray made;
     qsizetype taken = 0;
     QStringList errors;
-    // The other sides the batch's transfers made, until a row of the file turns out to be one.
+    // The other sides the import's transfers made, until a row of the file turns out to be one:
+    // those of earlier batches too, as a file's two sides may be rows apart.
     struct OtherSide {
-        QString account, transferAccount, day;
+        QString id, account, transferAccount, day;
         double amount = 0;
     };
     std::vector<OtherSide> sides;
+    const QJsonArray openBefore = import->value(kOpenSides).toArray();
+    for (const auto &id : openBefore)
+        if (const auto side = ctx.db.get(kTransactions, id.toString()))
+            sides.push_back({id.toString(), side->value(u"accountId"_s).toString(), side->value(u"transferAccountId"_s).toString(),
+                             side->value(u"date"_s).toString(), side->value(u"amount"_s).toDouble()});
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const QJsonObject row = rows.at(i).toObject();
         const QString day = row.value(u"date"_s).toString();
@@ -451,9 +459,14 @@ FunctionResult importTransactions(CallContext &ctx, const QJsonObject &args)
             made.append(*otherId);
             ctx.db.patch(kTransactions, *id, {{u"linkedTransactionId"_s, *otherId}});
             ctx.db.patch(kTransactions, *otherId, {{u"linkedTransactionId"_s, *id}});
-            sides.push_back({idOf(*transfer), idOf(*account), day, -cents(*amount) + 0.0});
+            sides.push_back({*otherId, idOf(*transfer), idOf(*account), day, -cents(*amount) + 0.0});
         }
     }
+    QJsonArray open;
+    for (const auto &side : sides)
+        open.append(side.id);
+    if (open != openBefore)
+        ctx.db.patch(kImports, idOf(*import), {{kOpenSides, open.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(open)}});
     return finishBatch(ctx, *import, made, taken, errors, args.value(u"more"_s).toBool());
 }
 

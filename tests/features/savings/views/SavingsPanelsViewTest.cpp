@@ -32,6 +32,13 @@ using fenlark::testing::QuickViewWindow;
 
 const char *kDetail = "savingsGoals:getSavingsGoal";
 
+// Typed into the window's focused item, a key at a time.
+void typeInto(QWindow &window, const QString &text)
+{
+    for (const QChar c : text)
+        QTest::keyClick(&window, c.toLatin1());
+}
+
 class SavingsPanelsViewTest : public ::testing::Test
 {
 protected:
@@ -134,6 +141,68 @@ TEST_F(SavingsPanelsViewTest, TheContributionFormWithItsPreviewAndAFailure)
     s.pump();
     form.setDirection(contribution::Direction::Withdrawal);
     renderForm("contribution-failed", form, "savings-contribution-error");
+    // A withdrawal of nothing: the reason under the amount, the button faded.
+    SavingsContributionForm zero(formDeps(), goal);
+    zero.setDirection(contribution::Direction::Withdrawal);
+    zero.setAmountText(QStringLiteral("0"));
+    renderForm("contribution-zero", zero, "savings-contribution-amount-problem");
+}
+
+// The amount takes the keyboard as the form opens and lets no letters in: a pasted "250December
+// bonus" is refused whole. A zero says why nothing can be added, and a withdrawal's button says so.
+TEST_F(SavingsPanelsViewTest, TheContributionAmountTakesTheKeyboardAndOnlyAnAmount)
+{
+    SavingsContributionForm form(formDeps(), goal);
+    QuickViewWindow view("import Fenlark.Savings\nSavingsContributionView {}\n", {{QStringLiteral("form"), QVariant::fromValue(&form)}},
+                         QSize(520, 900), QStringLiteral(SAVINGS_RENDER_DIR));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view.window));
+    QuickViewWindow::settle();
+    QQuickItem *field = view.find(QStringLiteral("savings-contribution-amount-field"));
+    ASSERT_TRUE(field);
+    QQuickItem *input = nullptr;
+    for (QQuickItem *child : field->childItems())
+        if (child->inherits("QQuickTextInput") && child->isVisible())
+            input = child;
+    ASSERT_TRUE(input);
+    EXPECT_TRUE(input->hasActiveFocus()) << "the amount is where typing starts";
+
+    typeInto(view.window, QStringLiteral("250"));
+    typeInto(view.window, QStringLiteral("December bonus"));
+    QuickViewWindow::settle();
+    EXPECT_EQ(form.amountText(), QStringLiteral("250"));
+    EXPECT_EQ(input->property("text").toString(), QStringLiteral("250"));
+    EXPECT_TRUE(form.canSave());
+
+    form.setDirection(contribution::Direction::Withdrawal);
+    QuickViewWindow::settle();
+    QQuickItem *primary = view.find(QStringLiteral("formFooterPrimary"));
+    ASSERT_TRUE(primary);
+    EXPECT_EQ(primary->property("text").toString(), QStringLiteral("Add Withdrawal"));
+
+    EXPECT_FALSE(view.find(QStringLiteral("savings-contribution-amount-problem")));
+    QTest::keyClick(&view.window, Qt::Key_A, Qt::ControlModifier);
+    typeInto(view.window, QStringLiteral("0"));
+    QuickViewWindow::settle();
+    EXPECT_EQ(form.amountText(), QStringLiteral("0"));
+    EXPECT_FALSE(primary->isEnabled());
+    QQuickItem *problem = view.find(QStringLiteral("savings-contribution-amount-problem"));
+    ASSERT_TRUE(problem) << "a zero says why nothing can be added";
+    EXPECT_EQ(problem->property("text").toString(), QStringLiteral("Enter an amount greater than zero."));
+}
+
+// A new goal opens with the keyboard in its name.
+TEST_F(SavingsPanelsViewTest, ANewGoalOpensWithTheKeyboardInItsName)
+{
+    auto fresh = goalFormOf(std::nullopt);
+    QuickViewWindow view("import Fenlark.Savings\nSavingsGoalFormView {}\n", {{QStringLiteral("form"), QVariant::fromValue(fresh.get())}},
+                         QSize(520, 900), QStringLiteral(SAVINGS_RENDER_DIR));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view.window));
+    QuickViewWindow::settle();
+    QQuickItem *name = view.find(QStringLiteral("savings-goal-name"));
+    ASSERT_TRUE(name);
+    typeInto(view.window, QStringLiteral("Emergency fund"));
+    QuickViewWindow::settle();
+    EXPECT_EQ(fresh->name(), QStringLiteral("Emergency fund"));
 }
 
 // The day row opens a month calendar under it; any day may be picked, the row shows it, and

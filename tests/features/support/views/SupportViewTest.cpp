@@ -24,6 +24,13 @@ namespace {
 
 using fenlark::testing::QuickViewWindow;
 
+// Typed into the window's focused item, a key at a time.
+void typeInto(QWindow &window, const QString &text)
+{
+    for (const QChar c : text)
+        QTest::keyClick(&window, c.toLatin1());
+}
+
 const QByteArray kScene = R"(
 import QtQuick
 import QtQuick.Layouts
@@ -251,6 +258,39 @@ TEST(SupportView, TheFormAndTheSectionsAnswerClicks)
     s.store.waitForFileWork();
     QuickViewWindow::settle();
     EXPECT_EQ(s.store.count(), 0);
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
+}
+
+// The message takes the keyboard as the form opens, and each text area takes a click anywhere
+// in its box, below its first line too.
+TEST(SupportView, TheReportsTextAreasTakeTheKeyboardAndAClickAnywhere)
+{
+    fenlark::testing::QuickViewEnvironment::get().theme.setPreference(QStringLiteral("light"));
+    fenlark::testing::ViewWarnings warnings;
+    Scene s;
+    QuickViewWindow view = s.show({1440, 900});
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view.window));
+    QuickViewWindow::settle();
+    typeInto(view.window, QStringLiteral("Export does nothing"));
+    QuickViewWindow::settle();
+    EXPECT_EQ(s.report.message(), QStringLiteral("Export does nothing"));
+
+    for (const char *name : {"issue-report-steps", "issue-report-message"}) {
+        QQuickItem *box = view.find(QString::fromLatin1(name));
+        ASSERT_TRUE(box) << name;
+        ASSERT_TRUE(fenlark::testing::waitForLayout(view.window, box));
+        for (const qreal fromBottom : {4.0, box->height() / 3}) {
+            const QPointF point = box->mapToScene(QPointF(box->width() / 2, box->height() - fromBottom));
+            QTest::mouseClick(&view.window, Qt::LeftButton, {}, point.toPoint());
+            QuickViewWindow::settle();
+            QQuickItem *focused = view.window.activeFocusItem();
+            ASSERT_TRUE(focused) << name;
+            EXPECT_TRUE(focused->inherits("QQuickTextEdit") && box->isAncestorOf(focused)) << name << " " << fromBottom;
+        }
+    }
+    typeInto(view.window, QStringLiteral("!"));
+    QuickViewWindow::settle();
+    EXPECT_EQ(s.report.message(), QStringLiteral("Export does nothing!"));
     EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
 }
 

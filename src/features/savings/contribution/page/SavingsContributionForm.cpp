@@ -84,7 +84,10 @@ QString SavingsContributionForm::title() const
 
 QString SavingsContributionForm::primaryTitle() const
 {
-    return isEditing() ? FormTr::tr("Save Changes") : FormTr::tr("Add Contribution");
+    if (isEditing())
+        return FormTr::tr("Save Changes");
+    // The button says which way the money goes.
+    return m_direction == contribution::Direction::Withdrawal ? FormTr::tr("Add Withdrawal") : FormTr::tr("Add Contribution");
 }
 
 qreal SavingsContributionForm::progressFraction() const
@@ -121,6 +124,18 @@ void SavingsContributionForm::setAmountText(const QString &text)
         return;
     m_amountText = text;
     Q_EMIT changed();
+}
+
+QRegularExpression SavingsContributionForm::amountPattern() const
+{
+    return ui::amountInputPattern(m_locale);
+}
+
+QString SavingsContributionForm::amountProblem() const
+{
+    if (m_amountText.trimmed().isEmpty() || signedAmount())
+        return {};
+    return FormTr::tr("Enter an amount greater than zero.");
 }
 
 QString SavingsContributionForm::dateKey() const

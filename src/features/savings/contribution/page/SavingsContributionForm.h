@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QObject>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
@@ -37,7 +38,7 @@ class SavingsContributionForm : public QObject
     Q_PROPERTY(bool isManual READ isManual CONSTANT FINAL)
     Q_PROPERTY(bool canEdit READ canEdit NOTIFY changed FINAL)
     Q_PROPERTY(QString title READ title CONSTANT FINAL)
-    Q_PROPERTY(QString primaryTitle READ primaryTitle CONSTANT FINAL)
+    Q_PROPERTY(QString primaryTitle READ primaryTitle NOTIFY changed FINAL)
     Q_PROPERTY(QString goalName READ goalName CONSTANT FINAL)
     Q_PROPERTY(QColor goalColor READ goalColor CONSTANT FINAL)
     Q_PROPERTY(bool hasProgress READ hasProgress CONSTANT FINAL)
@@ -48,6 +49,10 @@ class SavingsContributionForm : public QObject
     Q_PROPERTY(fenlark::savings::contribution::kinds::Direction direction READ direction WRITE setDirection NOTIFY changed FINAL)
     Q_PROPERTY(QString directionCaption READ directionCaption NOTIFY changed FINAL)
     Q_PROPERTY(QString amountText READ amountText WRITE setAmountText NOTIFY changed FINAL)
+    // What the amount field lets be typed.
+    Q_PROPERTY(QRegularExpression amountPattern READ amountPattern CONSTANT FINAL)
+    // Why typed text gives no amount to add; empty while nothing is typed or it reads.
+    Q_PROPERTY(QString amountProblem READ amountProblem NOTIFY changed FINAL)
     Q_PROPERTY(QString date READ dateKey WRITE setDateKey NOTIFY changed FINAL)
     Q_PROPERTY(QString dateText READ dateText NOTIFY changed FINAL)
     Q_PROPERTY(bool isDateExpanded READ isDateExpanded WRITE setDateExpanded NOTIFY changed FINAL)
@@ -98,6 +103,8 @@ public:
     QString directionCaption() const { return contribution::directionCaption(m_direction); }
     QString amountText() const { return m_amountText; }
     void setAmountText(const QString &text);
+    QRegularExpression amountPattern() const;
+    QString amountProblem() const;
     QString dateKey() const;
     void setDateKey(const QString &key);
     // "Mar 5, 2025"

@@ -152,8 +152,23 @@ Column {
                         placeholder: qsTr("0.00")
                         accessibilityLabel: qsTr("Amount")
                         isDisabled: fields.isDisabled
+                        autoFocus: !fields.isDisabled
                         font: Theme.displayFontSized(Theme.Title2, SavingsMetrics.amountFieldSize, Font.DemiBold, true)
+                        validator: RegularExpressionValidator {
+                            regularExpression: fields.form.amountPattern
+                        }
                         onEdited: (text) => fields.form.amountText = text
+                    }
+
+                    Text {
+                        objectName: "savings-contribution-amount-problem"
+                        visible: fields.form.amountProblem !== ""
+                        width: amountInput.width
+                        text: fields.form.amountProblem
+                        textFormat: Text.PlainText
+                        wrapMode: Text.WordWrap
+                        color: Theme.negative
+                        font: Theme.textFont(Theme.Footnote, Font.Medium)
                     }
                 }
 

@@ -18,6 +18,10 @@ Item {
     property color textColor: Theme.textPrimary
     // A multi-line field grows to this many lines, then scrolls; 0: no limit.
     property int maximumLines: 0
+    // Takes the keyboard as its form opens.
+    property bool autoFocus: false
+    // What a single-line field lets be typed; none: anything.
+    property alias validator: singleLine.validator
     readonly property bool hasFocus: singleLine.activeFocus || multiLine.activeFocus
 
     signal edited(string text)
@@ -25,6 +29,18 @@ Item {
     function endEditing(): void {
         singleLine.focus = false;
         multiLine.focus = false;
+    }
+
+    function focusField(): void {
+        if (field.multiline)
+            multiLine.forceActiveFocus();
+        else
+            singleLine.forceActiveFocus();
+    }
+
+    Component.onCompleted: {
+        if (field.autoFocus)
+            field.focusField();
     }
 
     implicitHeight: field.multiline ? (field.maximumLines > 0 ? Math.min(multiLine.implicitHeight, field.maximumLines * lineMetrics.height) : multiLine.implicitHeight) : singleLine.implicitHeight

@@ -49,6 +49,8 @@ Item {
             accessibilityLabel: qsTr("Goal name")
             horizontalAlignment: Text.AlignHCenter
             isDisabled: root.isLocked
+            // A new goal starts with its name.
+            autoFocus: root.form.isNew && !root.isLocked
             font: Theme.manrope(SavingsMetrics.goalFormNameSize, Font.Bold)
             onEdited: (text) => root.form.name = text
         }

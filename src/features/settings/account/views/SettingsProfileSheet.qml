@@ -62,27 +62,45 @@ T.Popup {
             color: Theme.textPrimary
         }
 
-        WebTextField {
-            id: firstName
-
-            objectName: "settings-profile-first-name"
+        ColumnLayout {
             Layout.fillWidth: true
-            placeholder: qsTr("First name")
-            accessibilityLabel: qsTr("First name")
-            isDisabled: sheet.model.isSavingNames
-            autoFocus: true
-            onSubmit: sheet.model.saveNames(firstName.text, lastName.text)
+            spacing: Kit.spacingLabel
+
+            SettingsHeroLabel {
+                text: qsTr("First name")
+            }
+
+            WebTextField {
+                id: firstName
+
+                objectName: "settings-profile-first-name"
+                Layout.fillWidth: true
+                placeholder: qsTr("First name")
+                accessibilityLabel: qsTr("First name")
+                isDisabled: sheet.model.isSavingNames
+                autoFocus: true
+                onSubmit: sheet.model.saveNames(firstName.text, lastName.text)
+            }
         }
 
-        WebTextField {
-            id: lastName
-
-            objectName: "settings-profile-last-name"
+        ColumnLayout {
             Layout.fillWidth: true
-            placeholder: qsTr("Last name")
-            accessibilityLabel: qsTr("Last name")
-            isDisabled: sheet.model.isSavingNames
-            onSubmit: sheet.model.saveNames(firstName.text, lastName.text)
+            spacing: Kit.spacingLabel
+
+            SettingsHeroLabel {
+                text: qsTr("Last name")
+            }
+
+            WebTextField {
+                id: lastName
+
+                objectName: "settings-profile-last-name"
+                Layout.fillWidth: true
+                placeholder: qsTr("Last name")
+                accessibilityLabel: qsTr("Last name")
+                isDisabled: sheet.model.isSavingNames
+                onSubmit: sheet.model.saveNames(firstName.text, lastName.text)
+            }
         }
 
         ColumnLayout {

@@ -22,7 +22,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <map>
+#include <vector>
 
 using namespace fenlark;
 using namespace fenlark::localbackend;
@@ -172,23 +174,53 @@ void skip(benchmark::State &state, const char *why) { state.SkipWithError(why); 
 } // namespace
 
 // A mutation's round trip over loopback with the re-pushed 25-row page, against a floor of the
-// round trip of a committed write that no query reads (protocol, commit and the disk's flush).
+// round trip of a committed write that no query reads (protocol, commit and the disk's flush),
+// the calls back to back (gap 0) or 20 ms apart, as a person's edits come, and beside the same
+// edit with no query live (what the write alone costs); each figure is the median of its calls.
 static void BM_MutationRoundTripWithRepushedPage(benchmark::State &state)
 {
     const Folder &f = folder(state.range(0));
+    const auto gap = std::chrono::milliseconds(state.range(1));
     const auto started = livePage(state, f);
     if (!started)
         return;
     LivePage &live = *started;
-    const double floor = meanOf(50, [&] { live.call("bench:touch", "{}", false); });
-    const auto start = Clock::now();
-    for (auto _ : state)
-        live.call("transactions:updateTransaction", LivePage::edit(f), true);
-    const double mean = secondsOf(Clock::now() - start) / double(state.iterations());
+    const auto timed = [&](const std::function<void()> &call) {
+        if (gap.count() > 0)
+            QTest::qWait(int(gap.count()));
+        const auto start = Clock::now();
+        call();
+        return secondsOf(Clock::now() - start);
+    };
+    std::vector<double> floors, trips;
+    for (int i = 0; i < 50; ++i)
+        floors.push_back(timed([&] { live.call("bench:touch", "{}", false); }));
+    for (auto _ : state) {
+        const double trip = timed([&] { live.call("transactions:updateTransaction", LivePage::edit(f), true); });
+        state.SetIterationTime(trip);
+        trips.push_back(trip);
+    }
+    // The same edits with no query live: what the write itself costs, its commit and flush.
+    live.page.cancel();
+    std::vector<double> edits;
+    for (int i = 0; i < 50; ++i)
+        edits.push_back(timed([&] { live.call("transactions:updateTransaction", LivePage::edit(f), false); }));
+    const auto median = [](std::vector<double> &values) {
+        std::sort(values.begin(), values.end());
+        return values[values.size() / 2];
+    };
+    const double floor = median(floors), trip = median(trips), edit = median(edits);
+    state.counters["median_us"] = trip * 1e6;
     state.counters["floor_us"] = floor * 1e6;
-    state.counters["x_floor"] = mean / floor;
+    state.counters["x_floor"] = trip / floor;
+    state.counters["edit_alone_us"] = edit * 1e6;
+    state.counters["x_edit_alone"] = trip / edit;
 }
-BENCHMARK(BM_MutationRoundTripWithRepushedPage)->Arg(500)->Arg(100000)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_MutationRoundTripWithRepushedPage)
+    ->ArgsProduct({{500, 100000}, {0, 20}})
+    ->ArgNames({"rows", "gap_ms"})
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime();
 
 // The first page of the history as the server runs it (one read transaction, reads recorded),
 // against the same page of the demo household.

@@ -30,7 +30,7 @@ public:
     bool isConnected() const override { return true; }
     bool isBootstrapping() const override { return false; }
     bool canEdit() const override { return true; }
-    dashboard::UpcomingFeed *upcoming() const override { return nullptr; }
+    savings::UpcomingFeed *upcoming() const override { return nullptr; }
     void openGoalForm(const SavingsGoal *) override {}
     void openContribution(const SavingsGoal &) override {}
     void openEditContribution(const SavingsContributionRecord &) override {}

@@ -29,7 +29,6 @@
 #include "features/debt/DebtFeature.h"
 #include "features/investments/InvestmentsFeature.h"
 #include "features/household/HouseholdFeature.h"
-#include "features/household/page/HouseholdSettingsLink.h"
 #include "features/inbox/InboxFeature.h"
 #include "features/insights/InsightsFeature.h"
 #include "features/import/ImportFeature.h"
@@ -380,11 +379,11 @@ bool FenlarkApp::start()
         m_root->addSessionStore([hook](SessionBackend &, const std::optional<QString> &userId,
                                        const std::optional<QString> &organizationId) { hook(userId, organizationId); });
     // A household switch from the settings runs through the signed-in user's gate.
-    if (auto *households = m_features->provided().get<household::HouseholdSettingsLink>()) {
-        const auto attach = [households, root = m_root.get()] { households->attach(root->gate()); };
-        QObject::connect(m_root.get(), &AppRootController::gateChanged, households, attach);
-        attach();
-    }
+    const auto attachGate = [features = m_features.get(), root = m_root.get()] {
+        household::attachHouseholdGate(*features, root->gate());
+    };
+    QObject::connect(m_root.get(), &AppRootController::gateChanged, m_root.get(), attachGate);
+    attachGate();
     // The household gate ends push registration before its sign-out, as the window does.
     m_root->setGateOptions({[this](std::function<void()> done) { m_features->runSignOutSteps(std::move(done)); },
                             [this] { m_features->undoSignOutSteps(); }, m_config.contactUrl()});

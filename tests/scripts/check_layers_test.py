@@ -57,16 +57,48 @@ CASES = [
     ("a feature importing the ledger kit's QML", "src/features/dashboard/views/Page.qml",
      "import Fenlark.LedgerKit.Feed\n", None),
     ("the ledger kit using a feature's exports", "src/features/ledgerkit/feed/FeedItems.cpp",
-     '#include "features/savings/exports/SavingsGoals.h"\n', None),
+     '#include "features/savings/exports/SavingsGoals.h"\n', "features/ledgerkit -> features/savings/exports"),
+    ("the ledger kit importing a feature's exported QML", "src/features/ledgerkit/feed/Feed.qml",
+     "import Fenlark.Savings.Exports\n", "features/ledgerkit -> features/savings/exports"),
     ("the ledger kit reaching a feature's store", "src/features/ledgerkit/feed/FeedItems.cpp",
      '#include "features/savings/store/SavingsStore.h"\n', "features/ledgerkit -> features/savings"),
     ("the ledger kit importing a feature's own QML module", "src/features/ledgerkit/feed/Feed.qml",
      "import Fenlark.Savings\n", "features/ledgerkit -> features/savings"),
-    ("an export reaching the ledger kit", "src/features/savings/exports/Goals.cpp",
-     '#include "features/ledgerkit/feed/FeedItems.h"\n', "features/savings/exports -> features/ledgerkit"),
+    ("an export using the ledger kit's records", "src/features/savings/exports/Goals.cpp",
+     '#include "features/ledgerkit/feed/FeedItems.h"\n', None),
     ("the shell up into the ledger kit", "src/shell/Shell.cpp",
      '#include "features/ledgerkit/feed/FeedItems.h"\n', "shell -> features/ledgerkit"),
     ("a feature down into the shell", "src/features/savings/store/SavingsStore.cpp", '#include "shell/Shell.h"\n', None),
+    ("the composition root registering a feature", "src/app/App.cpp",
+     '#include "features/savings/SavingsFeature.h"\n', None),
+    ("the composition root and the household gate", "src/app/App.cpp",
+     '#include "features/household/page/HouseholdAccessGate.h"\n', None),
+    ("the composition root into a feature's page", "src/app/App.cpp",
+     '#include "features/household/page/HouseholdSettingsLink.h"\n', "app -> features/household"),
+    ("the composition root into another feature's registration", "src/app/App.cpp",
+     '#include "features/savings/DashboardFeature.h"\n', "app -> features/savings"),
+]
+
+# (why, files planted, the cycle the check must name or None when it must pass)
+CYCLES = [
+    ("two features through each other's exports", {
+        "src/features/dashboard/exports/Upcoming.h": "#pragma once\n",
+        "src/features/dashboard/page/Page.cpp": '#include "features/savings/exports/SavingsGoals.h"\n',
+        "src/features/savings/page/Page.cpp": '#include "features/dashboard/exports/Upcoming.h"\n',
+    }, "cycle of features dashboard -> savings -> dashboard (dashboard -> savings: src/features/dashboard/page/Page.cpp"),
+    ("three features round, one through QML", {
+        "src/features/dashboard/exports/Upcoming.h": "#pragma once\n",
+        "src/features/debt/exports/Debts.h": "#pragma once\n",
+        "src/features/savings/views/Page.qml": "import Fenlark.Savings.Exports\n",
+        "src/features/dashboard/page/Page.cpp": '#include "features/debt/exports/Debts.h"\n',
+        "src/features/debt/views/Page.qml": "import Fenlark.Savings.Exports\n",
+        "src/features/savings/page/Page.cpp": '#include "features/dashboard/exports/Upcoming.h"\n',
+    }, "cycle of features dashboard -> debt -> savings -> dashboard"),
+    ("one way, as features should", {
+        "src/features/dashboard/page/Page.cpp": '#include "features/savings/exports/SavingsGoals.h"\n',
+        "src/features/debt/page/Page.cpp": '#include "features/savings/exports/SavingsGoals.h"\n',
+        "src/features/dashboard/views/Page.qml": "import Fenlark.LedgerKit.Feed\n",
+    }, None),
 ]
 
 
@@ -93,6 +125,18 @@ class CheckLayersTest(unittest.TestCase):
                 else:
                     self.assertEqual(code, 1, out)
                     self.assertIn(f"{name}: {edge} (", out)
+
+    def test_cycles(self):
+        for why, files, cycle in CYCLES:
+            with self.subTest(why), tempfile.TemporaryDirectory() as folder:
+                root = pathlib.Path(folder)
+                self.plant(root, BASE | files)
+                code, out = run_check(root)
+                if cycle is None:
+                    self.assertEqual(code, 0, out)
+                else:
+                    self.assertEqual(code, 1, out)
+                    self.assertIn(cycle, out)
 
 
 if __name__ == "__main__":

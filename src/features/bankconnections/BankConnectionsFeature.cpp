@@ -3,7 +3,7 @@
 #include "backend/facade/BackendCalls.h"
 #include "features/bankconnections/PlaidLinkSheetMaker.h"
 #include "features/bankconnections/store/BankConnectionsPageStore.h"
-#include "features/bankconnections/exports/BackfillAnnouncements.h"
+#include "features/ledgerkit/banksetup/store/BackfillAnnouncements.h"
 #include "features/bankconnections/exports/PlaidLinkSheets.h"
 #include "features/bankconnections/page/BankReconnectHost.h"
 #include "features/household/exports/HouseholdAccess.h"

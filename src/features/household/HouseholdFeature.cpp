@@ -55,4 +55,10 @@ void registerHousehold(shell::FeatureRegistry &registry)
     questions::registerTransactionQuestions(registry, access);
 }
 
+void attachHouseholdGate(const shell::FeatureRegistry &registry, HouseholdAccessGate *gate)
+{
+    if (auto *households = registry.provided().get<HouseholdSettingsLink>())
+        households->attach(gate);
+}
+
 } // namespace fenlark::household

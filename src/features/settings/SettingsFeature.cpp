@@ -6,8 +6,8 @@
 #include "features/settings/exports/SettingsLink.h"
 #include "features/settings/exports/SettingsPanels.h"
 #include "features/settings/store/SettingsStoreDescriptor.h"
-#include "features/support/exports/SoftwareUpdates.h"
-#include "features/support/exports/SupportViews.h"
+#include "features/settings/exports/SoftwareUpdates.h"
+#include "features/settings/exports/SupportViews.h"
 #include "shell/AppLock.h"
 #include "shell/FeatureRegistry.h"
 

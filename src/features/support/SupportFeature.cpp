@@ -2,7 +2,7 @@
 
 #include "features/settings/exports/SettingsExportFolder.h"
 #include "features/settings/exports/SettingsPanels.h"
-#include "features/support/exports/SupportViews.h"
+#include "features/settings/exports/SupportViews.h"
 #include "features/support/rules/BuildSettings.h"
 #include "features/support/rules/SupportTexts.h"
 #include "features/support/store/AppUpdater.h"

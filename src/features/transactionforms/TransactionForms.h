@@ -3,7 +3,7 @@
 #include "features/household/exports/HouseholdAccess.h"
 #include "features/transactionforms/add/page/AddTransactionForm.h"
 #include "features/transactionforms/editor/page/EditTransactionForm.h"
-#include "features/transactionforms/exports/NewCategoryServices.h"
+#include "features/ledgerkit/category/page/NewCategoryServices.h"
 
 #include <QObject>
 #include <QPointer>

@@ -631,23 +631,36 @@ void LocalSyncServer::flush()
     m_flushScheduled = false;
     if (m_stalled)
         return; // the frames held meanwhile end in a flush of their own
-    const qint64 start = m_clock.nsecsElapsed();
     m_owedSinceNs = -1;
+    sendOwed(false);
+}
+
+void LocalSyncServer::flushAnswers()
+{
+    m_answersScheduled = false;
+    if (!m_stalled)
+        sendOwed(true);
+}
+
+void LocalSyncServer::sendOwed(bool answersOnly)
+{
+    const qint64 start = m_clock.nsecsElapsed();
     for (auto &[socket, conn] : m_connections) {
-        if (!owesTransition(*conn))
+        if (!owesTransition(*conn) || (answersOnly && !conn->transitionOwed))
             continue;
         // The run before has not reached the client yet: the next waits for it, and then runs
         // for the newest commit.
         if (socket->bytesToWrite() > 0 && !socket->flush() && socket->bytesToWrite() > 0) {
             conn->draining = true;
-            m_owedSinceNs = start;
+            if (m_owedSinceNs < 0)
+                m_owedSinceNs = start;
             continue;
         }
         sendTransition(*conn, {}, conn->version.querySet, conn->version.identity);
         socket->flush();
     }
     const qint64 spent = m_clock.nsecsElapsed() - start;
-    m_nextFlushNs = m_clock.nsecsElapsed() + spent * (100 - kRerunSharePercent) / kRerunSharePercent;
+    m_nextFlushNs = std::max(m_nextFlushNs, m_clock.nsecsElapsed() + spent * (100 - kRerunSharePercent) / kRerunSharePercent);
 }
 
 void LocalSyncServer::owe()
@@ -658,10 +671,19 @@ void LocalSyncServer::owe()
     // Frames that keep coming would keep a flush queued behind them for as long as they come:
     // once a Transition is owed for long enough, and the runs before have had their rest, the
     // queries run between two frames.
-    if (!m_stalled && now >= std::max(m_nextFlushNs, m_owedSinceNs + kLongestWaitNs))
+    if (!m_stalled && now >= std::max(m_nextFlushNs, m_owedSinceNs + kLongestWaitNs)) {
         flush();
-    else
-        scheduleFlush();
+        return;
+    }
+    // A client whose mutation was answered completes it only with the Transition that follows:
+    // the pacing is for commits nobody waits on, so that connection's comes on the next turn,
+    // once the frames read with the mutation have been handled. The others wait for the flush.
+    if (!m_stalled && !m_answersScheduled
+        && std::any_of(m_connections.begin(), m_connections.end(), [](const auto &entry) { return entry.second->transitionOwed; })) {
+        m_answersScheduled = true;
+        QMetaObject::invokeMethod(this, &LocalSyncServer::flushAnswers, Qt::QueuedConnection);
+    }
+    scheduleFlush();
 }
 
 void LocalSyncServer::onDrained(Connection &conn)

@@ -37,7 +37,8 @@ class TokenAuthority;
 // reads meet its writes, and they run again once, for the newest commit, when the connection's
 // last Transition has left and the re-runs before took no more than their share of the thread
 // (frames that keep coming hold them back 50 ms at most): a burst of commits costs each query a
-// few runs, not one per commit. Those whose result changed
+// few runs, not one per commit. A connection whose mutation was answered does not wait for that
+// share: it completes the mutation only with the Transition, which comes on the next turn. Those whose result changed
 // are pushed in one Transition, which reaches the latest commit, so a client that sent a mutation
 // sees its write in the Transition that completes it. Mutations are remembered per caller, session and request id, so a mutation
 // that a client sends again after a reconnect is applied once.
@@ -187,6 +188,11 @@ private:
     // before it would take more than their share of the thread.
     void scheduleFlush();
     void flush();
+    // The connections whose mutation was answered get their Transition, not waiting for the flush.
+    void flushAnswers();
+    // Sends what the connections owe (only those that owe a mutation's completion, with
+    // `answersOnly`) and sets when the next flush may run.
+    void sendOwed(bool answersOnly);
     // A Transition is owed (a commit made queries stale, or a mutation was answered): flushes at
     // once when one has been owed too long, else schedules one.
     void owe();
@@ -246,6 +252,7 @@ private:
     static constexpr qint64 kLongestWaitNs = 50'000'000;
     qint64 m_owedSinceNs = -1; // on m_clock: since when one is owed; -1 for none
     bool m_flushScheduled = false;
+    bool m_answersScheduled = false;
 };
 
 } // namespace fenlark::localbackend

@@ -5,7 +5,7 @@
 #include "../../backend/facade/FacadeHarness.h"
 
 #include "features/accounts/setup/page/AccountSetupPanelModel.h"
-#include "features/bankconnections/exports/BackfillAnnouncements.h"
+#include "features/ledgerkit/banksetup/store/BackfillAnnouncements.h"
 #include "features/ledgerkit/banksetup/page/BankAccountLinkPickerModel.h"
 #include "platform/listmodel/KeyedListModel.h"
 

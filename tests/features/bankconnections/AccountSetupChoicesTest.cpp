@@ -1,6 +1,6 @@
 // The choices of a new bank link's setup, as both the accounts page's panel and the add-account
 // sheet make them: defaults, what each picker offers, the search, and what Finish sends.
-#include "features/bankconnections/exports/AccountSetupChoices.h"
+#include "features/ledgerkit/banksetup/rules/AccountSetupChoices.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The bank links feature gives every other feature one place to announce a link's history import,
 // whatever order the features register in.
 #include "features/bankconnections/BankConnectionsFeature.h"
-#include "features/bankconnections/exports/BackfillAnnouncements.h"
+#include "features/ledgerkit/banksetup/store/BackfillAnnouncements.h"
 #include "shell/FeatureRegistry.h"
 
 #include <gtest/gtest.h>

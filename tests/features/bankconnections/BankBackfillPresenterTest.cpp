@@ -4,7 +4,7 @@
 
 #include "backend/facade/BackendCalls.h"
 #include "features/bankconnections/page/BankBackfillPresenter.h"
-#include "features/bankconnections/exports/BackfillAnnouncements.h"
+#include "features/ledgerkit/banksetup/store/BackfillAnnouncements.h"
 #include "support/FakeTimers.h"
 
 #include <gtest/gtest.h>

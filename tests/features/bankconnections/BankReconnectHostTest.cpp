@@ -3,7 +3,7 @@
 #include "../../backend/facade/FacadeHarness.h"
 
 #include "backend/facade/BackendCalls.h"
-#include "features/bankconnections/exports/BackfillAnnouncements.h"
+#include "features/ledgerkit/banksetup/store/BackfillAnnouncements.h"
 #include "features/ledgerkit/banklink/page/PlaidLinkBridge.h"
 #include "features/bankconnections/exports/PlaidLinkSheets.h"
 #include "features/bankconnections/page/BankReconnectHost.h"

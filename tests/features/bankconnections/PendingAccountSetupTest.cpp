@@ -1,6 +1,6 @@
 // The pending setup of a bank link, decoded from the embedded backend's answer for the demo
 // household's Harbor link (one account matched on its last digits, one matched by kind).
-#include "features/bankconnections/exports/PendingAccountSetup.h"
+#include "features/ledgerkit/banksetup/records/PendingAccountSetup.h"
 
 #include "backend/records/RecordCodec.h"
 

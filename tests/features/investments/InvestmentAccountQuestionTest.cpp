@@ -1,6 +1,6 @@
 // The open investment questions, decoded from the embedded backend's answer: the institution and
 // last digits are left out when the account has none.
-#include "features/investments/exports/InvestmentAccountQuestion.h"
+#include "features/accounts/exports/InvestmentAccountQuestion.h"
 
 #include "backend/records/RecordCodec.h"
 

@@ -4,7 +4,7 @@
 
 #include "backend/facade/BackendCalls.h"
 #include "features/ledgerkit/banksetup/store/BankAccountSetupStore.h"
-#include "features/bankconnections/exports/BackfillAnnouncements.h"
+#include "features/ledgerkit/banksetup/store/BackfillAnnouncements.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // provider's write.
 #include "features/ledgerkit/category/page/NewCategoryForms.h"
 
-#include "features/transactionforms/exports/NewCategoryServices.h"
+#include "features/ledgerkit/category/page/NewCategoryServices.h"
 #include "platform/reactive/PassthroughSubject.h"
 #include "platform/realtime/ClientError.h"
 

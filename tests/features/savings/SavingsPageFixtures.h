@@ -4,7 +4,7 @@
 // an upcoming feed, and a small household of goals and contributions as the backend answers.
 #include "../../backend/facade/StoreHarness.h"
 
-#include "features/dashboard/exports/UpcomingFeed.h"
+#include "features/savings/exports/UpcomingFeed.h"
 #include "features/savings/page/SavingsPageModel.h"
 #include "features/savings/page/SavingsPageServices.h"
 #include "features/savings/store/SavingsStore.h"
@@ -30,7 +30,7 @@ inline QDateTime pageNow()
     return QDateTime(QDate(2026, 3, 1), QTime(12, 0));
 }
 
-class FakeUpcoming : public dashboard::UpcomingFeed
+class FakeUpcoming : public savings::UpcomingFeed
 {
 public:
     const std::optional<records::UpcomingRecurringPage> &upcoming() const override { return items; }
@@ -54,7 +54,7 @@ public:
     bool isConnected() const override { return connected; }
     bool isBootstrapping() const override { return bootstrapping; }
     bool canEdit() const override { return editable; }
-    dashboard::UpcomingFeed *upcoming() const override { return feed; }
+    savings::UpcomingFeed *upcoming() const override { return feed; }
     void openGoalForm(const SavingsGoal *goal) override { opened.push_back(goal ? "form:" + goal->id.str() : "form:new"); }
     void openContribution(const SavingsGoal &goal) override { opened.push_back("add:" + goal.id.str()); }
     void openEditContribution(const SavingsContributionRecord &c) override { opened.push_back("edit:" + c.id.str()); }
@@ -63,7 +63,7 @@ public:
     bool connected = true;
     bool bootstrapping = false;
     bool editable = true;
-    dashboard::UpcomingFeed *feed = nullptr;
+    savings::UpcomingFeed *feed = nullptr;
     std::vector<std::string> opened;
     int goalFormCloses = 0;
 };

@@ -4,7 +4,7 @@
 #include "backend/records/BudgetAccount.h"
 #include "backend/records/NetWorthHistory.h"
 #include "features/bankconnections/exports/BankConnection.h"
-#include "features/investments/exports/InvestmentAccountQuestion.h"
+#include "features/accounts/exports/InvestmentAccountQuestion.h"
 
 #include <QImage>
 

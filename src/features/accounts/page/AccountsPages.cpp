@@ -12,7 +12,7 @@
 #include "features/bankconnections/exports/BankConnections.h"
 #include "features/bankconnections/exports/BankReconnects.h"
 #include "features/household/exports/HouseholdAccess.h"
-#include "features/investments/exports/InvestmentQuestions.h"
+#include "features/accounts/exports/InvestmentQuestions.h"
 #include "navigation/SectionNavigator.h"
 #include "platform/realtime/ClientOptions.h"
 #include "shell/AuthenticatedShell.h"

@@ -56,7 +56,7 @@ Row {
 
             Rectangle {
                 anchors.fill: parent
-                radius: EditAccountMetrics.visibilityCardRadius
+                radius: Kit.cardRadiusSmall
                 color: card.isSelected ? Theme.accentSoft : Theme.surface
                 border.width: Kit.hairlineWidth
                 border.color: card.isSelected ? Theme.accent : Theme.hairline

@@ -16,7 +16,6 @@ QtObject {
     readonly property real contentSpacing: 16
     readonly property real columnGap: 40
     readonly property real loadingHeroHeight: 320
-    readonly property real loadingHeroRadius: 26
     readonly property real loadingRowHeight: 48
     readonly property real loadingRowRadius: 12
     readonly property int loadingRowCount: 7
@@ -80,7 +79,6 @@ QtObject {
     readonly property real calloutMaxWidth: 240
     readonly property real calloutTextSize: 12
     readonly property real calloutDotSize: 8
-    readonly property real calloutRowSpacing: 12
     readonly property real calloutDotSpacing: 6
 
     // totals

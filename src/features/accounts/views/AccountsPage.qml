@@ -60,7 +60,7 @@ Item {
                 Rectangle {
                     width: loading.width
                     height: AccountsMetrics.loadingHeroHeight
-                    radius: AccountsMetrics.loadingHeroRadius
+                    radius: Kit.heroRadius
                     color: AccountsPalette.hoverFill
                 }
 

@@ -183,7 +183,7 @@ Column {
                             required property var modelData
 
                             visible: valueRow.modelData.value !== ""
-                            spacing: AccountsMetrics.calloutRowSpacing
+                            spacing: Kit.rowSpacing
 
                             Row {
                                 anchors.verticalCenter: parent.verticalCenter

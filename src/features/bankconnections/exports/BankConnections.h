@@ -2,8 +2,8 @@
 
 #include "features/bankconnections/exports/BankConnection.h"
 #include "features/bankconnections/exports/ExchangeResult.h"
-#include "features/bankconnections/exports/PlaidLinkExitDetails.h"
-#include "features/bankconnections/exports/PlaidStoreError.h"
+#include "features/ledgerkit/banklink/records/PlaidLinkExitDetails.h"
+#include "features/ledgerkit/banksetup/store/PlaidStoreError.h"
 #include "features/bankconnections/exports/SyncRequestResult.h"
 #include "platform/reactive/Publisher.h"
 

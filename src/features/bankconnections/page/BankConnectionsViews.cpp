@@ -1,7 +1,7 @@
 #include "features/bankconnections/page/BankConnectionsViews.h"
 
 #include "backend/facade/BackendCalls.h"
-#include "features/bankconnections/exports/BackfillAnnouncements.h"
+#include "features/ledgerkit/banksetup/store/BackfillAnnouncements.h"
 #include "features/bankconnections/page/BankBackfillPresenter.h"
 #include "shell/AuthenticatedShell.h"
 #include "shell/FeatureRegistry.h"

@@ -3,7 +3,7 @@
 #include "features/ledgerkit/banklink/page/PlaidLinkBridge.h"
 #include "features/ledgerkit/banklink/rules/PlaidLinkExitRules.h"
 #include "features/bankconnections/exports/PlaidLinkSheets.h"
-#include "features/bankconnections/exports/BackfillAnnouncements.h"
+#include "features/ledgerkit/banksetup/store/BackfillAnnouncements.h"
 
 #include <QCoreApplication>
 

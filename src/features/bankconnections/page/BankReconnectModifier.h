@@ -1,8 +1,8 @@
 #pragma once
 
 #include "features/bankconnections/store/PlaidConnectionsStore.h"
-#include "features/bankconnections/exports/PlaidLinkExitDetails.h"
-#include "features/bankconnections/exports/PlaidLinkSuccess.h"
+#include "features/ledgerkit/banklink/records/PlaidLinkExitDetails.h"
+#include "features/ledgerkit/banklink/records/PlaidLinkSuccess.h"
 #include "features/ledgerkit/banklink/page/PlaidLinkBridge.h"
 #include "platform/reactive/Cancellable.h"
 

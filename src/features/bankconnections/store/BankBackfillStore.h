@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/bankconnections/exports/BackfillAnnouncements.h"
+#include "features/ledgerkit/banksetup/store/BackfillAnnouncements.h"
 #include "features/bankconnections/records/BankBackfillProgress.h"
 #include "platform/listmodel/KeyedListModel.h"
 #include "platform/reactive/Cancellable.h"

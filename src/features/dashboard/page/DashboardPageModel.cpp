@@ -187,7 +187,7 @@ DashboardPageModel::DashboardPageModel(backend::BackendSession *backend, Dashboa
         for (auto signal : {&DashboardIntelStore::insightsChanged, &DashboardIntelStore::dailySpendChanged,
                             &DashboardIntelStore::budgetDraftChanged})
             connect(m_intel, signal, this, &DashboardPageModel::recompute);
-        connect(m_intel, &UpcomingFeed::upcomingChanged, this, &DashboardPageModel::recompute);
+        connect(m_intel, &savings::UpcomingFeed::upcomingChanged, this, &DashboardPageModel::recompute);
         connect(m_intel, &DashboardIntelStore::draftErrorMessageChanged, this, &DashboardPageModel::draftErrorChanged);
     }
     if (m_backend) {

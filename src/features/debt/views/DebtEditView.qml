@@ -356,8 +356,8 @@ FocusScope {
                                     Column {
                                         x: DebtMetrics.cellPaddingH
                                         width: parent.width - 2 * DebtMetrics.cellPaddingH
-                                        topPadding: DebtMetrics.historyRowPaddingV
-                                        bottomPadding: DebtMetrics.historyRowPaddingV
+                                        topPadding: PageMetrics.rowPaddingV
+                                        bottomPadding: PageMetrics.rowPaddingV
                                         spacing: DebtMetrics.historyRowSpacing
 
                                         Item {

@@ -183,7 +183,6 @@ QtObject {
     readonly property real readOnlyBalanceTracking: -1.3
     readonly property real historySpacing: 8
     readonly property real historyRowSpacing: 3
-    readonly property real historyRowPaddingV: 10
     readonly property real historyTextSize: 14
     readonly property real historyCaptionInset: 4
     readonly property real menuInset: 52

@@ -22,7 +22,6 @@ QtObject {
 
     // rules row
     readonly property real rulesRowTopGap: 4
-    readonly property real rulesRowSpacing: 12
     readonly property real rulesRowInset: 8
     readonly property real rulesRowMinHeight: 48
     readonly property real rulesRowRadius: 12

@@ -58,7 +58,7 @@ Item {
             x: InboxPageMetrics.rulesRowInset
             width: button.width - 2 * InboxPageMetrics.rulesRowInset
             anchors.verticalCenter: parent.verticalCenter
-            spacing: InboxPageMetrics.rulesRowSpacing
+            spacing: Kit.rowSpacing
 
             LucideIcon {
                 anchors.verticalCenter: parent.verticalCenter
@@ -73,8 +73,8 @@ Item {
 
                 anchors.verticalCenter: parent.verticalCenter
                 width: label.width - InboxPageMetrics.rulesRowIconSize - InboxPageMetrics.rulesRowChevronSize
-                       - (count.visible ? count.width + InboxPageMetrics.rulesRowSpacing : 0)
-                       - 2 * InboxPageMetrics.rulesRowSpacing
+                       - (count.visible ? count.width + Kit.rowSpacing : 0)
+                       - 2 * Kit.rowSpacing
                 text: qsTr("Categorization rules")
                 textFormat: Text.PlainText
                 maximumLineCount: 1

@@ -1,7 +1,7 @@
 // The value types this feature moves through the backend's generic calls and snapshots.
 #include "backend/records/RecordTypeCodec.h"
 
-#include "features/investments/exports/InvestmentAccountQuestion.h"
+#include "features/accounts/exports/InvestmentAccountQuestion.h"
 #include "features/investments/records/InvestmentsOverview.h"
 #include "features/investments/records/MonthlyInvesting.h"
 

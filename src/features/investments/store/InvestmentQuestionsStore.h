@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backend/facade/Backoff.h"
-#include "features/investments/exports/InvestmentQuestions.h"
+#include "features/accounts/exports/InvestmentQuestions.h"
 #include "platform/reactive/Cancellable.h"
 #include "platform/reactive/CancellableBag.h"
 #include "platform/realtime/ClientError.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/investments/exports/InvestmentQuestions.h"
+#include "features/accounts/exports/InvestmentQuestions.h"
 #include "features/investments/exports/InvestmentValues.h"
 #include "features/investments/records/InvestmentsOverview.h"
 #include "features/investments/store/FeedRetry.h"

@@ -13,7 +13,7 @@ Rectangle {
     property real inset: InvestmentsMetrics.holdingsCardInset
 
     implicitHeight: inner.childrenRect.height + 2 * card.inset
-    radius: InvestmentsMetrics.holdingsCardRadius
+    radius: Kit.cardRadiusLarge
     color: Theme.desktop.cardFill
     border.width: Kit.hairlineWidth
     border.color: Theme.page.hairline

@@ -30,8 +30,8 @@ ListRowButton {
 
     Row {
         width: parent.width
-        topPadding: InvestmentsMetrics.positionRowPaddingV
-        bottomPadding: InvestmentsMetrics.positionRowPaddingV
+        topPadding: PageMetrics.rowPaddingV
+        bottomPadding: PageMetrics.rowPaddingV
         spacing: InvestmentsMetrics.rowInnerSpacing
 
         InvestmentSecurityMonogram {

@@ -23,7 +23,7 @@ Item {
                                       : row.valueTone === InvestmentsPanelModel.Negative ? Theme.page.negativeText : Theme.page.ink
 
     objectName: "investments.panel.figure." + key
-    implicitHeight: Math.max(InvestmentsMetrics.rowMinHeight, column.implicitHeight + 2 * InvestmentsMetrics.positionRowPaddingV)
+    implicitHeight: Math.max(InvestmentsMetrics.rowMinHeight, column.implicitHeight + 2 * PageMetrics.rowPaddingV)
     Accessible.role: Accessible.StaticText
     Accessible.name: row.label + ", " + row.value + row.secondary
 

@@ -124,14 +124,12 @@ QtObject {
     readonly property real skeletonSpacing: 16
     readonly property real skeletonCardPadding: 20
     readonly property real skeletonCardSpacing: 12
-    readonly property real skeletonCardRadius: 16
     readonly property real skeletonBarRadius: 6
     readonly property real skeletonChartRadius: 12
     readonly property real skeletonSideWidth: 340
     readonly property real skeletonOpacity: 0.55
     // an account's holdings on its detail screen
     readonly property real holdingsStackSpacing: 16
-    readonly property real holdingsCardRadius: 18
     readonly property real holdingsCardInset: 16
     readonly property real holdingsMessageInset: 12
     readonly property real holdingsPlaceholderHeight: 180
@@ -182,7 +180,6 @@ QtObject {
     readonly property real sortMenuPaddingH: 10
     readonly property real sortMenuPaddingV: 6
     readonly property real sortMenuSymbol: 9
-    readonly property real positionRowPaddingV: 10
     readonly property real positionTextSpacing: 2
     readonly property real positionSubtitleSize: 12.5
     readonly property real unpricedPaddingV: 10

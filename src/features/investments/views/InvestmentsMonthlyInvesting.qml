@@ -26,7 +26,7 @@ Column {
         visible: section.values.state === InvestmentsPageModel.MonthLoading
         width: section.width
         height: InvestmentsMetrics.monthPlaceholderHeight
-        radius: InvestmentsMetrics.skeletonCardRadius
+        radius: Kit.cardRadius
         color: Theme.page.placeholder
 
         PagePulse {

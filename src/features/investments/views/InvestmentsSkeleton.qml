@@ -31,7 +31,7 @@ Column {
         default property alias bars: body.data
 
         implicitHeight: body.implicitHeight + 2 * InvestmentsMetrics.skeletonCardPadding
-        radius: InvestmentsMetrics.skeletonCardRadius
+        radius: Kit.cardRadius
         color: Theme.desktop.cardFill
         border.width: Kit.hairlineWidth
         border.color: Theme.desktop.border

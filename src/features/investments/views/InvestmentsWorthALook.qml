@@ -56,7 +56,7 @@ Column {
 
                 objectName: row.itemName
                 width: grid.columns === 2 ? (root.width - InvestmentsMetrics.columnGap) / 2 : root.width
-                implicitHeight: Math.max(InvestmentsMetrics.rowMinHeight, line.implicitHeight + 2 * InvestmentsMetrics.positionRowPaddingV)
+                implicitHeight: Math.max(InvestmentsMetrics.rowMinHeight, line.implicitHeight + 2 * PageMetrics.rowPaddingV)
                 opacity: row.isSeen ? InvestmentsMetrics.switchingOpacity : 1
 
                 Rectangle {
@@ -69,7 +69,7 @@ Column {
                 Row {
                     id: line
 
-                    y: InvestmentsMetrics.positionRowPaddingV
+                    y: PageMetrics.rowPaddingV
                     width: row.width
                     spacing: InvestmentsMetrics.rowInnerSpacing
 

@@ -1,7 +1,7 @@
 #include "features/savings/page/SavingsPageModel.h"
 
 #include "backend/calls/BackendErrorText.h"
-#include "features/dashboard/exports/UpcomingFeed.h"
+#include "features/savings/exports/UpcomingFeed.h"
 #include "features/savings/page/SavingsCalls.h"
 #include "features/savings/page/SavingsPageServices.h"
 #include "features/savings/rules/SavingsHeroFigures.h"
@@ -168,7 +168,7 @@ void SavingsPageModel::recover()
         return;
     if (m_store && m_store->loadErrorMessage())
         m_store->reload();
-    if (dashboard::UpcomingFeed *upcoming = m_services->upcoming(); upcoming && upcoming->hasFailed())
+    if (savings::UpcomingFeed *upcoming = m_services->upcoming(); upcoming && upcoming->hasFailed())
         upcoming->restart();
 }
 
@@ -212,7 +212,7 @@ void SavingsPageModel::setShown(bool shown)
         return;
     if (m_store)
         m_store->start();
-    if (dashboard::UpcomingFeed *upcoming = m_services ? m_services->upcoming() : nullptr)
+    if (savings::UpcomingFeed *upcoming = m_services ? m_services->upcoming() : nullptr)
         upcoming->start();
 }
 
@@ -425,7 +425,7 @@ void SavingsPageModel::rebuild()
 
     // The payday note: the first item of money coming in.
     SavingsPaydayValues paydayValues;
-    const dashboard::UpcomingFeed *upcoming = m_services ? m_services->upcoming() : nullptr;
+    const savings::UpcomingFeed *upcoming = m_services ? m_services->upcoming() : nullptr;
     if (m_listMode == ListMode::Active && upcoming && upcoming->upcoming()) {
         const auto &items = upcoming->upcoming()->items;
         const auto inflow = std::find_if(items.begin(), items.end(), [](const auto &item) { return item.direction == "inflow"; });

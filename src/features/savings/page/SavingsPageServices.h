@@ -3,11 +3,9 @@
 #include "features/savings/exports/SavingsGoal.h"
 #include "features/savings/records/SavingsContributionRecord.h"
 
-namespace fenlark::dashboard {
-class UpcomingFeed;
-}
-
 namespace fenlark::savings {
+
+class UpcomingFeed;
 
 // The world as the savings page uses it: the connection, the household's access, the upcoming
 // items of the payday note and the side panels it opens. One adapter implements it over the
@@ -21,7 +19,7 @@ public:
     virtual bool isBootstrapping() const = 0;
     virtual bool canEdit() const = 0;
     // None where the dashboard is not registered.
-    virtual dashboard::UpcomingFeed *upcoming() const = 0;
+    virtual savings::UpcomingFeed *upcoming() const = 0;
 
     // The goal form, on a goal or on a new one (null).
     virtual void openGoalForm(const SavingsGoal *goal) = 0;

@@ -1,6 +1,6 @@
 #include "features/savings/page/SavingsPages.h"
 
-#include "features/dashboard/exports/UpcomingFeed.h"
+#include "features/savings/exports/UpcomingFeed.h"
 #include "features/household/exports/HouseholdAccess.h"
 #include "features/savings/exports/SavingsPanels.h"
 #include "features/savings/page/SavingsPageModel.h"
@@ -24,7 +24,7 @@ class SavingsWiring : public QObject, public SavingsPageServices
 {
 public:
     SavingsWiring(shell::AuthenticatedShell *shell, shell::PageSession *session, household::HouseholdAccess *access,
-                  const SavingsPanels *panels, SavingsStore *store, dashboard::UpcomingFeed *upcoming)
+                  const SavingsPanels *panels, SavingsStore *store, savings::UpcomingFeed *upcoming)
         : m_shell(shell)
         , m_session(session)
         , m_access(access)
@@ -37,7 +37,7 @@ public:
     bool isConnected() const override { return m_session && m_session->isConnected(); }
     bool isBootstrapping() const override { return m_session && m_session->isBootstrapping(); }
     bool canEdit() const override { return !m_access || !m_access->isReadOnly(); }
-    dashboard::UpcomingFeed *upcoming() const override { return m_upcoming; }
+    savings::UpcomingFeed *upcoming() const override { return m_upcoming; }
 
     void openGoalForm(const SavingsGoal *goal) override
     {
@@ -78,7 +78,7 @@ private:
     QPointer<household::HouseholdAccess> m_access;
     const SavingsPanels *m_panels = nullptr;
     QPointer<SavingsStore> m_store;
-    QPointer<dashboard::UpcomingFeed> m_upcoming;
+    QPointer<savings::UpcomingFeed> m_upcoming;
 };
 
 } // namespace
@@ -92,7 +92,7 @@ SavingsPageModel *SavingsPages::make(shell::AuthenticatedShell *shell, shell::Se
         return nullptr;
     shell::PageSession *session = stores->session();
     auto *access = shell->features().provided().get<household::HouseholdAccess>();
-    auto *upcoming = stores->find<dashboard::UpcomingFeed>();
+    auto *upcoming = stores->find<savings::UpcomingFeed>();
     auto *wiring = new SavingsWiring(shell, session, access, shell->features().provided().get<SavingsPanels>(), store, upcoming);
     auto *page = new SavingsPageModel({wiring, store, [clock = shell->features().services().clock] { return clock->now(); }, {}}, owner);
     wiring->setParent(page);
@@ -103,8 +103,8 @@ SavingsPageModel *SavingsPages::make(shell::AuthenticatedShell *shell, shell::Se
     if (access)
         QObject::connect(access, &household::HouseholdAccess::changed, page, changed);
     if (upcoming) {
-        QObject::connect(upcoming, &dashboard::UpcomingFeed::upcomingChanged, page, changed);
-        QObject::connect(upcoming, &dashboard::UpcomingFeed::hasFailedChanged, page, changed);
+        QObject::connect(upcoming, &savings::UpcomingFeed::upcomingChanged, page, changed);
+        QObject::connect(upcoming, &savings::UpcomingFeed::hasFailedChanged, page, changed);
     }
     page->servicesChanged();
     return page;

@@ -8,7 +8,6 @@ import Fenlark.Shell
 import Fenlark.Settings.Exports
 import Fenlark.Notifications.Exports
 import Fenlark.Assistant.Exports
-import Fenlark.Support.Exports
 import Fenlark.Settings
 
 // The settings page as the signed-in window shows it: the category navigation (a sticky column

@@ -1,6 +1,6 @@
 #include "DiagnosticsSectionModel.h"
 
-#include "features/support/exports/DiagnosticSummaries.h"
+#include "features/settings/exports/DiagnosticSummaries.h"
 #include "features/support/store/DiagnosticsStore.h"
 #include "features/support/store/PrivateFiles.h"
 #include "shell/SettingsToaster.h"

@@ -38,7 +38,7 @@ class DiagnosticsSectionModel
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_MOC_INCLUDE("features/support/exports/DiagnosticSummaries.h")
+    Q_MOC_INCLUDE("features/settings/exports/DiagnosticSummaries.h")
     Q_MOC_INCLUDE("shell/SettingsToaster.h")
     Q_PROPERTY(fenlark::support::DiagnosticSummaries *diagnostics READ diagnostics WRITE setDiagnostics NOTIFY inputsChanged FINAL)
     Q_PROPERTY(fenlark::shell::SettingsToaster *toaster READ toaster WRITE setToaster NOTIFY inputsChanged FINAL)

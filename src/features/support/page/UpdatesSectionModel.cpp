@@ -1,6 +1,6 @@
 #include "UpdatesSectionModel.h"
 
-#include "features/support/exports/SoftwareUpdates.h"
+#include "features/settings/exports/SoftwareUpdates.h"
 #include "features/support/rules/UpdateRules.h"
 
 #include <QCoreApplication>

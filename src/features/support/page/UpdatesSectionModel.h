@@ -35,7 +35,7 @@ class UpdatesSectionModel
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_MOC_INCLUDE("features/support/exports/SoftwareUpdates.h")
+    Q_MOC_INCLUDE("features/settings/exports/SoftwareUpdates.h")
     Q_PROPERTY(fenlark::support::SoftwareUpdates *updates READ updates WRITE setUpdates NOTIFY updatesChanged FINAL)
     Q_PROPERTY(fenlark::support::UpdatesSectionValues values READ values NOTIFY changed FINAL)
 

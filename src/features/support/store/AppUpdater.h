@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/support/exports/SoftwareUpdates.h"
+#include "features/settings/exports/SoftwareUpdates.h"
 #include "features/support/rules/BuildSettings.h"
 #include "features/support/rules/UpdateRules.h"
 #include "platform/updates/UpdateFramework.h"

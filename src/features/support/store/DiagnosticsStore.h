@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/support/exports/DiagnosticSummaries.h"
+#include "features/settings/exports/DiagnosticSummaries.h"
 #include "features/support/records/DiagnosticSummary.h"
 #include "platform/diagnostics/DiagnosticPayloads.h"
 

@@ -4,7 +4,7 @@ import QtQuick
 import QtQuick.Layouts
 import Fenlark.Ui
 import Fenlark.Shell
-import Fenlark.Support.Exports
+import Fenlark.Settings.Exports
 import Fenlark.Support
 
 // The settings section that takes out or deletes the kept diagnostic summaries: the export goes

@@ -27,7 +27,7 @@ Rectangle {
             x: SupportMetrics.diagnosticsCardPadding
             width: column.width - 2 * SupportMetrics.diagnosticsCardPadding
             height: implicitHeight + 2 * SupportMetrics.diagnosticsCardPadding
-            spacing: SupportMetrics.cardRowSpacing
+            spacing: Kit.rowSpacing
 
             Rectangle {
                 Layout.alignment: Qt.AlignVCenter

@@ -23,7 +23,6 @@ QtObject {
     readonly property int stepsMaxLines: 6
     readonly property real diagnosticsCardRadius: 14
     readonly property real diagnosticsCardPadding: 14
-    readonly property real cardRowSpacing: 12
     readonly property real cardTextSpacing: 3
     readonly property real previewSpacing: 8
     readonly property real previewTextSize: 11

@@ -3,7 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Fenlark.Ui
 import Fenlark.Shell
-import Fenlark.Support.Exports
+import Fenlark.Settings.Exports
 
 // Over a window's page column: the sheet of what an update check found, while the updater has
 // something to show. An update offers its download page; the package manager installs it.

@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Fenlark.Ui
-import Fenlark.Support.Exports
+import Fenlark.Settings.Exports
 import Fenlark.Support
 
 // The settings section of the in-app updater: the version with when it last checked and

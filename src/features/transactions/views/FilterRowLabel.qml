@@ -40,7 +40,7 @@ Item {
         visible: root.count >= 1
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
-        width: Math.max(LedgerMetrics.filterBadgeMin, countText.implicitWidth + 2 * LedgerMetrics.filterBadgePaddingH)
+        width: Math.max(LedgerMetrics.filterBadgeMin, countText.implicitWidth + 2 * PageMetrics.badgePaddingH)
         height: LedgerMetrics.filterBadgeMin
         radius: LedgerMetrics.filterBadgeRadius
         color: Theme.shell.countPillFill

@@ -47,7 +47,6 @@ QtObject {
     readonly property real summaryInnerSpacing: 6
     readonly property real summaryPaddingV: 10
     readonly property real summarySecondaryOpacity: 0.75
-    readonly property real searchHeaderSpacing: 8
     readonly property real searchHeaderBottom: 24
     readonly property real noteSize: 12
     readonly property real noteIcon: 11
@@ -140,7 +139,6 @@ QtObject {
     readonly property real filterRowHeight: 32
     readonly property real filterLabelMinHeight: 20
     readonly property real filterBadgeMin: 20
-    readonly property real filterBadgePaddingH: 6
     readonly property real filterBadgeRadius: 6
     readonly property real filterCheckSlot: 24
     readonly property real filterSeparatorGap: 4

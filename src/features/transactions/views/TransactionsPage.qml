@@ -108,8 +108,8 @@ Item {
             Flow {
                 visible: root.model.showsSearchHeader && root.model.matchedCategories.length > 0
                 width: parent.width
-                spacing: LedgerMetrics.searchHeaderSpacing
-                bottomPadding: LedgerMetrics.searchHeaderSpacing
+                spacing: Kit.headerSpacing
+                bottomPadding: Kit.headerSpacing
 
                 Repeater {
                     model: root.model.matchedCategories

@@ -5,7 +5,7 @@
 
 #include "features/assistant/exports/IntelligenceAssistant.h"
 #include "features/notifications/exports/NotificationPreferenceSettings.h"
-#include "features/support/exports/SoftwareUpdates.h"
+#include "features/settings/exports/SoftwareUpdates.h"
 #include "shell/AppLock.h"
 
 #include <QStringList>

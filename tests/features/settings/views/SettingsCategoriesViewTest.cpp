@@ -8,7 +8,7 @@
 #include "features/settings/data/page/ConnectedBanksModel.h"
 #include "features/settings/exports/SettingsPanels.h"
 #include "features/settings/page/SettingsRouter.h"
-#include "features/support/exports/SupportViews.h"
+#include "features/settings/exports/SupportViews.h"
 #include "shell/SettingsToaster.h"
 #include "support/QuickViewEnvironment.h"
 #include "support/QuickViewWindow.h"

@@ -36,7 +36,7 @@ import QtQuick
 import QtQuick.Layouts
 import Fenlark.Ui
 import Fenlark.Shell
-import Fenlark.Support.Exports
+import Fenlark.Settings.Exports
 import Fenlark.Support
 
 Rectangle {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "features/accounts/add/page/ManualAccountForm.h"
-#include "features/bankconnections/exports/PlaidLinkSuccess.h"
+#include "features/ledgerkit/banklink/records/PlaidLinkSuccess.h"
 
 #include <QObject>
 #include <QPointer>

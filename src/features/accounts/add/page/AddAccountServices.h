@@ -1,10 +1,10 @@
 #pragma once
 
 #include "backend/facade/BackendArgs.h"
-#include "features/bankconnections/exports/BackfillAnnouncements.h"
+#include "features/ledgerkit/banksetup/store/BackfillAnnouncements.h"
 #include "features/bankconnections/exports/ExchangeResult.h"
-#include "features/bankconnections/exports/PlaidLinkExitDetails.h"
-#include "features/bankconnections/exports/PlaidLinkSuccess.h"
+#include "features/ledgerkit/banklink/records/PlaidLinkExitDetails.h"
+#include "features/ledgerkit/banklink/records/PlaidLinkSuccess.h"
 
 #include <QString>
 

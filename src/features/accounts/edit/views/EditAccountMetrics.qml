@@ -33,7 +33,6 @@ QtObject {
     readonly property real visibilitySpacing: 10
     readonly property real visibilityIconBox: 32
     readonly property real visibilityIconSize: 14
-    readonly property real visibilityCardRadius: 12
     readonly property real visibilityCardPaddingH: 12
     readonly property real visibilityCardPaddingV: 10
     readonly property real visibilityTitleSpacing: 5

@@ -227,7 +227,7 @@ Item {
                 Row {
                     id: identity
 
-                    width: parent.width - figures.width - AccountPanelMetrics.topRowSpacing
+                    width: parent.width - figures.width - Kit.rowSpacing
                     spacing: AccountPanelMetrics.identitySpacing
 
                     InstitutionIcon {

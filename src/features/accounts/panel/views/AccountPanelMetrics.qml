@@ -27,7 +27,6 @@ QtObject {
     // balance section
     readonly property real balanceInset: 16
     readonly property real balanceBottomInset: 12
-    readonly property real topRowSpacing: 12
     readonly property real identitySpacing: 10
     readonly property real iconDrop: 2
     readonly property real nameSize: 18

@@ -2,7 +2,7 @@
 
 #include "backend/facade/BackendCalls.h"
 #include "features/accounts/rules/AccountsText.h"
-#include "features/bankconnections/exports/BackfillAnnouncements.h"
+#include "features/ledgerkit/banksetup/store/BackfillAnnouncements.h"
 #include "features/ledgerkit/banksetup/page/BankAccountLinkPickerModel.h"
 #include "features/ledgerkit/banksetup/page/BankSetupRows.h"
 

@@ -2,7 +2,7 @@
 
 #include "backend/facade/BackendSession.h"
 #include "features/accounts/setup/page/AccountSetupPanelModel.h"
-#include "features/bankconnections/exports/BackfillAnnouncements.h"
+#include "features/ledgerkit/banksetup/store/BackfillAnnouncements.h"
 #include "features/household/exports/HouseholdAccess.h"
 #include "shell/AuthenticatedShell.h"
 #include "shell/SessionPageStores.h"

@@ -24,7 +24,7 @@ Item {
 
     signal deleteRequested(string valueId)
 
-    implicitHeight: layout.implicitHeight + 2 * AccountValuesMetrics.cardRowPaddingV
+    implicitHeight: layout.implicitHeight + 2 * PageMetrics.rowPaddingV
     opacity: isDeleting ? AccountValuesMetrics.deletingOpacity : 1
     Accessible.role: Accessible.ListItem
     Accessible.name: accessibleName
@@ -43,7 +43,7 @@ Item {
 
         width: row.width
         anchors.verticalCenter: parent.verticalCenter
-        spacing: AccountValuesMetrics.cardRowSpacing
+        spacing: Kit.rowSpacing
 
         Column {
             Layout.fillWidth: true

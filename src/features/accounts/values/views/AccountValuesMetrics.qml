@@ -66,8 +66,6 @@ QtObject {
     readonly property real cardButtonPaddingH: 12
     readonly property real cardButtonPaddingV: 7
     readonly property real cardButtonSpacing: 4
-    readonly property real cardRowSpacing: 12
-    readonly property real cardRowPaddingV: 10
     readonly property real cardTextSpacing: 3
     readonly property real cardFailedSpacing: 8
     readonly property real cardPlaceholderHeight: 56

@@ -320,7 +320,7 @@ Column {
 
             y: row.textBaseline - amountField.baselineOffset
             // A spacer of no width stands between the field and Cancel, a row spacing each side.
-            width: Math.max(0, cancelButton.x - 2 * CategoryDetailMetrics.budgetRowSpacing)
+            width: Math.max(0, cancelButton.x - 2 * Kit.rowSpacing)
             height: amountField.implicitHeight + CategoryDetailMetrics.budgetUnderlineGap
 
             CategoryAmountInputField {
@@ -353,7 +353,7 @@ Column {
             objectName: "category-budget-cancel"
             implicitWidth: implicitContentWidth + leftPadding + rightPadding
             implicitHeight: implicitContentHeight + topPadding + bottomPadding
-            x: saveButton.x - CategoryDetailMetrics.budgetRowSpacing - width
+            x: saveButton.x - Kit.rowSpacing - width
             y: row.textBaseline - baselineOffset
             padding: 0
             text: qsTr("Cancel")

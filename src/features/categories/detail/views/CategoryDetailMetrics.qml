@@ -43,7 +43,6 @@ QtObject {
     readonly property real summaryPlaceholderRadius: 4
     readonly property real summaryPlaceholderOpacity: 0.16
     readonly property real budgetEditorSpacing: 6
-    readonly property real budgetRowSpacing: 12
     readonly property real budgetAmountSize: 22
     readonly property real budgetAmountTracking: -0.3
     readonly property real budgetAmountMinimumScale: 0.6

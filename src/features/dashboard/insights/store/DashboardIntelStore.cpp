@@ -32,7 +32,7 @@ auto keepIn(Field DashboardIntelStore::*field, void (DashboardIntelStore::*chang
 } // namespace
 
 DashboardIntelStore::DashboardIntelStore(Dependencies dependencies, QObject *parent)
-    : UpcomingFeed(parent)
+    : savings::UpcomingFeed(parent)
     , m_feeds(dependencies.backend)
     , m_timers(dependencies.timers ? std::move(dependencies.timers) : std::make_shared<realtime::QtTimerSource>())
     , m_now(dependencies.now ? std::move(dependencies.now) : Clock([] { return platform::systemClock()->timePoint(); }))

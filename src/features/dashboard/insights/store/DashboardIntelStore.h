@@ -2,7 +2,7 @@
 
 #include "backend/facade/Backoff.h"
 #include "backend/facade/StoreFeeds.h"
-#include "features/dashboard/exports/UpcomingFeed.h"
+#include "features/savings/exports/UpcomingFeed.h"
 #include "features/dashboard/records/BudgetDraft.h"
 #include "features/dashboard/records/BudgetDraftApplyResult.h"
 #include "features/dashboard/records/DailySpendPoint.h"
@@ -28,7 +28,7 @@ namespace fenlark::dashboard {
 // Keeps the dashboard's insights, upcoming recurring items, the month's daily spend and the
 // open budget draft live (snapshot first), retries failed subscriptions on its own timer, and
 // carries the budget draft's writes. Lives on the main thread.
-class DashboardIntelStore : public UpcomingFeed
+class DashboardIntelStore : public savings::UpcomingFeed
 {
     Q_OBJECT
     QML_ELEMENT

@@ -125,7 +125,7 @@ HeroCard {
             objectName: "inbox-summary-cleared"
             visible: card.model.showsCleared
             width: parent.width
-            spacing: InboxSummaryMetrics.clearedRowSpacing
+            spacing: Kit.rowSpacing
 
             PagePaceBar {
                 objectName: "inbox-summary-cleared-bar"

@@ -32,7 +32,6 @@ QtObject {
     readonly property real toReviewSize: 14
 
     // cleared row
-    readonly property real clearedRowSpacing: 12
     readonly property real clearedTextSize: 12
 
     // lane figures

@@ -68,7 +68,7 @@ Item {
                 id: headline
 
                 objectName: "cashFlowHeroHeadline"
-                width: parent.width - (estimateTag.visible ? estimateTag.width + CashFlowMetrics.heroTitleRowSpacing : 0)
+                width: parent.width - (estimateTag.visible ? estimateTag.width + Kit.rowSpacing : 0)
                 text: hero.model.values.headline
                 textFormat: Text.PlainText
                 maximumLineCount: 1

@@ -34,9 +34,9 @@ Item {
     Item {
         id: track
 
-        x: labelText.width + CashFlowMetrics.heroRowSpacing
+        x: labelText.width + Kit.rowSpacing
         anchors.verticalCenter: parent.verticalCenter
-        width: Math.max(0, barRow.width - x - CashFlowMetrics.heroRowSpacing - amountText.width)
+        width: Math.max(0, barRow.width - x - Kit.rowSpacing - amountText.width)
         height: CashFlowMetrics.heroBarHeight
         Accessible.role: Accessible.Indicator
         Accessible.name: barRow.barLabel

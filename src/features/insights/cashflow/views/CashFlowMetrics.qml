@@ -8,7 +8,6 @@ import QtQuick
 QtObject {
     // hero
     readonly property real heroSpacing: 14
-    readonly property real heroTitleRowSpacing: 12
     readonly property real heroTitleSize: 11
     readonly property real heroTitleTracking: 1.6
     readonly property real heroEstimateTracking: 1.2
@@ -17,7 +16,6 @@ QtObject {
     readonly property real heroFigureMinimumScale: 0.6
     readonly property real heroTextSize: 14
     readonly property real heroBarsSpacing: 10
-    readonly property real heroRowSpacing: 12
     readonly property real heroRowLabelWidth: 36
     readonly property real heroBarHeight: 10
     readonly property real heroBarRadius: 5
@@ -27,7 +25,6 @@ QtObject {
     readonly property real heroComparisonSize: 13
 
     // skeletons
-    readonly property real skeletonSectionTopPadding: 22
     readonly property real skeletonDrawingTopPadding: 8
     readonly property real skeletonColumnSpacing: 48
     readonly property real skeletonFigureWidth: 192

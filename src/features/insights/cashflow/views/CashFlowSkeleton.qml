@@ -81,9 +81,9 @@ Column {
                         Item {
                             id: barSlot
 
-                            x: rowLabel.width + CashFlowMetrics.heroRowSpacing
+                            x: rowLabel.width + Kit.rowSpacing
                             anchors.verticalCenter: parent.verticalCenter
-                            width: Math.max(0, heroRow.width - x - CashFlowMetrics.heroRowSpacing
+                            width: Math.max(0, heroRow.width - x - Kit.rowSpacing
                                                - CashFlowMetrics.skeletonRowAmountWidth)
                             height: CashFlowMetrics.heroBarHeight
 
@@ -128,7 +128,7 @@ Column {
             objectName: "cashFlowSkeletonFlow"
             width: sections.columnWidth
             title: qsTr("Where money moved")
-            topPadding: CashFlowMetrics.skeletonSectionTopPadding
+            topPadding: Kit.sectionTopPadding
             Accessible.ignored: true
 
             Item {
@@ -209,7 +209,7 @@ Column {
             y: skeleton.isTwoColumn ? 0 : flow.implicitHeight
             width: sections.columnWidth
             title: qsTr("Week by week")
-            topPadding: CashFlowMetrics.skeletonSectionTopPadding
+            topPadding: Kit.sectionTopPadding
             Accessible.ignored: true
 
             Item {

@@ -19,7 +19,7 @@ Column {
         objectName: "cashFlowSkeletonUpcoming"
         width: skeleton.width
         title: qsTr("Still to come \u00B7 next 14 days")
-        topPadding: CashFlowMetrics.skeletonSectionTopPadding
+        topPadding: Kit.sectionTopPadding
         Accessible.ignored: true
 
         Column {
@@ -117,7 +117,7 @@ Column {
         objectName: "cashFlowSkeletonRunway"
         width: skeleton.width
         title: qsTr("Checking runway")
-        topPadding: CashFlowMetrics.skeletonSectionTopPadding
+        topPadding: Kit.sectionTopPadding
         Accessible.ignored: true
 
         Item {

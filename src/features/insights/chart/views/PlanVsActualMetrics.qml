@@ -29,7 +29,6 @@ QtObject {
     readonly property real readoutRadius: 8
     readonly property real readoutBorderWidth: 1
     readonly property real readoutTextSize: 12
-    readonly property real readoutRowSpacing: 12
     readonly property real readoutSwatchSpacing: 6
     readonly property real readoutSwatchSize: 8
 }

@@ -29,7 +29,7 @@ Rectangle {
         required property string series
         required property string amount
 
-        implicitWidth: group.implicitWidth + PlanVsActualMetrics.readoutRowSpacing + amountText.implicitWidth
+        implicitWidth: group.implicitWidth + Kit.rowSpacing + amountText.implicitWidth
         implicitHeight: Math.max(group.implicitHeight, amountText.implicitHeight)
         width: stack.width
 

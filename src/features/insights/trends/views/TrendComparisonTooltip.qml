@@ -64,7 +64,7 @@ Rectangle {
                     : 0
 
                 width: stack.width
-                implicitWidth: name.implicitWidth + TrendsMetrics.tooltipRowSpacing + amount.implicitWidth
+                implicitWidth: name.implicitWidth + Kit.rowSpacing + amount.implicitWidth
                 implicitHeight: line.topSpace + Math.max(name.implicitHeight, amount.implicitHeight)
                 height: implicitHeight
 

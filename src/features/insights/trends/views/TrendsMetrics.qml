@@ -35,7 +35,6 @@ QtObject {
     readonly property real tooltipTextSize: 12
     readonly property real tooltipSpacing: 2
     readonly property real tooltipTitleBottomPadding: 4
-    readonly property real tooltipRowSpacing: 12
     readonly property real tooltipDividerHeight: 1
     readonly property real tooltipDividerTopPadding: 2
     readonly property real tooltipDifferenceTopPadding: 4
@@ -85,7 +84,6 @@ QtObject {
     readonly property real skeletonActionHeight: 36
     readonly property real skeletonBlockRadius: 6
     readonly property real skeletonGridSpacing: 24
-    readonly property real skeletonCardRadius: 12
     readonly property real skeletonCardPaddingH: 24
     readonly property real skeletonCardPaddingTop: 24
     readonly property real skeletonCardHeaderBottom: 8

@@ -75,7 +75,7 @@ Column {
                 Rectangle {
                     anchors.fill: parent
                     visible: cell.modelData
-                    radius: TrendsMetrics.skeletonCardRadius
+                    radius: Kit.cardRadiusSmall
                     color: Theme.shell.cardSurface
                     border.width: PageMetrics.rowDividerHeight
                     border.color: Theme.page.rule

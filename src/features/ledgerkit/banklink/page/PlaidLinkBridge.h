@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/bankconnections/exports/PlaidLinkExitDetails.h"
-#include "features/bankconnections/exports/PlaidLinkSuccess.h"
+#include "features/ledgerkit/banklink/records/PlaidLinkExitDetails.h"
+#include "features/ledgerkit/banklink/records/PlaidLinkSuccess.h"
 
 #include <QObject>
 #include <QString>

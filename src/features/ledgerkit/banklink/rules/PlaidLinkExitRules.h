@@ -1,8 +1,8 @@
 #pragma once
 
 #include "backend/facade/BackendArgs.h"
-#include "features/bankconnections/exports/PlaidLinkExitDetails.h"
-#include "features/bankconnections/exports/PlaidLinkExitInput.h"
+#include "features/ledgerkit/banklink/records/PlaidLinkExitDetails.h"
+#include "features/ledgerkit/banklink/records/PlaidLinkExitInput.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 
 #include "backend/facade/BackendCalls.h"
 #include "backend/facade/BackendSession.h"
-#include "features/bankconnections/exports/BackfillAnnouncements.h"
+#include "features/ledgerkit/banksetup/store/BackfillAnnouncements.h"
 #include "features/ledgerkit/banksetup/page/BankAccountSetupSheetModel.h"
 #include "shell/AuthenticatedShell.h"
 #include "shell/FeatureRegistry.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/bankconnections/exports/AccountSetupChoices.h"
-#include "features/bankconnections/exports/PendingAccountSetup.h"
+#include "features/ledgerkit/banksetup/rules/AccountSetupChoices.h"
+#include "features/ledgerkit/banksetup/records/PendingAccountSetup.h"
 #include "platform/listmodel/KeyedListModel.h"
 
 #include <QObject>

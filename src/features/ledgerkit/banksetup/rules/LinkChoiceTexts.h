@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/bankconnections/exports/AccountSetupChoices.h"
+#include "features/ledgerkit/banksetup/rules/AccountSetupChoices.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 
 #include "backend/calls/BackendErrorText.h"
 #include "backend/facade/BackendCalls.h"
-#include "features/bankconnections/exports/BackfillAnnouncements.h"
+#include "features/ledgerkit/banksetup/store/BackfillAnnouncements.h"
 #include "platform/reactive/Factories.h"
 
 #include <QCoreApplication>

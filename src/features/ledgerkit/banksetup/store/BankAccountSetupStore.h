@@ -1,8 +1,8 @@
 #pragma once
 
-#include "features/bankconnections/exports/PlaidStoreError.h"
-#include "features/bankconnections/exports/AccountSetupChoices.h"
-#include "features/bankconnections/exports/PendingAccountSetup.h"
+#include "features/ledgerkit/banksetup/store/PlaidStoreError.h"
+#include "features/ledgerkit/banksetup/rules/AccountSetupChoices.h"
+#include "features/ledgerkit/banksetup/records/PendingAccountSetup.h"
 #include "platform/reactive/Cancellable.h"
 #include "platform/reactive/Publisher.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backend/records/BudgetCategoryGroup.h"
-#include "features/transactionforms/exports/CategoryDraft.h"
+#include "features/ledgerkit/category/page/CategoryDraft.h"
 #include "platform/reactive/Cancellable.h"
 
 #include <QObject>

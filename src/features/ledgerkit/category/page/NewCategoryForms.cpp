@@ -1,6 +1,6 @@
 #include "features/ledgerkit/category/page/NewCategoryForms.h"
 
-#include "features/transactionforms/exports/NewCategoryServices.h"
+#include "features/ledgerkit/category/page/NewCategoryServices.h"
 #include "platform/reactive/Factories.h"
 #include "platform/reactive/Publisher.h"
 #include "platform/realtime/ClientError.h"

@@ -92,7 +92,6 @@ QtObject {
     readonly property real editorHoverOpacity: 0.8
 
     // history row
-    readonly property real historyRowSpacing: 12
     readonly property real glyphSize: 28
     readonly property real historyTextSpacing: 2
     readonly property real historyTitleSize: 14

@@ -30,7 +30,7 @@ T.AbstractButton {
             x: RecurringFormMetrics.fieldRowPadding
             width: row.width - 2 * RecurringFormMetrics.fieldRowPadding
             anchors.verticalCenter: parent.verticalCenter
-            spacing: RecurringFormMetrics.fieldRowSpacing
+            spacing: Kit.rowSpacing
 
             Item {
                 width: RecurringFormMetrics.fieldIconWidth

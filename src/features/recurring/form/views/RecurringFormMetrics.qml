@@ -27,7 +27,6 @@ QtObject {
 
     // pattern
     readonly property real patternSpacing: 8
-    readonly property real fieldRowSpacing: 12
     readonly property real fieldRowPadding: 15
     readonly property real fieldIconWidth: 24
     readonly property real fieldTextSpacing: 2

@@ -31,7 +31,7 @@ T.AbstractButton {
             x: RecurringFormMetrics.optionPaddingH
             width: row.width - 2 * RecurringFormMetrics.optionPaddingH
             anchors.verticalCenter: parent.verticalCenter
-            spacing: RecurringFormMetrics.fieldRowSpacing
+            spacing: Kit.rowSpacing
 
             Item {
                 visible: row.symbol.length > 0

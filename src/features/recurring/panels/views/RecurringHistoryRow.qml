@@ -35,7 +35,7 @@ Item {
         anchors.fill: parent
         anchors.leftMargin: RecurringPanelMetrics.historyPaddingH
         anchors.rightMargin: RecurringPanelMetrics.historyPaddingH
-        spacing: RecurringPanelMetrics.historyRowSpacing
+        spacing: Kit.rowSpacing
 
         CategoryIconBadge {
             Layout.alignment: Qt.AlignVCenter

@@ -34,7 +34,7 @@ Column {
         Rectangle {
             width: fields.width
             height: options.height + 2 * SavingsMetrics.directionInset
-            radius: SavingsMetrics.contributionCardRadius
+            radius: Kit.cardRadiusLarge
             color: Theme.cardFill
             border.width: Kit.hairlineWidth
             border.color: Theme.hairline
@@ -121,7 +121,7 @@ Column {
         Rectangle {
             width: fields.width
             height: details.height
-            radius: SavingsMetrics.contributionCardRadius
+            radius: Kit.cardRadiusLarge
             color: Theme.cardFill
             border.width: Kit.hairlineWidth
             border.color: Theme.hairline

@@ -13,7 +13,7 @@ Rectangle {
 
     objectName: "savings-contribution-goal"
     implicitHeight: column.implicitHeight + 2 * SavingsMetrics.formCardInset
-    radius: SavingsMetrics.contributionCardRadius
+    radius: Kit.cardRadiusLarge
     color: Theme.cardFill
     border.width: Kit.hairlineWidth
     border.color: Theme.hairline

@@ -74,7 +74,7 @@ Item {
                 visible: !root.form.isManual
                 width: content.width
                 height: notice.implicitHeight + 2 * SavingsMetrics.linkedNoticeInset
-                radius: SavingsMetrics.contributionCardRadius
+                radius: Kit.cardRadiusLarge
                 color: Theme.cardFill
                 border.width: Kit.hairlineWidth
                 border.color: Theme.hairline
@@ -129,7 +129,7 @@ Item {
                 Rectangle {
                     width: content.width
                     height: previewColumn.implicitHeight + 2 * SavingsMetrics.formCardInset
-                    radius: SavingsMetrics.contributionCardRadius
+                    radius: Kit.cardRadiusLarge
                     color: Theme.cardFill
                     border.width: Kit.hairlineWidth
                     border.color: Theme.hairline

@@ -305,7 +305,7 @@ Item {
                 visible: root.model.showsStatusCard
                 width: content.width
                 height: status.height + 2 * SavingsMetrics.statusCardInset
-                radius: SavingsMetrics.statusCardRadius
+                radius: Kit.cardRadius
                 color: Theme.cardFill
                 border.width: Kit.hairlineWidth
                 border.color: Theme.hairline

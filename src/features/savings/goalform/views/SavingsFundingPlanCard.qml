@@ -31,7 +31,7 @@ Column {
         objectName: "savings-goal-plan"
         width: root.width
         height: body.height
-        radius: SavingsMetrics.goalCardRadius
+        radius: Kit.cardRadius
         color: Theme.cardFill
         border.width: Kit.hairlineWidth
         border.color: root.isOpen ? Qt.alpha(Theme.accent, SavingsMetrics.goalCardOpenOpacity) : Theme.hairline

@@ -26,7 +26,7 @@ Column {
         objectName: "savings-goal-details"
         width: root.width
         height: rows.height
-        radius: SavingsMetrics.goalCardRadius
+        radius: Kit.cardRadius
         color: Theme.cardFill
         border.width: Kit.hairlineWidth
         border.color: root.isOpen ? Qt.alpha(Theme.accent, SavingsMetrics.goalCardOpenOpacity) : Theme.hairline

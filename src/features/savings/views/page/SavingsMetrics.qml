@@ -95,7 +95,6 @@ QtObject {
 
     // skeleton
     readonly property real skeletonGap: 24
-    readonly property real skeletonCardRadius: 12
     readonly property real skeletonTitleWidth: 192
     readonly property real skeletonTitleHeight: 32
     readonly property real skeletonActionWidth: 112
@@ -125,7 +124,6 @@ QtObject {
     readonly property real formInsetBottom: 32
     readonly property real formSectionGap: 22
     readonly property real formGroupGap: 8
-    readonly property real contributionCardRadius: 18
     readonly property real formCardInset: 16
     readonly property real goalCardGap: 12
     readonly property real goalDotSize: 12
@@ -170,7 +168,6 @@ QtObject {
     readonly property real progressCardRadius: 20
     readonly property real progressCardInset: 18
     readonly property real progressCardGap: 16
-    readonly property real statusCardRadius: 16
     readonly property real statusCardInset: 14
     readonly property real figureLabelTracking: 1.1
     readonly property real trackingRadius: 14
@@ -213,7 +210,6 @@ QtObject {
     readonly property real goalProgressWidth: 200
     readonly property real goalProgressHeight: 6
     readonly property real goalProgressTextSize: 12.5
-    readonly property real goalCardRadius: 16
     readonly property real goalCardOpenOpacity: 0.38
     readonly property real goalDetailsGap: 8
     readonly property real goalRowInsetH: 14

@@ -51,7 +51,7 @@ Column {
             delegate: Rectangle {
                 implicitWidth: 1
                 implicitHeight: cardBlocks.implicitHeight
-                radius: SavingsMetrics.skeletonCardRadius
+                radius: Kit.cardRadiusSmall
                 color: Theme.page.panel
                 border.width: Kit.hairlineWidth
                 border.color: SavingsPalette.hairline

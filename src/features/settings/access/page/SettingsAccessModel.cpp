@@ -1,8 +1,8 @@
 #include "features/settings/access/page/SettingsAccessModel.h"
 
-#include "features/support/exports/DiagnosticSummaries.h"
-#include "features/support/exports/SoftwareUpdates.h"
-#include "features/support/exports/SupportViews.h"
+#include "features/settings/exports/DiagnosticSummaries.h"
+#include "features/settings/exports/SoftwareUpdates.h"
+#include "features/settings/exports/SupportViews.h"
 #include "shell/AuthenticatedShell.h"
 #include "shell/FeatureRegistry.h"
 

@@ -22,7 +22,7 @@ class SettingsAccessModel : public QObject
     Q_OBJECT
     QML_ELEMENT
     Q_MOC_INCLUDE("shell/AuthenticatedShell.h")
-    Q_MOC_INCLUDE("features/support/exports/DiagnosticSummaries.h")
+    Q_MOC_INCLUDE("features/settings/exports/DiagnosticSummaries.h")
     Q_PROPERTY(fenlark::shell::AuthenticatedShell *shell READ shell WRITE setShell NOTIFY changed FINAL)
     // "0.1.0 (1)"; empty while support brings no updater.
     Q_PROPERTY(QString versionLabel READ versionLabel NOTIFY changed FINAL)

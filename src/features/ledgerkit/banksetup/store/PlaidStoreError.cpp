@@ -1,4 +1,4 @@
-#include "features/bankconnections/exports/PlaidStoreError.h"
+#include "features/ledgerkit/banksetup/store/PlaidStoreError.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/bankconnections/exports/PendingAccountSetup.h"
+#include "features/ledgerkit/banksetup/records/PendingAccountSetup.h"
 #include "platform/realtime/ClientError.h"
 
 #include <QString>

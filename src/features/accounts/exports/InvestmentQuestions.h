@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/investments/exports/InvestmentAccountQuestion.h"
+#include "features/accounts/exports/InvestmentAccountQuestion.h"
 #include "platform/realtime/ClientError.h"
 
 #include <QObject>

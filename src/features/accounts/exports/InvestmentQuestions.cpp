@@ -1,4 +1,4 @@
-#include "features/investments/exports/InvestmentQuestions.h"
+#include "features/accounts/exports/InvestmentQuestions.h"
 
 #include "backend/calls/BackendErrorText.h"
 

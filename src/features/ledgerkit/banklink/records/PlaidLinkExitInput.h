@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backend/records/RecordFields.h"
-#include "features/bankconnections/exports/PlaidLinkExitError.h"
+#include "features/ledgerkit/banklink/records/PlaidLinkExitError.h"
 
 #include <optional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "features/bankconnections/exports/AccountSetupChoices.h"
+#include "features/ledgerkit/banksetup/rules/AccountSetupChoices.h"
 
 #include "backend/calls/BackendErrorText.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/bankconnections/exports/PlaidLinkExitInput.h"
+#include "features/ledgerkit/banklink/records/PlaidLinkExitInput.h"
 
 #include <optional>
 #include <string>

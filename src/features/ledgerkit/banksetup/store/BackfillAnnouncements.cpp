@@ -1,4 +1,4 @@
-#include "features/bankconnections/exports/BackfillAnnouncements.h"
+#include "features/ledgerkit/banksetup/store/BackfillAnnouncements.h"
 
 namespace fenlark::bankconnections {
 

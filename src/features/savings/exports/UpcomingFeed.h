@@ -6,11 +6,11 @@
 
 #include <optional>
 
-namespace fenlark::dashboard {
+namespace fenlark::savings {
 
-// What other pages read of the household's upcoming recurring items (the savings page's payday
-// note): the items, absent until first delivered, whether the feed failed, and its start and
-// restart. The dashboard's insights store implements it. Main thread only.
+// What the savings page reads of the household's upcoming recurring items (its payday note): the
+// items, absent until first delivered, whether the feed failed, and its start and restart. The
+// dashboard's insights store implements it. Main thread only.
 class UpcomingFeed : public QObject
 {
     Q_OBJECT
@@ -31,4 +31,4 @@ Q_SIGNALS:
     void hasFailedChanged();
 };
 
-} // namespace fenlark::dashboard
+} // namespace fenlark::savings

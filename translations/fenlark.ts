@@ -9919,6 +9919,18 @@ Excludes it from spending &amp; income.</source>
         <source>Close again</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 changed since it was closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close it again there to keep the month as it stands now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MonthCloseBankCard</name>

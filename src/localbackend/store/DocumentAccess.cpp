@@ -16,8 +16,8 @@ bool meetsImage(const DocumentRead &read, const DocumentKeys &image)
             || (key == DocumentKey::Category
                 && std::any_of(image.lines.begin(), image.lines.end(), [&](const DocumentKeys::Line &l) { return within(l.category); }));
     };
-    for (const auto &[key, value] : read.equal)
-        if (!holds(key, [&](const QString &v) { return v == value; }))
+    for (const auto &condition : read.equal)
+        if (!holds(condition.first, [&](const QString &v) { return v == condition.second; }))
             return false;
     if (!read.key)
         return true;

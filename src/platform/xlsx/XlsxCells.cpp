@@ -124,6 +124,14 @@ std::optional<std::size_t> sharedIndex(std::string_view value)
 
 } // namespace
 
+std::optional<std::size_t> xlsxSharedStringIndex(std::string_view value, const XlsxSharedStrings &sharedStrings)
+{
+    const auto index = sharedIndex(value);
+    if (!index || *index >= sharedStrings.size())
+        return std::nullopt;
+    return index;
+}
+
 void assignXlsxCellText(std::string &out, const XlsxCell &cell, const XlsxSharedStrings *sharedStrings,
     const XlsxDateStyles &dateStyles, XlsxDateSystem system)
 {

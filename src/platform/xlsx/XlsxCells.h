@@ -60,6 +60,10 @@ std::optional<std::string> xlsxSerialDate(std::string_view serial, XlsxDateSyste
 // "2026-01-15T10:30:00Z"); none for text that is no calendar day.
 std::optional<std::string> xlsxIsoDate(std::string_view text);
 
+// The entry a shared-string cell's value names: none when the value is no whole number or
+// points past the table.
+std::optional<std::size_t> xlsxSharedStringIndex(std::string_view value, const XlsxSharedStrings &sharedStrings);
+
 std::string xlsxCellText(const XlsxCell &cell, const XlsxSharedStrings *sharedStrings,
     const XlsxDateStyles &dateStyles, XlsxDateSystem system);
 // The same text written over out, whose buffer is reused from cell to cell.

@@ -201,8 +201,10 @@ private:
 
     void endCell()
     {
-        // Without its table such a cell would read as nothing, and every row would fail on it.
-        if (m_sharedStringsDamaged && m_type == "s")
+        // A shared-string cell whose text cannot be found (no table, a broken one, an index past
+        // its end or no index at all) would read as nothing, and a row missing it may still import.
+        if (m_type == "s" && (m_sharedStringsDamaged || (m_hasValue && !m_sharedStrings)
+                                 || (m_hasValue && !xlsxSharedStringIndex(m_value, *m_sharedStrings))))
             return refuseAsDamaged();
         const std::int64_t column = xlsxColumnNumber(m_reference);
         if (column > XlsxMaxColumn)

@@ -1,10 +1,10 @@
 #include "backend/records/RecordCodec.h"
+#include "backend/records/RecordType.h"
 #include "features/debt/records/DebtNextAction.h"
 #include "features/debt/records/DebtPayoffComparison.h"
 #include "features/debt/records/DebtPayoffStrategy.h"
 #include "features/debt/records/DebtRecommendedPlanPreview.h"
 #include "features/debt/records/DebtSimulation.h"
-#include "features/debt/records/DebtSimulationReader.h"
 
 #include <gtest/gtest.h>
 #include <simdjson.h>
@@ -67,11 +67,21 @@ TEST(SimulationRecord, EmptyListsDecodeAndAFractionalMonthFails)
     EXPECT_FALSE(decode<DebtSimulation>(month("3.5")));
 }
 
-// The app reads a simulation off its text; it must come out as the codec decodes it, errors
-// and all, whatever the keys' order, and pass over the keys it does not hold. Month 2 names
-// its debts again, as every month does: a text read again must be the very text it stands for.
-TEST(SimulationRecord, ReadOffItsTextAsTheCodecDecodesIt)
+// The app's calls read a simulation (from the text as it came, or in place); it must come out
+// as the codec decodes it, errors and all, whatever the keys' order, and pass over the keys it
+// does not hold. Month 2 names its debts again, as every month does: a text read again must be
+// the very text it stands for.
+TEST(SimulationRecord, TheAppReadsItAsTheCodecDecodesIt)
 {
+    const auto appRead = [](const std::string &json, bool padded) -> Expected<DebtSimulation, std::string> {
+        std::string error;
+        const simdjson::padded_string text(json);
+        const records::AnyValue value = records::recordType<DebtSimulation>().decode(
+            padded ? std::string_view(text.data(), text.size()) : std::string_view(json), padded, error);
+        if (!value)
+            return Unexpected(error);
+        return *static_cast<const DebtSimulation *>(value.get());
+    };
     // Month 1 holds a card whose name is escaped and `row`; month 2 the card again and `later`.
     const auto answer = [](const std::string &month, const std::string &row, std::string later = {}) {
         if (later.empty())
@@ -114,20 +124,30 @@ TEST(SimulationRecord, ReadOffItsTextAsTheCodecDecodesIt)
         {"a list at the root", "[]"},
         {"nothing", ""},
         {"trailing text", good + "x"},
+        // Whatever the codec refuses is refused: invalid text inside a value the record does not
+        // hold, a list cut short after a value, an integer no number holds; and a key given twice
+        // reads as the codec reads it, the last one standing.
+        {"invalid text in a value passed over", answer(R"("month":2)", R"({"debtId":"d2","debtName":"L","balance":0,"payment":51ni1,"principalPaid":0,"isPaidOff":true})")},
+        {"a list cut short after a value",
+         R"({"monthlyBreakdown":[{"month":1,"debts":[{"debtId":"","debtName":"","balance":1,"principalPaid":0,"isPaidOff":false[}]})"},
+        {"an integer past every range", R"({"strategy":"a","totalInterestPaid":0,"totalMonthsToPay":1,"totalPaid":)" + std::string(80, '9')
+                                             + R"(,"monthlyBreakdown":[]})"},
+        {"a name given twice", answer(R"("month":2)", R"({"debtId":"d2","debtName":"L","balance":0,"debtName":"Loan","principalPaid":0,"isPaidOff":true})")},
     };
     for (const Case &c : cases) {
         const auto decoded = decode<DebtSimulation>(c.json);
         for (const bool padded : {false, true}) {
-            const simdjson::padded_string text(c.json);
-            const auto read = padded ? readDebtSimulation(std::string_view(text.data(), text.size()), true) : readDebtSimulation(c.json);
-            ASSERT_EQ(bool(read), bool(decoded)) << c.what << (read ? "" : ": " + read.error().message());
+            const auto read = appRead(c.json, padded);
+            EXPECT_EQ(bool(read), bool(decoded)) << c.what << (read ? "" : ": " + read.error());
+            if (bool(read) != bool(decoded))
+                continue;
             if (decoded)
                 EXPECT_EQ(*read, *decoded) << c.what;
             else
-                EXPECT_EQ(std::pair(read.error().path, read.error().reason), std::pair(decoded.error().path, decoded.error().reason)) << c.what;
+                EXPECT_EQ(read.error(), decoded.error().message()) << c.what;
         }
     }
-    const auto read = readDebtSimulation(good);
+    const auto read = appRead(good, false);
     ASSERT_TRUE(read);
     ASSERT_EQ(read->monthlyBreakdown.size(), 2u);
     EXPECT_EQ(read->monthlyBreakdown[0].debts[1], (DebtSimulation::MonthDebt{"d2", "Loan", 0, 0, true}));
@@ -136,12 +156,8 @@ TEST(SimulationRecord, ReadOffItsTextAsTheCodecDecodesIt)
     EXPECT_EQ(second[0].debtName, "Card \"A\"");
     EXPECT_TRUE(second[1].debtId.sharesWith(first[1].debtId) && second[1].debtName.sharesWith(first[1].debtName))
         << "a month's ids and names are the month before's copies";
-    // The app's calls read it the same way, and its snapshot reads back as it was.
-    std::string error;
-    const records::AnyValue value = records::recordType<DebtSimulation>().decode(good, false, error);
-    ASSERT_TRUE(value) << error;
-    EXPECT_EQ(*static_cast<const DebtSimulation *>(value.get()), *read);
-    EXPECT_EQ(readDebtSimulation(records::recordType<DebtSimulation>().encode(value.get()).value()).value(), *read);
+    // Its snapshot reads back as it was.
+    EXPECT_EQ(appRead(records::recordType<DebtSimulation>().encode(&*read).value(), false).value(), *read);
 }
 
 TEST(NextActionRecord, IdentityIsKindDebtPriorityAndHeadline)

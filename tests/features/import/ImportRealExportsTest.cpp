@@ -94,6 +94,65 @@ TEST(ImportRealExports, CardActivityWithTheBanksOwnTypes)
                            transaction("2026-01-05", "Everyday", "Expense", -500, "Uncategorized", "Electric bill")}));
 }
 
+// Card downloads that give charges as positive amounts and payments as negative ones (the
+// other way round from the one above): a charge is still spending and a payment the card's,
+// whether the household's account or the file's own columns say it is a card. A type that
+// sets the sign itself (a return) keeps it.
+TEST(ImportRealExports, CardActivityWithChargesPositive)
+{
+    const std::vector<records::BudgetAccount> card{account("Rewards", "Credit Card")};
+    const struct
+    {
+        const char *what;
+        const char *csv;
+        std::vector<records::BudgetAccount> household;
+        std::vector<ImportTransactionRow> rows;
+    } cases[] = {
+        {"the bank's own types",
+         "Date,Description,Amount,Type\n"
+         "01/02/2026,COFFEE SHOP,4.50,Purchase\n"
+         "01/03/2026,SHOP REFUND,-12.00,Return\n"
+         "01/05/2026,PAYMENT THANK YOU,-500.00,Payment\n"
+         "01/06/2026,LATE FEE,39.00,Fee\n",
+         card,
+         {transaction("2026-01-02", "Rewards", "Expense", -4.5, "Uncategorized", "COFFEE SHOP"),
+          transaction("2026-01-03", "Rewards", "Refund/Return", 12, "Uncategorized", "SHOP REFUND"),
+          transaction("2026-01-05", "Rewards", "Credit Card Payment", 500, "Uncategorized", "PAYMENT THANK YOU"),
+          transaction("2026-01-06", "Rewards", "Expense", -39, "Uncategorized", "LATE FEE")}},
+        {"no type column",
+         "Date,Description,Amount\n"
+         "01/02/2026,COFFEE SHOP,4.50\n"
+         "01/04/2026,GROCER,60.25\n"
+         "01/05/2026,PAYMENT THANK YOU,-500.00\n",
+         card,
+         {transaction("2026-01-02", "Rewards", "Expense", -4.5, "Uncategorized", "COFFEE SHOP"),
+          transaction("2026-01-04", "Rewards", "Expense", -60.25, "Uncategorized", "GROCER"),
+          transaction("2026-01-05", "Rewards", "Income", 500, "Uncategorized", "PAYMENT THANK YOU")}},
+        {"a card's columns, into an account kept as another kind",
+         "Transaction Date,Posted Date,Card No.,Description,Amount\n"
+         "01/02/2026,01/03/2026,5210,COFFEE SHOP,4.50\n"
+         "01/04/2026,01/05/2026,5210,GROCER,60.25\n"
+         "01/05/2026,01/05/2026,5210,PAYMENT THANK YOU,-500.00\n",
+         {account("Everyday", "Checking")},
+         {transaction("2026-01-02", "Everyday", "Expense", -4.5, "Uncategorized", "COFFEE SHOP"),
+          transaction("2026-01-04", "Everyday", "Expense", -60.25, "Uncategorized", "GROCER"),
+          transaction("2026-01-05", "Everyday", "Income", 500, "Uncategorized", "PAYMENT THANK YOU")}},
+        // A checking account's export is read as it stands.
+        {"not a card",
+         "Date,Description,Amount\n"
+         "01/02/2026,COFFEE SHOP,4.50\n"
+         "01/04/2026,GROCER,60.25\n",
+         {account("Everyday", "Checking")},
+         {transaction("2026-01-02", "Everyday", "Income", 4.5, "Uncategorized", "COFFEE SHOP"),
+          transaction("2026-01-04", "Everyday", "Income", 60.25, "Uncategorized", "GROCER")}},
+    };
+    for (const auto &c : cases) {
+        const ImportPreview preview = previewOf(c.csv, ImportKind::Transactions, c.household);
+        EXPECT_TRUE(preview.errors.isEmpty()) << c.what << preview.errors.join(u'\n').toStdString();
+        EXPECT_EQ(preview.transactions, c.rows) << c.what;
+    }
+}
+
 // A file whose only date column is its posting date.
 TEST(ImportRealExports, PostingDateAsTheOnlyDate)
 {

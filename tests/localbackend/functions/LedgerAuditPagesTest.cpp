@@ -9,6 +9,8 @@
 #include "InboxBackendTest.h"
 #include "LedgerSql.h"
 
+#include "features/settings/export/records/SettingsJSONValueCodec.h"
+#include "features/settings/export/rules/SettingsCsvExport.h"
 #include "localbackend/functions/assistant/Responder.h"
 #include "localbackend/functions/bankconnections/BankBackfill.h"
 #include "localbackend/functions/bankconnections/BankConnectionFunctions.h"
@@ -20,15 +22,19 @@
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <optional>
+#include <set>
+#include <tuple>
 #include <vector>
 
 namespace fenlark::localbackend {
@@ -50,6 +56,89 @@ std::optional<qint64> amountIn(const QString &text)
         return std::nullopt;
     const qint64 cents = std::llround(QString(m.captured(2)).remove(u',').toDouble() * 100);
     return m.captured(1).isEmpty() ? cents : -cents;
+}
+
+// Every dollar amount of a text in cents, in order.
+std::vector<qint64> amountsIn(const QString &text)
+{
+    std::vector<qint64> out;
+    auto it = QRegularExpression(s("\\$([\\d,]+\\.\\d\\d)")).globalMatch(text);
+    while (it.hasNext())
+        out.push_back(std::llround(QString(it.next().captured(1)).remove(u',').toDouble() * 100));
+    return out;
+}
+
+// The CSV file of the household's records, as the settings page writes it from the export:
+// each section's rows by its title, each row its cells by column.
+using CsvRow = std::map<QString, QString>;
+std::map<QString, std::vector<CsvRow>> csvSections(const QJsonObject &exported)
+{
+    const QByteArray json = QJsonDocument(exported).toJson(QJsonDocument::Compact);
+    const auto payload = records::decode<settings::SettingsJSONValue>(std::string_view(json.constData(), std::size_t(json.size())));
+    const std::optional<std::string> file = payload ? settings::makeSettingsCSV(*payload) : std::nullopt;
+    if (!file) {
+        ADD_FAILURE() << "no CSV file";
+        return {};
+    }
+    // Lines of cells, a quoted cell holding commas, quotes and line breaks.
+    std::vector<QStringList> lines(1);
+    QString cell;
+    bool quoted = false;
+    const QString text = QString::fromStdString(*file);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (quoted) {
+            if (c == u'"' && i + 1 < text.size() && text[i + 1] == u'"')
+                cell += c, ++i;
+            else if (c == u'"')
+                quoted = false;
+            else
+                cell += c;
+        } else if (c == u'"') {
+            quoted = true;
+        } else if (c == u',') {
+            lines.back().append(std::exchange(cell, {}));
+        } else if (c == u'\n') {
+            lines.back().append(std::exchange(cell, {}));
+            lines.emplace_back();
+        } else {
+            cell += c;
+        }
+    }
+    lines.back().append(cell);
+    std::map<QString, std::vector<CsvRow>> out;
+    QString title;
+    QStringList columns;
+    for (const QStringList &line : lines) {
+        if (line.size() == 1 && line.first().isEmpty()) {
+            title.clear();
+        } else if (line.size() == 1 && line.first().startsWith(u"=== ")) {
+            title = line.first().mid(4, line.first().size() - 8);
+            columns.clear();
+        } else if (columns.isEmpty()) {
+            columns = line;
+        } else {
+            CsvRow row;
+            for (qsizetype i = 0; i < columns.size(); ++i)
+                row[columns[i]] = i < line.size() ? line[i] : QString();
+            out[title].push_back(std::move(row));
+        }
+    }
+    return out;
+}
+
+QString csvCell(const CsvRow &row, const char *column)
+{
+    const auto it = row.find(s(column));
+    return it == row.end() ? QString() : it->second;
+}
+
+qint64 csvCents(const CsvRow &row, const char *column)
+{
+    const auto it = row.find(s(column));
+    bool number = false;
+    const double value = it == row.end() ? 0 : it->second.toDouble(&number);
+    return number ? centsOf(value) : std::numeric_limits<qint64>::min();
 }
 
 // A value a function does not show at all: it differs from every figure.
@@ -94,6 +183,13 @@ struct LedgerAccount {
         return balance;
     }
     qint64 now() const { return at(s("9999-12-31")); }
+    // Its balance at the end of `day`, nothing while it has not opened and holds nothing yet.
+    qint64 endOf(const QString &day) const
+    {
+        const bool opensLater = openingDate.size() == 10 && openingDate > day;
+        const bool holdsSome = (!rowsByDay.empty() && rowsByDay.begin()->first <= day) || (!values.empty() && values.front().first <= day);
+        return opensLater && !holdsSome ? 0 : at(day);
+    }
     qint64 after(const QString &day) const
     {
         qint64 out = 0;
@@ -242,6 +338,10 @@ FROM documents WHERE tbl = 'accountValues' AND household = ?1 ORDER BY json_extr
         for (const auto &v : shown("accounts:getAccounts").toArray())
             page[v.toObject().value(s("_id")).toString()] = centsOf(v.toObject().value(s("currentBalance")));
         const QJsonObject file = shown("users:exportUserDataBase").toObject();
+        std::map<QString, qint64> csv;
+        auto sections = csvSections(file);
+        for (const CsvRow &row : sections[s("ACCOUNTS")])
+            csv[csvCell(row, "accountId")] = csvCents(row, "currentBalance");
         for (const auto &v : file.value(s("accounts")).toArray()) {
             const QJsonObject a = v.toObject();
             exported[a.value(s("_id")).toString()] = a.contains(s("currentBalance")) ? centsOf(a.value(s("currentBalance"))) : kNotShown;
@@ -251,7 +351,8 @@ FROM documents WHERE tbl = 'accountValues' AND household = ?1 ORDER BY json_extr
             return it == by.end() ? kNotShown : it->second;
         };
         for (const auto &[id, a] : accounts) {
-            Figure f{"balance of " + a.name.toStdString(), a.now(), {{"accounts", get(page, id)}, {"export", get(exported, id)}}};
+            Figure f{"balance of " + a.name.toStdString(), a.now(),
+                     {{"accounts", get(page, id)}, {"export", get(exported, id)}, {"csv export", get(csv, id)}}};
             // The assistant names it and follows it to each of the five months' ends before this one.
             const assistant::Reply reply = asked(s("What is the balance of %1?").arg(a.name));
             const bool named = !reply.segments.isEmpty() && reply.segments.first().toObject().value(s("id")).toString() == id;
@@ -325,15 +426,36 @@ FROM documents WHERE tbl = 'accountValues' AND household = ?1 ORDER BY json_extr
                                {{"investments history", centsOf(p.toObject().value(s("value")))}}});
             }
         }
-        // A month's start and end on the monthly investing section.
+        // A month on the monthly investing section: its start and end, and its activity by kind.
+        QJsonArray investedIds;
+        for (const LedgerAccount *a : invested)
+            investedIds.append(a->id);
+        const QString investedList = QString::fromUtf8(QJsonDocument(investedIds).toJson(QJsonDocument::Compact));
         for (const QDate &month : {thisMonth(), thisMonth().addMonths(-1)}) {
             const QJsonObject m = shown("investing:getMonthlyInvesting", {{s("month"), month.toString(s("yyyy-MM"))}}).toObject();
             const QString before = month.addDays(-1).toString(Qt::ISODate), end = std::min(monthEnd(month), today());
             const std::string at = " of " + month.toString(s("yyyy-MM")).toStdString();
-            out.push_back({"investments' start" + at, totalOn(before).value_or(kNotShown),
-                           {{"monthly investing", m.contains(s("startValue")) ? centsOf(m.value(s("startValue"))) : kNotShown}}});
-            out.push_back({"investments' end" + at, totalOn(end).value_or(kNotShown),
-                           {{"monthly investing", m.contains(s("endValue")) ? centsOf(m.value(s("endValue"))) : kNotShown}}});
+            const auto figure = [&](const char *key) { return m.contains(s(key)) ? centsOf(m.value(s(key))) : kNotShown; };
+            const std::optional<qint64> start = totalOn(before), finish = totalOn(end);
+            out.push_back({"investments' start" + at, start.value_or(kNotShown), {{"monthly investing", figure("startValue")}}});
+            out.push_back({"investments' end" + at, finish.value_or(kNotShown), {{"monthly investing", figure("endValue")}}});
+            std::map<QString, qint64> byKind;
+            sql(R"(
+SELECT coalesce(json_extract(body, '$.investmentKind'), ''), total(round(json_extract(body, '$.amount') * 100)) FROM documents
+WHERE tbl = 'transactions' AND household = ?1 AND json_extract(body, '$.type') = 'Investment'
+  AND json_extract(body, '$.date') BETWEEN ?2 AND ?3 AND json_extract(body, '$.accountId') IN (SELECT value FROM json_each(?4))
+GROUP BY 1)",
+                [&](SqliteStatement &st) { st.bind(1, demo).bind(2, month.toString(Qt::ISODate)).bind(3, monthEnd(month)).bind(4, investedList); },
+                [&](SqliteStatement &st) { byKind[st.text(0)] = qint64(st.real(1)); });
+            const qint64 net = byKind[s("contribution")] + byKind[s("withdrawal")];
+            for (const auto &[key, kind, sign] : {std::tuple{"contributions", "contribution", 1}, {"withdrawals", "withdrawal", -1},
+                                                  {"dividends", "dividend", 1}, {"fees", "fee", -1}, {"bought", "buy", -1}, {"sold", "sell", 1}})
+                out.push_back({std::string("investments' ") + key + at, sign * byKind[s(kind)], {{"monthly investing", figure(key)}}});
+            out.push_back({"investments' net invested" + at, net, {{"monthly investing", figure("netInvested")}}});
+            if (start && finish) {
+                out.push_back({"investments' change" + at, *finish - *start, {{"monthly investing", figure("valueChange")}}});
+                out.push_back({"investments' market change" + at, *finish - *start - net, {{"monthly investing", figure("marketChange")}}});
+            }
         }
         return out;
     }
@@ -408,36 +530,317 @@ WHERE tbl = 'transactions' AND household = ?1 AND json_extract(body, '$.accountI
         return out;
     }
 
-    // What each goal holds and whose contributions are whose, as the export and the assistant quote
-    // them: the savings page's own figure (which the ledger audit holds to the stored rows).
-    std::vector<Figure> savingsFigures()
+    // The closed months on the month close: how far and how many months in a row the household
+    // closed, and which closed months changed since, each seal's kept figures held against the
+    // stored rows as they are: each account's balance at the month's end (nothing before it
+    // opens), its rows in the month and what they come to, an account the household's close did
+    // not hold with history in the month, the month's contributions, payments and budgets; only
+    // what the owner may hear of.
+    std::vector<Figure> sealedFigures(const std::map<QString, LedgerAccount> &accounts)
     {
+        struct Seal {
+            QString month, account; // the account of a reconciliation's, "" for the household's
+            QJsonObject figures;
+        };
+        std::vector<Seal> seals;
+        sql(R"(
+SELECT json_extract(body, '$.month'), '', json_extract(body, '$.figures') FROM documents
+WHERE tbl = 'monthlyCloses' AND household = ?1 AND json_extract(body, '$.status') = 'sealed'
+UNION ALL
+SELECT json_extract(body, '$.month'), json_extract(body, '$.accountId'), json_extract(body, '$.figures') FROM documents
+WHERE tbl = 'reconciliations' AND household = ?1 AND json_extract(body, '$.status') = 'closed')",
+            [&](SqliteStatement &st) { st.bind(1, demo); },
+            [&](SqliteStatement &st) { seals.push_back({st.text(0), st.text(1), QJsonDocument::fromJson(st.text(2).toUtf8()).object()}); });
+        std::set<QString> household, drifted;
+        for (const Seal &seal : seals)
+            if (seal.account.isEmpty())
+                household.insert(seal.month);
+        QSet<QString> everyAccount;
+        sql("SELECT id FROM documents WHERE tbl = 'accounts' AND household = ?1", [&](SqliteStatement &st) { st.bind(1, demo); },
+            [&](SqliteStatement &st) { everyAccount.insert(st.text(0)); });
+        // Sums of the month's documents of a table by their parent, each with its account.
+        const auto sums = [&](const char *text, const QString &month) {
+            std::map<QString, std::pair<qint64, QString>> out;
+            sql(text, [&](SqliteStatement &st) { st.bind(1, demo).bind(2, month); },
+                [&](SqliteStatement &st) {
+                    auto &[cents, account] = out[st.text(0)];
+                    cents += qint64(st.real(1));
+                    account = st.text(2);
+                });
+            return out;
+        };
+        for (const Seal &seal : seals) {
+            if (seal.figures.isEmpty() || (!seal.account.isEmpty() && !accounts.count(seal.account)))
+                continue;
+            const QString first = seal.month + s("-01"), last = monthEnd(QDate::fromString(first, Qt::ISODate));
+            bool changed = false;
+            const QJsonObject was = seal.figures.value(s("accounts")).toObject();
+            for (auto it = was.begin(); it != was.end(); ++it) {
+                const auto a = accounts.find(it.key());
+                if (a == accounts.end()) {
+                    // Gone, when it was no other member's private account.
+                    const QString owner = it.value().toObject().value(s("owner")).toString();
+                    changed = changed || (!everyAccount.contains(it.key()) && (owner.isEmpty() || owner == s("owner1")));
+                    continue;
+                }
+                qint64 rows = 0, sum = 0;
+                sql(R"(
+SELECT count(*), total(round(json_extract(body, '$.amount') * 100)) FROM documents
+WHERE tbl = 'transactions' AND household = ?1 AND json_extract(body, '$.accountId') = ?2 AND json_extract(body, '$.date') BETWEEN ?3 AND ?4)",
+                    [&](SqliteStatement &st) { st.bind(1, demo).bind(2, it.key()).bind(3, first).bind(4, last); },
+                    [&](SqliteStatement &st) {
+                        rows = st.integer(0);
+                        sum = qint64(st.real(1));
+                    });
+                const QJsonObject kept = it.value().toObject();
+                changed = changed || rows != qint64(kept.value(s("rows")).toDouble()) || sum != qint64(kept.value(s("sum")).toDouble())
+                    || a->second.endOf(last) != qint64(kept.value(s("end")).toDouble());
+            }
+            if (seal.account.isEmpty() && seal.figures.contains(s("accounts")))
+                for (const auto &[id, a] : accounts)
+                    if (!was.contains(id) && (a.endOf(last) != 0 || std::any_of(a.rowsByDay.begin(), a.rowsByDay.end(), [&](const auto &d) {
+                                                  return d.first >= first && d.first <= last;
+                                              })))
+                        changed = true;
+            // A contribution from a deposit is its account's, one by hand its goal's.
+            const auto compare = [&](const char *group, const std::map<QString, std::pair<qint64, QString>> &now) {
+                const QJsonObject kept = seal.figures.value(s(group)).toObject();
+                std::set<QString> keys;
+                for (const auto &[key, value] : now)
+                    keys.insert(key);
+                for (const auto &key : kept.keys())
+                    keys.insert(key);
+                for (const QString &key : keys) {
+                    const auto it = now.find(key);
+                    const QJsonObject k = kept.value(key).toObject();
+                    const QString account = it != now.end() ? it->second.second : k.value(s("account")).toString();
+                    if (!seal.account.isEmpty() && account != seal.account)
+                        continue;
+                    const QString owner = k.value(s("owner")).toString();
+                    if ((!account.isEmpty() && !accounts.count(account) && everyAccount.contains(account)) || (!owner.isEmpty() && owner != s("owner1")))
+                        continue;
+                    changed = changed || (it == now.end() ? 0 : it->second.first) != qint64(k.value(s("cents")).toDouble());
+                }
+            };
+            compare("goals", sums(R"(
+SELECT json_extract(c.body, '$.goalId'), round(json_extract(c.body, '$.amount') * 100),
+       coalesce(json_extract(c.body, '$.accountId'), json_extract(g.body, '$.accountId'), '')
+FROM documents c LEFT JOIN documents g ON g.tbl = 'savingsGoals' AND g.id = json_extract(c.body, '$.goalId')
+WHERE c.tbl = 'savingsContributions' AND c.household = ?1 AND substr(json_extract(c.body, '$.date'), 1, 7) = ?2)",
+                                  seal.month));
+            compare("debts", sums(R"(
+SELECT json_extract(p.body, '$.debtId'), round(json_extract(p.body, '$.amount') * 100), coalesce(json_extract(d.body, '$.accountId'), '')
+FROM documents p LEFT JOIN documents d ON d.tbl = 'debts' AND d.id = json_extract(p.body, '$.debtId')
+WHERE p.tbl = 'debtPayments' AND p.household = ?1 AND substr(json_extract(p.body, '$.date'), 1, 7) = ?2)",
+                                  seal.month));
+            if (seal.account.isEmpty())
+                compare("budgets", sums(R"(
+SELECT json_extract(body, '$.categoryId') || CASE WHEN json_extract(body, '$.scope') = 'personal' THEN '|' || coalesce(json_extract(body, '$.userId'), '') ELSE '' END,
+       round(json_extract(body, '$.amount') * 100), ''
+FROM documents WHERE tbl = 'budgets' AND household = ?1 AND json_extract(body, '$.month') = ?2)",
+                                        seal.month));
+            if (changed)
+                drifted.insert(seal.month);
+        }
+        const QJsonObject readiness = shown("monthlyClose:getCloseReadiness", {{s("today"), today()}}).toObject();
+        std::set<QString> listed;
+        for (const auto &v : readiness.value(s("driftedMonths")).toArray())
+            listed.insert(v.toObject().value(s("month")).toString());
+        std::vector<Figure> out;
+        for (const Seal &seal : seals)
+            out.push_back({"changed since it was closed: " + seal.month.toStdString() + (seal.account.isEmpty() ? "" : " of " + seal.account.toStdString()),
+                           qint64(drifted.count(seal.month)), {{"month close", qint64(listed.count(seal.month))}}});
+        out.push_back({"closed months that changed (a count)", qint64(drifted.size()), {{"month close", qint64(listed.size())}}});
+        const QString through = household.empty() ? QString() : *household.rbegin();
+        qint64 streak = 0;
+        for (QDate m = QDate::fromString(through + s("-01"), Qt::ISODate); m.isValid() && household.count(m.toString(s("yyyy-MM"))); m = m.addMonths(-1))
+            ++streak;
+        const auto monthNumber = [](const QString &month) { return month.isEmpty() ? 0 : qint64(month.left(4).toInt() * 100 + month.mid(5, 2).toInt()); };
+        out.push_back({"closed through (yyyymm)", monthNumber(through),
+                       {{"month close", monthNumber(readiness.value(s("sealedThrough")).toString())}}});
+        out.push_back({"months closed in a row", streak, {{"month close", qint64(readiness.value(s("sealedStreak")).toDouble(-1))}}});
+        return out;
+    }
+
+    // What each goal holds, worked out from the stored rows: a goal that takes money its baseline,
+    // what was entered by hand and its shares of the rows still stored (on the row's account and
+    // day); the first active goal by id that follows an account what the account's active goals
+    // that take money leave of its balance (its recorded values too), less what it kept out when
+    // it began, never below zero, and any other follower of the account nothing. The savings page,
+    // a goal's panel, the totals, the export and the assistant show it; each contribution names its
+    // goal in the export.
+    std::vector<Figure> savingsFigures(const std::map<QString, LedgerAccount> &accounts)
+    {
+        struct StoredGoal {
+            QString id, name, account;
+            bool follows = false, active = false;
+            qint64 baseline = 0, contributions = 0, target = 0;
+        };
+        std::vector<StoredGoal> goals;
+        sql(R"(
+SELECT g.id, json_extract(g.body, '$.name'), coalesce(json_extract(g.body, '$.accountId'), ''),
+       coalesce(json_extract(g.body, '$.fundingMode'), '') = 'accountBalance', coalesce(json_extract(g.body, '$.isActive'), 0),
+       round(coalesce(json_extract(g.body, '$.baselineAmount'), 0) * 100),
+       (SELECT total(round(json_extract(c.body, '$.amount') * 100)) FROM documents c
+        WHERE c.tbl = 'savingsContributions' AND c.household = ?1 AND json_extract(c.body, '$.goalId') = g.id
+          AND (json_extract(c.body, '$.type') = 'manual'
+               OR EXISTS (SELECT 1 FROM documents t WHERE t.tbl = 'transactions' AND t.household = ?1
+                          AND t.id = json_extract(c.body, '$.transactionId')
+                          AND json_extract(t.body, '$.accountId') = json_extract(c.body, '$.accountId')
+                          AND json_extract(t.body, '$.date') = json_extract(c.body, '$.date')))),
+       round(coalesce(json_extract(g.body, '$.targetAmount'), 0) * 100)
+FROM documents g WHERE g.tbl = 'savingsGoals' AND g.household = ?1
+  AND coalesce(json_extract(g.body, '$.accountId'), '') NOT IN (SELECT value FROM json_each(?2))
+ORDER BY g.id)",
+            [&](SqliteStatement &st) { st.bind(1, demo).bind(2, hiddenAccounts()); },
+            [&](SqliteStatement &st) {
+                goals.push_back({st.text(0), st.text(1), st.text(2), st.integer(3) != 0, st.integer(4) != 0, qint64(st.real(5)),
+                                 qint64(st.real(6)), qint64(st.real(7))});
+            });
+        std::map<QString, qint64> takersHold;     // by account: its active goals that take money
+        std::map<QString, QString> firstFollower; // by account
+        for (const auto &g : goals) {
+            if (!g.active || g.account.isEmpty())
+                continue;
+            if (!g.follows)
+                takersHold[g.account] += g.baseline + g.contributions;
+            else if (!firstFollower.count(g.account))
+                firstFollower[g.account] = g.id;
+        }
+        const auto held = [&](const StoredGoal &g) -> qint64 {
+            if (!g.follows)
+                return g.baseline + g.contributions;
+            const auto a = accounts.find(g.account);
+            if (a == accounts.end() || (firstFollower.count(g.account) && firstFollower.at(g.account) != g.id))
+                return 0;
+            return std::max<qint64>(0, std::max<qint64>(0, a->second.now() - takersHold[g.account]) - g.baseline);
+        };
+
         std::vector<Figure> out;
         const QJsonObject file = shown("users:exportUserDataBase").toObject();
-        std::map<QString, qint64> exported;
+        std::map<QString, qint64> exported, listed;
         for (const auto &v : file.value(s("savingsGoals")).toArray())
             exported[v.toObject().value(s("_id")).toString()] =
                 v.toObject().contains(s("currentAmount")) ? centsOf(v.toObject().value(s("currentAmount"))) : kNotShown;
-        for (const auto &v : shown("savingsGoals:getSavingsGoals", {{s("includeInactive"), true}}).toArray()) {
-            const QJsonObject goal = v.toObject();
-            const QString id = goal.value(s("_id")).toString();
-            const assistant::Reply reply = asked(s("How is the %1 goal going?").arg(goal.value(s("name")).toString()));
-            const bool named = !reply.segments.isEmpty() && reply.segments.first().toObject().value(s("id")).toString() == id;
-            out.push_back({"saved in goal " + goal.value(s("name")).toString().toStdString(), centsOf(goal.value(s("currentAmount"))),
-                           {{"export", exported.count(id) ? exported.at(id) : kNotShown},
+        for (const auto &v : shown("savingsGoals:getSavingsGoals", {{s("includeInactive"), true}}).toArray())
+            listed[v.toObject().value(s("_id")).toString()] = centsOf(v.toObject().value(s("currentAmount")));
+        // The CSV file names a goal by its name, and a contribution's goal by its id.
+        auto csv = csvSections(file);
+        std::map<QString, qint64> csvByName;
+        for (const CsvRow &row : csv[s("SAVINGS GOALS")])
+            csvByName[csvCell(row, "name")] = csvCents(row, "currentAmount");
+        const auto get = [](const std::map<QString, qint64> &by, const QString &id) {
+            const auto it = by.find(id);
+            return it == by.end() ? kNotShown : it->second;
+        };
+        qint64 saved = 0, target = 0;
+        for (const auto &g : goals) {
+            const qint64 holds = held(g);
+            if (g.active) {
+                saved += holds;
+                target += g.target;
+            }
+            const assistant::Reply reply = asked(s("How is the %1 goal going?").arg(g.name));
+            const bool named = !reply.segments.isEmpty() && reply.segments.first().toObject().value(s("id")).toString() == g.id;
+            const QJsonObject panel = shown("savingsGoals:getSavingsGoal", {{s("goalId"), g.id}}).toObject().value(s("goal")).toObject();
+            out.push_back({"saved in goal " + g.name.toStdString(), holds,
+                           {{"savings", get(listed, g.id)},
+                            {"goal panel", panel.contains(s("currentAmount")) ? centsOf(panel.value(s("currentAmount"))) : kNotShown},
+                            {"export", get(exported, g.id)},
+                            {"csv export", get(csvByName, g.name)},
                             {"assistant", named ? amountIn(reply.text).value_or(kNotShown) : kNotShown}}});
         }
+        const QJsonObject totals = shown("savingsGoals:getSavingsGoalSummary").toObject();
+        out.push_back({"saved in active goals", saved, {{"savings totals", centsOf(totals.value(s("totalSaved")))}}});
+        out.push_back({"target of active goals", target, {{"savings totals", centsOf(totals.value(s("totalTarget")))}}});
         // Each contribution names its goal in the file.
         std::map<QString, QString> stored;
         sql("SELECT id, json_extract(body, '$.goalId') FROM documents WHERE tbl = 'savingsContributions' AND household = ?1",
             [&](SqliteStatement &st) { st.bind(1, demo); }, [&](SqliteStatement &st) { stored[st.text(0)] = st.text(1); });
-        qint64 named = 0, listed = 0;
+        qint64 named = 0, inFile = 0;
         for (const auto &v : file.value(s("savingsContributions")).toArray()) {
             const QJsonObject c = v.toObject();
-            ++listed;
+            ++inFile;
             named += c.value(s("savingsGoalId")).toString() == stored[c.value(s("_id")).toString()] && !c.value(s("savingsGoalId")).toString().isEmpty();
         }
-        out.push_back({"contributions that name their goal in the export", listed, {{"export", named}}});
+        out.push_back({"contributions that name their goal in the export", inFile, {{"export", named}}});
+        // Each contribution the owner sees is a line of the CSV file under its goal, day and amount.
+        std::multiset<QString> contributions, lines;
+        sql(R"(
+SELECT json_extract(c.body, '$.goalId'), json_extract(c.body, '$.date'), round(json_extract(c.body, '$.amount') * 100)
+FROM documents c JOIN documents g ON g.tbl = 'savingsGoals' AND g.id = json_extract(c.body, '$.goalId')
+WHERE c.tbl = 'savingsContributions' AND c.household = ?1
+  AND coalesce(json_extract(g.body, '$.accountId'), '') NOT IN (SELECT value FROM json_each(?2)))",
+            [&](SqliteStatement &st) { st.bind(1, demo).bind(2, hiddenAccounts()); },
+            [&](SqliteStatement &st) { contributions.insert(s("%1 %2 %3").arg(st.text(0), st.text(1)).arg(qint64(st.real(2)))); });
+        for (const CsvRow &row : csv[s("SAVINGS CONTRIBUTIONS")])
+            lines.insert(s("%1 %2 %3").arg(csvCell(row, "savingsGoalId"), csvCell(row, "date")).arg(csvCents(row, "amount")));
+        std::vector<QString> both;
+        std::set_intersection(contributions.begin(), contributions.end(), lines.begin(), lines.end(), std::back_inserter(both));
+        out.push_back({"contributions on the CSV file under their goal", qint64(contributions.size()),
+                       {{"csv export", lines.size() == contributions.size() ? qint64(both.size()) : kNotShown}}});
+        return out;
+    }
+
+    // What each debt owes: a debt on an account what the account owes (its recorded values
+    // too), one kept by hand what it says; what was paid on it and the interest in that, from its
+    // payments. The debt page's list, a debt's detail, the plan, the totals and the export show it.
+    std::vector<Figure> debtFigures(const std::map<QString, LedgerAccount> &accounts)
+    {
+        struct StoredDebt {
+            QString id, name, account;
+            bool active = false;
+            qint64 kept = 0, minimum = 0, paid = 0, interest = 0;
+        };
+        std::vector<StoredDebt> debts;
+        sql(R"(
+SELECT d.id, json_extract(d.body, '$.name'), coalesce(json_extract(d.body, '$.accountId'), ''), coalesce(json_extract(d.body, '$.isActive'), 0),
+       round(coalesce(json_extract(d.body, '$.currentBalance'), 0) * 100), round(coalesce(json_extract(d.body, '$.minimumPayment'), 0) * 100),
+       (SELECT total(round(json_extract(p.body, '$.amount') * 100)) FROM documents p
+        WHERE p.tbl = 'debtPayments' AND p.household = ?1 AND json_extract(p.body, '$.debtId') = d.id),
+       (SELECT total(round(coalesce(json_extract(p.body, '$.interestPaid'), 0) * 100)) FROM documents p
+        WHERE p.tbl = 'debtPayments' AND p.household = ?1 AND json_extract(p.body, '$.debtId') = d.id)
+FROM documents d WHERE d.tbl = 'debts' AND d.household = ?1
+  AND coalesce(json_extract(d.body, '$.accountId'), '') NOT IN (SELECT value FROM json_each(?2)))",
+            [&](SqliteStatement &st) { st.bind(1, demo).bind(2, hiddenAccounts()); },
+            [&](SqliteStatement &st) {
+                debts.push_back({st.text(0), st.text(1), st.text(2), st.integer(3) != 0, qint64(st.real(4)), qint64(st.real(5)),
+                                 qint64(st.real(6)), qint64(st.real(7))});
+            });
+        std::map<QString, qint64> listed, exported, planned;
+        for (const auto &v : shown("debts:getDebts", {{s("includeInactive"), true}}).toArray())
+            listed[v.toObject().value(s("_id")).toString()] = centsOf(v.toObject().value(s("currentBalance")));
+        for (const auto &v : shown("users:exportUserDataBase").toObject().value(s("debts")).toArray())
+            exported[v.toObject().value(s("_id")).toString()] = centsOf(v.toObject().value(s("currentBalance")));
+        for (const auto &v : shown("debtPlan:comparePayoffMethods").toObject().value(s("avalanche")).toObject().value(s("perDebt")).toArray())
+            planned[v.toObject().value(s("debtId")).toString()] = centsOf(v.toObject().value(s("startingBalance")));
+        const auto get = [](const std::map<QString, qint64> &by, const QString &id) {
+            const auto it = by.find(id);
+            return it == by.end() ? kNotShown : it->second;
+        };
+        std::vector<Figure> out;
+        qint64 owedByActive = 0, minimums = 0;
+        for (const auto &d : debts) {
+            const auto a = accounts.find(d.account);
+            const qint64 owed = d.account.isEmpty() || a == accounts.end() ? d.kept : std::max<qint64>(0, -a->second.now());
+            const QJsonObject detail = shown("debts:getDebtById", {{s("debtId"), d.id}}).toObject();
+            const std::string what = " of debt " + d.name.toStdString();
+            Figure f{"owed" + what, owed,
+                     {{"debts", get(listed, d.id)},
+                      {"debt detail", centsOf(detail.value(s("debt")).toObject().value(s("currentBalance")))},
+                      {"export", get(exported, d.id)}}};
+            if (d.active) {
+                owedByActive += owed;
+                minimums += d.minimum;
+                f.shown.push_back({"debt plan", get(planned, d.id)});
+            }
+            out.push_back(std::move(f));
+            out.push_back({"paid" + what, d.paid, {{"debt detail", centsOf(detail.value(s("totalPaid")))}}});
+            out.push_back({"interest paid" + what, d.interest, {{"debt detail", centsOf(detail.value(s("totalInterestPaid")))}}});
+        }
+        const QJsonObject summary = shown("debts:getDebtSummary").toObject();
+        out.push_back({"owed on active debts", owedByActive, {{"debt totals", centsOf(summary.value(s("totalDebt")))}}});
+        out.push_back({"minimum payments of active debts", minimums, {{"debt totals", centsOf(summary.value(s("totalMinimumPayments")))}}});
         return out;
     }
 
@@ -469,6 +872,21 @@ WHERE tbl = 'transactions' AND household = ?1 AND json_extract(body, '$.accountI
                     centsOf(v.toObject().value(s("current")));
             std::erase_if(trendRows, [](const auto &e) { return e.second == 0; });
             out.push_back({"categories on the trends" + at, qint64(m.spent.size() + m.income.size()), {{"trends", qint64(trendRows.size())}}});
+            if (month == thisMonth()) {
+                // The assistant's month so far: spent, brought in, and the difference.
+                qint64 spent = 0, income = 0;
+                for (const auto &[id, cents] : m.spent)
+                    spent += cents;
+                for (const auto &[id, cents] : m.income)
+                    income += cents;
+                const QString text = asked(s("How is the month going")).text;
+                const std::vector<qint64> said = amountsIn(text);
+                const auto saidAt = [&](std::size_t i) { return i < said.size() ? said[i] : kNotShown; };
+                out.push_back({"spending so far" + at, spent, {{"assistant", saidAt(0)}}});
+                out.push_back({"income so far" + at, income, {{"assistant", saidAt(1)}}});
+                out.push_back({"net so far" + at, income - spent,
+                               {{"assistant", said.size() < 3 ? kNotShown : text.contains(s("less than went out")) ? -said[2] : said[2]}}});
+            }
             const QJsonObject cashFlow = shown("analytics:getCashFlowDashboards",
                                                {{s("ranges"), QJsonArray{QJsonObject{{s("preset"), s("month")}, {s("startDate"), first},
                                                                                      {s("endDate"), last}, {s("comparisonStartDate"), before},
@@ -574,8 +992,8 @@ WHERE tbl = 'transactions' AND household = ?1 AND json_extract(body, '$.accountI
     {
         const auto accounts = ledgerAccounts();
         std::vector<Figure> out;
-        for (auto &&part : {accountFigures(accounts), investmentFigures(accounts), monthCloseFigures(accounts), savingsFigures(),
-                            categoryFigures(), inboxFigures()})
+        for (auto &&part : {accountFigures(accounts), investmentFigures(accounts), monthCloseFigures(accounts), savingsFigures(accounts),
+                            debtFigures(accounts), sealedFigures(accounts), categoryFigures(), inboxFigures()})
             out.insert(out.end(), part.begin(), part.end());
         return out;
     }
@@ -689,6 +1107,17 @@ TEST_F(LedgerAuditPagesTest, EveryFigureHoldsOnTheDemoAfterABankLinkAnImportAPay
     expectAllAgree("the demo household");
     linkSandboxBank();
     expectAllAgree("after a bank link");
+    // The bank's history reaches the closed January: the month close says so until it is closed again.
+    const auto driftedMonths = [&] {
+        QStringList out;
+        for (const auto &v : shown("monthlyClose:getCloseReadiness", {{s("today"), today()}}).toObject().value(s("driftedMonths")).toArray())
+            out.append(v.toObject().value(s("month")).toString());
+        return out;
+    };
+    EXPECT_EQ(driftedMonths(), QStringList{s("2025-01")});
+    ok(owner->mutate("monthlyClose:closeAgain", {{s("month"), s("2025-01")}}), "close again");
+    EXPECT_EQ(driftedMonths(), QStringList());
+    expectAllAgree("after closing January again");
     // The file's transfer reaches savings: both accounts move, net worth does not.
     const auto before = ledgerAccounts();
     importRows();
@@ -705,40 +1134,94 @@ TEST_F(LedgerAuditPagesTest, EveryFigureHoldsOnTheDemoAfterABankLinkAnImportAPay
     expectAllAgree("after a month close");
 }
 
-// A cent planted in a row of an investment account, behind every kept sum's back, shows on each
-// page that counts the account's balance: the accounts, the investments and their history, the
-// month close's bank check, the assistant and the export.
-TEST_F(LedgerAuditPagesTest, ACentPlantedInARowShowsOnEveryPageThatCountsIt)
+// A cent planted in a stored row shows on the pages that count the row from the sums the store
+// keeps: the row is written as any is, then its amount raised by a cent in its stored text alone,
+// behind the store's back, so that the plain SQL over the rows and those pages part by the cent.
+// An investment account's row shows on the accounts, the investments, their history and month,
+// the bank check, the assistant and both export files; a card's expense on the debts and the
+// month's categories; a contribution on the savings pages; a row of the closed January on the
+// month close. (A page that reads each row afresh follows the cent, and agrees.)
+TEST_F(LedgerAuditPagesTest, ACentPlantedInAStoredRowShowsOnEveryPageThatCountsIt)
 {
-    const QString brokerage = accountNamed("Index Fund Brokerage");
-    QString row;
-    EXPECT_TRUE(backend->server().write([&] {
-        row = backend->store().insert(s("transactions"), {{s("householdId"), demo}, {s("accountId"), brokerage}, {s("type"), s("Investment")},
-                                                          {s("amount"), 61.4}, {s("description"), s("Dividend")}, {s("date"), today()},
-                                                          {s("month"), today().left(7)}, {s("reviewStatus"), s("reviewed")}});
-    }));
-    expectAllAgree("before the planted cent");
-    backend->store().withConnection([&](SqliteConnection &db) {
-        SqliteStatement st = db.prepare("UPDATE documents SET body = json_set(body, '$.amount', 61.41) WHERE tbl = 'transactions' AND id = ?1");
-        st.bind(1, row);
-        ASSERT_TRUE(st.run());
-    });
-    testing::TestPartResultArray failures;
-    {
-        testing::ScopedFakeTestPartResultReporter reporter(testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
-        expectAllAgree("with a planted cent");
+    // A goal on an account no goal follows, so that the totals move with it.
+    const QString goalName = s("Summer trip"), goal = [&] {
+        for (const auto &v : shown("savingsGoals:getSavingsGoals").toArray())
+            if (v.toObject().value(s("name")).toString() == goalName)
+                return v.toObject().value(s("_id")).toString();
+        return QString();
+    }();
+    ASSERT_FALSE(goal.isEmpty());
+    const auto row = [&](const char *account, const char *type, double amount, const QString &day) {
+        return QJsonObject{{s("householdId"), demo}, {s("accountId"), accountNamed(account)}, {s("type"), s(type)}, {s("amount"), amount},
+                           {s("description"), s("Planted")}, {s("date"), day}, {s("month"), day.left(7)}, {s("reviewStatus"), s("reviewed")}};
+    };
+    QJsonObject groceries = row("Summit Balance Card", "Expense", -31.2, thisMonth().addMonths(-1).addDays(3).toString(Qt::ISODate));
+    groceries.insert(s("categoryId"), id("categories", "Groceries"));
+    struct Plant {
+        const char *what;
+        const char *table;
+        QJsonObject doc; // stored first, its amount then raised by a cent; none: an existing row of January
+        std::vector<std::string> caught;
+    };
+    const std::vector<Plant> plants = {
+        {"a dividend", "transactions", row("Index Fund Brokerage", "Investment", 61.4, today()),
+         {"balance of Index Fund Brokerage on accounts", "balance of Index Fund Brokerage on export",
+          "balance of Index Fund Brokerage on csv export", "balance of Index Fund Brokerage on assistant",
+          "investment value of Index Fund Brokerage on investments", "investments total on investments", "on investments history",
+          "investments' end of " + today().left(7).toStdString() + " on monthly investing", "bank check of Index Fund Brokerage"}},
+        {"a card's groceries", "transactions", groceries,
+         {"balance of Summit Balance Card on accounts", "owed of debt Summit Balance Card on debts",
+          "owed of debt Summit Balance Card on debt detail", "owed of debt Summit Balance Card on export",
+          "owed of debt Summit Balance Card on debt plan", "owed on active debts on debt totals",
+          "spending of Groceries of " + thisMonth().addMonths(-1).toString(s("yyyy-MM")).toStdString() + " on trends",
+          "spending slice Groceries of " + thisMonth().addMonths(-1).toString(s("yyyy-MM")).toStdString() + " on cash flow",
+          "spending of Groceries in " + thisMonth().addMonths(-1).toString(s("yyyy-MM")).toStdString() + " on assistant trend"}},
+        {"a contribution by hand", "savingsContributions",
+         {{s("householdId"), demo}, {s("goalId"), goal}, {s("amount"), 20.0}, {s("date"), today()}, {s("type"), s("manual")}},
+         {"saved in goal " + goalName.toStdString() + " on savings", "saved in goal " + goalName.toStdString() + " on goal panel",
+          "saved in goal " + goalName.toStdString() + " on export", "saved in goal " + goalName.toStdString() + " on csv export",
+          "saved in goal " + goalName.toStdString() + " on assistant", "saved in active goals on savings totals"}},
+        {"a row of the closed January", "transactions", {},
+         {"balance of Everyday Checking on accounts", "changed since it was closed: 2025-01 on month close",
+          "closed months that changed (a count) on month close", "month close's ledger balance of Everyday Checking for 2025-02",
+          "month close's cleared balance of Everyday Checking for 2025-01", "spending of Rent in 2025-01 on assistant trend"}},
+    };
+    for (const Plant &plant : plants) {
+        QString planted;
+        if (plant.doc.isEmpty())
+            sql("SELECT id FROM documents WHERE tbl = 'transactions' AND household = ?1 AND account = ?2 AND day BETWEEN '2025-01-01' AND '2025-01-31' "
+                "ORDER BY id LIMIT 1",
+                [&](SqliteStatement &st) { st.bind(1, demo).bind(2, accountNamed("Everyday Checking")); },
+                [&](SqliteStatement &st) { planted = st.text(0); });
+        else
+            EXPECT_TRUE(backend->server().write([&] { planted = backend->store().insert(s(plant.table), plant.doc); }));
+        ASSERT_FALSE(planted.isEmpty()) << plant.what;
+        expectAllAgree(plant.what);
+        backend->store().withConnection([&](SqliteConnection &db) {
+            SqliteStatement st = db.prepare("UPDATE documents SET body = json_set(body, '$.amount', json_extract(body, '$.amount') + 0.01) "
+                                            "WHERE id = ?1");
+            st.bind(1, planted);
+            ASSERT_TRUE(st.run());
+        });
+        testing::TestPartResultArray failures;
+        {
+            testing::ScopedFakeTestPartResultReporter reporter(testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+            expectAllAgree("with a planted cent");
+        }
+        for (const std::string &where : plant.caught) {
+            bool caught = false;
+            for (int i = 0; i < failures.size() && !caught; ++i)
+                caught = std::string(failures.GetTestPartResult(i).message()).find(where) != std::string::npos;
+            EXPECT_TRUE(caught) << plant.what << ": not caught on " << where;
+        }
+        // The cent taken back, before the next one.
+        backend->store().withConnection([&](SqliteConnection &db) {
+            SqliteStatement st = db.prepare("UPDATE documents SET body = json_set(body, '$.amount', json_extract(body, '$.amount') - 0.01) "
+                                            "WHERE id = ?1");
+            st.bind(1, planted);
+            ASSERT_TRUE(st.run());
+        });
     }
-    QSet<QString> caught;
-    for (int i = 0; i < failures.size(); ++i) {
-        const QString message = QString::fromUtf8(failures.GetTestPartResult(i).message());
-        for (const char *where : {"balance of Index Fund Brokerage on accounts", "balance of Index Fund Brokerage on export",
-                                  "balance of Index Fund Brokerage on assistant", "investment value of Index Fund Brokerage on investments",
-                                  "investments total on investments", "on investments history", "on monthly investing",
-                                  "bank check of Index Fund Brokerage"})
-            if (message.contains(s(where)))
-                caught.insert(s(where));
-    }
-    EXPECT_EQ(caught.size(), 8) << QStringList(caught.begin(), caught.end()).join(u"; ").toStdString();
 }
 
 } // namespace pagesaudit

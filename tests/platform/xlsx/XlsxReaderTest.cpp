@@ -32,10 +32,10 @@ TEST(XlsxReaderTest, ReadsCellTextsPerTypeAndPlacesThemInColumns)
                 {"2026-01-15", "2026-01-15", "2026-01-31"}, {"2026-02-30", "T10:30:00", "2026-1-5"}}},
         // The 1904 date system: serial 0 is 1904-01-01, for styled and "d" cells alike.
         {"dates1904.xlsx", {"Transactions"}, {{"2024-01-15", "1904-01-01", "2024-01-15"}}},
-        // Shared strings (runs joined, phonetic readings left out, an index past the table reads
-        // as nothing), inline strings, booleans, numbers as stored, an error, a formula's text.
+        // Shared strings (runs joined, phonetic readings left out), inline strings, booleans,
+        // numbers as stored, an error, a formula's text.
         {"cells.xlsx", {"Transactions"},
-            {{"Payee", "Coffee & cake", "東京", ""}, {"Inline", "Inruns", "TRUE", "FALSE"},
+            {{"Payee", "Coffee & cake", "東京"}, {"Inline", "Inruns", "TRUE", "FALSE"},
                 {"1234.5", "1.5E-3", "#DIV/0!", "Total"}}},
         // B2 and D2 alone; A3 with a styled empty C3; a row of spaces and tabs and an empty row
         // dropped, one with a line break kept; a cell out of column order lands after the others.
@@ -81,7 +81,7 @@ TEST(XlsxReaderTest, EveryRefusedFileSaysWhyInItsOwnWords)
         {"column-past-xfd.xlsx", TooLarge},
         {"dates.xlsx", TooLarge, [](XlsxLimits &l) { l.maxFileBytes = 1000; }},
         {"gaps.xlsx", TooLarge, [](XlsxLimits &l) { l.maxRows = 4; }},
-        {"cells.xlsx", TooLarge, [](XlsxLimits &l) { l.maxCells = 11; }},
+        {"cells.xlsx", TooLarge, [](XlsxLimits &l) { l.maxCells = 10; }},
         // Gap fillers count as cells: B2 and D2 make four.
         {"gaps.xlsx", TooLarge, [](XlsxLimits &l) { l.maxCells = 4; }},
         {"cells.xlsx", Unreadable, [](XlsxLimits &l) { l.zip.maxEntries = 5; }},
@@ -104,9 +104,13 @@ TEST(XlsxReaderTest, EveryRefusedFileSaysWhyInItsOwnWords)
         {"doctype.xlsx", Unreadable},
         // Not read as an absent table: a declaration refuses the whole file.
         {"entity-in-shared-strings.xlsx", Unreadable},
-        // Cells whose table is missing or malformed: the file is damaged, said once.
+        // Cells whose text the table does not hold (it is malformed or missing, the index is past
+        // its end or no index): the file is damaged, said once, not read as empty cells.
         {"broken-parts.xlsx", Damaged},
         {"damaged-strings.xlsx", Damaged},
+        {"strings-index-past.xlsx", Damaged},
+        {"strings-not-an-index.xlsx", Damaged},
+        {"strings-without-table.xlsx", Damaged},
     };
     for (const Refused &refused : cases) {
         SCOPED_TRACE(refused.file);
@@ -115,7 +119,9 @@ TEST(XlsxReaderTest, EveryRefusedFileSaysWhyInItsOwnWords)
         if (refused.limit)
             refused.limit(options.limits);
         const auto rows = readXLSXRows(fixture(refused.file), options);
-        ASSERT_FALSE(rows);
+        EXPECT_FALSE(rows);
+        if (rows)
+            continue;
         EXPECT_EQ(rows.error().errorDescription().toStdString(), refused.text);
     }
 }

@@ -166,7 +166,7 @@ def main():
     shared = sst("<t>Payee</t>", '<r><rPr><b/></rPr><t>Coffee </t></r><r><t xml:space="preserve">&amp; cake</t></r>',
                  '<t>東京</t><rPh sb="0" eb="2"><t>トウキョウ</t></rPh><phoneticPr fontId="1"/>')
     write("cells.xlsx", zip_bytes(workbook_entries([("Transactions", sheet_xml("".join([
-        row(1, c("A1", "0", t="s"), c("B1", "1", t="s"), c("C1", "2", t="s"), c("D1", "9", t="s")),
+        row(1, c("A1", "0", t="s"), c("B1", "1", t="s"), c("C1", "2", t="s")),
         row(2, c("A2", t="inlineStr", inline="<t>Inline</t>"), c("B2", t="inlineStr", inline="<r><t>In</t></r><r><t>runs</t></r>"),
             c("C2", "1", t="b"), c("D2", "0", t="b")),
         row(3, c("A3", "1234.5"), c("B3", "1.5E-3", t="n"), c("C3", "#DIV/0!", t="e"), c("D3", "Total", t="str")),
@@ -210,6 +210,14 @@ def main():
         shared=truncated, styles=date_styles)))
     write("damaged-strings-unused.xlsx", zip_bytes(workbook_entries(
         [("Transactions", sheet_xml(row(1, c("A1", t="inlineStr", inline="<t>Date</t>"))))], shared=truncated)))
+    # Shared-string cells whose text is nowhere: past the table's end, not an index, no table.
+    two = sst("<t>Date</t>", "<t>Amount</t>")
+    for name, value, table in [("strings-index-past.xlsx", "2", two), ("strings-not-an-index.xlsx", "x", two),
+                               ("strings-without-table.xlsx", "0", None)]:
+        write(name, zip_bytes(workbook_entries(
+            [("Transactions", sheet_xml(row(1, c("A1", "Date", t="str"), c("B1", "Amount", t="str"))
+                                        + row(2, c("A2", "2026-01-15", t="str"), c("B2", value, t="s"))))],
+            shared=table)))
     write("no-sheets.xlsx", zip_bytes(workbook_entries([])))
     write("plain.xlsx", b"Date,Amount\n2024-01-15,12.50\n")
 

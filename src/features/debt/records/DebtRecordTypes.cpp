@@ -9,6 +9,7 @@
 #include "features/debt/records/DebtPayoffComparison.h"
 #include "features/debt/records/DebtPayoffStrategy.h"
 #include "features/debt/records/DebtRecommendedPlanPreview.h"
+#include "features/debt/records/DebtSimulation.h"
 #include "features/debt/exports/DebtSummary.h"
 #include "features/debt/records/DebtSyncResult.h"
 
@@ -22,6 +23,7 @@ namespace fenlark::records {
 FENLARK_RECORD_TYPE(DebtComparison)
 FENLARK_RECORD_TYPE(DebtPayoffComparison)
 FENLARK_RECORD_TYPE(DebtRecommendedPlanPreview)
+FENLARK_RECORD_TYPE(DebtSimulation)
 FENLARK_RECORD_TYPE(DebtSummary)
 FENLARK_RECORD_TYPE(DebtSyncResult)
 FENLARK_RECORD_TYPE(std::optional<DebtDetail>)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "backend/records/RecordFields.h"
-#include "backend/records/RecordType.h"
 #include "backend/records/SharedText.h"
 #include "backend/records/Text.h"
 
@@ -72,9 +71,3 @@ struct DebtSimulation
 };
 
 } // namespace fenlark::debt
-
-namespace fenlark::records {
-// Read off its text by readDebtSimulation (DebtSimulationReader.h), not through a parsed document.
-template<>
-const RecordType &recordType<debt::DebtSimulation>();
-} // namespace fenlark::records

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -93,13 +94,51 @@ struct TypeInfo
     std::optional<std::string_view> synonym; // the type a known synonym names
     bool payment = false;                    // "payment", which into a card is the card's payment
     bool loanPayment = false;                // the app's own type that an import cannot make
+    bool followsSign = false;                // a type the app does not know: the amount's sign decides
+    bool paysCard = false;                   // names a payment of the card
+    bool charge = false;                     // names spending ("Sale", "Purchase", "Debit", ...)
 };
 
 TypeInfo typeInfo(std::string_view text)
 {
     const std::string lower = lowerImportText(trimImportText(text));
-    return {importTypeSynonym(text), lower == "payment", lower == "loan payment"};
+    TypeInfo info{importTypeSynonym(text), lower == "payment", lower == "loan payment"};
+    info.followsSign = lower.empty() || (!info.synonym && !importrows::isImportableTransactionType(text) && !info.loanPayment);
+    info.paysCard = info.payment || info.synonym == "Credit Card Payment";
+    info.charge = !lower.empty() && (lower == "sale" || lower == "purchase" || (info.synonym == "Expense" && !info.payment));
+    return info;
 }
+
+// Whether a card's file gives its charges as positive amounts and its payments as negative
+// ones, the other way round from the app (and from most banks' checking exports). Told by its
+// payments first, then by the rows it names as charges, else by most of the rows whose type
+// follows the sign: a card's activity is mostly charges.
+class CardSigns
+{
+public:
+    void add(const TypeInfo &type, double amount)
+    {
+        if (amount == 0 || !std::isfinite(amount))
+            return;
+        Votes &votes = type.paysCard ? m_payments : type.charge ? m_charges : type.followsSign ? m_others : m_ignored;
+        ++(amount > 0 ? votes.positive : votes.negative);
+    }
+    bool chargesPositive() const
+    {
+        if (m_payments.positive + m_payments.negative > 0)
+            return m_payments.negative > m_payments.positive;
+        if (m_charges.positive + m_charges.negative > 0)
+            return m_charges.positive > m_charges.negative;
+        return m_others.positive > m_others.negative;
+    }
+
+private:
+    struct Votes
+    {
+        std::int64_t positive = 0, negative = 0;
+    };
+    Votes m_payments, m_charges, m_others, m_ignored;
+};
 
 // The type of a row: the one its text names; else, for a text the app does not know, the one
 // the amount's sign gives (banks name their own: "Sale", "Fee", "Adjustment"). A payment into a
@@ -244,6 +283,34 @@ ImportPreview parseImportTransactionRow(const ImportRowMaps &rows, const std::ve
         transferColumn(header, aliases.transferAccount), amountColumn(header, {"amount"}), inflowColumn(header, {"inflow"}),
         outflowColumn(header, {"outflow"});
 
+    const auto amountIn = [&](const ImportRowMap &row) -> std::optional<double> {
+        if (aliases.inflowOutflow)
+            return parseImportAmount(inflowColumn.valueIn(row)).value_or(0) - parseImportAmount(outflowColumn.valueIn(row)).value_or(0);
+        return parseImportAmount(amountColumn.valueIn(row));
+    };
+    const auto accountIn = [&](const ImportRowMap &row) {
+        const std::string_view account = accountColumn.valueIn(row);
+        return account.empty() && names.transactionAccounts.size() == 1 ? names.transactionAccounts.front() : account;
+    };
+    CellCache<AccountInfo> accountInfo, transferInfo;
+    CellCache<TypeInfo> typeInfos;
+    const auto makeAccount = [&](std::string_view text) { return names.info(text); };
+
+    // A card's rows take the card's side: a charge is spending, a payment the card's payment,
+    // whichever way round the file signs them.
+    const bool cardLayout = isCardImportLayout(header);
+    bool chargesPositive = false;
+    if (cardLayout || !names.cards.empty()) {
+        CardSigns signs;
+        rows.forEach([&](const ImportRowMap &row, std::int64_t) {
+            if (!cardLayout && !accountInfo(accountIn(row), makeAccount).card)
+                return;
+            if (const auto amount = amountIn(row))
+                signs.add(typeInfos(typeColumn.valueIn(row), typeInfo), *amount);
+        });
+        chargesPositive = signs.chargesPositive();
+    }
+
     const DateReading reading = readingOf(rows, dateColumn);
     ImportPreview preview;
     if (reading.ambiguousExample)
@@ -251,34 +318,30 @@ ImportPreview parseImportTransactionRow(const ImportRowMaps &rows, const std::ve
             preview.ambiguousDates = ImportDateReading{records::Text(*reading.ambiguousExample), records::Text(*day)};
     preview.transactions.reserve(rows.rowCapacity());
     preview.lines.reserve(rows.rowCapacity());
-    CellCache<AccountInfo> accountInfo, transferInfo;
-    CellCache<TypeInfo> typeInfos;
     CellCache<CategorySlot *> categorySlots;
-    const auto makeAccount = [&](std::string_view text) { return names.info(text); };
     const auto makeSlot = [&](std::string_view text) { return &slots[lowerImportText(text)]; };
     rows.forEach([&](const ImportRowMap &row, std::int64_t line) {
         ++preview.totalRows;
-        std::string_view account = accountColumn.valueIn(row);
+        const std::string_view account = accountIn(row);
         const std::string_view note = noteColumn.valueIn(row);
         const std::string_view transferAccount = transferColumn.valueIn(row);
         std::string_view category = categoryColumn.valueIn(row);
         if (category.empty())
             category = "Uncategorized";
         const std::string_view description = descriptionColumn.valueIn(row);
-        std::optional<double> amount;
-        if (aliases.inflowOutflow)
-            amount = parseImportAmount(inflowColumn.valueIn(row)).value_or(0)
-                - parseImportAmount(outflowColumn.valueIn(row)).value_or(0);
-        else
-            amount = parseImportAmount(amountColumn.valueIn(row));
-        if (account.empty() && names.transactionAccounts.size() == 1)
-            account = names.transactionAccounts.front();
+        std::optional<double> amount = amountIn(row);
         const AccountInfo &accountIs = accountInfo(account, makeAccount);
-        // A row without a type follows its amount's sign, in every format.
+        const bool intoCard = cardLayout || accountIs.card;
         std::string_view typeText = typeColumn.valueIn(row);
+        const TypeInfo &typeIs = typeInfos(typeText, typeInfo);
+        // Only what the sign decides turns round: a type that sets the sign itself keeps it, and
+        // a transfer keeps the file's own.
+        if (amount && intoCard && chargesPositive && (typeIs.followsSign || typeIs.payment))
+            amount = -*amount;
+        // A row without a type follows its amount's sign, in every format.
         if (typeText.empty())
             typeText = amount && *amount < 0 ? "Expense" : "Income";
-        const std::string_view type = rowType(typeText, typeInfos(typeText, typeInfo), amount, accountIs.card);
+        const std::string_view type = rowType(typeText, typeInfos(typeText, typeInfo), amount, intoCard);
         if (amount)
             amount = signedImportAmount(type, *amount);
         const std::optional<std::string> date = normalizeImportDate(dateColumn.valueIn(row), reading.order);

@@ -68,6 +68,14 @@ ImportSourceFormat detectImportSourceFormat(const ImportHeader &header)
     return ImportSourceFormat::Standard;
 }
 
+bool isCardImportLayout(const ImportHeader &header)
+{
+    for (std::string_view key : {"card"sv, "cardno"sv, "cardnumber"sv, "cardmember"sv, "cardholder"sv, "cardlast4"sv})
+        if (header.has(key))
+            return true;
+    return false;
+}
+
 std::span<const std::string_view> importPostedDateAliases()
 {
     return kPostedDate;

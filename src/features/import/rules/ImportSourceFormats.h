@@ -14,6 +14,10 @@ namespace fenlark::imports {
 // standard.
 ImportSourceFormat detectImportSourceFormat(const ImportHeader &header);
 
+// Whether the header is a card's activity export: it names the card or its holder ("Card No.",
+// "Card Member").
+bool isCardImportLayout(const ImportHeader &header);
+
 // Under which columns a format looks for each field of a transaction, each list in lookup order.
 struct ImportTransactionAliases
 {

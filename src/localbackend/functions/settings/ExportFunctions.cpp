@@ -3,6 +3,7 @@
 #include "localbackend/functions/FunctionTable.h"
 #include "localbackend/functions/accounts/AccountFunctions.h"
 #include "localbackend/functions/categories/CategoryFunctions.h"
+#include "localbackend/functions/debt/HouseholdDebts.h"
 #include "localbackend/functions/savings/SavingsGoals.h"
 #include "localbackend/functions/transactions/TransactionRecords.h"
 #include "localbackend/store/JsonText.h"
@@ -53,7 +54,8 @@ const QHash<QString, std::pair<QString, QString>> kChildTables{{kSavingsContribu
                                                               {kDebtPayments, {u"debtId"_s, kDebts}}};
 
 // The figures the file shows beside the kept fields, each as the app's pages show it: an
-// account's balance, what a goal holds, and a contribution's goal under the name the file gives it.
+// account's balance, what a goal holds, what a debt owes, and a contribution's goal under the
+// name the file gives it.
 void addFigures(const CallContext &ctx, const QString &table, QList<QJsonObject> &docs)
 {
     if (table == kAccounts) {
@@ -64,6 +66,11 @@ void addFigures(const CallContext &ctx, const QString &table, QList<QJsonObject>
         const auto progress = savings::progressOf(ctx, docs);
         for (auto &g : docs)
             g.insert(u"currentAmount"_s, progress.value(savings::docId(g)).current);
+    } else if (table == kDebts) {
+        // A debt on an account owes what the account does; the stored figure may lag behind it.
+        const auto withAccounts = debts::withAccounts(ctx, docs);
+        for (qsizetype i = 0; i < docs.size(); ++i)
+            docs[i].insert(u"currentBalance"_s, withAccounts[i].value(u"currentBalance"_s));
     } else if (table == kSavingsContributions) {
         for (auto &c : docs)
             c.insert(u"savingsGoalId"_s, c.value(u"goalId"_s));

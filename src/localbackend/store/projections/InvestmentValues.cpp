@@ -309,7 +309,9 @@ std::optional<SqliteError> closeChanged(SqliteConnection &db, const DocumentKeys
         securities.emplace_back(before->household, before->parent);
     if (dated(after) && !(dated(before) && before->household == after->household && before->parent == after->parent))
         securities.emplace_back(after->household, after->parent);
-    for (const auto &[household, security] : securities) {
+    for (const auto &pair : securities) {
+        // Named, not bound: clang 14 takes no structured binding into a lambda.
+        const QString &household = pair.first, &security = pair.second;
         const auto touches = [&](const DocumentKeys *keys) { return dated(keys) && keys->household == household && keys->parent == security; };
         QString from;
         for (const DocumentKeys *keys : {before, after})

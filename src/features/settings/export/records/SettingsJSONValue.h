@@ -20,7 +20,13 @@ public:
     using iterator = std::vector<value_type>::iterator;
     using const_iterator = std::vector<value_type>::const_iterator;
 
-    SettingsJSONFields() = default;
+    // Defined below, once a field's value is a whole type: clang does not take them sooner.
+    SettingsJSONFields();
+    SettingsJSONFields(const SettingsJSONFields &);
+    SettingsJSONFields(SettingsJSONFields &&) noexcept;
+    SettingsJSONFields &operator=(const SettingsJSONFields &);
+    SettingsJSONFields &operator=(SettingsJSONFields &&) noexcept;
+    ~SettingsJSONFields();
     SettingsJSONFields(std::initializer_list<value_type> fields);
 
     iterator begin();
@@ -70,6 +76,12 @@ struct SettingsJSONValue
 };
 
 // Defined here, where a field's value is a whole type.
+inline SettingsJSONFields::SettingsJSONFields() = default;
+inline SettingsJSONFields::SettingsJSONFields(const SettingsJSONFields &) = default;
+inline SettingsJSONFields::SettingsJSONFields(SettingsJSONFields &&) noexcept = default;
+inline SettingsJSONFields &SettingsJSONFields::operator=(const SettingsJSONFields &) = default;
+inline SettingsJSONFields &SettingsJSONFields::operator=(SettingsJSONFields &&) noexcept = default;
+inline SettingsJSONFields::~SettingsJSONFields() = default;
 inline SettingsJSONFields::iterator SettingsJSONFields::begin() { return m_fields.begin(); }
 inline SettingsJSONFields::iterator SettingsJSONFields::end() { return m_fields.end(); }
 inline SettingsJSONFields::const_iterator SettingsJSONFields::begin() const { return m_fields.begin(); }

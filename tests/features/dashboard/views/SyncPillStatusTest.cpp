@@ -51,13 +51,14 @@ TEST(SyncPillStatus, ShowsTheNewestSyncOrTheAttention)
 
 TEST(SyncPillModel, MovesInThirtySecondStepsAndOpensDataSettings)
 {
-    DashboardSyncPillModel pill;
-    pill.setNowSeconds(kNow + 29);
+    const auto clock = std::make_shared<platform::ManualClock>(QDateTime::fromSecsSinceEpoch(qint64(kNow) + 29));
+    DashboardSyncPillModel pill(clock);
     EXPECT_EQ(pill.nowSeconds(), kNow);
     EXPECT_FALSE(pill.isShown());
     pill.setConnections({{"active", kNowMs - 10000}});
     EXPECT_EQ(pill.text(), "Synced 10s ago");
-    pill.setNowSeconds(kNow + 31);
+    clock->set(QDateTime::fromSecsSinceEpoch(qint64(kNow) + 31));
+    pill.tick();
     EXPECT_EQ(pill.text(), "Synced 40s ago");
 
     QSignalSpy settings(&pill, &DashboardSyncPillModel::settingsRequested);

@@ -27,6 +27,7 @@
 #include "shell/SlideOverRoute.h"
 #include "ui/FontMemory.h"
 #include "ui/Theme.h"
+#include "ui/kit/KitMetrics.h"
 #include "support/QuickItemSearch.h"
 #include "support/SeededInvitation.h"
 #include "support/SettledClick.h"
@@ -337,7 +338,8 @@ TEST_F(RunningAppTest, ANewPersonSignsUpFromTheWelcomeScreenAndSignsOutAgain)
     app->theme()->setPreference(QStringLiteral("light"));
 
     // The pages that show the household's shared figures, light and dark, at 1440x900, for
-    // looking at side by side: the same month's spending, the one review count, what is upcoming.
+    // looking at side by side: the same month's spending, the one review count, what is upcoming,
+    // the goals and the investments.
     window->resize(1440, 900);
     ASSERT_TRUE(waitFor([&] { return item("shell")->width() == 1440; }));
     struct Page {
@@ -348,7 +350,8 @@ TEST_F(RunningAppTest, ANewPersonSignsUpFromTheWelcomeScreenAndSignsOutAgain)
                              Page{"accounts", "accounts", "accounts.page"},
                              Page{"categories", "categories", "categories-page"}, Page{"recurring", "recurring", nullptr},
                              Page{"cashFlow", "cash-flow", nullptr}, Page{"analytics", "analytics", "shell-analytics-page"},
-                             Page{"analytics", "trends", "analytics-tabs", true}}) {
+                             Page{"analytics", "trends", "analytics-tabs", true}, Page{"savings", "savings", nullptr},
+                             Page{"investments", "investments", nullptr}}) {
         if (QQuickItem *row = item((std::string("sidebar-row-") + page.section).c_str()))
             fenlark::testing::clickWhenSettled([&] { return row; });
         if (!waitFor([&] { return shell->selectionText() == QLatin1String(page.section); }))
@@ -655,6 +658,145 @@ TEST_F(RunningAppTest, SomeoneWalksTheDebtPlan)
     EXPECT_EQ(shell->slideOver()->route()->kindName(), QStringLiteral("editDebt"));
     ASSERT_TRUE(waitFor([&] { return shown("debt-edit"); }));
     render("running-app-debt-from-dashboard.png");
+}
+
+// Every page of the demo household at the smallest window and at a wide one, light and dark,
+// at its top and scrolled to its end: at the end nothing that reads or takes a click (a figure, a
+// label, a switch, a button) lies under the assistant's launcher in the corner. The windows are rendered
+// to be looked at.
+TEST_F(RunningAppTest, AtEachPagesEndTheAssistantsLauncherCoversNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(signUpToTheShell(QStringLiteral("Kai"), QStringLiteral("Lee"), QStringLiteral("kai@example.com")));
+    fenlark::shell::AuthenticatedShell *shell = app->root()->shell();
+    ASSERT_TRUE(shell);
+    item("shell")->setProperty("animates", false);
+    // Pictures of pages at rest, not on their way in.
+    app->theme()->metrics().setInstantMotion(true);
+    QQuickItem *launcher = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (launcher = item("shell-assistant-launcher")) != nullptr && launcher->opacity() == 1.0; }));
+
+    // The page's shown texts and switches whose box meets the launcher's.
+    const auto covered = [&](QQuickItem *page) {
+        QStringList under;
+        const QRectF corner = launcher->mapRectToScene(launcher->boundingRect());
+        std::function<void(QQuickItem *)> visit = [&](QQuickItem *each) {
+            if (!each->isVisible() || each->opacity() == 0)
+                return;
+            const bool reads = each->inherits("QQuickText") && !each->property("text").toString().trimmed().isEmpty();
+            const bool takesClicks = (each->inherits("QQuickAbstractButton") || each->inherits("QQuickMouseArea")) && each->isEnabled();
+            if (reads || takesClicks) {
+                // Only what the page's scroll area still shows.
+                QRectF box = each->mapRectToScene(each->boundingRect());
+                for (QQuickItem *up = each->parentItem(); up; up = up->parentItem())
+                    if (up->clip())
+                        box &= up->mapRectToScene(up->boundingRect());
+                if (box.isValid() && box.intersects(corner))
+                    under << (each->objectName().isEmpty() ? QString::fromLatin1(each->metaObject()->className()) + u' ' + each->property("text").toString()
+                                                           : each->objectName());
+            }
+            for (QQuickItem *child : each->childItems())
+                visit(child);
+        };
+        visit(page);
+        return under;
+    };
+    // Every vertical scroll area of the page at its top, or at its end with its bottom margin; a
+    // list that makes its rows as they show learns its length as it goes, so it is moved until
+    // its end stays put.
+    const auto scroll = [&](QQuickItem *page, bool toEnd) {
+        std::function<bool(QQuickItem *)> visit = [&](QQuickItem *each) {
+            bool moved = false;
+            if (each->isVisible() && each->inherits("QQuickFlickable") && each->property("flickableDirection").toInt() != 1) {
+                // flickableDirection 1: a strip that only scrolls sideways.
+                const qreal top = each->property("originY").toReal() - each->property("topMargin").toReal();
+                const qreal end = each->property("originY").toReal() + each->property("contentHeight").toReal() +
+                                  each->property("bottomMargin").toReal() - each->height();
+                const qreal to = toEnd ? std::max(top, end) : top;
+                if (std::abs(each->property("contentY").toReal() - to) > 0.5) {
+                    each->setProperty("contentY", to);
+                    moved = true;
+                }
+            }
+            for (QQuickItem *child : each->childItems())
+                moved = visit(child) || moved;
+            return moved;
+        };
+        for (int pass = 0; pass < 20 && visit(page); ++pass)
+            ASSERT_TRUE(fenlark::testing::waitForLayout(*window, page));
+    };
+    // Laid out once nothing on the page is still loading.
+    const auto loaded = [&](const char *pageName) {
+        QQuickItem *page = item(pageName);
+        return page && !fenlark::testing::findItemWhere(
+                           page, [](const QQuickItem &each) { return each.objectName().contains(QStringLiteral("skeleton")); },
+                           ItemSearch::Shown);
+    };
+    const struct
+    {
+        const char *section;
+        const char *page;
+    } pages[] = {{"dashboard", "shell-dashboard-page"},       {"review", "shell-review-page"},
+                 {"transactions", "shell-transactions-page"}, {"accounts", "shell-accounts-page"},
+                 {"investments", "shell-investments-page"},   {"categories", "shell-categories-page"},
+                 {"recurring", "shell-recurring-page"},       {"savings", "shell-savings-page"},
+                 {"debt", "shell-debt-page"},                 {"analytics", "shell-analytics-page"},
+                 {"cashFlow", "shell-cash-flow-page"}};
+    const auto look = [&](const QString &name, const char *pageName) {
+        for (const QSize size : {QSize(960, 640), QSize(1440, 900)}) {
+            window->resize(size);
+            ASSERT_TRUE(waitFor([&] { return item("shell")->width() == size.width(); }));
+            ASSERT_TRUE(waitFor([&] { return loaded(pageName); })) << name.toStdString();
+            QQuickItem *page = item(pageName);
+            ASSERT_TRUE(fenlark::testing::waitForLayout(*window, page));
+            EXPECT_FALSE(item("shell-title")->property("truncated").toBool()) << name.toStdString() << " " << size.width() << ": the title shows whole";
+            for (const char *scheme : {"light", "dark"}) {
+                app->theme()->setPreference(QString::fromLatin1(scheme));
+                for (const bool atEnd : {false, true}) {
+                    scroll(page, atEnd);
+                    ASSERT_TRUE(fenlark::testing::waitForLayout(*window, page));
+                    render(QStringLiteral("running-app-page-%1-%2-%3-%4x%5.png")
+                               .arg(name, QLatin1String(atEnd ? "end" : "top"), QLatin1String(scheme))
+                               .arg(size.width())
+                               .arg(size.height())
+                               .toLatin1()
+                               .constData());
+                }
+                if (launcher->isVisible() && launcher->opacity() == 1.0) {
+                    const QStringList under = covered(page);
+                    EXPECT_TRUE(under.isEmpty()) << name.toStdString() << " " << scheme << " " << size.width() << ": "
+                                                 << under.join(QStringLiteral(", ")).toStdString();
+                }
+            }
+        }
+        app->theme()->setPreference(QStringLiteral("light"));
+    };
+    for (const auto &p : pages) {
+        click((std::string("sidebar-row-") + p.section).c_str());
+        ASSERT_TRUE(waitFor([&] { return shown(p.page); })) << p.section;
+        ASSERT_NO_FATAL_FAILURE(look(QString::fromLatin1(p.section), p.page));
+    }
+    // On another month than this one the header also offers the way back to it; the month's
+    // steps stay at the smallest window.
+    click("sidebar-row-analytics");
+    ASSERT_TRUE(waitFor([&] { return shown("shell-analytics-page") && shown("desktop-month-prev"); }));
+    click("desktop-month-prev");
+    ASSERT_TRUE(waitFor([&] { return shown("desktop-month-current"); }));
+    ASSERT_NO_FATAL_FAILURE(look(QStringLiteral("analytics-last-month"), "shell-analytics-page"));
+    for (const QSize size : {QSize(960, 640), QSize(1440, 900)}) {
+        window->resize(size);
+        ASSERT_TRUE(waitFor([&] { return item("shell")->width() == size.width(); }));
+        ASSERT_TRUE(fenlark::testing::waitForLayout(*window, item("shell-header")));
+        EXPECT_TRUE(shown("desktop-month-prev") && shown("desktop-month-next") && shown("desktop-month-current")) << size.width();
+    }
+    shell->openSettings();
+    ASSERT_TRUE(waitFor([&] { return shown("shell-settings-page"); }));
+    QObject *settings = item("shell-settings-page")->property("model").value<QObject *>();
+    ASSERT_TRUE(settings);
+    for (const char *key : {"account", "preferences", "household", "data", "tags", "access", "deletion"}) {
+        QMetaObject::invokeMethod(settings, "selectCategory", Q_ARG(QString, QString::fromLatin1(key)));
+        ASSERT_TRUE(waitFor([&] { return shown((std::string("settings-") + key + "-category").c_str()); })) << key;
+        ASSERT_NO_FATAL_FAILURE(look(QStringLiteral("settings-") + QLatin1String(key), "shell-settings-page"));
+    }
 }
 
 // The savings envelopes as someone walks them in the window, on the demo household: the pills, a
@@ -1191,6 +1333,10 @@ TEST_F(RunningAppTest, SomeoneClosesAMonthOfAnInvestmentAccount)
     ASSERT_TRUE(waitFor([&] { return shown("monthclose-detail") && shown("monthclose-close-button"); })) << "last month is open";
     EXPECT_FALSE(item("monthclose-close-button")->property("active").toBool()) << "it is off";
     render("running-app-month-close-open.png");
+    app->theme()->setPreference(QStringLiteral("dark"));
+    QCoreApplication::processEvents();
+    render("running-app-month-close-open-dark.png");
+    app->theme()->setPreference(QStringLiteral("light"));
     // The month's fee is not cleared yet: ticked, and kept once the backend has it.
     // A row of the month's own list, not of the earlier months' under it.
     const auto fee = [&] {

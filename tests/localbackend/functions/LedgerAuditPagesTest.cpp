@@ -962,7 +962,7 @@ FROM documents d WHERE d.tbl = 'debts' AND d.household = ?1
                 three[id] += cents;
         std::vector<std::pair<QString, qint64>> ranked;
         for (const auto &[id, cents] : three)
-            if (cents > 0 && categories.count(id) && nameOf(id) != s("Rent"))
+            if (cents > 0 && (id.isEmpty() || categories.count(id)) && nameOf(id) != s("Rent"))
                 ranked.emplace_back(id, cents);
         std::sort(ranked.begin(), ranked.end(), [](const auto &a, const auto &b) { return a.second != b.second ? a.second > b.second : a.first < b.first; });
         ranked.resize(std::min<std::size_t>(ranked.size(), 5));

@@ -894,8 +894,9 @@ TEST_F(LedgerAuditTest, TheGoalsOnAnAccountHoldNoMoreThanItAndTheTotalCountsEach
             saved += centsOf(goal.value(s("currentAmount")).toDouble());
         }
         for (const auto &[account, cents] : held) {
-            if (balances.count(account))
+            if (balances.count(account)) {
                 EXPECT_LE(cents, std::max<qint64>(0, balances.at(account))) << stage << ": the goals on " << account.toStdString();
+            }
         }
         EXPECT_EQ(centsOf(shown("savingsGoals:getSavingsGoalSummary").toObject().value(s("totalSaved")).toDouble()), saved) << stage;
         expectAgrees(householdFigures(), stage);

@@ -8,7 +8,7 @@ namespace fenlark::dashboard {
 void registerDashboard(shell::FeatureRegistry &registry)
 {
     const auto &clock = registry.services().clock;
-    registry.addPageStore(dashboardIntelStoreDescriptor(clock));
+    registry.addPageStore(dashboardIntelStoreDescriptor(registry.provided(), clock));
     registry.addPageStore(dashboardSavingsStoreDescriptor());
     registry.addPageStore(dashboardStoreDescriptor(clock));
     registry.addPage(QStringLiteral("dashboard"), QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/Dashboard/DashboardShellPage.qml")));

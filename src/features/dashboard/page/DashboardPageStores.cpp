@@ -3,7 +3,9 @@
 #include "features/dashboard/insights/store/DashboardIntelStore.h"
 #include "features/dashboard/savings/store/DashboardSavingsSummaryStore.h"
 #include "features/dashboard/store/DashboardStore.h"
+#include "features/household/exports/HouseholdAccess.h"
 #include "platform/core/Clock.h"
+#include "shell/ServiceDirectory.h"
 #include "shell/SessionPageStores.h"
 
 namespace fenlark::dashboard {
@@ -29,16 +31,19 @@ shell::PageStoreDescriptor dashboardStoreDescriptor(std::shared_ptr<const platfo
     return d;
 }
 
-shell::PageStoreDescriptor dashboardIntelStoreDescriptor(std::shared_ptr<const platform::Clock> clock)
+shell::PageStoreDescriptor dashboardIntelStoreDescriptor(const shell::ServiceDirectory &provided,
+                                                         std::shared_ptr<const platform::Clock> clock)
 {
     shell::PageStoreDescriptor d;
     d.name = QStringLiteral("dashboardIntel");
     d.creationOrder = 0;
     d.warmUpOrder = 0;
     d.recoveryOrder = 0;
-    d.create = [clock](backend::BackendSession *backend) {
-        DashboardIntelStore::Dependencies dependencies{backend::callsOf(backend)};
+    d.create = [provided = &provided, clock](backend::BackendSession *backend) {
+        DashboardIntelStore::Dependencies dependencies;
+        dependencies.backend = backend::callsOf(backend);
         dependencies.now = [clock] { return clock->timePoint(); };
+        dependencies.writes = household::HouseholdWrites(provided->get<household::HouseholdAccess>());
         return std::make_unique<DashboardIntelStore>(std::move(dependencies));
     };
     d.start = [](QObject &store, backend::BackendSession *) { static_cast<DashboardIntelStore &>(store).start(); };

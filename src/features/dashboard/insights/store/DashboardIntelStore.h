@@ -7,6 +7,7 @@
 #include "features/dashboard/records/BudgetDraftApplyResult.h"
 #include "features/dashboard/records/DailySpendPoint.h"
 #include "features/dashboard/records/DashboardInsight.h"
+#include "features/household/exports/HouseholdWrites.h"
 #include "backend/records/UpcomingRecurringPage.h"
 #include "platform/reactive/Cancellable.h"
 #include "platform/reactive/CancellableBag.h"
@@ -53,6 +54,8 @@ public:
         std::shared_ptr<realtime::TimerSource> timers = {};
         // The clock of the current month; none: the system clock.
         Clock now = {};
+        // The month's budgets and the draft's writes go through it: a viewer's start sends none.
+        household::HouseholdWrites writes = {};
     };
 
     explicit DashboardIntelStore(Dependencies dependencies, QObject *parent = nullptr);
@@ -115,6 +118,7 @@ private:
 
     // Each start begins a generation; handlers of an older one do nothing.
     backend::StoreFeeds m_feeds;
+    household::HouseholdWrites m_writes;
     std::shared_ptr<realtime::TimerSource> m_timers;
     Clock m_now;
 

@@ -36,7 +36,9 @@ DashboardPageParts::DashboardPageParts(shell::AuthenticatedShell &shell, shell::
     m_pageModel = new DashboardPageModel(
         facade, stores.find<DashboardStore>(),
         stores.find<DashboardIntelStore>(), {}, [clock] { return clock->timePoint(); }, this);
-    m_syncPill = new DashboardSyncPillModel(clock, this);
+    // The window's timers outlive its pages; the pill does not own them.
+    m_syncPill = new DashboardSyncPillModel(clock, std::shared_ptr<realtime::TimerSource>(std::shared_ptr<void>(), &shell.timers()),
+                                            this);
     m_debts = stores.find<debt::DebtOverview>();
     m_pageModel->setSavingsStore(stores.find<savings::SavingsGoals>());
     const auto *savingsPanels = shell.features().provided().get<savings::SavingsPanels>();

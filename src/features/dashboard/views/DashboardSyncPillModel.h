@@ -2,6 +2,7 @@
 
 #include "features/dashboard/views/DashViewRules.h"
 #include "platform/core/Clock.h"
+#include "platform/realtime/ClientOptions.h"
 
 #include <QObject>
 #include <QString>
@@ -14,8 +15,8 @@
 namespace fenlark::dashboard {
 
 // What the bank-sync pill draws for the household's links at the pill's current time. The
-// owner of the link list hands it over with setConnections; the view has it read the clock again
-// on its 30-second schedule. Lives on the main thread.
+// owner of the link list hands it over with setConnections; the pill reads its clock again every
+// 30 seconds on the timers it is given. Lives on the main thread.
 class DashboardSyncPillModel : public QObject
 {
     Q_OBJECT
@@ -32,15 +33,14 @@ public:
     enum class Dot { Secondary = int(SyncPillStatus::Dot::Secondary), Live, Attention };
     Q_ENUM(Dot)
 
-    explicit DashboardSyncPillModel(std::shared_ptr<const platform::Clock> clock = platform::systemClock(),
-                                    QObject *parent = nullptr);
+    DashboardSyncPillModel(std::shared_ptr<const platform::Clock> clock, std::shared_ptr<realtime::TimerSource> timers,
+                           QObject *parent = nullptr);
+    ~DashboardSyncPillModel() override;
 
     void setConnections(std::vector<SyncPillConnection> connections);
     double nowSeconds() const { return m_nowSeconds; }
     // Rounded down to a multiple of 30 seconds, so the shown age moves in 30-second steps.
     void setNowSeconds(double seconds);
-    // Now, by the clock.
-    Q_INVOKABLE void tick();
 
     bool isShown() const { return m_status.has_value(); }
     QString text() const;
@@ -57,8 +57,12 @@ Q_SIGNALS:
 
 private:
     void recompute();
+    void tick();
 
     std::shared_ptr<const platform::Clock> m_clock;
+    std::shared_ptr<realtime::TimerSource> m_timers;
+    std::unique_ptr<realtime::TimerSource::Handle> m_tick;
+
     std::vector<SyncPillConnection> m_connections;
     double m_nowSeconds = 0;
     std::optional<SyncPillStatus> m_status;

@@ -193,7 +193,8 @@ InvestmentsPageModel::InvestmentsPageModel(Dependencies dependencies, QObject *p
     , m_services(dependencies.services)
     , m_timers(dependencies.timers)
     , m_store(dependencies.store)
-    , m_investing(dependencies.investing ? dependencies.investing : new MonthlyInvestingStore({}, this))
+    , m_investing(dependencies.investing ? dependencies.investing
+                                         : new MonthlyInvestingStore({nullptr, household::HouseholdWrites(dependencies.services ? dependencies.services->access() : nullptr)}, this))
     , m_consent(new InvestmentConsentFlow(this))
     , m_now(dependencies.now ? std::move(dependencies.now) : std::function<QDateTime()>([] { return platform::systemClock()->now(); }))
     , m_hero(this)

@@ -38,6 +38,8 @@ DashboardIntelStore::DashboardIntelStore(Dependencies dependencies, QObject *par
     , m_timers(dependencies.timers ? std::move(dependencies.timers) : std::make_shared<realtime::QtTimerSource>())
     , m_now(dependencies.now ? std::move(dependencies.now) : Clock([] { return platform::systemClock()->timePoint(); }))
 {
+    if (auto *access = m_writes.access())
+        connect(access, &household::HouseholdAccess::changed, this, &DashboardIntelStore::canEditChanged);
 }
 
 std::string DashboardIntelStore::currentMonthKey() const { return records::monthKeyFormatter().format(m_now()); }

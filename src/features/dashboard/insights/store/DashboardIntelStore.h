@@ -40,6 +40,7 @@ class DashboardIntelStore : public savings::UpcomingFeed
     Q_PROPERTY(bool hasDraftError READ hasDraftError NOTIFY draftErrorMessageChanged)
     Q_PROPERTY(QString draftErrorMessage READ draftErrorText NOTIFY draftErrorMessageChanged)
     Q_PROPERTY(bool hasFailed READ hasFailed NOTIFY hasFailedChanged)
+    Q_PROPERTY(bool canEdit READ canEdit NOTIFY canEditChanged)
 
 public:
     using Clock = std::function<std::chrono::system_clock::time_point()>;
@@ -72,6 +73,8 @@ public:
     void dismissBudgetDraft(std::function<void(bool)> done = {});
     void updateDraftLine(const BudgetDraftLine &line, bool skip, std::function<void(bool)> done = {});
     Q_INVOKABLE void clearDraftError();
+    // The member may change the draft: not a viewer.
+    bool canEdit() const { return m_writes.canEdit(); }
 
     const std::vector<DashboardInsight> &insights() const { return m_insights; }
     const std::optional<records::UpcomingRecurringPage> &upcoming() const override { return m_upcoming; }
@@ -92,6 +95,7 @@ public:
     QString draftErrorText() const { return QString::fromStdString(m_draftErrorMessage.value_or(std::string())); }
 
 Q_SIGNALS:
+    void canEditChanged();
     void insightsChanged();
     void dailySpendChanged();
     void budgetDraftChanged();

@@ -1,5 +1,5 @@
 // The import panel's file read on a 100,000-row file written from the generator's household of
-// some 100,000 transactions (20 families over ten years) in the standard layout, a tenth of its
+// over 100,000 transactions (23 families over ten years) in the standard layout, a tenth of its
 // notes quoted with commas, quotes and line breaks, and the same rows as a workbook (written by
 // openpyxl, as a spreadsheet program writes one: shared strings, dates as numbers): the CSV's
 // tokenizing and its whole preview, the workbook's rows and its whole preview, and both read on a
@@ -95,7 +95,8 @@ struct Files {
         QString household;
         db.transact([&] {
             localbackend::DemoHouseholdGenerator::Options options;
-            options.size = 20;
+            // 20 families came to fewer than 100,000 rows once the generator's story settled.
+            options.size = 23;
             options.years = 10;
             options.today = QDate(2025, 3, 15);
             household = localbackend::DemoHouseholdGenerator::generate(db, options);

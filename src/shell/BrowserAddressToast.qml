@@ -25,6 +25,9 @@ T.Popup {
     x: parent ? (parent.width - width) / 2 : 0
     y: parent ? parent.height - height - 24 : 0
     width: Math.min(460, parent ? parent.width - 48 : 460)
+    // The templates give a popup no height of its own: without one it stands on the window's
+    // edge and its text runs off below.
+    height: implicitContentHeight + topPadding + bottomPadding
     padding: 16
     closePolicy: T.Popup.CloseOnEscape
     onOpened: {

@@ -1,6 +1,7 @@
 #include "shell/HeaderDensity.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace fenlark::shell {
 
@@ -11,10 +12,12 @@ constexpr qreal kMinimumSpacer = 12;
 
 qreal HeaderDensity::availableForActions(qreal rowWidth, qreal backWidth, qreal titleWidth, qreal trailingWidth)
 {
-    qreal used = titleWidth + kSpacing + kMinimumSpacer + kSpacing + kSpacing + trailingWidth;
+    // The row lays its items out on whole points: the title's is rounded up and what is left
+    // down, so that a fraction of a point never cuts the title's last letter.
+    qreal used = std::ceil(titleWidth) + kSpacing + kMinimumSpacer + kSpacing + kSpacing + std::ceil(trailingWidth);
     if (backWidth > 0)
-        used += backWidth + kSpacing;
-    return std::max<qreal>(0, rowWidth - used);
+        used += std::ceil(backWidth) + kSpacing;
+    return std::max<qreal>(0, std::floor(rowWidth - used));
 }
 
 HeaderDensity::Density HeaderDensity::fitting(qreal available, qreal regularWidth, qreal compactWidth)

@@ -21,7 +21,8 @@ public:
     using QObject::QObject;
 
     // Space left for adapting actions in a header row of `rowWidth`: the title keeps its ideal
-    // width, then the gaps (12 between items, a spacer of at least 12) and the trailing buttons.
+    // width, then the gaps (12 between items, a spacer of at least 12) and the trailing buttons;
+    // in whole points.
     Q_INVOKABLE static qreal availableForActions(qreal rowWidth, qreal backWidth, qreal titleWidth,
                                                  qreal trailingWidth);
     // The first density whose ideal width fits; tight when neither regular nor compact does.

@@ -11,6 +11,8 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <map>
+#include <string>
 
 namespace fenlark::ui {
 
@@ -43,14 +45,24 @@ qint64 roundedMagnitude(double amount)
     return qint64(std::round(std::min(magnitude, largestWhole)));
 }
 
+// Making a formatter reads the locale's data (some 15 µs); a page writes hundreds of figures
+// a rebuild, so each thread keeps one per locale.
+const icu::number::LocalizedNumberFormatter &wholeFormatter(const std::string &localeId)
+{
+    thread_local std::map<std::string, icu::number::LocalizedNumberFormatter> made;
+    auto it = made.find(localeId);
+    if (it == made.end())
+        it = made.emplace(localeId, icu::number::NumberFormatter::withLocale(icu::Locale(localeId.c_str()))
+                                        .precision(icu::number::Precision::integer())
+                                        .grouping(UNUM_GROUPING_AUTO))
+                 .first;
+    return it->second;
+}
+
 QString groupedWhole(qint64 number, const std::string &localeId)
 {
     UErrorCode status = U_ZERO_ERROR;
-    const icu::UnicodeString text = icu::number::NumberFormatter::withLocale(icu::Locale(localeId.c_str()))
-                                        .precision(icu::number::Precision::integer())
-                                        .grouping(UNUM_GROUPING_AUTO)
-                                        .formatInt(number, status)
-                                        .toString(status);
+    const icu::UnicodeString text = wholeFormatter(localeId).formatInt(number, status).toString(status);
     if (U_FAILURE(status) || text.isEmpty())
         return QStringLiteral("0");
     return fromUnicode(text);

@@ -129,6 +129,9 @@ TEST(HeaderActionsTest, TheFirstDensityThatFitsIsShown)
     EXPECT_EQ(HeaderDensity::availableForActions(1152, 0, 120, 84), 900);
     EXPECT_EQ(HeaderDensity::availableForActions(1152, 110, 120, 84), 900 - 122);
     EXPECT_EQ(HeaderDensity::availableForActions(100, 0, 120, 84), 0);
+    // A title of 82.95 points takes 83 of the row; the actions get whole points.
+    EXPECT_EQ(HeaderDensity::availableForActions(672, 0, 82.95, 96), 672 - 83 - 48 - 96);
+    EXPECT_EQ(HeaderDensity::availableForActions(672.5, 0, 82, 95.2), 672 - 82 - 48 - 96);
     const struct
     {
         qreal available;

@@ -193,7 +193,8 @@ bool create(SqliteConnection &db, const Projections &projections)
 // key columns, no investment values and no index of the bank sign-in tokens, version 14 a
 // text index under the documents' row ids that held the tags too, version 15 no sums per
 // account and day, version 16 assistant conversations without their last message's time or
-// archive mark in the key columns, and version 17 without their unread mark there: what is missing is built from the documents, in one
+// archive mark in the key columns, version 17 without their unread mark there, and version 18 a
+// category index without the lines' kinds: what is missing is built from the documents, in one
 // transaction.
 std::optional<SqliteError> upgrade(SqliteConnection &db, const Projections &projections)
 {
@@ -273,6 +274,10 @@ std::optional<SqliteError> upgrade(SqliteConnection &db, const Projections &proj
     // ones apart.
     if (*version < 18)
         if (auto error = fillKeyColumns(db, kTablesWithKeysSince17))
+            return error;
+    // A category's totals by month and kind read its index alone. Lines made above have it.
+    if (*version < 19 && *version >= 5)
+        if (auto error = CategoryLines::widenCategoryIndexSince19(db))
             return error;
     if (!db.exec(("PRAGMA user_version = " + std::to_string(kVersion)).c_str()))
         return db.lastError();

@@ -15,7 +15,7 @@ class Projection;
 namespace schema {
 
 constexpr qint64 kApplicationId = 0x466e6c6b; // "Fnlk"
-constexpr qint64 kVersion = 18;
+constexpr qint64 kVersion = 19;
 
 // The projections every store keeps, in the order a write updates them.
 struct Projections {

@@ -27,9 +27,11 @@
 #include "shell/SlideOverRoute.h"
 #include "ui/FontMemory.h"
 #include "ui/Theme.h"
+#include "ui/kit/KitMetrics.h"
 #include "support/QuickItemSearch.h"
 #include "support/SeededInvitation.h"
 #include "support/SettledClick.h"
+#include "support/StateWait.h"
 #include "support/ViewWarnings.h"
 
 #include <gtest/gtest.h>
@@ -52,7 +54,7 @@ using fenlark::app::FenlarkApp;
 
 namespace {
 
-bool waitFor(const std::function<bool()> &condition) { return QTest::qWaitFor(condition, 30000); }
+bool waitFor(const std::function<bool()> &condition) { return fenlark::testing::waitUntil(condition); }
 
 using fenlark::testing::ItemSearch;
 
@@ -167,6 +169,13 @@ protected:
             const qreal middle = target->mapToItem(content, QPointF(0, target->height() / 2)).y();
             each->setProperty("contentY", std::clamp(middle - each->height() / 2, 0.0, room));
         }
+    }
+
+    // The window laid out and drawn as it stands, for a render to look at.
+    void settle()
+    {
+        ASSERT_TRUE(fenlark::testing::waitForLayout(*window));
+        ASSERT_TRUE(fenlark::testing::waitForFrame(*window));
     }
 
     void render(const char *name)
@@ -324,7 +333,7 @@ TEST_F(RunningAppTest, ANewPersonSignsUpFromTheWelcomeScreenAndSignsOutAgain)
         ASSERT_TRUE(waitFor([&] { return item("shell")->size() == QSizeF(size); }));
         for (const char *scheme : {"light", "dark"}) {
             app->theme()->setPreference(QString::fromLatin1(scheme));
-            QTest::qWait(50);
+            ASSERT_NO_FATAL_FAILURE(settle());
             ASSERT_TRUE(waitFor([&] { return shown("dashboardColumn") && item("dashboardColumn")->opacity() == 1.0; }));
             render(QStringLiteral("running-app-shell-%1-%2x%3.png")
                        .arg(QLatin1String(scheme))
@@ -337,7 +346,8 @@ TEST_F(RunningAppTest, ANewPersonSignsUpFromTheWelcomeScreenAndSignsOutAgain)
     app->theme()->setPreference(QStringLiteral("light"));
 
     // The pages that show the household's shared figures, light and dark, at 1440x900, for
-    // looking at side by side: the same month's spending, the one review count, what is upcoming.
+    // looking at side by side: the same month's spending, the one review count, what is upcoming,
+    // the goals and the investments.
     window->resize(1440, 900);
     ASSERT_TRUE(waitFor([&] { return item("shell")->width() == 1440; }));
     struct Page {
@@ -348,7 +358,8 @@ TEST_F(RunningAppTest, ANewPersonSignsUpFromTheWelcomeScreenAndSignsOutAgain)
                              Page{"accounts", "accounts", "accounts.page"},
                              Page{"categories", "categories", "categories-page"}, Page{"recurring", "recurring", nullptr},
                              Page{"cashFlow", "cash-flow", nullptr}, Page{"analytics", "analytics", "shell-analytics-page"},
-                             Page{"analytics", "trends", "analytics-tabs", true}}) {
+                             Page{"analytics", "trends", "analytics-tabs", true}, Page{"savings", "savings", nullptr},
+                             Page{"investments", "investments", nullptr}}) {
         if (QQuickItem *row = item((std::string("sidebar-row-") + page.section).c_str()))
             fenlark::testing::clickWhenSettled([&] { return row; });
         if (!waitFor([&] { return shell->selectionText() == QLatin1String(page.section); }))
@@ -362,8 +373,8 @@ TEST_F(RunningAppTest, ANewPersonSignsUpFromTheWelcomeScreenAndSignsOutAgain)
         }
         for (const char *scheme : {"light", "dark"}) {
             app->theme()->setPreference(QString::fromLatin1(scheme));
-            // The page's queries answer from the local backend: what the render shows, not what is checked.
-            QTest::qWait(600);
+            // What the render shows, not what is checked: the page as it stands once drawn.
+            ASSERT_NO_FATAL_FAILURE(settle());
             render(QStringLiteral("running-app-%1-%2.png").arg(QLatin1String(page.name), QLatin1String(scheme)).toLatin1().constData());
         }
         app->theme()->setPreference(QStringLiteral("light"));
@@ -372,7 +383,7 @@ TEST_F(RunningAppTest, ANewPersonSignsUpFromTheWelcomeScreenAndSignsOutAgain)
     // panel and a category's panel.
     click("sidebar-row-transactions");
     ASSERT_TRUE(waitFor([&] { return shown("transactionsFeed"); }));
-    QTest::qWait(600);
+    ASSERT_NO_FATAL_FAILURE(settle());
     render("running-app-transactions-light.png");
     click("sidebar-row-accounts");
     // The everyday account: it has the demo's transactions.
@@ -389,7 +400,7 @@ TEST_F(RunningAppTest, ANewPersonSignsUpFromTheWelcomeScreenAndSignsOutAgain)
     }));
     QMetaObject::invokeMethod(accountRow, "clicked");
     if (waitFor([&] { return shown("accounts-detail-panel"); })) {
-        QTest::qWait(600);
+        ASSERT_NO_FATAL_FAILURE(settle());
         render("running-app-account-panel-light.png");
     }
     shell->slideOver()->close();
@@ -405,7 +416,7 @@ TEST_F(RunningAppTest, ANewPersonSignsUpFromTheWelcomeScreenAndSignsOutAgain)
                 up->setProperty("contentY", feed->mapToItem(up->property("contentItem").value<QQuickItem *>(), QPointF()).y());
                 break;
             }
-        QTest::qWait(600);
+        ASSERT_NO_FATAL_FAILURE(settle());
         render("running-app-category-feed-light.png");
     }
     shell->slideOver()->close();
@@ -510,10 +521,9 @@ TEST_F(RunningAppTest, SomeoneWalksTheDebtPlan)
     for (const QSize size : {QSize(960, 640), QSize(1440, 900)}) {
         window->resize(size);
         ASSERT_TRUE(waitFor([&] { return item("shell")->width() == size.width(); }));
-        QTest::qWait(400);
         for (const char *scheme : {"dark", "light"}) {
             app->theme()->setPreference(QString::fromLatin1(scheme));
-            QTest::qWait(100);
+            ASSERT_NO_FATAL_FAILURE(settle());
             if (shown("toast-title"))
                 render(QStringLiteral("running-app-debt-toast-%1-%2x%3.png")
                            .arg(QLatin1String(scheme))
@@ -657,6 +667,145 @@ TEST_F(RunningAppTest, SomeoneWalksTheDebtPlan)
     render("running-app-debt-from-dashboard.png");
 }
 
+// Every page of the demo household at the smallest window and at a wide one, light and dark,
+// at its top and scrolled to its end: at the end nothing that reads or takes a click (a figure, a
+// label, a switch, a button) lies under the assistant's launcher in the corner. The windows are rendered
+// to be looked at.
+TEST_F(RunningAppTest, AtEachPagesEndTheAssistantsLauncherCoversNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(signUpToTheShell(QStringLiteral("Kai"), QStringLiteral("Lee"), QStringLiteral("kai@example.com")));
+    fenlark::shell::AuthenticatedShell *shell = app->root()->shell();
+    ASSERT_TRUE(shell);
+    item("shell")->setProperty("animates", false);
+    // Pictures of pages at rest, not on their way in.
+    app->theme()->metrics().setInstantMotion(true);
+    QQuickItem *launcher = nullptr;
+    ASSERT_TRUE(waitFor([&] { return (launcher = item("shell-assistant-launcher")) != nullptr && launcher->opacity() == 1.0; }));
+
+    // The page's shown texts and switches whose box meets the launcher's.
+    const auto covered = [&](QQuickItem *page) {
+        QStringList under;
+        const QRectF corner = launcher->mapRectToScene(launcher->boundingRect());
+        std::function<void(QQuickItem *)> visit = [&](QQuickItem *each) {
+            if (!each->isVisible() || each->opacity() == 0)
+                return;
+            const bool reads = each->inherits("QQuickText") && !each->property("text").toString().trimmed().isEmpty();
+            const bool takesClicks = (each->inherits("QQuickAbstractButton") || each->inherits("QQuickMouseArea")) && each->isEnabled();
+            if (reads || takesClicks) {
+                // Only what the page's scroll area still shows.
+                QRectF box = each->mapRectToScene(each->boundingRect());
+                for (QQuickItem *up = each->parentItem(); up; up = up->parentItem())
+                    if (up->clip())
+                        box &= up->mapRectToScene(up->boundingRect());
+                if (box.isValid() && box.intersects(corner))
+                    under << (each->objectName().isEmpty() ? QString::fromLatin1(each->metaObject()->className()) + u' ' + each->property("text").toString()
+                                                           : each->objectName());
+            }
+            for (QQuickItem *child : each->childItems())
+                visit(child);
+        };
+        visit(page);
+        return under;
+    };
+    // Every vertical scroll area of the page at its top, or at its end with its bottom margin; a
+    // list that makes its rows as they show learns its length as it goes, so it is moved until
+    // its end stays put.
+    const auto scroll = [&](QQuickItem *page, bool toEnd) {
+        std::function<bool(QQuickItem *)> visit = [&](QQuickItem *each) {
+            bool moved = false;
+            if (each->isVisible() && each->inherits("QQuickFlickable") && each->property("flickableDirection").toInt() != 1) {
+                // flickableDirection 1: a strip that only scrolls sideways.
+                const qreal top = each->property("originY").toReal() - each->property("topMargin").toReal();
+                const qreal end = each->property("originY").toReal() + each->property("contentHeight").toReal() +
+                                  each->property("bottomMargin").toReal() - each->height();
+                const qreal to = toEnd ? std::max(top, end) : top;
+                if (std::abs(each->property("contentY").toReal() - to) > 0.5) {
+                    each->setProperty("contentY", to);
+                    moved = true;
+                }
+            }
+            for (QQuickItem *child : each->childItems())
+                moved = visit(child) || moved;
+            return moved;
+        };
+        for (int pass = 0; pass < 20 && visit(page); ++pass)
+            ASSERT_TRUE(fenlark::testing::waitForLayout(*window, page));
+    };
+    // Laid out once nothing on the page is still loading.
+    const auto loaded = [&](const char *pageName) {
+        QQuickItem *page = item(pageName);
+        return page && !fenlark::testing::findItemWhere(
+                           page, [](const QQuickItem &each) { return each.objectName().contains(QStringLiteral("skeleton")); },
+                           ItemSearch::Shown);
+    };
+    const struct
+    {
+        const char *section;
+        const char *page;
+    } pages[] = {{"dashboard", "shell-dashboard-page"},       {"review", "shell-review-page"},
+                 {"transactions", "shell-transactions-page"}, {"accounts", "shell-accounts-page"},
+                 {"investments", "shell-investments-page"},   {"categories", "shell-categories-page"},
+                 {"recurring", "shell-recurring-page"},       {"savings", "shell-savings-page"},
+                 {"debt", "shell-debt-page"},                 {"analytics", "shell-analytics-page"},
+                 {"cashFlow", "shell-cash-flow-page"}};
+    const auto look = [&](const QString &name, const char *pageName) {
+        for (const QSize size : {QSize(960, 640), QSize(1440, 900)}) {
+            window->resize(size);
+            ASSERT_TRUE(waitFor([&] { return item("shell")->width() == size.width(); }));
+            ASSERT_TRUE(waitFor([&] { return loaded(pageName); })) << name.toStdString();
+            QQuickItem *page = item(pageName);
+            ASSERT_TRUE(fenlark::testing::waitForLayout(*window, page));
+            EXPECT_FALSE(item("shell-title")->property("truncated").toBool()) << name.toStdString() << " " << size.width() << ": the title shows whole";
+            for (const char *scheme : {"light", "dark"}) {
+                app->theme()->setPreference(QString::fromLatin1(scheme));
+                for (const bool atEnd : {false, true}) {
+                    scroll(page, atEnd);
+                    ASSERT_TRUE(fenlark::testing::waitForLayout(*window, page));
+                    render(QStringLiteral("running-app-page-%1-%2-%3-%4x%5.png")
+                               .arg(name, QLatin1String(atEnd ? "end" : "top"), QLatin1String(scheme))
+                               .arg(size.width())
+                               .arg(size.height())
+                               .toLatin1()
+                               .constData());
+                }
+                if (launcher->isVisible() && launcher->opacity() == 1.0) {
+                    const QStringList under = covered(page);
+                    EXPECT_TRUE(under.isEmpty()) << name.toStdString() << " " << scheme << " " << size.width() << ": "
+                                                 << under.join(QStringLiteral(", ")).toStdString();
+                }
+            }
+        }
+        app->theme()->setPreference(QStringLiteral("light"));
+    };
+    for (const auto &p : pages) {
+        click((std::string("sidebar-row-") + p.section).c_str());
+        ASSERT_TRUE(waitFor([&] { return shown(p.page); })) << p.section;
+        ASSERT_NO_FATAL_FAILURE(look(QString::fromLatin1(p.section), p.page));
+    }
+    // On another month than this one the header also offers the way back to it; the month's
+    // steps stay at the smallest window.
+    click("sidebar-row-analytics");
+    ASSERT_TRUE(waitFor([&] { return shown("shell-analytics-page") && shown("desktop-month-prev"); }));
+    click("desktop-month-prev");
+    ASSERT_TRUE(waitFor([&] { return shown("desktop-month-current"); }));
+    ASSERT_NO_FATAL_FAILURE(look(QStringLiteral("analytics-last-month"), "shell-analytics-page"));
+    for (const QSize size : {QSize(960, 640), QSize(1440, 900)}) {
+        window->resize(size);
+        ASSERT_TRUE(waitFor([&] { return item("shell")->width() == size.width(); }));
+        ASSERT_TRUE(fenlark::testing::waitForLayout(*window, item("shell-header")));
+        EXPECT_TRUE(shown("desktop-month-prev") && shown("desktop-month-next") && shown("desktop-month-current")) << size.width();
+    }
+    shell->openSettings();
+    ASSERT_TRUE(waitFor([&] { return shown("shell-settings-page"); }));
+    QObject *settings = item("shell-settings-page")->property("model").value<QObject *>();
+    ASSERT_TRUE(settings);
+    for (const char *key : {"account", "preferences", "household", "data", "tags", "access", "deletion"}) {
+        QMetaObject::invokeMethod(settings, "selectCategory", Q_ARG(QString, QString::fromLatin1(key)));
+        ASSERT_TRUE(waitFor([&] { return shown((std::string("settings-") + key + "-category").c_str()); })) << key;
+        ASSERT_NO_FATAL_FAILURE(look(QStringLiteral("settings-") + QLatin1String(key), "shell-settings-page"));
+    }
+}
+
 // The savings envelopes as someone walks them in the window, on the demo household: the pills, a
 // new goal that tracks an account, a weekly plan, money added and its entry edited and deleted
 // in Activity, a goal archived and restored, the paycheck split over two goals split anew from
@@ -678,7 +827,7 @@ TEST_F(RunningAppTest, SomeoneWalksTheirSavings)
             ASSERT_TRUE(sized(size));
             for (const char *scheme : {"dark", "light"}) {
                 app->theme()->setPreference(QString::fromLatin1(scheme));
-                QTest::qWait(100);
+                ASSERT_NO_FATAL_FAILURE(settle());
                 render(QStringLiteral("running-app-savings-%1-%2-%3x%4.png")
                            .arg(QLatin1String(name), QLatin1String(scheme))
                            .arg(size.width())
@@ -945,7 +1094,7 @@ TEST_F(RunningAppOnItsOwnBackendTest, SomeoneWalksTheirInvestments)
     ASSERT_TRUE(waitFor([&] { return page->rangeKey() == QStringLiteral("1Y"); }));
     QQuickItem *chart = item("investments.history.chart");
     scrollTo(chart);
-    QTest::qWait(50);
+    ASSERT_TRUE(fenlark::testing::waitForLayout(*window, chart));
     const QPoint middle = chart->mapToScene(QPointF(chart->width() / 2, chart->height() / 2)).toPoint();
     QTest::mouseMove(window, middle - QPoint(4, 0));
     QTest::mouseMove(window, middle);
@@ -1095,17 +1244,18 @@ TEST_F(RunningAppOnItsOwnBackendTest, SomeoneWalksTheirInvestments)
         " f.querySelector('[name=username]').value = 'user_good'; f.querySelector('[type=password]').value = 'pass_good'; f.requestSubmit(); })()");
     // Until the positions arrive: the page is driven while it shows, then the backfill brings them.
     bool rendered = false;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
+    ASSERT_TRUE(waitFor([&] {
         if (QQuickItem *web = item("plaidLinkWebView")) {
             if (!rendered && web->property("loadProgress").toInt() == 100) {
                 render("running-app-investments-bank-page.png");
                 rendered = true;
             }
             QMetaObject::invokeMethod(web, "runJavaScript", Q_ARG(QString, step));
+            // A step a tenth of a second, not one a turn: the page's own work runs in between.
             QTest::qWait(100);
         }
         return shown("account-holding-row");
-    }, 60000)) << "the positions arrive";
+    })) << "the positions arrive";
     EXPECT_TRUE(rendered) << "the bank's page loaded";
     render("running-app-investments-consented.png");
     page->closePanel();
@@ -1134,7 +1284,7 @@ TEST_F(RunningAppOnItsOwnBackendTest, SomeoneWalksTheirInvestments)
         const QQuickItem *panel = item("investment-account-panel");
         return panel && panel->width() > 0 && shown("investment-account-panel-value");
     }));
-    QTest::qWait(500);
+    ASSERT_NO_FATAL_FAILURE(settle());
     render("running-app-investments-from-accounts.png");
     currentPage()->closePanel();
     ASSERT_TRUE(waitFor([&] { return currentPage()->panelId().isEmpty(); }));
@@ -1191,6 +1341,10 @@ TEST_F(RunningAppTest, SomeoneClosesAMonthOfAnInvestmentAccount)
     ASSERT_TRUE(waitFor([&] { return shown("monthclose-detail") && shown("monthclose-close-button"); })) << "last month is open";
     EXPECT_FALSE(item("monthclose-close-button")->property("active").toBool()) << "it is off";
     render("running-app-month-close-open.png");
+    app->theme()->setPreference(QStringLiteral("dark"));
+    QCoreApplication::processEvents();
+    render("running-app-month-close-open-dark.png");
+    app->theme()->setPreference(QStringLiteral("light"));
     // The month's fee is not cleared yet: ticked, and kept once the backend has it.
     // A row of the month's own list, not of the earlier months' under it.
     const auto fee = [&] {

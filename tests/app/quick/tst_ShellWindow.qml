@@ -83,6 +83,11 @@ Item {
             const toast = account.supportToast;
             tryVerify(() => toast.opened);
             compare(findChild(toast.contentItem, "browser-toast-address").text, "https://fenlark.app/contact");
+            // Whole inside the window, as high as what it says.
+            const copy = findChild(toast.contentItem, "browser-toast-copy");
+            const bottom = copy.mapToItem(stage, 0, copy.height).y;
+            verify(toast.height > 0 && toast.y + toast.height <= stage.height, "toast at " + toast.y + ", " + toast.height + " high");
+            verify(bottom <= toast.y + toast.height, "its buttons end at " + bottom);
             verify(view.shell.toasts.isShowingAny);
             toast.close();
             tryVerify(() => !view.shell.toasts.isShowingAny);

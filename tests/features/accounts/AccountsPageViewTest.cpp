@@ -170,29 +170,37 @@ TEST(AccountsPageView, RendersEveryStateQuietly)
 }
 
 // With a side panel open the page is narrow: a question's buttons go under its texts, which keep
-// a readable width instead of a word a line.
+// a readable width instead of a word a line; where the two buttons do not fit side by side (a
+// 960-point window with a panel: 362 points of page) the second goes under the first.
 TEST(AccountsPageView, AQuestionOnANarrowPageKeepsItsTextReadable)
 {
-    QuickViewEnvironment::get();
+    auto &environment = QuickViewEnvironment::get();
     const fenlark::testing::ViewWarnings warnings;
-    for (const int width : {1200, 470}) {
-        FakeAccountsServices world;
-        fillHousehold(world);
-        AccountsPageModel model(world);
-        QuickViewWindow view("import Fenlark.Accounts\nAccountsPage {}\n",
-                             {{QStringLiteral("model"), QVariant::fromValue<QObject *>(&model)}}, QSize(width, 900),
-                             QStringLiteral(ACCOUNTS_RENDER_DIR));
-        QuickViewWindow::settle();
-        QQuickItem *texts = view.find(QStringLiteral("investment-question-texts"));
-        QQuickItem *buttons = view.find(QStringLiteral("investment-question-buttons"));
-        ASSERT_TRUE(texts && buttons) << width;
-        EXPECT_GE(texts->width(), 240) << width;
-        const bool below = buttons->y() >= texts->y() + texts->height();
-        EXPECT_EQ(below, width < 700) << width;
-        // The buttons stay inside the row's inset.
-        EXPECT_LE(buttons->x() + buttons->width(), buttons->parentItem()->width() - 16 + 0.5) << width;
-        EXPECT_TRUE(view.save(QStringLiteral("accounts-question-%1.png").arg(width)));
+    for (const char *theme : {"light", "dark"}) {
+        environment.theme.setPreference(QString::fromLatin1(theme));
+        for (const int width : {1200, 470, 362}) {
+            FakeAccountsServices world;
+            fillHousehold(world);
+            AccountsPageModel model(world);
+            QuickViewWindow view("import Fenlark.Accounts\nAccountsPage {}\n",
+                                 {{QStringLiteral("model"), QVariant::fromValue<QObject *>(&model)}}, QSize(width, 900),
+                                 QStringLiteral(ACCOUNTS_RENDER_DIR));
+            QuickViewWindow::settle();
+            QQuickItem *texts = view.find(QStringLiteral("investment-question-texts"));
+            QQuickItem *buttons = view.find(QStringLiteral("investment-question-buttons"));
+            ASSERT_TRUE(texts && buttons) << width;
+            EXPECT_GE(texts->width(), 240) << width;
+            const bool below = buttons->y() >= texts->y() + texts->height();
+            EXPECT_EQ(below, width < 700) << width;
+            // The buttons stay inside the row's inset, each whole.
+            for (QQuickItem *button : buttons->childItems()) {
+                EXPECT_LE(buttons->x() + button->x() + button->width(), buttons->parentItem()->width() - 16 + 0.5) << width;
+                EXPECT_GE(button->width(), button->implicitWidth()) << width;
+            }
+            EXPECT_TRUE(view.save(QStringLiteral("accounts-question-%1-%2.png").arg(width).arg(QLatin1String(theme))));
+        }
     }
+    environment.theme.setPreference(QStringLiteral("light"));
     EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
 }
 

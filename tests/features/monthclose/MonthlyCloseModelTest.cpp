@@ -306,7 +306,8 @@ TEST_F(MonthlyCloseModelTest, ANewUtcDayAsksTheBankAgain)
 }
 
 // A closed month the close readiness lists as changed since its close tells what changed, as
-// the backend says it, and closes again; other months, and a viewer, get no button.
+// the backend says it, and closes again; another month tells of it and shows it; a viewer gets
+// no button to close it again.
 TEST_F(MonthlyCloseModelTest, AMonthChangedSinceItWasClosedSaysWhatAndClosesAgain)
 {
     const auto readiness = [](const std::string &drifted) {
@@ -347,11 +348,25 @@ TEST_F(MonthlyCloseModelTest, AMonthChangedSinceItWasClosedSaysWhatAndClosesAgai
     s.pump();
     EXPECT_EQ(mutations("monthlyClose:closeAgain"), 1u) << "nothing to close again";
 
+    // Seen from February, the oldest of the other months that changed.
+    review.setCloseReadiness(readiness(R"({"month":"2024-12","monthLabel":"December 2024","driftedAt":1,"driftReason":"A value moved."},)"
+                                       R"({"month":"2025-01","monthLabel":"January 2025","driftedAt":1})"));
+    EXPECT_TRUE(drift().isShown) << "another month";
+    EXPECT_EQ(drift().title, QStringLiteral("December 2024 changed since it was closed"));
+    EXPECT_EQ(drift().reason, QStringLiteral("A value moved."));
+    EXPECT_FALSE(drift().showsCloseAgain);
+    EXPECT_TRUE(drift().showsOtherMonth);
+    EXPECT_EQ(drift().otherMonthTitle, QStringLiteral("Show December 2024"));
     review.setCloseReadiness(readiness(R"({"month":"2025-01","monthLabel":"January 2025","driftedAt":1})"));
-    EXPECT_FALSE(drift().isShown) << "another month";
-    model->previousMonth();
+    model->showOtherDrift();
     s.pump();
+    EXPECT_EQ(model->month(), QStringLiteral("2025-01"));
+    EXPECT_EQ(args(kCheck), R"({"accountId":"a1","month":"2025-01","today":"2025-03-15"})");
     EXPECT_TRUE(drift().isShown) << "shown before the month's loads answer";
+    EXPECT_EQ(drift().title, QStringLiteral("Changed since it was closed"));
+    EXPECT_FALSE(drift().showsOtherMonth);
+    model->showOtherDrift();
+    EXPECT_EQ(model->month(), QStringLiteral("2025-01")) << "its own notice shows";
     access.setReadOnly(true);
     EXPECT_TRUE(drift().isShown);
     EXPECT_FALSE(drift().showsCloseAgain);

@@ -32,8 +32,10 @@ Column {
             required property bool isBusy
             required property string yesTitle
 
+            // Both buttons side by side.
+            readonly property real buttonsWidth: noButton.implicitWidth + AccountsMetrics.questionButtonSpacing + yesButton.implicitWidth
             // On a narrow page (a side panel open) the buttons go under the texts.
-            readonly property bool stacked: width - buttons.implicitWidth - 3 * AccountsMetrics.questionInset
+            readonly property bool stacked: width - buttonsWidth - 3 * AccountsMetrics.questionInset
                                             - AccountsMetrics.cardIconTile - AccountsMetrics.cardLineSpacing
                                             < AccountsMetrics.questionMinTextWidth
 
@@ -98,15 +100,20 @@ Column {
                 }
             }
 
-            Row {
+            // Under the texts, a button that no longer fits beside the other goes on below it.
+            Flow {
                 id: buttons
 
                 objectName: "investment-question-buttons"
                 x: question.stacked ? AccountsMetrics.questionInset : question.width - width - AccountsMetrics.questionInset
                 y: question.stacked ? texts.y + texts.height + AccountsMetrics.questionSpacing : (question.height - height) / 2
+                width: question.stacked ? Math.min(question.buttonsWidth, question.width - 2 * AccountsMetrics.questionInset)
+                                        : question.buttonsWidth
                 spacing: AccountsMetrics.questionButtonSpacing
 
                 WebButton {
+                    id: noButton
+
                     title: qsTr("No, it's a bank account")
                     variant: WebButtonStyle.Outline
                     size: WebButtonStyle.Sm
@@ -115,6 +122,8 @@ Column {
                 }
 
                 WebButton {
+                    id: yesButton
+
                     title: question.yesTitle
                     variant: WebButtonStyle.Primary
                     size: WebButtonStyle.Sm

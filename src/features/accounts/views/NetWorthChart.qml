@@ -138,80 +138,66 @@ Column {
         }
 
         // The read-out card on the rule, kept inside the chart.
-        ChartAnnotation {
+        ChartReadout {
             objectName: "net-worth-readout"
             visible: chartView.chart.hover.index >= 0
             canvas: canvas
             value: Qt.point(chartView.chart.hover.index, chartView.chart.frame.yMax)
             placement: ChartAnnotation.Top
-            width: callout.width
-            height: callout.height
+            paddingH: AccountsMetrics.calloutPaddingH
+            paddingV: AccountsMetrics.calloutPaddingV
+            radius: AccountsMetrics.calloutRadius
+            fill: AccountsPalette.calloutFill
+            borderColor: AccountsPalette.hairline
+            contentSpacing: AccountsMetrics.calloutSpacing
+            maxWidth: AccountsMetrics.calloutMaxWidth
 
-            Rectangle {
-                id: callout
+            Text {
+                text: chartView.chart.hover.title
+                textFormat: Text.PlainText
+                font: Theme.manrope(AccountsMetrics.calloutTextSize, Font.DemiBold)
+                color: AccountsPalette.inkSecondary
+            }
 
-                width: Math.min(AccountsMetrics.calloutMaxWidth, calloutColumn.implicitWidth + 2 * AccountsMetrics.calloutPaddingH)
-                height: calloutColumn.implicitHeight + 2 * AccountsMetrics.calloutPaddingV
-                radius: AccountsMetrics.calloutRadius
-                color: AccountsPalette.calloutFill
-                border.width: Kit.hairlineWidth
-                border.color: AccountsPalette.hairline
+            Repeater {
+                model: [
+                    {name: qsTr("Net worth"), value: chartView.chart.hover.text, dot: AccountsPalette.chartLine},
+                    {name: qsTr("Available accounts"), value: chartView.chart.hoverAvailableText, dot: AccountsPalette.inkSecondary}
+                ]
 
-                Column {
-                    id: calloutColumn
+                Row {
+                    id: valueRow
 
-                    x: AccountsMetrics.calloutPaddingH
-                    y: AccountsMetrics.calloutPaddingV
-                    spacing: AccountsMetrics.calloutSpacing
+                    required property var modelData
 
-                    Text {
-                        text: chartView.chart.hover.title
-                        textFormat: Text.PlainText
-                        font: Theme.manrope(AccountsMetrics.calloutTextSize, Font.DemiBold)
-                        color: AccountsPalette.inkSecondary
+                    visible: valueRow.modelData.value !== ""
+                    spacing: Kit.rowSpacing
+
+                    Row {
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: AccountsMetrics.calloutDotSpacing
+
+                        Rectangle {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: AccountsMetrics.calloutDotSize
+                            height: width
+                            radius: width / 2
+                            color: valueRow.modelData.dot
+                        }
+
+                        Text {
+                            text: valueRow.modelData.name
+                            font: Theme.manrope(AccountsMetrics.calloutTextSize, Font.Normal)
+                            color: AccountsPalette.inkSecondary
+                        }
                     }
 
-                    Repeater {
-                        model: [
-                            {name: qsTr("Net worth"), value: chartView.chart.hover.text, dot: AccountsPalette.chartLine},
-                            {name: qsTr("Available accounts"), value: chartView.chart.hoverAvailableText, dot: AccountsPalette.inkSecondary}
-                        ]
-
-                        Row {
-                            id: valueRow
-
-                            required property var modelData
-
-                            visible: valueRow.modelData.value !== ""
-                            spacing: Kit.rowSpacing
-
-                            Row {
-                                anchors.verticalCenter: parent.verticalCenter
-                                spacing: AccountsMetrics.calloutDotSpacing
-
-                                Rectangle {
-                                    anchors.verticalCenter: parent.verticalCenter
-                                    width: AccountsMetrics.calloutDotSize
-                                    height: width
-                                    radius: width / 2
-                                    color: valueRow.modelData.dot
-                                }
-
-                                Text {
-                                    text: valueRow.modelData.name
-                                    font: Theme.manrope(AccountsMetrics.calloutTextSize, Font.Normal)
-                                    color: AccountsPalette.inkSecondary
-                                }
-                            }
-
-                            Text {
-                                anchors.verticalCenter: parent.verticalCenter
-                                text: valueRow.modelData.value
-                                textFormat: Text.PlainText
-                                font: Theme.manrope(AccountsMetrics.calloutTextSize, Font.DemiBold)
-                                color: AccountsPalette.ink
-                            }
-                        }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: valueRow.modelData.value
+                        textFormat: Text.PlainText
+                        font: Theme.manrope(AccountsMetrics.calloutTextSize, Font.DemiBold)
+                        color: AccountsPalette.ink
                     }
                 }
             }

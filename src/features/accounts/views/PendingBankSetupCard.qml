@@ -87,7 +87,8 @@ Rectangle {
                             textFormat: Text.PlainText
                             font: Theme.manrope(AccountsMetrics.cardTitleSize, Font.DemiBold)
                             color: AccountsPalette.ink
-                            elide: Text.ElideRight
+                            // A bank's name is wanted whole: on a narrow page it takes a second line.
+                            wrapMode: Text.WordWrap
                         }
 
                         Text {

@@ -165,53 +165,38 @@ Column {
             }
         }
 
-        ChartAnnotation {
+        ChartReadout {
             objectName: "debt-chart-readout"
             visible: view.chart.hover.index >= 0
             canvas: canvas
             value: Qt.point(view.chart.hover.index, view.chart.frame.yMax)
             placement: ChartAnnotation.Top
-            width: callout.width
-            height: callout.height
+            paddingH: DebtMetrics.calloutPaddingH
+            paddingV: DebtMetrics.calloutPaddingV
+            radius: DebtMetrics.calloutRadius
+            fill: DebtPalette.panelSurface
+            borderColor: Theme.page.track
+            contentSpacing: DebtMetrics.calloutSpacing
 
-            Rectangle {
-                id: callout
+            Text {
+                text: view.chart.hover.title
+                textFormat: Text.PlainText
+                font: Theme.manrope(DebtMetrics.calloutTextSize, Font.DemiBold)
+                color: Theme.page.ink
+            }
 
-                width: readout.implicitWidth + 2 * DebtMetrics.calloutPaddingH
-                height: readout.implicitHeight + 2 * DebtMetrics.calloutPaddingV
-                radius: DebtMetrics.calloutRadius
-                color: DebtPalette.panelSurface
-                border.width: Kit.hairlineWidth
-                border.color: Theme.page.track
+            Text {
+                text: view.chart.hover.text
+                textFormat: Text.PlainText
+                font: Theme.manrope(DebtMetrics.calloutTextSize, Font.Normal)
+                color: DebtPalette.green
+            }
 
-                Column {
-                    id: readout
-
-                    x: DebtMetrics.calloutPaddingH
-                    y: DebtMetrics.calloutPaddingV
-                    spacing: DebtMetrics.calloutSpacing
-
-                    Text {
-                        text: view.chart.hover.title
-                        textFormat: Text.PlainText
-                        font: Theme.manrope(DebtMetrics.calloutTextSize, Font.DemiBold)
-                        color: Theme.page.ink
-                    }
-
-                    Text {
-                        text: view.chart.hover.text
-                        textFormat: Text.PlainText
-                        font: Theme.manrope(DebtMetrics.calloutTextSize, Font.Normal)
-                        color: DebtPalette.green
-                    }
-
-                    Text {
-                        text: view.chart.hoverDebtsText
-                        textFormat: Text.PlainText
-                        font: Theme.manrope(DebtMetrics.calloutTextSize, Font.Normal)
-                        color: DebtPalette.blue
-                    }
-                }
+            Text {
+                text: view.chart.hoverDebtsText
+                textFormat: Text.PlainText
+                font: Theme.manrope(DebtMetrics.calloutTextSize, Font.Normal)
+                color: DebtPalette.blue
             }
         }
 

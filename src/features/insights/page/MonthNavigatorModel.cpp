@@ -71,9 +71,9 @@ bool MonthNavigatorModel::isCurrentMonth() const
     return !m_period || m_period->month() == m_period->todayMonth();
 }
 
-bool MonthNavigatorModel::showsSteps() const
+bool MonthNavigatorModel::currentShowsTitle() const
 {
-    return monthpicker::showsStepButtons(densityOf(m_density));
+    return monthpicker::currentButtonShowsTitle(densityOf(m_density));
 }
 
 QString MonthNavigatorModel::pickerLabel() const

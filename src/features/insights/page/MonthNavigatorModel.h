@@ -25,7 +25,8 @@ class MonthNavigatorModel : public QObject
     Q_PROPERTY(bool canGoNext READ canGoNext NOTIFY stateChanged FINAL)
     Q_PROPERTY(bool showsCurrent READ showsCurrent NOTIFY stateChanged FINAL)
     Q_PROPERTY(bool isCurrentMonth READ isCurrentMonth NOTIFY stateChanged FINAL)
-    Q_PROPERTY(bool showsSteps READ showsSteps NOTIFY densityChanged FINAL)
+    // The way back to this month in words, or as its icon alone (tight).
+    Q_PROPERTY(bool currentShowsTitle READ currentShowsTitle NOTIFY densityChanged FINAL)
     Q_PROPERTY(QString pickerLabel READ pickerLabel NOTIFY stateChanged FINAL)
     Q_PROPERTY(QString pickerAccessibilityLabel READ pickerAccessibilityLabel NOTIFY stateChanged FINAL)
     Q_PROPERTY(QString previousLabel READ previousLabel CONSTANT FINAL)
@@ -45,7 +46,7 @@ public:
     bool canGoNext() const;
     bool showsCurrent() const { return !isCurrentMonth(); }
     bool isCurrentMonth() const;
-    bool showsSteps() const;
+    bool currentShowsTitle() const;
     QString pickerLabel() const;
     QString pickerAccessibilityLabel() const;
     QString previousLabel() const;

@@ -104,7 +104,7 @@ MonthSteps monthSteps(const QStringList &optionsNewestFirst, const QString &sele
     return steps;
 }
 
-bool showsStepButtons(Density density)
+bool currentButtonShowsTitle(Density density)
 {
     return density != Density::Tight;
 }

@@ -34,7 +34,9 @@ MonthSteps monthSteps(const QStringList &optionsNewestFirst, const QString &sele
 
 // The header's densities, as the shell's HeaderDensity numbers them.
 enum class Density { Regular = 0, Compact = 1, Tight = 2 };
-bool showsStepButtons(Density density);
+// The steps show in every density: at the smallest window they are the one way to move a month
+// without opening the picker. Tight makes room by showing the way back to this month as its icon.
+bool currentButtonShowsTitle(Density density);
 // Regular shows "March 2025", compact and tight "Mar 2025".
 QString pickerButtonLabel(const QString &selected, Density density);
 

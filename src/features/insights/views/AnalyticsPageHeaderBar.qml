@@ -17,6 +17,8 @@ Row {
     spacing: AnalyticsPageMetrics.analyticsPageHeaderSpacing
 
     MonthLoadingNote {
+        id: loadingNote
+
         objectName: "analytics-month-loading"
         anchors.verticalCenter: parent.verticalCenter
         visible: bar.model.tab === AnalyticsTab.Overview
@@ -30,9 +32,15 @@ Row {
         visible: bar.model.tab === AnalyticsTab.Overview
         period: bar.model.period
         density: bar.density
+        // Tight: the width the header gives the bar, less the tabs and the loading note.
+        availableWidth: bar.density === HeaderDensity.Tight
+            ? bar.width - tabs.implicitWidth - bar.spacing - (loadingNote.visible ? loadingNote.implicitWidth + bar.spacing : 0)
+            : -1
     }
 
     PageSegmentedToggle {
+        id: tabs
+
         objectName: "analytics-tabs"
         anchors.verticalCenter: parent.verticalCenter
         options: bar.model.tabOptions

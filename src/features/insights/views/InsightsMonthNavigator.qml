@@ -7,7 +7,7 @@ import Fenlark.Insights
 
 // The insights header's month control: the previous month with data, the month picker, the
 // next one, and a way back to today's month while another is selected. The header tells it its
-// density; tight leaves the steps out and lets the picker shrink.
+// density; tight shows the way back as its icon and lets the picker shrink.
 Row {
     id: navigator
 
@@ -29,9 +29,10 @@ Row {
     }
 
     MonthStepButton {
+        id: previousStep
+
         objectName: "desktop-month-prev"
         anchors.verticalCenter: parent.verticalCenter
-        visible: model.showsSteps
         iconName: "chevron-left"
         label: model.previousLabel
         enabled: model.canGoPrevious
@@ -39,9 +40,10 @@ Row {
     }
 
     MonthYearPickerButton {
-        // Tight: what the Current button leaves of the room, between the least and the compact
-        // width.
+        // Tight: what the steps and the Current button leave of the room, between the least and
+        // the compact width.
         readonly property real room: navigator.availableWidth
+            - previousStep.implicitWidth - nextStep.implicitWidth - 2 * navigator.spacing
             - (current.visible ? current.implicitWidth + navigator.spacing : 0)
 
         anchors.verticalCenter: parent.verticalCenter
@@ -53,9 +55,10 @@ Row {
     }
 
     MonthStepButton {
+        id: nextStep
+
         objectName: "desktop-month-next"
         anchors.verticalCenter: parent.verticalCenter
-        visible: model.showsSteps
         iconName: "chevron-right"
         label: model.nextLabel
         enabled: model.canGoNext
@@ -68,10 +71,11 @@ Row {
         objectName: "desktop-month-current"
         anchors.verticalCenter: parent.verticalCenter
         visible: model.showsCurrent
-        title: model.currentText
+        title: model.currentShowsTitle ? model.currentText : ""
         iconName: "rotate-ccw"
         iconSize: MonthNavigatorMetrics.currentIconSize
-        iconSpacing: MonthNavigatorMetrics.currentSpacing
+        iconSpacing: model.currentShowsTitle ? MonthNavigatorMetrics.currentSpacing : 0
+        Accessible.name: model.currentText
         textSize: MonthNavigatorMetrics.currentTextSize
         buttonHeight: MonthNavigatorMetrics.currentHeight
         leftPadding: MonthNavigatorMetrics.currentPaddingH

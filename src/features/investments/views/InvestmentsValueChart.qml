@@ -123,50 +123,35 @@ Item {
         }
     }
 
-    ChartAnnotation {
+    ChartReadout {
         objectName: "investments.history.readout"
         visible: chartView.chart.hover.index >= 0
         canvas: canvas
         value: Qt.point(chartView.chart.hover.index, chartView.chart.frame.yMax)
         placement: ChartAnnotation.Top
         spacing: InvestmentsMetrics.readoutGap
-        width: readout.width
-        height: readout.height
+        paddingH: InvestmentsMetrics.readoutPaddingH
+        paddingV: InvestmentsMetrics.readoutPaddingV
+        radius: InvestmentsMetrics.readoutRadius
+        fill: Theme.panelBackground
+        borderColor: Theme.page.hairline
+        contentSpacing: InvestmentsMetrics.readoutSpacing
 
-        Rectangle {
-            id: readout
+        Text {
+            text: chartView.chart.hover.title
+            textFormat: Text.PlainText
+            font: Theme.manrope(InvestmentsMetrics.readoutDateSize, Font.DemiBold)
+            color: Theme.page.tertiaryText
+            Accessible.ignored: true
+        }
 
-            width: readoutColumn.implicitWidth + 2 * InvestmentsMetrics.readoutPaddingH
-            height: readoutColumn.implicitHeight + 2 * InvestmentsMetrics.readoutPaddingV
-            radius: InvestmentsMetrics.readoutRadius
-            color: Theme.panelBackground
-            border.width: Kit.hairlineWidth
-            border.color: Theme.page.hairline
-
-            Column {
-                id: readoutColumn
-
-                x: InvestmentsMetrics.readoutPaddingH
-                y: InvestmentsMetrics.readoutPaddingV
-                spacing: InvestmentsMetrics.readoutSpacing
-
-                Text {
-                    text: chartView.chart.hover.title
-                    textFormat: Text.PlainText
-                    font: Theme.manrope(InvestmentsMetrics.readoutDateSize, Font.DemiBold)
-                    color: Theme.page.tertiaryText
-                    Accessible.ignored: true
-                }
-
-                Text {
-                    text: chartView.chart.hover.text
-                    textFormat: Text.PlainText
-                    font: Theme.displayFontSized(Theme.Title2,
-                        InvestmentsMetrics.readoutValueSize / InvestmentsMetrics.displayDrawnScale, Font.DemiBold, true)
-                    color: Theme.page.ink
-                    Accessible.ignored: true
-                }
-            }
+        Text {
+            text: chartView.chart.hover.text
+            textFormat: Text.PlainText
+            font: Theme.displayFontSized(Theme.Title2,
+                InvestmentsMetrics.readoutValueSize / InvestmentsMetrics.displayDrawnScale, Font.DemiBold, true)
+            color: Theme.page.ink
+            Accessible.ignored: true
         }
     }
 

@@ -57,7 +57,8 @@ struct MonthCloseStartValues
     bool operator==(const MonthCloseStartValues &) const = default;
 };
 
-// The notice of a closed month whose figures changed after it was closed, and its close again.
+// The notice of a closed month whose figures changed after it was closed, and its close again;
+// of another month shown, the notice of the oldest that changed and the way to it.
 struct MonthCloseDriftValues
 {
     Q_GADGET
@@ -71,6 +72,9 @@ struct MonthCloseDriftValues
     FENLARK_VALUE(bool, closeAgainEnabled);
     FENLARK_VALUE(bool, isClosingAgain);
     FENLARK_VALUE(QString, closeAgainTitle);
+    // Another closed month changed, not the one shown: the button that shows it.
+    FENLARK_VALUE(bool, showsOtherMonth);
+    FENLARK_VALUE(QString, otherMonthTitle);
     bool operator==(const MonthCloseDriftValues &) const = default;
 };
 

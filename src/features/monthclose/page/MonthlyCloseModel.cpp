@@ -176,6 +176,17 @@ void MonthlyCloseModel::shiftMonth(int months)
     update();
 }
 
+void MonthlyCloseModel::showOtherDrift()
+{
+    const auto other = m_review ? rules::otherDrift(m_review->closeReadiness(), m_month) : std::nullopt;
+    if (!other || rules::driftOf(m_review->closeReadiness(), m_month))
+        return;
+    m_month = qtext(other->month.view());
+    loadDetail();
+    loadBankCheck();
+    update();
+}
+
 void MonthlyCloseModel::retry()
 {
     loadDetail();
@@ -301,6 +312,16 @@ void MonthlyCloseModel::update()
         drift.closeAgainEnabled = editable && !m_isClosingAgain;
         drift.isClosingAgain = m_isClosingAgain;
         drift.closeAgainTitle = rules::closeAgainTitle();
+    } else if (const auto other = m_review ? rules::otherDrift(m_review->closeReadiness(), m_month) : std::nullopt) {
+        // A closed month that changed, a bank's history come into it say, is told wherever the
+        // month close is opened: it is closed again from its own month.
+        const QString month = qtext(other->month.view());
+        drift.isShown = true;
+        drift.title = rules::otherDriftTitle(month);
+        drift.reason = rules::driftReasonText(*other);
+        drift.note = rules::otherDriftNote(editable);
+        drift.showsOtherMonth = true;
+        drift.otherMonthTitle = rules::otherMonthTitle(month);
     }
     m_drift->set(drift);
 

@@ -116,6 +116,8 @@ public:
     Q_INVOKABLE void closeMonth();
     // The shown month, closed and changed since, takes its figures as they stand now.
     Q_INVOKABLE void closeAgain();
+    // Shows the closed month that changed, when the notice is of another month than the one shown.
+    Q_INVOKABLE void showOtherDrift();
     Q_INVOKABLE void beginStatementEdit();
     Q_INVOKABLE void saveStatementBalance();
     Q_INVOKABLE void toggleCleared(const QString &transactionId);

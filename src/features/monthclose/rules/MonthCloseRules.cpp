@@ -148,6 +148,30 @@ QString driftNote(bool canEdit)
 
 QString closeAgainTitle() { return MonthCloseTr::tr("Close again"); }
 
+std::optional<records::CloseDriftedMonth> otherDrift(const std::optional<records::CloseReadiness> &readiness, const QString &shown)
+{
+    if (!readiness)
+        return std::nullopt;
+    const std::string key = shown.toStdString();
+    std::optional<records::CloseDriftedMonth> oldest;
+    for (const auto &drift : readiness->driftedMonths)
+        if (drift.month.view() != key && (!oldest || drift.month.view() < oldest->month.view()))
+            oldest = drift;
+    return oldest;
+}
+
+QString otherDriftTitle(const QString &month)
+{
+    return MonthCloseTr::tr("%1 changed since it was closed").arg(monthkeys::monthTitle(month));
+}
+
+QString otherDriftNote(bool canEdit)
+{
+    return canEdit ? MonthCloseTr::tr("Close it again there to keep the month as it stands now.") : QString();
+}
+
+QString otherMonthTitle(const QString &month) { return MonthCloseTr::tr("Show %1").arg(monthkeys::monthTitle(month)); }
+
 QString failureText(const realtime::ClientError &error)
 {
     const QString fallback = MonthCloseTr::tr("The month couldn't be updated. Try again.");

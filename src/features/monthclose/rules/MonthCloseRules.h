@@ -62,6 +62,12 @@ QString driftReasonText(const records::CloseDriftedMonth &drift);
 // What closing again does, for whoever may do it; nothing for a viewer.
 QString driftNote(bool canEdit);
 QString closeAgainTitle();
+// The oldest closed month the readiness lists as changed, other than `shown`.
+std::optional<records::CloseDriftedMonth> otherDrift(const std::optional<records::CloseReadiness> &readiness, const QString &shown);
+// The notice of such a month, seen from another: "January 2025 changed since it was closed".
+QString otherDriftTitle(const QString &month);
+QString otherDriftNote(bool canEdit);
+QString otherMonthTitle(const QString &month);
 // A failed request's text for the alert: the app's words for a refusal, never the server's
 // internal text; "The month couldn't be updated. Try again." where nothing better is known.
 QString failureText(const realtime::ClientError &error);

@@ -5,7 +5,8 @@ import Fenlark.Ui
 import Fenlark.MonthClose
 
 // A closed month whose figures changed after it was closed: what changed, as the backend says
-// it, and the button that closes it again as it stands now.
+// it, and the button that closes it again as it stands now; seen from another month, the button
+// that shows it.
 MonthCloseCard {
     id: card
 
@@ -58,5 +59,14 @@ MonthCloseCard {
         busy: card.model.drift.values.isClosingAgain
         active: card.model.drift.values.closeAgainEnabled
         onClicked: card.model.closeAgain()
+    }
+    MonthCloseAccentButton {
+        objectName: "monthclose-show-drifted"
+        visible: card.model.drift.values.showsOtherMonth
+        width: parent.width
+        title: card.model.drift.values.otherMonthTitle
+        symbol: "calendar"
+        prominent: false
+        onClicked: card.model.showOtherDrift()
     }
 }

@@ -122,6 +122,8 @@ QtObject {
     // header
     readonly property real ledgerHeaderSpacing: 12
     readonly property real headerButtonSpacing: 8
+    // The header search at its narrowest, as the page width rule gives it.
+    readonly property real searchMinWidth: 160
     readonly property real headerButtonHeight: 32
     readonly property real headerButtonPaddingH: 12
     readonly property real headerButtonRadius: 8

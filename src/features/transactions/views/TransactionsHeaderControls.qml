@@ -4,21 +4,27 @@ import QtQuick
 import QtQuick.Controls as Controls
 import QtQuick.Templates as T
 import Fenlark.Ui
+import Fenlark.Shell
 import Fenlark.Transactions
 
 // The page's controls in the window's header: download, the bulk toggle and the search field.
+// The header tells it its density: compact shows the bulk toggle as its icon, tight also narrows
+// the search to the width the header gives, so that the page's title always shows whole.
 Row {
     id: root
 
     required property TransactionsPageModel model
     // Where Tab goes from the search: the page's rows, which sit elsewhere in the window.
     property Item tabTarget: null
+    property int density: HeaderDensity.Regular
 
     signal download()
 
     spacing: LedgerMetrics.ledgerHeaderSpacing
 
     Row {
+        id: buttons
+
         anchors.verticalCenter: parent.verticalCenter
         spacing: LedgerMetrics.headerButtonSpacing
 
@@ -66,6 +72,8 @@ Row {
             text: root.model.bulkToggleTitle
             Accessible.role: Accessible.Button
             Accessible.name: text
+            Controls.ToolTip.visible: hovered && root.density !== HeaderDensity.Regular
+            Controls.ToolTip.text: text
             onClicked: root.model.toggleBulkMode()
 
             background: Rectangle {
@@ -85,6 +93,7 @@ Row {
 
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
+                    visible: root.density === HeaderDensity.Regular
                     text: bulkToggle.text
                     textFormat: Text.PlainText
                     color: root.model.isBulkMode || bulkToggle.hovered ? Theme.textPrimary : Theme.textSecondary
@@ -98,7 +107,10 @@ Row {
         id: searchField
         objectName: "transactionsSearch"
         anchors.verticalCenter: parent.verticalCenter
-        width: root.model.searchFieldWidth
+        // Tight: what the buttons leave of the width the header gives, never below the least.
+        width: root.density === HeaderDensity.Tight
+            ? Math.max(LedgerMetrics.searchMinWidth, Math.min(root.model.searchFieldWidth, root.width - buttons.width - root.spacing))
+            : root.model.searchFieldWidth
         prompt: qsTr("Search transactions...")
         text: root.model.searchText
         onTextChanged: root.model.searchText = text

@@ -112,6 +112,7 @@ Item {
     HeaderActions {
         key: root.shell.headerActions
         token: root.model
+        adaptsToWidth: true
         view: Component {
             // Not a bound component: the header builds it in its own place; the page's ids still
             // resolve through this file's context.

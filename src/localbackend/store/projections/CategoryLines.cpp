@@ -19,11 +19,14 @@ namespace {
 
 // A category's rows and sums are read from the category index alone (data version 5). Since data
 // version 8 each line also holds the kind of money, the merchant, the amount in cents and
-// whether it is its transaction's first line.
+// whether it is its transaction's first line. Since data version 19 the category index holds the
+// kind too, so that a category's totals by month and kind read the index alone.
+const char *const kCategoryIndex =
+    "CREATE INDEX IF NOT EXISTS document_lines_by_category ON document_lines (tbl, household, category, day, id, account, amount, kind)";
 const char *const kLinesSchema[] = {
     "CREATE TABLE IF NOT EXISTS document_lines (tbl TEXT NOT NULL, household TEXT, category TEXT NOT NULL, day TEXT, id TEXT NOT NULL, "
     "account TEXT, amount REAL, kind TEXT, merchant TEXT, cents INTEGER, first INTEGER)",
-    "CREATE INDEX IF NOT EXISTS document_lines_by_category ON document_lines (tbl, household, category, day, id, account, amount)",
+    kCategoryIndex,
     "CREATE INDEX IF NOT EXISTS document_lines_by_id ON document_lines (id)",
     // The insights' sums by day, kind, category, account and merchant read this index alone.
     "CREATE INDEX IF NOT EXISTS document_lines_by_day ON document_lines (household, day, kind, category, account, merchant, cents, first)",
@@ -144,6 +147,13 @@ std::optional<SqliteError> CategoryLines::rebuild(SqliteConnection &db)
                         [&](const QString &table, const QString &id, const DocumentKeys &keys) {
                             return update(db, {table, id, nullptr, &keys});
                         });
+}
+
+std::optional<SqliteError> CategoryLines::widenCategoryIndexSince19(SqliteConnection &db)
+{
+    if (!db.exec("DROP INDEX IF EXISTS document_lines_by_category") || !db.exec(kCategoryIndex))
+        return db.lastError();
+    return std::nullopt;
 }
 
 std::optional<SqliteError> CategoryLines::addColumnsSince8(SqliteConnection &db)

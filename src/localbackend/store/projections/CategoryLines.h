@@ -98,6 +98,8 @@ public:
     std::optional<SqliteError> rebuild(SqliteConnection &db) override;
     // The columns data version 8 added to lines of earlier versions, where they are missing.
     static std::optional<SqliteError> addColumnsSince8(SqliteConnection &db);
+    // The category index of lines of earlier versions, made anew with the kinds data version 19 added.
+    static std::optional<SqliteError> widenCategoryIndexSince19(SqliteConnection &db);
 };
 
 } // namespace fenlark::localbackend

@@ -86,12 +86,12 @@ TEST_F(MonthNavigatorModelTest, ThePickerButtonFollowsTheDensityAndTheAccessible
     const struct
     {
         int density;
-        bool steps;
+        bool currentInWords;
         const char *label;
     } rows[] = {{0, true, "March 2025"}, {1, true, "Mar 2025"}, {2, false, "Mar 2025"}};
     for (const auto &r : rows) {
         navigator.setDensity(r.density);
-        EXPECT_EQ(navigator.showsSteps(), r.steps) << r.density;
+        EXPECT_EQ(navigator.currentShowsTitle(), r.currentInWords) << r.density;
         EXPECT_EQ(navigator.pickerLabel(), QString::fromLatin1(r.label)) << r.density;
         EXPECT_EQ(navigator.pickerAccessibilityLabel(), "Choose month, March 2025") << r.density;
         EXPECT_FALSE(navigator.isCurrentMonth());

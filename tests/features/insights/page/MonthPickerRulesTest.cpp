@@ -56,12 +56,12 @@ TEST(MonthPickerRules, StepsMoveOverTheMonthsWithDataSkippingGaps)
     EXPECT_EQ(monthSteps({"2025-06"}, "2025-06"), MonthSteps{}) << "one month: neither step";
 }
 
-TEST(MonthPickerRules, DensityDecidesTheStepsAndThePickersLabel)
+TEST(MonthPickerRules, DensityDecidesTheWayBackAndThePickersLabel)
 {
     const struct
     {
         Density density;
-        bool steps;
+        bool currentInWords;
         const char *label;
     } rows[] = {
         {Density::Regular, true, "March 2025"},
@@ -69,7 +69,7 @@ TEST(MonthPickerRules, DensityDecidesTheStepsAndThePickersLabel)
         {Density::Tight, false, "Mar 2025"},
     };
     for (const auto &r : rows) {
-        EXPECT_EQ(showsStepButtons(r.density), r.steps) << int(r.density);
+        EXPECT_EQ(currentButtonShowsTitle(r.density), r.currentInWords) << int(r.density);
         EXPECT_EQ(pickerButtonLabel("2025-03", r.density), QString::fromLatin1(r.label));
     }
 }

@@ -115,10 +115,13 @@ TEST_F(MonthNavigatorViewTest, ThreeDensitiesOnTodaysMonthAndOnAPastOne)
             EXPECT_TRUE(view.find(QStringLiteral("desktop-month-prev"), regular));
             EXPECT_FALSE(view.find(QStringLiteral("desktop-month-next"), regular)->isEnabled());
             EXPECT_FALSE(view.find(QStringLiteral("desktop-month-current"), regular)) << "today's month: no Current";
-            EXPECT_FALSE(view.find(QStringLiteral("desktop-month-prev"), tight)) << "tight: no steps";
+            EXPECT_TRUE(view.find(QStringLiteral("desktop-month-prev"), tight) && view.find(QStringLiteral("desktop-month-next"), tight))
+                << "tight keeps the steps";
             EXPECT_DOUBLE_EQ(view.find(QStringLiteral("monthYearPicker"), regular)->width(), 220);
             EXPECT_DOUBLE_EQ(view.find(QStringLiteral("monthYearPicker"), compact)->width(), 132);
-            EXPECT_DOUBLE_EQ(view.find(QStringLiteral("monthYearPicker"), tight)->width(), 132);
+            // Tight: what the steps leave of its 190 points, at most the compact width.
+            EXPECT_DOUBLE_EQ(view.find(QStringLiteral("monthYearPicker"), tight)->width(),
+                             std::min(132.0, 190 - 2 * view.find(QStringLiteral("desktop-month-prev"), tight)->width() - 2 * 10));
             EXPECT_EQ(view.find(QStringLiteral("monthYearPickerLabel"), regular)->property("text").toString(), "March 2025");
             EXPECT_EQ(view.find(QStringLiteral("monthYearPickerLabel"), compact)->property("text").toString(), "Mar 2025");
             EXPECT_TRUE(view.save(QStringLiteral("month-navigator-current-%1-%2.png").arg(QLatin1String(w.name), QLatin1String(theme))));
@@ -130,9 +133,13 @@ TEST_F(MonthNavigatorViewTest, ThreeDensitiesOnTodaysMonthAndOnAPastOne)
             EXPECT_TRUE(view.find(QStringLiteral("desktop-month-current"), regular));
             QQuickItem *tightPicker = view.find(QStringLiteral("monthYearPicker"), tight);
             QQuickItem *tightCurrent = view.find(QStringLiteral("desktop-month-current"), tight);
-            ASSERT_TRUE(tightCurrent);
-            EXPECT_DOUBLE_EQ(tightPicker->width(), std::max(44.0, 190 - tightCurrent->width() - 10))
-                << "tight: the picker narrows beside Current";
+            QQuickItem *tightPrevious = view.find(QStringLiteral("desktop-month-prev"), tight);
+            ASSERT_TRUE(tightCurrent && tightPrevious);
+            EXPECT_TRUE(view.find(QStringLiteral("page-button-icon"), tightCurrent));
+            EXPECT_LT(tightCurrent->width(), view.find(QStringLiteral("desktop-month-current"), regular)->width())
+                << "tight: the way back is its icon";
+            EXPECT_DOUBLE_EQ(tightPicker->width(), std::max(44.0, 190 - tightCurrent->width() - 2 * tightPrevious->width() - 3 * 10))
+                << "tight: the picker narrows beside the steps and Current";
             EXPECT_TRUE(view.save(QStringLiteral("month-navigator-past-%1-%2.png").arg(QLatin1String(w.name), QLatin1String(theme))));
         }
     }

@@ -12,6 +12,7 @@
 #include "backend/facade/ReviewQueueModel.h"
 #include "backend/records/RecordCodec.h"
 #include "features/monthclose/page/MonthlyCloseModel.h"
+#include "features/monthclose/rules/MonthKeys.h"
 #include "features/accounts/detail/page/AccountDetailScreenModel.h"
 #include "features/accounts/edit/page/EditAccountForm.h"
 #include "features/accounts/values/page/UpdateAccountValueForm.h"
@@ -276,7 +277,8 @@ TEST(MonthCloseView, EarlierRowsAreAsWideAsThisMonthsAndTakeAMark)
 }
 
 // A closed month the close readiness lists as changed since: the notice above the month says
-// what changed, and its button closes the month again.
+// what changed, and its button closes the month again; seen from the month after, the notice
+// tells of it and its button shows it.
 TEST(MonthCloseView, AMonthChangedSinceItWasClosedSaysSoAndClosesAgain)
 {
     auto &environment = QuickViewEnvironment::get();
@@ -307,6 +309,24 @@ TEST(MonthCloseView, AMonthChangedSinceItWasClosedSaysSoAndClosesAgain)
             world.s.pump();
             ASSERT_TRUE(world.s.h.call("monthlyClose:closeAgain"));
             EXPECT_EQ(world.s.h.call("monthlyClose:closeAgain")->args, R"({"month":")" + month + R"("})");
+
+            // Closed again, while the month before changed: told here, and shown by its button.
+            const std::string before = monthkeys::shiftedMonth(shown->month(), -1).toStdString();
+            world.s.h.facade->review().setCloseReadiness(records::decode<records::CloseReadiness>(
+                R"({"currentMonth":"2026-12","targetMonthLabel":"November 2026","sealedStreak":2,"historyComplete":true,)"
+                R"("driftedMonths":[{"month":")" + before + R"(","monthLabel":"October 2026","driftedAt":1,)"
+                R"("driftReason":"LAKESIDE PREMIER CHECKING came after October 2026 was closed: 61 transactions in the month come to ($1,204.10), and it ends the month at ($1,460.45)."}],)"
+                R"("steps":[],"allBlockingDone":true,"allDone":false,"requireSignoffs":false,"missingSignoffMemberIds":[],)"
+                R"("viewerHasSignedOff":false,"catchUpCandidates":[],"catchUpTruncated":false})").value());
+            QuickViewWindow::settle();
+            ASSERT_TRUE(notice->isVisible());
+            EXPECT_FALSE(view->find(QStringLiteral("monthclose-close-again")));
+            QQuickItem *show = view->find(QStringLiteral("monthclose-show-drifted"));
+            ASSERT_TRUE(show);
+            EXPECT_TRUE(view->save(QStringLiteral("monthclose-drifted-before-%1-%2x%3.png").arg(QString::fromLatin1(theme)).arg(size.width()).arg(size.height())));
+            view->click(show);
+            world.s.pump();
+            EXPECT_EQ(shown->month().toStdString(), before);
         }
     }
     environment.theme.setPreference(QStringLiteral("light"));

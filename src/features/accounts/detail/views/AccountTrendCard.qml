@@ -142,28 +142,20 @@ AccountDetailCard {
                 }
             }
 
-            ChartAnnotation {
+            ChartReadout {
                 objectName: "accounts-detail-trend-readout"
                 canvas: canvas
                 visible: card.trend.hoverSample >= 0
                 value: card.trend.hoverPoint
                 placement: ChartAnnotation.Above
                 spacing: AccountDetailMetrics.calloutSpacing
-                width: readout.implicitWidth + 2 * AccountDetailMetrics.calloutPaddingH
-                height: readout.implicitHeight + 2 * AccountDetailMetrics.calloutPaddingV
-
-                Rectangle {
-                    anchors.fill: parent
-                    radius: AccountDetailMetrics.calloutRadius
-                    color: AccountDetailPalette.cardSurface
-                    border.width: 1
-                    border.color: AccountDetailPalette.hairline
-                }
+                paddingH: AccountDetailMetrics.calloutPaddingH
+                paddingV: AccountDetailMetrics.calloutPaddingV
+                radius: AccountDetailMetrics.calloutRadius
+                fill: AccountDetailPalette.cardSurface
+                borderColor: AccountDetailPalette.hairline
 
                 Text {
-                    id: readout
-
-                    anchors.centerIn: parent
                     text: card.trend.hoverAmount + "  " + card.trend.hoverLabel
                     textFormat: Text.PlainText
                     font: Theme.textFont(Theme.Caption, Font.DemiBold)

@@ -17,6 +17,8 @@ Row {
     spacing: CashFlowMetrics.pageHeaderSpacing
 
     MonthLoadingNote {
+        id: loadingNote
+
         objectName: "cash-flow-month-loading"
         anchors.verticalCenter: parent.verticalCenter
         monthName: bar.model.loadingMonthName
@@ -28,5 +30,9 @@ Row {
         anchors.verticalCenter: parent.verticalCenter
         period: bar.model.period
         density: bar.density
+        // Tight: the width the header gives the bar, less the loading note.
+        availableWidth: bar.density === HeaderDensity.Tight
+            ? bar.width - (loadingNote.visible ? loadingNote.implicitWidth + bar.spacing : 0)
+            : -1
     }
 }

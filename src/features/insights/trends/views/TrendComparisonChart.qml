@@ -198,21 +198,14 @@ Item {
             }
         }
 
-        ChartAnnotation {
+        TrendComparisonTooltip {
             objectName: "trendComparisonTooltip"
             visible: chart.model.hover.shown
             canvas: canvas
             value: chart.model.annotationValue
             placement: chart.model.cumulative ? ChartAnnotation.Top : ChartAnnotation.Below
             spacing: chart.model.annotationSpacing
-            width: card.width
-            height: card.height
-
-            TrendComparisonTooltip {
-                id: card
-
-                model: chart.model
-            }
+            model: chart.model
         }
     }
 }

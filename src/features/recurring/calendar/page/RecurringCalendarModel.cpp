@@ -211,13 +211,13 @@ void RecurringCalendarModel::select(const QString &seriesId)
     Q_EMIT seriesSelected(seriesId);
 }
 
-QString RecurringCalendarModel::amountText(double amount)
+const RecurringCalendarModel::AmountTexts &RecurringCalendarModel::amountTexts(double amount)
 {
     if (const auto found = m_amountTexts.find(amount); found != m_amountTexts.end())
         return found->second;
     if (m_amountTexts.size() >= 4096)
         m_amountTexts.clear();
-    return m_amountTexts.emplace(amount, ui::MoneyText::full(amount)).first->second;
+    return m_amountTexts.emplace(amount, AmountTexts{ui::MoneyText::full(amount), ui::MoneyText::compactWhole(amount)}).first->second;
 }
 
 void RecurringCalendarModel::rebuild()
@@ -268,14 +268,15 @@ void RecurringCalendarModel::rebuild()
         const double amount = calendar::signedAmount(o.base);
         const bool inflow = calendar::isInflow(o.base.direction);
         const bool selected = m_selectedId && *m_selectedId == o.base.seriesId.view();
-        const QString money = amountText(amount);
+        const AmountTexts &texts = amountTexts(amount);
+        const QString &money = texts.full;
 
         RecurringCalendarChip chip;
         chip.seriesId = o.base.seriesId;
         chip.name = o.base.name;
         chip.date = o.base.date;
         chip.amountText = money;
-        chip.shortAmountText = ui::MoneyText::compactWhole(amount);
+        chip.shortAmountText = texts.whole;
         chip.tone = o.notSeen ? int(PageTone::Warning) : inflow ? int(PageTone::Positive) : -1;
         chip.hasLook = look != nullptr;
         if (look) {

@@ -187,14 +187,18 @@ Q_SIGNALS:
     void seriesSelected(const QString &seriesId);
 
 private:
-    QString amountText(double amount);
+    // The amount's full text and the whole-dollar one a narrow chip shows.
+    struct AmountTexts {
+        QString full, whole;
+    };
+    const AmountTexts &amountTexts(double amount);
 
     QPointer<RecurringCalendarStore> m_store;
     std::function<std::chrono::system_clock::time_point()> m_now;
     calendar::NameSortKeys m_nameKeys;
     // Money texts by signed amount: the formatter is the costly part of a rebuild, and the same
     // amounts come back month after month.
-    std::unordered_map<double, QString> m_amountTexts;
+    std::unordered_map<double, AmountTexts> m_amountTexts;
     std::vector<QMetaObject::Connection> m_storeConnections;
 
     std::vector<records::RecurringSeriesItem> m_series;

@@ -32,6 +32,8 @@ ColumnLayout {
                 required property string title
                 required property string description
                 required property string roleLabel
+                required property url avatarUrl
+                required property string initials
                 required property bool showsMenu
                 required property string menuLabel
                 required property bool menuEnabled
@@ -40,6 +42,11 @@ ColumnLayout {
                 required property bool canRemove
 
                 objectName: "settings-member-" + member.userId
+                leading: SettingsAvatar {
+                    size: SettingsMetrics.memberAvatarSize
+                    url: member.avatarUrl
+                    initials: member.initials
+                }
                 titleContent: SettingsRowText {
                     Layout.fillWidth: true
                     title: member.title
@@ -240,8 +247,8 @@ ColumnLayout {
         }
     }
 
-    Repeater {
-        model: root.team.values.isRemoveSheetShown ? 1 : 0
+    OptionalChild {
+        active: root.team.values.isRemoveSheetShown
 
         Item {
             objectName: "settings-remove-member-host"
@@ -264,8 +271,8 @@ ColumnLayout {
         }
     }
 
-    Repeater {
-        model: root.team.values.isRevokeSheetShown ? 1 : 0
+    OptionalChild {
+        active: root.team.values.isRevokeSheetShown
 
         Item {
             objectName: "settings-revoke-invitation-host"

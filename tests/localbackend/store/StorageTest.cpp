@@ -380,7 +380,7 @@ TEST(Storage, EveryKindOfDocumentDamagedInItsFieldsIsFoundLoggedOnceAndTold)
     QTemporaryDir demo;
     LocalBackend::Options options;
     options.dataFolder = demo.path();
-    options.today = QDate(2025, 3, 15);
+    options.clock = fenlark::testing::clockAt(QDate(2025, 3, 15), fenlark::testing::kRunning);
     // The ids of each table's documents in the member's household, and which of them each page lists.
     std::map<std::string, std::vector<QString>> ids;
     std::map<std::string, QString> listed;

@@ -214,6 +214,7 @@ bool LocalBackend::startOnThread(quint16 port, QString *error)
     }
     m_store = std::move(*store);
     m_store->setUnreadableListener([this](int count) { Q_EMIT unreadableRecordsFound(count); });
+    m_store->setShapesChecked(true);
     // An import the last run left unfinished is undone before anyone reads it.
     m_store->transact([&] {
         recoverInterruptedImports(*m_store, *m_tokens);

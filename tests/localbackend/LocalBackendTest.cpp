@@ -203,6 +203,8 @@ protected:
         DemoHouseholdTest::SetUp();
         auto &db = backend->store();
         foreignTxn = db.insert(QStringLiteral("transactions"), {{QStringLiteral("householdId"), other},
+                                                                {QStringLiteral("accountId"), QStringLiteral("acc_theirs")},
+                                                                {QStringLiteral("amount"), -1.0},
                                                                 {QStringLiteral("date"), QStringLiteral("2025-03-01")}});
         ownTxn = db.find(QStringLiteral("transactions"), [&](const QJsonObject &t) {
                        return t.value(QStringLiteral("householdId")).toString() == demo;
@@ -506,7 +508,10 @@ TEST(LocalBackend, KeepsItsDatabaseOwnerOnlyAndLoadsBack)
         LocalBackend backend(options);
         ASSERT_TRUE(backend.start());
         backend.server().write([&] {
-            txnId = backend.store().insert(QStringLiteral("transactions"), {{QStringLiteral("note"), QStringLiteral("kept")}});
+            txnId = backend.store().insert(QStringLiteral("transactions"),
+                                           {{QStringLiteral("householdId"), QStringLiteral("hou_1")}, {QStringLiteral("accountId"), QStringLiteral("acc_1")},
+                                            {QStringLiteral("amount"), -1.0}, {QStringLiteral("date"), QStringLiteral("2025-03-01")},
+                                            {QStringLiteral("note"), QStringLiteral("kept")}});
         });
         const auto perms = QFile::permissions(backend.databasePath());
         EXPECT_EQ(perms & (QFileDevice::ReadGroup | QFileDevice::ReadOther), 0);

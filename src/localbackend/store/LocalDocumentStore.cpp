@@ -4,6 +4,7 @@
 #include "localbackend/store/JsonText.h"
 #include "localbackend/store/SqliteTransaction.h"
 #include "localbackend/store/StoreSchema.h"
+#include "localbackend/store/DocumentShapes.h"
 #include "localbackend/store/StoreSql.h"
 #include "localbackend/store/projections/CategoryLines.h"
 #include "localbackend/store/projections/Projection.h"
@@ -258,7 +259,7 @@ void LocalDocumentStore::Reading::record(DocumentRead read) const { m_store.reco
 
 void LocalDocumentStore::Reading::fail(const char *what) const { m_store.fail(what); }
 
-QJsonObject LocalDocumentStore::Reading::decode(QByteArrayView body) const { return m_store.decode(body); }
+QJsonObject LocalDocumentStore::Reading::decode(const QString &table, QByteArrayView body) const { return m_store.decode(table, body); }
 
 void LocalDocumentStore::read(const std::function<void(const Reading &)> &work) const
 {
@@ -269,16 +270,17 @@ void LocalDocumentStore::read(const std::function<void(const Reading &)> &work) 
 
 // ---- reads ----
 
-QJsonObject LocalDocumentStore::decode(QByteArrayView body) const
+QJsonObject LocalDocumentStore::decode(const QString &table, QByteArrayView body) const
 {
     auto &documents = m_decoded->documents;
     if (const auto it = documents.constFind(QByteArray::fromRawData(body.data(), body.size())); it != documents.constEnd())
         return *it;
     QJsonParseError error;
     const QJsonDocument parsed = QJsonDocument::fromJson(QByteArray::fromRawData(body.data(), body.size()), &error);
-    // Every stored document carries its id: an object without one (an empty one too) is no
-    // document, and the reads that leave it out must say so.
-    if (error.error != QJsonParseError::NoError || !parsed.isObject() || !parsed.object().value(u"_id"_s).isString()) {
+    // Every stored document carries its id and its table's fields: an object without them (an
+    // empty one too) is no document, and the reads that leave it out must say so.
+    if (error.error != QJsonParseError::NoError || !parsed.isObject() || !parsed.object().value(u"_id"_s).isString()
+        || (m_shapesChecked && !fitsDocumentShape(table, parsed.object()))) {
         noteUnreadable(body);
         return {};
     }
@@ -309,6 +311,19 @@ void LocalDocumentStore::noteUnreadable(QByteArrayView body) const
         m_onUnreadable(int(unreadable.size()));
 }
 
+void LocalDocumentStore::setShapesChecked(bool checked)
+{
+    m_shapesChecked = checked;
+}
+
+bool LocalDocumentStore::fitsShape(const QString &table, simdjson::dom::object document) const
+{
+    if (m_shapesChecked)
+        return fitsDocumentShape(table, document);
+    simdjson::dom::element id;
+    return document.at_key("_id").get(id) == simdjson::SUCCESS && id.is_string();
+}
+
 int LocalDocumentStore::unreadableCount() const
 {
     std::lock_guard lock(m_mutex);
@@ -328,7 +343,7 @@ std::optional<QJsonObject> LocalDocumentStore::load(const QString &table, const 
     statement.bind(1, id).bind(2, table);
     switch (statement.step()) {
     case SqliteStatement::Step::Row:
-        if (QJsonObject document = decode(statement.bytes(0)); !document.isEmpty())
+        if (QJsonObject document = decode(table, statement.bytes(0)); !document.isEmpty())
             return document;
         return std::nullopt; // damaged: counted, left out
     case SqliteStatement::Step::Done: return std::nullopt;
@@ -353,10 +368,12 @@ std::optional<std::pair<QString, QJsonObject>> LocalDocumentStore::getAny(const 
     const Use use{statement};
     statement.bind(1, id);
     switch (statement.step()) {
-    case SqliteStatement::Step::Row:
-        if (QJsonObject document = decode(statement.bytes(1)); !document.isEmpty())
-            return std::make_pair(statement.text(0), std::move(document));
+    case SqliteStatement::Step::Row: {
+        QString table = statement.text(0);
+        if (QJsonObject document = decode(table, statement.bytes(1)); !document.isEmpty())
+            return std::make_pair(std::move(table), std::move(document));
         return std::nullopt; // damaged: counted, left out
+    }
     case SqliteStatement::Step::Done: return std::nullopt;
     case SqliteStatement::Step::Failed: break;
     }
@@ -368,7 +385,7 @@ QList<QJsonObject> LocalDocumentStore::select(const DocumentQuery &query) const
 {
     QList<QJsonObject> out;
     eachBody(query, [&](QByteArrayView body) {
-        if (QJsonObject document = decode(body); !document.isEmpty())
+        if (QJsonObject document = decode(query.table, body); !document.isEmpty())
             out.append(std::move(document));
         return true; // a damaged one is counted by decode already
     });
@@ -397,8 +414,9 @@ void LocalDocumentStore::eachBody(const DocumentQuery &query, const std::functio
 LocalDocumentStore::Page LocalDocumentStore::page(DocumentQuery query, int size) const
 {
     Page page;
+    const QString table = query.table;
     page.hasMore = readPage(std::move(query), size, [&](QByteArrayView, QByteArrayView, QByteArrayView body) {
-        QJsonObject document = decode(body);
+        QJsonObject document = decode(table, body);
         if (document.isEmpty())
             return false;
         page.rows.append(std::move(document));
@@ -412,11 +430,12 @@ LocalDocumentStore::TextPage LocalDocumentStore::pageText(DocumentQuery query, i
 {
     TextPage page;
     simdjson::dom::parser parser;
+    const QString table = query.table;
     page.hasMore = readPage(std::move(query), size, [&](QByteArrayView day, QByteArrayView id, QByteArrayView body) {
         // Checked, not decoded: a damaged row stays out of this read as out of every other.
-        simdjson::dom::element root;
-        if (parser.parse(body.data(), std::size_t(body.size())).get(root) != simdjson::SUCCESS || !root.is_object()
-            || !root["_id"].is_string()) {
+        simdjson::dom::object root;
+        if (parser.parse(body.data(), std::size_t(body.size())).get_object().get(root) != simdjson::SUCCESS
+            || !fitsShape(table, root)) {
             noteUnreadable(body);
             return false;
         }

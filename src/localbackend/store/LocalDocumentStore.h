@@ -13,6 +13,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <simdjson.h>
+
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -108,9 +111,9 @@ public:
         void record(DocumentRead read) const;
         // The read failed: the run's result cannot be trusted.
         void fail(const char *what) const;
-        // A document's body, through the store's memory of bodies decoded lately; empty for a
-        // damaged one (counted), which the read leaves out.
-        QJsonObject decode(QByteArrayView body) const;
+        // A document of `table` from its body, through the store's memory of bodies decoded
+        // lately; empty for a damaged one (counted), which the read leaves out.
+        QJsonObject decode(const QString &table, QByteArrayView body) const;
 
     private:
         friend class LocalDocumentStore;
@@ -216,11 +219,18 @@ public:
     std::size_t keptCount() const;
 
     // ---- damage ----
-    // A row whose stored text does not decode to a document is left out of every read; the first
-    // read that meets it logs its table and id and counts it. `listener` hears the new count, on
+    // A row whose stored text does not decode to a document (of its table's shape, where shapes
+    // are checked) is left out of every read; the first read that meets it logs its table and id
+    // and counts it. `listener` hears the new count, on
     // the thread that read it.
     int unreadableCount() const;
     void setUnreadableListener(std::function<void(int)> listener);
+    // Whether a document must also have its table's shape (DocumentShapes.h) to be read: the
+    // backend's tables have one; a bare store holds any document with an id.
+    void setShapesChecked(bool checked);
+    // Whether a parsed document of `table` is one that reads may hand on (no lock taken: a
+    // visitor of `eachBody` asks it).
+    bool fitsShape(const QString &table, simdjson::dom::object document) const;
 
     // ---- the data file (DataFile.cpp) ----
     // The data file of earlier versions and of fixtures: {"tables": {name: [documents]},
@@ -260,7 +270,7 @@ private:
     // whether it kept it, until `size` are kept; the read is recorded. Whether more follow.
     using PageRow = std::function<bool(QByteArrayView day, QByteArrayView id, QByteArrayView body)>;
     bool readPage(DocumentQuery query, int size, const PageRow &take) const;
-    QJsonObject decode(QByteArrayView body) const;
+    QJsonObject decode(const QString &table, QByteArrayView body) const;
     void noteUnreadable(QByteArrayView body) const;
     void record(DocumentRead read) const;
     void fail(const char *what, std::optional<SqliteError> error = std::nullopt) const;
@@ -292,6 +302,7 @@ private:
     struct DecodedBodies;
     std::unique_ptr<DecodedBodies> m_decoded;
     std::function<void(int)> m_onUnreadable;
+    std::atomic<bool> m_shapesChecked = false;
     mutable KeptResults m_kept;
 };
 

@@ -92,7 +92,7 @@ RuleScan scanRuleMatches(const LocalDocumentStore &store, DocumentQuery query, c
             ++scan.scanned;
             scan.last = PagePosition{statement.text(0), statement.text(1)};
             if (statement.integer(2) != 0) {
-                QJsonObject match = r.decode(statement.bytes(3));
+                QJsonObject match = r.decode(query.table, statement.bytes(3));
                 if (match.isEmpty())
                     continue; // damaged: counted, left out
                 scan.matches.append(std::move(match));

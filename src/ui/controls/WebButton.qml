@@ -87,6 +87,9 @@ Item {
         id: tap
 
         enabled: !root.isDisabled && !root.isBusy
+        // The press is the button's alone: a passive grab would leave it to the handlers below
+        // too, and a row under a sheet's button would take the same click.
+        gesturePolicy: TapHandler.ReleaseWithinBounds
         onTapped: root.action()
     }
 }

@@ -1631,3 +1631,72 @@ TEST_F(RunningAppTest, AnInvitedPersonAcceptsTheInvitationOnTheGateScreen)
     ASSERT_TRUE(waitFor([&] { return shown("signed-in-world-content"); }));
     EXPECT_FALSE(shown("household-gate"));
 }
+
+// On the embedded backend a new person gives themselves a photo, which the sidebar's account
+// button and the profile card show, and changes their password; the account rows say the data
+// stays on this computer.
+TEST_F(RunningAppOnItsOwnBackendTest, SomeoneSetsTheirPhotoAndChangesTheirPassword)
+{
+    const fenlark::testing::ViewWarnings warnings;
+    ASSERT_NO_FATAL_FAILURE(signUpToTheShell(QStringLiteral("Noor"), QStringLiteral("Haddad"), QStringLiteral("noor@example.com")));
+    window->resize(1440, 900);
+    ASSERT_TRUE(waitFor([&] { return item("shell")->width() == 1440; }));
+    item("shell")->setProperty("animates", false);
+    click("sidebar-account");
+    ASSERT_TRUE(waitFor([&] { return shown("account-menu-settings"); }));
+    click("account-menu-settings");
+    ASSERT_TRUE(waitFor([&] { return shown("settings-photo-row"); }));
+    EXPECT_EQ(item("settings-sign-out-row")->property("description").toString(), QStringLiteral("Your data stays on this computer."));
+
+    // The picked file, as the open dialog hands it to the sheet.
+    QTemporaryDir pictures;
+    const QString file = pictures.filePath(QStringLiteral("noor.jpg"));
+    QImage picture(1200, 800, QImage::Format_RGB32);
+    picture.fill(QColor(0x1d, 0x4e, 0x89));
+    for (int y = 0; y < 800; ++y)
+        for (int x = 500; x < 700; ++x)
+            picture.setPixelColor(x, y, QColor(0xf4, 0xa2, 0x61));
+    ASSERT_TRUE(picture.save(file));
+    click("settings-photo-row");
+    ASSERT_TRUE(waitFor([&] { return shown("settings-photo-choose"); }));
+    // The sheet is a popup of the category, not an item of the window.
+    QObject *sheet = item("settings-account-category")->findChild<QObject *>(QStringLiteral("settings-profile-sheet"));
+    ASSERT_TRUE(sheet);
+    QObject *account = sheet->property("model").value<QObject *>();
+    ASSERT_TRUE(account);
+    QMetaObject::invokeMethod(account, "choosePhoto", Q_ARG(QUrl, QUrl::fromLocalFile(file)));
+    ASSERT_TRUE(waitFor([&] { return shown("settings-photo-remove"); })) << "the kept photo came back with the profile";
+    // The account button draws its picture from a hidden image once that has loaded.
+    QQuickItem *sidebarPicture = fenlark::testing::findItem(item("sidebar-account"), QStringLiteral("account-avatar-picture"));
+    ASSERT_TRUE(sidebarPicture);
+    EXPECT_TRUE(waitFor([&] { return sidebarPicture->property("status").toInt() == 1 /* Image.Ready */; }));
+    const QString kept = store().find(QStringLiteral("users"), [](const QJsonObject &u) {
+                                    return u.value(QStringLiteral("email")).toString() == QStringLiteral("noor@example.com");
+                                }).first().value(QStringLiteral("profilePictureUrl")).toString();
+    EXPECT_TRUE(kept.startsWith(QStringLiteral("data:image/jpeg;base64,")));
+    EXPECT_EQ(QImage::fromData(QByteArray::fromBase64(kept.section(QLatin1Char(','), 1).toLatin1())).size(), QSize(256, 256));
+    for (const char *scheme : {"light", "dark"}) {
+        app->theme()->setPreference(QString::fromLatin1(scheme));
+        ASSERT_NO_FATAL_FAILURE(settle());
+        render(QStringLiteral("running-app-profile-photo-%1.png").arg(QLatin1String(scheme)).toLatin1().constData());
+    }
+    app->theme()->setPreference(QStringLiteral("light"));
+    QTest::keyClick(window, Qt::Key_Escape);
+    ASSERT_TRUE(waitFor([&] { return !shown("settings-photo-choose"); }));
+
+    click("settings-security-row");
+    ASSERT_TRUE(waitFor([&] { return shown("settings-password-current-field"); }));
+    fill("settings-password-current-field", QStringLiteral("correct horse battery"));
+    fill("settings-password-new-field", QStringLiteral("battery staple horse"));
+    fill("settings-password-confirm-field", QStringLiteral("battery staple horse"));
+    click("settings-password-save");
+    ASSERT_TRUE(waitFor([&] { return !shown("settings-password-current-field"); }));
+    EXPECT_FALSE(sheet->property("visible").toBool()) << "the click on the sheet's button reached no row below it";
+    ASSERT_NO_FATAL_FAILURE(settle());
+    render("running-app-password-changed-light.png");
+    std::optional<bool> oldOne;
+    app->services()->auth().signIn(QStringLiteral("noor@example.com"), QStringLiteral("correct horse battery"),
+                                   [&](fenlark::Expected<bool, fenlark::auth::AuthFailure> r) { oldOne = bool(r); });
+    ASSERT_TRUE(waitFor([&] { return oldOne.has_value(); }));
+    EXPECT_FALSE(*oldOne) << "the old password signs in no more";
+}

@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QSignalSpy>
 
 namespace fenlark::settings {
 namespace {
@@ -273,8 +274,21 @@ TEST(SettingsPageView, ThePasswordSheetSaysWhatIsWrongAndClosesOnceChanged)
         field("current")->setProperty("text", QStringLiteral("wrong horse"));
         field("new")->setProperty("text", QStringLiteral("battery staple"));
         field("confirm")->setProperty("text", QStringLiteral("battery staple"));
-        view->click(view->find(QStringLiteral("settings-password-save")));
+        // The sheet's button lies over one of the page's rows, which the click must not reach.
+        QQuickItem *save = view->find(QStringLiteral("settings-password-save"));
+        ASSERT_TRUE(save);
+        const QPointF saveCentre = save->mapToScene(QPointF(save->width() / 2, save->height() / 2));
+        QQuickItem *below = nullptr;
+        for (const char *name : {"settings-names-row", "settings-photo-row", "settings-security-row", "settings-sign-out-row"}) {
+            QQuickItem *row = view->find(QString::fromLatin1(name));
+            if (row && row->mapRectToScene(QRectF(0, 0, row->width(), row->height())).contains(saveCentre))
+                below = row;
+        }
+        ASSERT_TRUE(below);
+        QSignalSpy tappedBelow(below, SIGNAL(action()));
+        view->click(save);
         QuickViewWindow::settle();
+        EXPECT_EQ(tappedBelow.count(), 0) << below->objectName().toStdString();
         QQuickItem *error = view->find(QStringLiteral("settings-password-current-error"));
         ASSERT_TRUE(error);
         EXPECT_EQ(error->property("text").toString(), QStringLiteral("The current password is not right."));
@@ -291,6 +305,11 @@ TEST(SettingsPageView, ThePasswordSheetSaysWhatIsWrongAndClosesOnceChanged)
         QuickViewWindow::settle();
         EXPECT_EQ(field("current")->property("text").toString(), QString());
         EXPECT_FALSE(view->find(QStringLiteral("settings-password-current-error")));
+        // Escape in a field closes the sheet too.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return view->window.activeFocusItem() && view->window.activeFocusItem()->objectName() == QLatin1String("textInput"); }, 5000));
+        QTest::keyClick(&view->window, Qt::Key_Escape);
+        QuickViewWindow::settle();
+        EXPECT_FALSE(field("current"));
     }
     environment.theme.setPreference(QStringLiteral("light"));
 }

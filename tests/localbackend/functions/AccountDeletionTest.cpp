@@ -156,35 +156,35 @@ TEST_F(AccountDeletionTest, PastTheDateNothingOfThePersonStaysAndTheSharedHouseh
     // contribution, a category, an invitation she sent.
     const QString ownLink = put(u"plaidItems"_s, {{u"householdId"_s, own}, {u"institutionName"_s, u"First Bank"_s}, {u"status"_s, u"active"_s}});
     put(u"plaidPendingAccounts"_s, {{u"householdId"_s, own}, {u"itemId"_s, ownLink}, {u"name"_s, u"Card"_s}});
-    const QString ownAccount = put(u"accounts"_s, {{u"householdId"_s, own}, {u"name"_s, u"Everyday"_s}, {u"syncProvider"_s, u"plaid"_s},
+    const QString ownAccount = put(u"accounts"_s, {{u"householdId"_s, own}, {u"name"_s, u"Everyday"_s}, {u"type"_s, u"Checking"_s}, {u"syncProvider"_s, u"plaid"_s},
                                                    {u"externalConnectionId"_s, ownLink}});
-    const QString groceries = put(u"categories"_s, {{u"householdId"_s, own}, {u"name"_s, u"Groceries"_s}});
+    const QString groceries = put(u"categories"_s, {{u"householdId"_s, own}, {u"name"_s, u"Groceries"_s}, {u"type"_s, u"Expense"_s}});
     const QString ownRow = put(u"transactions"_s, {{u"householdId"_s, own}, {u"accountId"_s, ownAccount}, {u"categoryId"_s, groceries},
                                                    {u"amount"_s, -42.5}, {u"date"_s, u"2025-03-02"_s}, {u"month"_s, u"2025-03"_s},
                                                    {u"description"_s, u"Corner shop"_s}, {u"reviewStatus"_s, u"reviewed"_s}});
     put(u"budgets"_s, {{u"householdId"_s, own}, {u"categoryId"_s, groceries}, {u"month"_s, u"2025-03"_s}, {u"amount"_s, 400.0}});
     const QString goal = put(u"savingsGoals"_s, {{u"householdId"_s, own}, {u"name"_s, u"Bike"_s}, {u"targetAmount"_s, 900.0}});
-    put(u"savingsContributions"_s, {{u"householdId"_s, own}, {u"goalId"_s, goal}, {u"amount"_s, 50.0}, {u"type"_s, u"manual"_s}});
+    put(u"savingsContributions"_s, {{u"householdId"_s, own}, {u"goalId"_s, goal}, {u"amount"_s, 50.0}, {u"type"_s, u"manual"_s}, {u"date"_s, u"2025-03-02"_s}});
     put(u"invitations"_s, {{u"householdId"_s, own}, {u"email"_s, u"cy@example.com"_s}, {u"status"_s, u"pending"_s}, {u"invitedBy"_s, ada}});
 
     // The shared household: Ben's account and rows stay; Ada's private account goes with its
     // history, a transfer from it names it no more, and the bank sign-in she made is revoked
     // while the account it fed stays, kept by hand.
-    const QString joint = put(u"accounts"_s, {{u"householdId"_s, home}, {u"name"_s, u"Joint"_s}});
+    const QString joint = put(u"accounts"_s, {{u"householdId"_s, home}, {u"name"_s, u"Joint"_s}, {u"type"_s, u"Checking"_s}});
     const QString adaLink = put(u"plaidItems"_s, {{u"householdId"_s, home}, {u"connectedByUserId"_s, ada}, {u"status"_s, u"active"_s}});
-    const QString synced = put(u"accounts"_s, {{u"householdId"_s, home}, {u"name"_s, u"Joint card"_s}, {u"syncProvider"_s, u"plaid"_s},
+    const QString synced = put(u"accounts"_s, {{u"householdId"_s, home}, {u"name"_s, u"Joint card"_s}, {u"type"_s, u"Credit Card"_s}, {u"syncProvider"_s, u"plaid"_s},
                                                {u"externalConnectionId"_s, adaLink}});
-    const QString secret = put(u"accounts"_s, {{u"householdId"_s, home}, {u"name"_s, u"Ada's own"_s}, {u"visibility"_s, u"private"_s},
+    const QString secret = put(u"accounts"_s, {{u"householdId"_s, home}, {u"name"_s, u"Ada's own"_s}, {u"type"_s, u"Savings"_s}, {u"visibility"_s, u"private"_s},
                                                {u"ownerUserId"_s, ada}});
     const QString secretRow = put(u"transactions"_s, {{u"householdId"_s, home}, {u"accountId"_s, secret}, {u"amount"_s, -100.0},
                                                       {u"date"_s, u"2025-03-03"_s}, {u"month"_s, u"2025-03"_s}, {u"description"_s, u"To joint"_s}});
-    put(u"accountValues"_s, {{u"householdId"_s, home}, {u"accountId"_s, secret}, {u"date"_s, u"2025-03-01"_s}, {u"amount"_s, 2000.0}});
+    put(u"accountValues"_s, {{u"householdId"_s, home}, {u"accountId"_s, secret}, {u"date"_s, u"2025-03-01"_s}, {u"value"_s, 2000.0}});
     const QString jointRow = put(u"transactions"_s, {{u"householdId"_s, home}, {u"accountId"_s, joint}, {u"amount"_s, 100.0},
                                                      {u"date"_s, u"2025-03-03"_s}, {u"month"_s, u"2025-03"_s}, {u"description"_s, u"From Ada"_s},
                                                      {u"linkedTransactionId"_s, secretRow}, {u"transferAccountId"_s, secret}});
     const QString benRow = put(u"transactions"_s, {{u"householdId"_s, home}, {u"accountId"_s, joint}, {u"amount"_s, -30.0},
                                                    {u"date"_s, u"2025-03-04"_s}, {u"month"_s, u"2025-03"_s}, {u"description"_s, u"Market"_s}});
-    const QString homeGroceries = put(u"categories"_s, {{u"householdId"_s, home}, {u"name"_s, u"Groceries"_s}});
+    const QString homeGroceries = put(u"categories"_s, {{u"householdId"_s, home}, {u"name"_s, u"Groceries"_s}, {u"type"_s, u"Expense"_s}});
     const QString jointBudget = put(u"budgets"_s, {{u"householdId"_s, home}, {u"categoryId"_s, homeGroceries}, {u"month"_s, u"2025-03"_s}, {u"amount"_s, 600.0}});
     put(u"budgets"_s, {{u"householdId"_s, home}, {u"categoryId"_s, homeGroceries}, {u"month"_s, u"2025-03"_s}, {u"amount"_s, 80.0},
                        {u"scope"_s, u"personal"_s}, {u"userId"_s, ada}});
@@ -255,7 +255,8 @@ TEST_F(AccountDeletionTest, ACancelKeepsEverythingAndTheRunningBackendDeletesWha
     const QString ada = signUp(u"ada@example.com"_s, u"Ada"_s);
     const QString ben = signUp(u"ben@example.com"_s, u"Ben"_s);
     for (const QString &who : {ada, ben})
-        put(u"transactions"_s, {{u"householdId"_s, household[who]}, {u"amount"_s, -5.0}, {u"date"_s, u"2025-03-01"_s}, {u"description"_s, u"Tea"_s}});
+        put(u"transactions"_s, {{u"householdId"_s, household[who]}, {u"accountId"_s, u"acc_"_s + who}, {u"amount"_s, -5.0},
+                                {u"date"_s, u"2025-03-01"_s}, {u"description"_s, u"Tea"_s}});
     auto adaSignedIn = signedIn(ada);
     auto benSignedIn = signedIn(ben);
     ok(adaSignedIn->mutate("users:initiateAccountDeletion"));

@@ -42,10 +42,12 @@ protected:
         });
         txn = shared.at(0).value(s("_id")).toString();
         secondTxn = shared.at(1).value(s("_id")).toString();
-        const QString privateAccount = db.insert(s("accounts"), {{s("householdId"), demo}, {s("name"), s("Mine")}, {s("visibility"), s("private")}});
+        const QString privateAccount = db.insert(s("accounts"), {{s("householdId"), demo}, {s("name"), s("Mine")}, {s("type"), s("Checking")},
+                                                                  {s("visibility"), s("private")}});
         privateTxn = db.insert(s("transactions"), {{s("householdId"), demo}, {s("accountId"), privateAccount}, {s("amount"), -5.0},
                                                    {s("description"), s("Secret")}, {s("date"), s("2025-03-10")}});
-        foreignTxn = db.insert(s("transactions"), {{s("householdId"), other}, {s("date"), s("2025-03-01")}});
+        foreignTxn = db.insert(s("transactions"), {{s("householdId"), other}, {s("accountId"), s("acc_theirs")}, {s("amount"), -1.0},
+                                                   {s("date"), s("2025-03-01")}});
     }
 
     std::optional<QJsonObject> questionAbout(const QString &transactionId) const
@@ -210,7 +212,7 @@ TEST_F(QuestionFunctionsTest, OutsidersAndOtherTablesSeeNothing)
 TEST_F(QuestionFunctionsTest, NoOneElseToAskIsRefused)
 {
     auto &db = backend->store();
-    const QString alone = db.insert(s("accounts"), {{s("householdId"), other}, {s("name"), s("Checking")}});
+    const QString alone = db.insert(s("accounts"), {{s("householdId"), other}, {s("name"), s("Checking")}, {s("type"), s("Checking")}});
     const QString theirs = db.insert(s("transactions"), {{s("householdId"), other}, {s("accountId"), alone}, {s("amount"), -3.0},
                                                          {s("description"), s("Coffee")}, {s("date"), s("2025-03-02")}});
     EXPECT_EQ(codeOf(call(FunctionKind::Mutation, kAsk, {{s("transactionId"), theirs}}, s("neighbour1"))), s("NO_OTHER_MEMBER"));

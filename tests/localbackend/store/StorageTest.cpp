@@ -35,6 +35,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <csignal>
@@ -348,6 +349,105 @@ TEST(Storage, EveryDamagedRecordIsFoundLoggedOnceAndTold)
         const std::lock_guard lock(UnreadableLines::mutex);
         ASSERT_EQ(UnreadableLines::lines.size(), 1) << UnreadableLines::lines.join(u'\n').toStdString();
         EXPECT_TRUE(UnreadableLines::lines.first().contains(u"accounts "_s + damaged)) << UnreadableLines::lines.first().toStdString();
+    }
+}
+
+// A document whose text is JSON but no longer the document its table holds (a field the app
+// cannot do without gone or null, a field of another kind, the household's id a number) is as
+// damaged as a text cut short: found by the first read that meets it, logged once with its table
+// and id, told, and left out of the page that lists it, whose other rows read as before. Passed
+// on, one such row made the app refuse the whole list, or a page dropped it without a word.
+TEST(Storage, EveryKindOfDocumentDamagedInItsFieldsIsFoundLoggedOnceAndTold)
+{
+    const QJsonObject newest{{u"paginationOpts"_s, QJsonObject{{u"numItems"_s, 50}, {u"cursor"_s, QJsonValue()}}}};
+    const struct {
+        const char *table;
+        const char *damage; // the body the document is given, in SQL
+        const char *query;
+        QJsonObject args;
+    } cases[] = {
+        {"accounts", "substr(body, 1, length(body) - 3)", "accounts:getAccounts", {}},
+        {"accounts", "json_set(body, '$.name', 7)", "accounts:getAccounts", {}},
+        {"accounts", "json_remove(body, '$.type')", "accounts:getAccounts", {}},
+        {"transactions", "'[1,2]'", "transactions:getTransactions", newest},
+        {"transactions", "json_set(body, '$.amount', 'twelve')", "transactions:getTransactions", newest},
+        {"categories", "json_remove(body, '$.type')", "categories:getCategories", {}},
+        {"debts", "json_set(body, '$.name', json('null'))", "debts:getDebts", {}},
+        {"savingsGoals", "json_set(body, '$.householdId', 7)", "savingsGoals:getSavingsGoals", {}},
+        {"recurringSeries", "json_set(body, '$.name', json('[]'))", "recurring:listRecurringSeries", {}},
+        {"budgets", "json_set(body, '$.amount', json('true'))", "budgets:getBudgetsForMonth", {{u"month"_s, u"2025-03"_s}}},
+    };
+    QTemporaryDir demo;
+    LocalBackend::Options options;
+    options.dataFolder = demo.path();
+    options.clock = fenlark::testing::clockAt(QDate(2025, 3, 15), fenlark::testing::kRunning);
+    // The ids of each table's documents in the member's household, and which of them each page lists.
+    std::map<std::string, std::vector<QString>> ids;
+    std::map<std::string, QString> listed;
+    const auto idsIn = [&](const char *table, const QString &text) {
+        std::set<QString> found;
+        for (const QString &id : ids[table])
+            if (text.contains(u'"' + id + u'"'))
+                found.insert(id);
+        return found;
+    };
+    const auto textOf = [](const std::optional<LoopbackMember::Result> &reply) {
+        if (!reply || !*reply)
+            return QString();
+        return QString::fromUtf8(QJsonDocument(QJsonArray{**reply}).toJson(QJsonDocument::Compact));
+    };
+    {
+        LocalBackend backend(options);
+        ASSERT_TRUE(backend.start());
+        backend.server().write([&] {
+            auto &db = backend.store();
+            const QString household = db.documents(u"households"_s).first().value(u"_id"_s).toString();
+            db.insert(u"members"_s, {{u"householdId"_s, household}, {u"userId"_s, kUser}, {u"role"_s, u"owner"_s}});
+            for (const auto &c : cases)
+                for (const auto &d : db.select(DocumentQuery::from(QString::fromLatin1(c.table)).inHousehold(household)))
+                    ids[c.table].push_back(d.value(u"_id"_s).toString());
+        });
+        LoopbackMember member(backend.deploymentUrl(), backend.tokens(), kUser);
+        ASSERT_TRUE(member.signIn());
+        for (const auto &c : cases)
+            listed[c.query] = textOf(member.query(c.query, c.args));
+    }
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.table) + " given " + c.damage);
+        const std::set<QString> before = idsIn(c.table, listed[c.query]);
+        ASSERT_GE(before.size(), 2u) << "the page lists the table's documents";
+        const QString damaged = *before.begin();
+        QTemporaryDir dir;
+        for (const QString &file : QDir(demo.path()).entryList(QDir::Files))
+            ASSERT_TRUE(QFile::copy(demo.filePath(file), dir.filePath(file)));
+        runSql(dir.filePath(u"local-backend.db"_s),
+               u"UPDATE documents SET body = %1 WHERE id = '%2'"_s.arg(QString::fromLatin1(c.damage), damaged).toUtf8().constData());
+
+        UnreadableLines::lines.clear();
+        UnreadableLines::previous = qInstallMessageHandler(&UnreadableLines::handle);
+        LocalBackend::Options damagedOptions = options;
+        damagedOptions.dataFolder = dir.path();
+        LocalBackend backend(damagedOptions);
+        std::atomic<int> told = 0;
+        QObject::connect(&backend, &LocalBackend::unreadableRecordsFound, [&](int) { ++told; });
+        ASSERT_TRUE(backend.start());
+        LoopbackMember member(backend.deploymentUrl(), backend.tokens(), kUser);
+        ASSERT_TRUE(member.signIn());
+        std::set<QString> rest = before;
+        rest.erase(damaged);
+        // (A page takes the next row into the damaged one's place.)
+        for (int read = 0; read < 2; ++read) {
+            const std::set<QString> after = idsIn(c.table, textOf(member.query(c.query, c.args)));
+            EXPECT_FALSE(after.contains(damaged)) << read;
+            EXPECT_TRUE(std::includes(after.begin(), after.end(), rest.begin(), rest.end())) << read;
+        }
+        qInstallMessageHandler(UnreadableLines::previous);
+        EXPECT_EQ(told.load(), 1);
+        const std::lock_guard lock(UnreadableLines::mutex);
+        EXPECT_EQ(UnreadableLines::lines.size(), 1) << UnreadableLines::lines.join(u'\n').toStdString();
+        EXPECT_TRUE(UnreadableLines::lines.size() == 1
+                    && UnreadableLines::lines.first().contains(QString::fromLatin1(c.table) + u' ' + damaged))
+            << UnreadableLines::lines.join(u'\n').toStdString();
     }
 }
 

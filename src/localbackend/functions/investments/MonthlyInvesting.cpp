@@ -43,11 +43,11 @@ struct ActivityRow {
 };
 
 // One stored row, kept when it is investment activity; false for a damaged body, which is no row.
-bool readActivity(simdjson::dom::parser &parser, QByteArrayView body, std::vector<ActivityRow> &out)
+bool readActivity(const LocalDocumentStore &db, simdjson::dom::parser &parser, QByteArrayView body, std::vector<ActivityRow> &out)
 {
     // Parsed whole, as a select does: a body damaged anywhere is no row.
     simdjson::dom::object object;
-    if (parser.parse(body.data(), std::size_t(body.size())).get_object().get(object))
+    if (parser.parse(body.data(), std::size_t(body.size())).get_object().get(object) || !db.fitsShape(kTransactions, object))
         return false;
     ActivityRow row;
     bool investment = false;
@@ -89,7 +89,7 @@ std::vector<ActivityRow> activityOf(const CallContext &ctx, const QHash<QString,
         ids.push_back(a.key());
     simdjson::dom::parser parser;
     ctx.db.eachBody(ctx.inHousehold(kTransactions).inAccounts(std::move(ids)).days(first, last),
-                    [&](QByteArrayView body) { return readActivity(parser, body, out); });
+                    [&](QByteArrayView body) { return readActivity(ctx.db, parser, body, out); });
     std::sort(out.begin(), out.end(), [](const ActivityRow &l, const ActivityRow &r) { return std::tie(l.date, l.id) < std::tie(r.date, r.id); });
     return out;
 }

@@ -25,11 +25,8 @@ std::vector<ReconciliationRow> reconciliationRows(const LocalDocumentStore &stor
     store.eachBody(query, [&](QByteArrayView body) {
         // Parsed whole, as a select does: a body damaged anywhere is no row.
         simdjson::dom::object object;
-        if (parser.parse(body.data(), std::size_t(body.size())).get_object().get(object))
+        if (parser.parse(body.data(), std::size_t(body.size())).get_object().get(object) || !store.fitsShape(query.table, object))
             return false;
-        // An empty body is no row, though no damage either.
-        if (object.size() == 0)
-            return true;
         ReconciliationRow row;
         for (const auto field : object) {
             const std::string_view key = field.key;

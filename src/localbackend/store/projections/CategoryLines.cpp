@@ -201,7 +201,7 @@ CategoryLines::Page CategoryLines::page(const LocalDocumentStore &store, Documen
                 page.hasMore = true;
                 break;
             }
-            if (QJsonObject row = r.decode(statement.bytes(0)); !row.isEmpty())
+            if (QJsonObject row = r.decode(query.table, statement.bytes(0)); !row.isEmpty())
                 page.rows.append(std::move(row)); // else damaged: counted, left out
         }
         // A damaged row took the place of the one that tells whether more follow.

@@ -17,6 +17,7 @@ ColumnLayout {
     property alias text: field.text
 
     signal submit()
+    signal escaped()
 
     Layout.fillWidth: true
     spacing: SettingsMetrics.passwordErrorSpacing
@@ -32,6 +33,7 @@ ColumnLayout {
         isDisabled: root.isDisabled
         autoFocus: root.autoFocus
         onSubmit: root.submit()
+        onEscaped: root.escaped()
     }
 
     SettingsFormError {

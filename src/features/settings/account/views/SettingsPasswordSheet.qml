@@ -63,6 +63,7 @@ SettingsFormSheet {
             isDisabled: sheet.model.isChangingPassword
             autoFocus: true
             onSubmit: sheet.submit()
+            onEscaped: sheet.close()
         }
 
         SettingsPasswordField {
@@ -73,6 +74,7 @@ SettingsFormSheet {
             error: sheet.model.newPasswordError
             isDisabled: sheet.model.isChangingPassword
             onSubmit: sheet.submit()
+            onEscaped: sheet.close()
         }
 
         SettingsPasswordField {
@@ -83,6 +85,7 @@ SettingsFormSheet {
             error: sheet.model.confirmPasswordError
             isDisabled: sheet.model.isChangingPassword
             onSubmit: sheet.submit()
+            onEscaped: sheet.close()
         }
 
         SettingsFormError {

@@ -127,6 +127,8 @@ SettingsFormSheet {
                 isDisabled: sheet.model.isSavingNames
                 autoFocus: true
                 onSubmit: sheet.model.saveNames(firstName.text, lastName.text)
+                // The field keeps Escape from the popup.
+                onEscaped: sheet.close()
             }
         }
 
@@ -147,6 +149,8 @@ SettingsFormSheet {
                 accessibilityLabel: qsTr("Last name")
                 isDisabled: sheet.model.isSavingNames
                 onSubmit: sheet.model.saveNames(firstName.text, lastName.text)
+                // The field keeps Escape from the popup.
+                onEscaped: sheet.close()
             }
         }
 

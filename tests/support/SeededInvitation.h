@@ -2,7 +2,6 @@
 
 #include "localbackend/store/LocalDocumentStore.h"
 
-#include <QDateTime>
 #include <QString>
 
 namespace fenlark::testing {
@@ -22,7 +21,8 @@ inline SeededInvitation seedInvitation(localbackend::LocalDocumentStore &store, 
     store.insert(QStringLiteral("members"), {{QStringLiteral("householdId"), seeded.household},
                                              {QStringLiteral("userId"), QStringLiteral("ash")},
                                              {QStringLiteral("role"), QStringLiteral("owner")}});
-    const double now = double(QDateTime::currentMSecsSinceEpoch());
+    // The backend's now, which says when an invitation has run out.
+    const double now = store.clock()();
     seeded.invitation = store.insert(QStringLiteral("invitations"), {{QStringLiteral("householdId"), seeded.household},
                                                                      {QStringLiteral("email"), email},
                                                                      {QStringLiteral("role"), QStringLiteral("org:member")},

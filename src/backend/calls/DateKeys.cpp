@@ -45,11 +45,6 @@ std::string todayKey(const platform::Clock &clock)
     return dateKey(std::chrono::system_clock::time_point(std::chrono::milliseconds(clock.nowMs())));
 }
 
-std::string todayKey()
-{
-    return dateKey(std::chrono::system_clock::now());
-}
-
 std::string shiftedMonthKey(std::string_view monthKey)
 {
     std::vector<std::string_view> pieces;

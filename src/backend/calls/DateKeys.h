@@ -13,7 +13,6 @@ namespace fenlark::backend {
 std::string dateKey(std::chrono::system_clock::time_point moment);
 // Today's day key by `clock`, in the device's time zone.
 std::string todayKey(const platform::Clock &clock);
-std::string todayKey();
 
 // The month key before `monthKey` ("2025-01" gives "2024-12"), always zero-padded; a text
 // that is not two dash-separated integers comes back unchanged.

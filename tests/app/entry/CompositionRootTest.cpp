@@ -1,5 +1,7 @@
 #include "app/AppRootController.h"
 #include "app/FenlarkApp.h"
+#include "support/StateWait.h"
+#include "support/TestClock.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +49,7 @@ TEST(CompositionRoot, StartsOnTheEmbeddedBackendInAPrivateFolder)
         earlier.write("kept");
     }
 
-    FenlarkApp app;
+    FenlarkApp app({fenlark::testing::testClock(fenlark::testing::kRunning)});
     ASSERT_TRUE(app.start());
     EXPECT_EQ(app.deploymentUrl().host(), QStringLiteral("127.0.0.1"));
     EXPECT_GT(app.deploymentUrl().port(), 0);
@@ -82,7 +84,7 @@ TEST(CompositionRoot, TheRootStartsOnceTheWindowHasDrawnItsSplash)
     ASSERT_TRUE(home.isValid());
     qputenv("HOME", home.path().toUtf8());
     qunsetenv("FENLARK_DEPLOYMENT_URL");
-    FenlarkApp app;
+    FenlarkApp app({fenlark::testing::testClock(fenlark::testing::kRunning)});
     ASSERT_TRUE(app.start());
     auto *window = qobject_cast<QQuickWindow *>(app.engine()->rootObjects().value(0));
     ASSERT_TRUE(window);
@@ -92,7 +94,7 @@ TEST(CompositionRoot, TheRootStartsOnceTheWindowHasDrawnItsSplash)
         if (!app.root()->isStarted())
             splashDrawn = true;
     }, Qt::DirectConnection);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return app.root()->isStarted(); }, 30000));
+    ASSERT_TRUE(fenlark::testing::waitUntil([&] { return app.root()->isStarted(); }));
     EXPECT_TRUE(splashDrawn);
 }
 

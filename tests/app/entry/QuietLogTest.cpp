@@ -39,6 +39,7 @@
 #include "support/QuickItemSearch.h"
 #include "support/SettledClick.h"
 #include "support/StateWait.h"
+#include "support/TestClock.h"
 #include "ui/Theme.h"
 
 #include <gtest/gtest.h>
@@ -128,7 +129,7 @@ protected:
         qputenv("HOME", home.path().toUtf8());
         qunsetenv("FENLARK_DEPLOYMENT_URL");
         g_previous = qInstallMessageHandler(listen);
-        app = std::make_unique<FenlarkApp>();
+        app = std::make_unique<FenlarkApp>(FenlarkApp::Options{clock});
         ASSERT_TRUE(app->start());
         ASSERT_TRUE(app->services()->localBackend()) << "runs on the embedded backend";
         window = qobject_cast<QQuickWindow *>(app->engine()->rootObjects().first());
@@ -792,6 +793,8 @@ protected:
     }
 
     QTemporaryDir home;
+    // The moment the run is pinned to, moving on as the walk goes: the app and its backend read it.
+    std::shared_ptr<fenlark::testing::ManualClock> clock = fenlark::testing::testClock(fenlark::testing::kRunning);
     std::unique_ptr<FenlarkApp> app;
     QQuickWindow *window = nullptr;
     QPointF m_lastSeen{-1, -1};
@@ -1524,7 +1527,7 @@ TEST_F(QuietLogTest, ANewBanksSetupAndHistoryImportLeaveNothingFromQmlInTheLog)
     std::optional<QString> publicToken;
     local->server().write([&] {
         publicToken = fenlark::localbackend::completeLinkSession(local->store(), linkToken, QStringLiteral("ins_summit"),
-                                                                 QDateTime::currentMSecsSinceEpoch());
+                                                                 clock->nowMs());
     });
     ASSERT_TRUE(publicToken);
     // The add-account sheet exchanges it, as after the link page's success, and shows the setup

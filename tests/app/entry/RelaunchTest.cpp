@@ -12,6 +12,7 @@
 #include "support/QuickItemSearch.h"
 #include "support/SettledClick.h"
 #include "support/StateWait.h"
+#include "support/TestClock.h"
 #include "support/ViewWarnings.h"
 
 #include <gtest/gtest.h>
@@ -93,7 +94,7 @@ protected:
         std::optional<FirstFrameHold> hold;
         if (lateFirstFrame)
             hold.emplace();
-        app = std::make_unique<FenlarkApp>();
+        app = std::make_unique<FenlarkApp>(FenlarkApp::Options{clock});
         ASSERT_TRUE(app->start());
         if (hold) {
             ASSERT_TRUE(waitFor([&] { return app->services()->auth().isLoaded(); }));
@@ -127,6 +128,8 @@ protected:
     }
 
     QTemporaryDir home;
+    // The moment the run is pinned to, moving on across the launches: each app and its backend read it.
+    std::shared_ptr<fenlark::testing::ManualClock> clock = fenlark::testing::testClock(fenlark::testing::kRunning);
     std::unique_ptr<FenlarkApp> app;
     QQuickWindow *window = nullptr;
 };

@@ -32,6 +32,7 @@
 #include "support/SeededInvitation.h"
 #include "support/SettledClick.h"
 #include "support/StateWait.h"
+#include "support/TestClock.h"
 #include "support/ViewWarnings.h"
 
 #include <gtest/gtest.h>
@@ -84,6 +85,7 @@ protected:
             // tests' app data stays untouched; the app reaches it as its configured deployment.
             fenlark::localbackend::LocalBackend::Options options;
             options.dataFolder = dir.path();
+            options.clock = clock;
             server = std::make_unique<fenlark::localbackend::LocalBackend>(options);
             ASSERT_TRUE(server->start());
             qputenv("FENLARK_DEPLOYMENT_URL", server->deploymentUrl().toString().toUtf8());
@@ -93,7 +95,7 @@ protected:
         // the embedded backend's database too, when the app runs its own.
         ASSERT_TRUE(home.isValid());
         qputenv("HOME", home.path().toUtf8());
-        app = std::make_unique<FenlarkApp>();
+        app = std::make_unique<FenlarkApp>(FenlarkApp::Options{clock});
         ASSERT_TRUE(app->start());
         ASSERT_EQ(app->services()->localBackend() != nullptr, ownBackend);
         ASSERT_FALSE(app->engine()->rootObjects().isEmpty());
@@ -194,6 +196,8 @@ protected:
     // The app on the embedded backend it starts without a deployment, as people run it: only
     // that one serves the stand-in bank's page to the link sheet.
     bool ownBackend = false;
+    // The moment the run is pinned to, moving on as the walk goes: the app and the backend read it.
+    std::shared_ptr<fenlark::testing::ManualClock> clock = fenlark::testing::testClock(fenlark::testing::kRunning);
     QTemporaryDir dir;
     QTemporaryDir home;
     std::unique_ptr<fenlark::localbackend::LocalBackend> server;
@@ -561,7 +565,7 @@ TEST_F(RunningAppTest, SomeoneWalksTheDebtPlan)
     QMetaObject::invokeMethod(month, "toggle");
     QMetaObject::invokeMethod(month, "forward");
     QMetaObject::invokeMethod(month, "pick", Q_ARG(int, 5));
-    const QString june = QStringLiteral("%1-06-01").arg(QDate::currentDate().year() + 1);
+    const QString june = QStringLiteral("%1-06-01").arg(clock->today().year() + 1);
     render("running-app-debt-plan-sheet.png");
     QMetaObject::invokeMethod(plan, "save");
     ASSERT_TRUE(closed());

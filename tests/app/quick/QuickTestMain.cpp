@@ -1,5 +1,7 @@
 #include "app/tips/TipCenter.h"
+#include "platform/core/Clock.h"
 #include "platform/tips/TipStore.h"
+#include "support/TestNow.h"
 #include "ui/BrandFontLoader.h"
 #include "ui/EngineSingletons.h"
 #include "ui/PaletteSystemAppearance.h"
@@ -39,7 +41,7 @@ public Q_SLOTS:
 
     void qmlEngineAvailable(QQmlEngine *engine)
     {
-        fenlark::ui::prepareEngine(*engine, *m_theme);
+        fenlark::ui::prepareEngine(*engine, *m_theme, m_clock);
         fenlark::ui::setEngineSingleton(*engine, "Tips", m_tips.get());
     }
 
@@ -47,6 +49,9 @@ public Q_SLOTS:
     void cleanupTestCase() { m_theme->setPreference(QStringLiteral("system")); }
 
 private:
+    // The moment the run is pinned to (FENLARK_TEST_NOW), moving on as the tests go.
+    std::shared_ptr<const fenlark::platform::Clock> m_clock =
+        std::make_shared<fenlark::platform::ManualClock>(fenlark::testing::testNow(), fenlark::platform::ManualClock::Motion::Running);
     fenlark::ui::BrandFontLoader m_fonts;
     std::unique_ptr<fenlark::ui::PaletteSystemAppearance> m_appearance;
     std::unique_ptr<fenlark::ui::Theme> m_theme;

@@ -61,15 +61,6 @@ TEST(DateKeysTest, TodayIsTheClocksDayInTheDeviceZone)
     EXPECT_EQ(todayKey(clock), "2025-01-01");
 }
 
-TEST(DateKeysTest, TodayIsTheDayKeyOfNow)
-{
-    const std::string before = dateKey(system_clock::now());
-    const std::string today = todayKey();
-    const std::string after = dateKey(system_clock::now());
-    EXPECT_TRUE(today == before || today == after);
-    EXPECT_EQ(today.size(), 10u);
-}
-
 TEST(DateKeysTest, TheMonthBefore)
 {
     const struct

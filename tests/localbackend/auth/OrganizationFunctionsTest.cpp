@@ -42,7 +42,9 @@ class OrganizationFunctionsTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        backend = std::make_unique<LocalBackend>(LocalBackend::Options{});
+        LocalBackend::Options options;
+        options.clock = clock;
+        backend = std::make_unique<LocalBackend>(options);
         ASSERT_TRUE(backend->start());
         owner = signUp("owner@example.com");
         invitee = signUp("kai@example.com");
@@ -72,7 +74,7 @@ protected:
 
     QString invite(const char *email, const char *role = "org:member", qint64 expiresInMs = 86'400'000)
     {
-        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        const qint64 now = clock->nowMs();
         QString id;
         write([&] {
             id = db().insert(s("invitations"), {{s("householdId"), household},
@@ -119,6 +121,8 @@ protected:
         return int(db().count(DocumentQuery::from(s("categories")).inHousehold(householdId)));
     }
 
+    // The backend's time: invitations run out by it.
+    std::shared_ptr<fenlark::testing::ManualClock> clock = fenlark::testing::testClock(fenlark::testing::kRunning);
     std::unique_ptr<LocalBackend> backend;
     std::unique_ptr<AuthClient> owner, invitee, outsider;
     QString household;

@@ -57,10 +57,10 @@ public:
     }
 };
 
-// Now, for items that read naturally in the render.
+// Minutes before the views' now, for items that read naturally in the render.
 double minutesAgo(int minutes)
 {
-    return double(QDateTime::currentMSecsSinceEpoch()) - minutes * 60'000.0;
+    return double(Environment::get().clock->nowMs()) - minutes * 60'000.0;
 }
 
 std::string demoItems()

@@ -19,12 +19,6 @@ Item {
 
     objectName: "monthclose-panel"
 
-    // Escape closes the month close first, back to the screen it was opened from.
-    EscapeHandler {
-        stack: root.shell.escapeStack
-        onEscaped: root.panels.requestClose()
-    }
-
     Repeater {
         model: root.model !== null ? 1 : 0
 

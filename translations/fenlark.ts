@@ -424,6 +424,42 @@
         <source>You sign in with your e-mail address and password.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Password changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use it the next time you sign in. Your other sessions were signed out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign-in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You sign in with your e-mail address and password. Changing the password signs you out everywhere else.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter your current password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passwords need at least 8 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A password has at most 1024 characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new passwords don&apos;t match.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AccountTotalsRow</name>
@@ -10774,6 +10810,25 @@ Excludes it from spending &amp; income.</source>
     </message>
 </context>
 <context>
+    <name>ProfilePhoto</name>
+    <message>
+        <source>That file can&apos;t be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>That file is too large for a photo. Choose one under 40 MB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>That file isn&apos;t a picture Fenlark can read. Choose a PNG or JPEG image.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>That picture couldn&apos;t be made into a photo. Try another one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RealtimeClient</name>
     <message>
         <source>No authentication provider</source>
@@ -13304,19 +13359,31 @@ Excludes it from spending &amp; income.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Name and email addresses</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit your name, add or verify email addresses, and manage connected sign-in accounts.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open security</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Change profile picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name and email address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit your first and last name. Your email address is the one you sign in with.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profile photo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shown to your household and on your avatar.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -13377,10 +13444,6 @@ Excludes it from spending &amp; income.</source>
     <name>SettingsCategories</name>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Your profile, email addresses, sign-in methods, and account security.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -13461,6 +13524,10 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your profile, how you sign in, and account security.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -13932,6 +13999,33 @@ Excludes it from spending &amp; income.</source>
     </message>
 </context>
 <context>
+    <name>SettingsPasswordSheet</name>
+    <message>
+        <source>Change password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your other sessions are signed out once it&apos;s changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repeat the new password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SettingsPreferencesCategory</name>
     <message>
         <source>Appearance &amp; region</source>
@@ -13982,6 +14076,38 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a profile photo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Images (*.png *.jpg *.jpeg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profile photo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change photo…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose photo…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A PNG or JPEG image. Its middle square is kept, at 256 by 256 pixels.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -14035,6 +14161,10 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>Couldn&apos;t export your data. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t change your profile photo. Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -14491,6 +14621,10 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>Revoke invitation for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>They&apos;ll share and manage this budget with you. They&apos;ll find the invitation in the app when they sign in with that address.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -15903,6 +16037,17 @@ Excludes it from spending &amp; income.</source>
     </message>
 </context>
 <context>
+    <name>fenlark::app::AuthProfileEditor</name>
+    <message>
+        <source>%1 Check your connection and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Try again in a moment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>fenlark::app::HostedSignInForm</name>
     <message>
         <source>Enter your e-mail address.</source>
@@ -16923,6 +17068,13 @@ Excludes it from spending &amp; income.</source>
     <name>fenlark::shell::InstitutionChooserModel</name>
     <message>
         <source>Use &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fenlark::shell::ProfileEditor</name>
+    <message>
+        <source>Passwords can&apos;t be changed here.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

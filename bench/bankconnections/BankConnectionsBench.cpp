@@ -30,6 +30,7 @@
 #include "localbackend/sync/LocalSyncServer.h"
 #include "localbackend/functions/bankconnections/SandboxBanks.h"
 #include "localbackend/auth/TokenAuthority.h"
+#include "platform/core/Clock.h"
 
 #include <benchmark/benchmark.h>
 
@@ -109,7 +110,7 @@ struct Prepared {
         options.dataFolder = folder;
         options.demoSize = 20;
         options.demoYears = 10;
-        options.today = kToday;
+        options.clock = std::make_shared<platform::ManualClock>(QDateTime(kToday, QTime(12, 0)), platform::ManualClock::Motion::Running);
         return options;
     }
 

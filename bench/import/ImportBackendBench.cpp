@@ -5,6 +5,7 @@
 #include "localbackend/store/SqliteStatement.h"
 #include "localbackend/sync/LocalSyncServer.h"
 #include "localbackend/auth/TokenAuthority.h"
+#include "platform/core/Clock.h"
 #include "platform/realtime/RealtimeClient.h"
 
 #include <benchmark/benchmark.h>
@@ -53,7 +54,7 @@ struct Household {
     {
         LocalBackend::Options options;
         options.dataFolder = dir.path();
-        options.today = QDate(2025, 3, 15);
+        options.clock = std::make_shared<platform::ManualClock>(QDateTime(QDate(2025, 3, 15), QTime(12, 0)), platform::ManualClock::Motion::Running);
         options.demoSize = 20;
         options.demoYears = 10;
         backend = std::make_unique<LocalBackend>(options);

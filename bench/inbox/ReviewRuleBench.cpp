@@ -22,6 +22,7 @@
 #include "localbackend/functions/inbox/ReviewRuleFunctions.h"
 #include "localbackend/auth/TokenAuthority.h"
 #include "localbackend/store/projections/CategoryLines.h"
+#include "platform/core/Clock.h"
 
 #include <benchmark/benchmark.h>
 
@@ -237,7 +238,7 @@ LocalBackend::Options liveOptions(const QString &folder)
     options.dataFolder = folder;
     options.demoSize = 23;
     options.demoYears = 10;
-    options.today = kToday;
+    options.clock = std::make_shared<platform::ManualClock>(QDateTime(kToday, QTime(12, 0)), platform::ManualClock::Motion::Running);
     return options;
 }
 

@@ -7,6 +7,7 @@
 #include "localbackend/sync/LocalSyncServer.h"
 #include "localbackend/auth/TokenAuthority.h"
 #include "platform/realtime/RealtimeClient.h"
+#include "platform/core/Clock.h"
 
 #include <benchmark/benchmark.h>
 
@@ -67,7 +68,7 @@ struct Folder {
     {
         LocalBackend::Options options;
         options.dataFolder = path;
-        options.today = QDate(2025, 3, 15);
+        options.clock = std::make_shared<platform::ManualClock>(QDateTime(QDate(2025, 3, 15), QTime(12, 0)), platform::ManualClock::Motion::Running);
         return options;
     }
     LocalBackend::Options options() const { return optionsFor(dir.path()); }

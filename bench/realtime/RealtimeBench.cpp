@@ -6,6 +6,7 @@
 #include "localbackend/auth/TokenAuthority.h"
 #include "platform/realtime/RealtimeClient.h"
 #include "platform/realtime/SyncCodec.h"
+#include "platform/core/Clock.h"
 
 #include <benchmark/benchmark.h>
 
@@ -37,7 +38,7 @@ struct Household {
     {
         localbackend::LocalBackend::Options options;
         options.demoSize = size;
-        options.today = QDate(2025, 3, 15);
+        options.clock = std::make_shared<platform::ManualClock>(QDateTime(QDate(2025, 3, 15), QTime(12, 0)), platform::ManualClock::Motion::Running);
         backend = std::make_unique<localbackend::LocalBackend>(options);
         backend->start();
         backend->server().write([&] {

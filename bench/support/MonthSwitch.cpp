@@ -5,6 +5,7 @@
 #include "localbackend/LocalBackend.h"
 #include "localbackend/store/LocalDocumentStore.h"
 #include "localbackend/sync/LocalSyncServer.h"
+#include "platform/core/Clock.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,7 +23,7 @@ localbackend::LocalBackend::Options generatedHousehold(const QString &folder, co
     options.dataFolder = folder;
     options.demoSize = 23;
     options.demoYears = 10;
-    options.today = today;
+    options.clock = std::make_shared<platform::ManualClock>(QDateTime(today, QTime(12, 0)), platform::ManualClock::Motion::Running);
     return options;
 }
 

@@ -213,8 +213,6 @@ bool LocalBackend::startOnThread(quint16 port, QString *error)
         return false;
     }
     m_store = std::move(*store);
-    if (m_options.clock)
-        m_store->setClock([clock = m_options.clock] { return double(clock->nowMs()); });
     m_store->setUnreadableListener([this](int count) { Q_EMIT unreadableRecordsFound(count); });
     // An import the last run left unfinished is undone before anyone reads it.
     m_store->transact([&] {
@@ -266,6 +264,7 @@ Expected<std::unique_ptr<LocalDocumentStore>, QString> LocalBackend::openStore()
         if (!root)
             return Unexpected(root.error());
         auto store = std::make_unique<LocalDocumentStore>();
+        useClock(*store);
         QString error;
         if (!store->loadJson(*root, &error))
             return Unexpected(u"cannot load %1: %2"_s.arg(m_options.dataFile, error));
@@ -273,6 +272,7 @@ Expected<std::unique_ptr<LocalDocumentStore>, QString> LocalBackend::openStore()
     }
     if (m_options.dataFolder.isEmpty()) {
         auto store = std::make_unique<LocalDocumentStore>();
+        useClock(*store);
         store->transact([&] { return seed(*store); });
         return store;
     }
@@ -292,6 +292,7 @@ Expected<std::unique_ptr<LocalDocumentStore>, QString> LocalBackend::openStore()
     if (!opened)
         return Unexpected(opened.error());
     LocalDocumentStore &store = **opened;
+    useClock(store);
     if (store.isInitialized()) {
         if (haveLegacy)
             qCInfo(lcLocalBackend) << "the database is used;" << legacyPath << "beside it is left as it is";
@@ -321,15 +322,22 @@ Expected<std::unique_ptr<LocalDocumentStore>, QString> LocalBackend::openStore()
     return opened;
 }
 
+// Before anything is written: the demo household is dated and stamped by it.
+void LocalBackend::useClock(LocalDocumentStore &store) const
+{
+    if (m_options.clock)
+        store.setClock([clock = m_options.clock] { return double(clock->nowMs()); });
+}
+
 bool LocalBackend::seed(LocalDocumentStore &store) const
 {
     if (m_options.seedDemo) {
         DemoHouseholdGenerator::Options demo;
         demo.size = m_options.demoSize;
         demo.years = m_options.demoYears;
-        demo.today = m_options.today;
-        // The store's now, when it falls on that day, for what the demo stamps minutes before it.
+        // In the zone the functions read their today in.
         demo.now = QDateTime::fromMSecsSinceEpoch(qint64(store.clock()()));
+        demo.today = demo.now.date();
         demo.assistant = m_options.demoAssistant;
         DemoHouseholdGenerator::generate(store, demo);
     }

@@ -49,8 +49,8 @@ public:
         int demoSize = 1;
         int demoYears = 1; // the demo household's history, in years
         demo::AssistantDemoOptions demoAssistant = {};
-        QDate today = QDate::currentDate();
-        // What time it is for the backend: its records' times, tokens, and what falls due.
+        // What time it is for the backend: its records' times, tokens, what falls due, and the
+        // day the demo household is made on (its date in the backend's time zone).
         std::shared_ptr<const platform::Clock> clock = platform::systemClock();
         AuthSettings auth;
         QString sqliteVfs; // tests: an SQLite VFS that fails writes on demand
@@ -94,6 +94,7 @@ Q_SIGNALS:
 private:
     bool startOnThread(quint16 port, QString *error);
     Expected<std::unique_ptr<LocalDocumentStore>, QString> openStore() const;
+    void useClock(LocalDocumentStore &store) const;
     bool seed(LocalDocumentStore &store) const;
 
     Options m_options;

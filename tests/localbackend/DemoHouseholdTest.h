@@ -3,10 +3,12 @@
 #include "localbackend/functions/FunctionTable.h"
 #include "localbackend/LocalBackend.h"
 #include "localbackend/store/LocalDocumentStore.h"
+#include "support/TestClock.h"
 
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <QDateTime>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -17,16 +19,17 @@ namespace fenlark::localbackend::fixture {
 
 inline QString s(const char *text) { return QString::fromUtf8(text); }
 
-// The embedded backend on 15 March 2025 with its demo household, whose members are "owner1"
-// (an owner) and "viewer1" (a viewer), beside an empty household of neighbours. Functions are
-// called straight through the function table, as a signed-in member's calls arrive.
+// The embedded backend at noon on 15 March 2025 (or at `at`, when a test sets it before SetUp)
+// with its demo household, whose members are "owner1" (an owner) and "viewer1" (a viewer),
+// beside an empty household of neighbours. Functions are called straight through the function
+// table, as a signed-in member's calls arrive.
 class DemoHouseholdTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         LocalBackend::Options options;
-        options.today = QDate(2025, 3, 15);
+        options.clock = fenlark::testing::clockAt(at, motion);
         backend = std::make_unique<LocalBackend>(options);
         ASSERT_TRUE(backend->start());
         auto &db = backend->store();
@@ -46,6 +49,8 @@ protected:
         return backend->functions().call(kind, s(name), QJsonDocument(args).toJson(QJsonDocument::Compact).toStdString(), ctx);
     }
 
+    QDateTime at = QDateTime(QDate(2025, 3, 15), QTime(12, 0));
+    fenlark::testing::ManualClock::Motion motion = fenlark::testing::ManualClock::Motion::Stopped;
     std::unique_ptr<LocalBackend> backend;
     QString demo;  // the demo household
     QString other; // the neighbours' household

@@ -10,6 +10,7 @@
 #include "localbackend/store/LocalDocumentStore.h"
 #include "localbackend/store/SqliteConnection.h"
 #include "localbackend/store/SqliteStatement.h"
+#include "support/TestClock.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 
 #include <cmath>
 #include <map>
+#include <vector>
 
 using namespace fenlark::localbackend;
 using fixture::s;
@@ -369,24 +371,25 @@ private:
     QByteArray m_previous;
 };
 
-// The demo household made on one day in one time zone, its functions called as its owner at
-// noon of that day.
+// The demo household made at one moment in one time zone, its functions called as its owner
+// then.
 class DemoDay
 {
     ZoneForTest m_zone; // made first, undone last
 
 public:
-    DemoDay(const QDate &day, const char *zone)
+    DemoDay(const QDateTime &at, const char *zone)
         : m_zone(zone)
-        , today(day)
     {
+        // Read in the zone just set.
+        const QDateTime local(at.date(), at.time());
+        today = local.date();
+        nowMs = local.toMSecsSinceEpoch();
         LocalBackend::Options options;
-        options.today = day;
+        options.clock = fenlark::testing::clockAt(local);
         backend = std::make_unique<LocalBackend>(options);
         EXPECT_TRUE(backend->start());
         auto &db = backend->store();
-        nowMs = QDateTime(day, QTime(12, 0)).toMSecsSinceEpoch();
-        db.setClock([at = nowMs] { return double(at); });
         household = db.documents(s("households")).first().value(s("_id")).toString();
         db.insert(s("members"), {{s("householdId"), household}, {s("userId"), s("owner1")}, {s("role"), s("owner")}});
     }
@@ -565,7 +568,8 @@ void expectAYearOfHistory(DemoDay &demo)
 }
 
 // Every state the story promises, on the first and last days of months and years, 29 February,
-// the days the clocks change where they do, and days between.
+// the days the clocks change where they do, and days between, at noon; and at the moment the
+// run is pinned to.
 TEST(DemoStoryOnEveryDay, EveryStateTheStoryPromisesHolds)
 {
     struct Day {
@@ -580,9 +584,14 @@ TEST(DemoStoryOnEveryDay, EveryStateTheStoryPromisesHolds)
         {QDate(2027, 11, 30)}, {QDate(2027, 12, 1)}, {QDate(2027, 12, 31)}, {QDate(2028, 1, 1)}, {QDate(2028, 2, 28)}, {QDate(2028, 2, 29)},
         {QDate(2028, 3, 1)},
     };
-    for (const Day &d : days) {
-        SCOPED_TRACE(d.day.toString(Qt::ISODate).toStdString() + " " + d.zone);
-        DemoDay demo(d.day, d.zone);
+    std::vector<std::pair<QDateTime, const char *>> moments;
+    for (const Day &d : days)
+        moments.emplace_back(QDateTime(d.day, QTime(12, 0)), d.zone);
+    // And at the moment the run is pinned to, which may be late or early in its day.
+    moments.emplace_back(fenlark::testing::testNow(), "UTC");
+    for (const auto &[at, zone] : moments) {
+        SCOPED_TRACE(at.toString(Qt::ISODate).toStdString() + " " + zone);
+        DemoDay demo(at, zone);
         expectTheSplitPaycheck(demo);
         expectABillDueSoonAndAMissedOne(demo);
         expectTheDebtPlan(demo);

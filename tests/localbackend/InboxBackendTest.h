@@ -16,7 +16,7 @@
 namespace fenlark::localbackend::fixture {
 
 // The review inbox's functions over loopback, as the demo's owner and viewer and as an owner of
-// the household next door, on 15 March 2025. Refile runs go on only when a test steps them.
+// the household next door, on the demo's day. Refile runs go on only when a test steps them.
 class InboxBackendTest : public DemoHouseholdTest
 {
 protected:
@@ -24,7 +24,6 @@ protected:
     {
         DemoHouseholdTest::SetUp();
         auto &db = backend->store();
-        db.setClock([] { return double(QDateTime(QDate(2025, 3, 15), QTime(12, 0)).toMSecsSinceEpoch()); });
         backend->refileRuns().setAutomatic(false);
         db.insert(s("members"), {{s("householdId"), other}, {s("userId"), s("neighbour1")}, {s("role"), s("owner")}});
         for (const auto &table : {s("categories"), s("recurringSeries"), s("accruals"), s("accounts")})

@@ -14,6 +14,7 @@
 #include "localbackend/store/SqliteConnection.h"
 #include "localbackend/store/SqliteStatement.h"
 #include "platform/realtime/SyncCodec.h"
+#include "support/TestClock.h"
 
 #include <gtest/gtest.h>
 
@@ -330,7 +331,8 @@ TEST_F(HouseholdFunctionsTest, WithoutAHouseholdEveryHouseholdFunctionAnswersNoH
                                     QStringLiteral("intelligence/chat:getStatus")};
     const QSet<QString> ownWrites = {QStringLiteral("myFunctions:ensureUserHasOrganization"), QStringLiteral("activity:heartbeat"),
                                      QStringLiteral("users:setThemePreference"), QStringLiteral("users:initiateAccountDeletion"),
-                                     QStringLiteral("users:cancelAccountDeletion"), QStringLiteral("pushNotifications:unregisterDevice"),
+                                     QStringLiteral("users:cancelAccountDeletion"), QStringLiteral("users:setProfilePicture"),
+                                     QStringLiteral("users:removeProfilePicture"), QStringLiteral("pushNotifications:unregisterDevice"),
                                      QStringLiteral("issues:submitIssueReport")};
     // A value of each shape, so that the call passes the validator.
     const std::function<QJsonValue(const ArgSpec &)> sample = [&sample](const ArgSpec &spec) -> QJsonValue {
@@ -450,7 +452,7 @@ TEST(DemoHousehold, EachQuestionIsAboutTheChargeItsTextNames)
     for (const QDate &today : {QDate(2025, 3, 15), QDate(2025, 3, 18), QDate(2025, 3, 1), QDate(2025, 12, 18)}) {
         SCOPED_TRACE(today.toString(Qt::ISODate).toStdString());
         LocalBackend::Options options;
-        options.today = today;
+        options.clock = fenlark::testing::clockAt(today, fenlark::testing::kRunning);
         LocalBackend backend(options);
         ASSERT_TRUE(backend.start());
         auto &db = backend.store();
@@ -484,7 +486,8 @@ TEST(DemoHousehold, EachQuestionIsAboutTheChargeItsTextNames)
 TEST(LocalBackend, FreshBackendsDoNotRepeatTheIdsOfNewDocuments)
 {
     LocalBackend::Options options;
-    options.today = QDate(2025, 3, 15);
+    // At one moment: both make the same demo household.
+    options.clock = fenlark::testing::clockAt(QDate(2025, 3, 15));
     LocalBackend first(options);
     LocalBackend second(options);
     ASSERT_TRUE(first.start());
@@ -1004,7 +1007,7 @@ TEST(LocalDocumentStore, CentsByBucketAreTheDaysSumsWhereverTheMonthsSumsStandIn
 TEST(LocalSyncServer, ACommitRerunsOnlyTheQueriesItTouches)
 {
     LocalBackend::Options options;
-    options.today = QDate(2025, 3, 15);
+    options.clock = fenlark::testing::clockAt(QDate(2025, 3, 15), fenlark::testing::kRunning);
     LocalBackend backend(options);
     ASSERT_TRUE(backend.start());
     backend.server().write([&] {
@@ -1060,7 +1063,7 @@ TEST(LocalSyncServer, ACommitRerunsOnlyTheQueriesItTouches)
 TEST(LocalSyncServer, ABurstOfCommitsRerunsEachQueryAFewTimesAndKeepsReadYourWrites)
 {
     LocalBackend::Options options;
-    options.today = QDate(2025, 3, 15);
+    options.clock = fenlark::testing::clockAt(QDate(2025, 3, 15), fenlark::testing::kRunning);
     LocalBackend backend(options);
     ASSERT_TRUE(backend.start());
     backend.server().write([&] {

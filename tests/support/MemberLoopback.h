@@ -9,6 +9,7 @@
 #include "localbackend/sync/LocalSyncServer.h"
 #include "localbackend/auth/TokenAuthority.h"
 #include "platform/realtime/RealtimeClient.h"
+#include "support/TestClock.h"
 
 #include <QDate>
 #include <QTest>
@@ -45,7 +46,11 @@ public:
 class MemberLoopback
 {
 public:
-    explicit MemberLoopback(QDate today = QDate(2025, 3, 15)) { options.today = today; }
+    explicit MemberLoopback(QDate today = QDate(2025, 3, 15))
+        : clock(testing::clockAt(today, testing::kRunning))
+    {
+        options.clock = clock;
+    }
 
     ~MemberLoopback()
     {
@@ -70,8 +75,10 @@ public:
         auth->token = [this] { return local->tokens().issue(userId, QStringLiteral("convex"), 3600, {}).toStdString(); };
         realtimeClient = std::make_shared<realtime::RealtimeClient>(local->deploymentUrl(), auth);
         snapshots.cache->prepare("user:household");
-        facade = std::make_unique<backend::FenlarkBackend>(std::make_shared<backend::RealtimeBackendClient>(realtimeClient),
-                                                           snapshots.cache);
+        // The facade's month is the backend's.
+        const auto now = [c = clock] { return std::chrono::system_clock::time_point(std::chrono::milliseconds(c->nowMs())); };
+        facade = std::make_unique<backend::FenlarkBackend>(backend::FenlarkBackend::Dependencies{
+            std::make_shared<backend::RealtimeBackendClient>(realtimeClient), snapshots.cache, nullptr, nullptr, nullptr, now, false});
         return true;
     }
 
@@ -84,6 +91,9 @@ public:
         return true;
     }
 
+    // The backend's time, from noon of the day it was made for; a store of the app's that dates
+    // what it sends reads the same.
+    std::shared_ptr<testing::ManualClock> clock;
     localbackend::LocalBackend::Options options;
     // The signed-in member's role in the demo household.
     QString role = QStringLiteral("owner");

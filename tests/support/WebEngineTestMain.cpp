@@ -1,3 +1,5 @@
+#include "support/TestNow.h"
+
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
@@ -7,6 +9,7 @@
 #include <QtWebEngineQuick/qtwebenginequickglobal.h>
 
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
@@ -21,6 +24,11 @@ int main(int argc, char **argv)
 {
     setenv("TZ", "UTC", 1);
     tzset();
+    // A mistyped moment would quietly run at the default one.
+    if (QString reason; !fenlark::testing::testNowIsValid(&reason)) {
+        std::fprintf(stderr, "%s\n", qPrintable(reason));
+        return 2;
+    }
     setenv("LC_ALL", "C.UTF-8", 1);
     std::setlocale(LC_ALL, "C.UTF-8");
     setenv("FENLARK_TEST_LOW_PASSWORD_COST", "1", 1);

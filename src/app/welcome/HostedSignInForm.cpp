@@ -32,7 +32,8 @@ HostedSignInForm::Problem HostedSignInForm::placeFailure(const auth::AuthFailure
         return {Field::LastName, failure.message};
     if (failure.code == QLatin1String("INVALID_EMAIL") || failure.code == QLatin1String("EMAIL_TAKEN"))
         return {Field::Email, failure.message};
-    if (failure.code == QLatin1String("WEAK_PASSWORD") || failure.code == QLatin1String("INVALID_CREDENTIALS"))
+    if (failure.code == QLatin1String("WEAK_PASSWORD") || failure.code == QLatin1String("PASSWORD_TOO_LONG")
+        || failure.code == QLatin1String("INVALID_CREDENTIALS"))
         return {Field::Password, failure.message};
     return {Field::None, failure.message};
 }

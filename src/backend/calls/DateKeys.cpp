@@ -40,6 +40,11 @@ std::string dateKey(std::chrono::system_clock::time_point moment)
     return text;
 }
 
+std::string todayKey(const platform::Clock &clock)
+{
+    return dateKey(std::chrono::system_clock::time_point(std::chrono::milliseconds(clock.nowMs())));
+}
+
 std::string todayKey()
 {
     return dateKey(std::chrono::system_clock::now());

@@ -8,6 +8,7 @@
 #include "backend/facade/TransactionHistoryModel.h"
 #include "backend/snapshots/OfflineSnapshotCache.h"
 #include "platform/Logging.h"
+#include "platform/core/Clock.h"
 #include "platform/realtime/QtTimerSource.h"
 
 #include <QCoreApplication>
@@ -30,7 +31,7 @@ FenlarkBackend::Dependencies withDefaults(FenlarkBackend::Dependencies d)
     if (!d.settings)
         d.settings = std::make_shared<QSettings>();
     if (!d.now)
-        d.now = [] { return std::chrono::system_clock::now(); };
+        d.now = [] { return std::chrono::system_clock::time_point(std::chrono::milliseconds(platform::systemClock()->nowMs())); };
     return d;
 }
 

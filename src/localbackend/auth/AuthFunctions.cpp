@@ -84,11 +84,14 @@ QJsonObject sessionReply(const LocalDocumentStore &db, const QString &sessionId,
     const QString userId = user.value(QStringLiteral("_id")).toString();
     const QJsonArray orgs = organizationsOf(db, userId);
     const QString active = activeOrganizationOf(db, sessionId);
+    // What this service changes besides the names, so that the app offers only that.
+    const QJsonArray offers{QStringLiteral("passwordChange"), QStringLiteral("profilePicture")};
     QJsonObject reply{{QStringLiteral("sessionId"), sessionId},
                       {QStringLiteral("status"), QStringLiteral("active")},
                       {QStringLiteral("user"), publicUser(user)},
                       {QStringLiteral("organizations"), orgs},
-                      {QStringLiteral("lastActiveOrganizationId"), active.isEmpty() ? QJsonValue() : QJsonValue(active)}};
+                      {QStringLiteral("lastActiveOrganizationId"), active.isEmpty() ? QJsonValue() : QJsonValue(active)},
+                      {QStringLiteral("offers"), offers}};
     if (!secret.isEmpty())
         reply.insert(QStringLiteral("sessionSecret"), secret);
     return reply;
@@ -150,6 +153,17 @@ ArgSpec nameArg(const QString &key)
     return ArgSpec{key, ArgKind::String, true, true}.upTo(std::numeric_limits<int>::max());
 }
 
+// The rule of a new password, at sign-up and when it is changed; none when it may be used.
+std::optional<FunctionFailure> passwordRefusal(const QString &password)
+{
+    const qsizetype length = characters(password);
+    if (length < 8)
+        return FunctionFailure::refusal(QStringLiteral("WEAK_PASSWORD"), QStringLiteral("Passwords need at least 8 characters."));
+    if (length > 1024)
+        return FunctionFailure::refusal(QStringLiteral("PASSWORD_TOO_LONG"), QStringLiteral("A password has at most 1024 characters."));
+    return std::nullopt;
+}
+
 FunctionFailure invalidSession()
 {
     return FunctionFailure::refusal(QStringLiteral("SESSION_INVALID"), QStringLiteral("This session has ended. Sign in again."));
@@ -197,9 +211,8 @@ void registerAuthFunctions(FunctionTable &table, AuthSettings settings)
                    if (at < 1 || email.indexOf(QLatin1Char('.'), at) < 0 || email.size() > 254)
                        return Unexpected(FunctionFailure::refusal(QStringLiteral("INVALID_EMAIL"),
                                                                QStringLiteral("Enter a valid e-mail address.")));
-                   if (password.size() < 8 || password.size() > 1024)
-                       return Unexpected(FunctionFailure::refusal(QStringLiteral("WEAK_PASSWORD"),
-                                                               QStringLiteral("Passwords need at least 8 characters.")));
+                   if (const auto refused = passwordRefusal(password))
+                       return Unexpected(*refused);
                    const auto names = nameFields(args);
                    if (!names)
                        return Unexpected(names.error());
@@ -291,6 +304,40 @@ void registerAuthFunctions(FunctionTable &table, AuthSettings settings)
                        return Unexpected(fields.error());
                    ctx.db.patch(kUsers, userId, *fields);
                    return QJsonValue(publicUser(*ctx.db.get(kUsers, userId)));
+               },
+               Writes::CallerOwn});
+
+    // The caller's session stays; every other one of the user ends, and its tokens with it.
+    // Wrong guesses are slowed as sign-ins are (LocalSyncServer).
+    table.add(QStringLiteral("auth:changePassword"),
+              {FunctionKind::Action, false,
+               {sessionId, sessionSecret, {QStringLiteral("currentPassword"), ArgKind::String},
+                {QStringLiteral("newPassword"), ArgKind::String}},
+               [settings](CallContext &ctx, const QJsonObject &args) -> FunctionResult {
+                   auto open = openSession(ctx.db, args);
+                   if (!open)
+                       return Unexpected(invalidSession());
+                   const QString next = args.value(QStringLiteral("newPassword")).toString();
+                   if (const auto refused = passwordRefusal(next))
+                       return Unexpected(*refused);
+                   const auto &[session, user] = *open;
+                   if (!PasswordHasher::verify(user.value(QStringLiteral("passwordHash")).toString(),
+                                               args.value(QStringLiteral("currentPassword")).toString()))
+                       return Unexpected(FunctionFailure::refusal(QStringLiteral("WRONG_PASSWORD"),
+                                                               QStringLiteral("The current password is not right.")));
+                   const QString hash = PasswordHasher::hash(next, settings.passwordCost);
+                   if (hash.isEmpty())
+                       return Unexpected(FunctionFailure{QStringLiteral("InternalError: could not hash the password"), std::nullopt});
+                   const QString userId = user.value(QStringLiteral("_id")).toString();
+                   const QString own = session.value(QStringLiteral("_id")).toString();
+                   ctx.db.patch(kUsers, userId, {{QStringLiteral("passwordHash"), hash}});
+                   int ended = 0;
+                   for (const auto &other : ctx.db.select(DocumentQuery::from(kAuthSessions).where(DocumentKey::Person, userId))) {
+                       const QString id = other.value(QStringLiteral("_id")).toString();
+                       if (id != own && ctx.db.remove(kAuthSessions, id))
+                           ++ended;
+                   }
+                   return QJsonValue(QJsonObject{{QStringLiteral("endedSessions"), ended}});
                },
                Writes::CallerOwn});
 

@@ -1,6 +1,7 @@
 #include "localbackend/auth/TokenAuthority.h"
 
 #include "localbackend/LocalBackendLogging.h"
+#include "platform/core/Clock.h"
 
 #include <sodium.h>
 
@@ -59,7 +60,7 @@ std::optional<qint64> epochSeconds(const QJsonValue &value)
 } // namespace
 
 TokenAuthority::TokenAuthority(const QString &dataFolder)
-    : m_nowSeconds([] { return QDateTime::currentSecsSinceEpoch(); })
+    : m_nowSeconds([] { return platform::systemClock()->nowSeconds(); })
 {
     if (sodium_init() < 0) {
         m_error = QStringLiteral("libsodium failed to start; tokens cannot be issued");

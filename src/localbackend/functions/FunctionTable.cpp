@@ -171,7 +171,7 @@ Expected<QJsonObject, FunctionFailure> CallContext::ownedForWrite(const QString 
 
 qint64 CallContext::now() const
 {
-    return nowMs > 0 ? nowMs : QDateTime::currentMSecsSinceEpoch();
+    return nowMs > 0 ? nowMs : qint64(db.clock()());
 }
 
 Expected<QJsonObject, FunctionFailure> CallContext::editableTransaction(const QString &id) const

@@ -8,6 +8,7 @@
 #include "localbackend/store/projections/CategoryLines.h"
 #include "localbackend/store/projections/Projection.h"
 #include "localbackend/store/projections/TextIndex.h"
+#include "platform/core/Clock.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -39,7 +40,7 @@ constexpr int kCheckpointFrames = 1000;
 // the documents their last run read: taking those from here spares parsing them anew.
 constexpr qsizetype kDecodedBodies = 2048;
 
-double wallClockMs() { return double(QDateTime::currentMSecsSinceEpoch()); }
+double wallClockMs() { return double(platform::systemClock()->nowMs()); }
 
 } // namespace
 

@@ -157,12 +157,12 @@ LocalSyncServer::LocalSyncServer(LocalDocumentStore &db, TokenAuthority &tokens,
     , m_tcp(std::make_unique<QTcpServer>())
     , m_server(std::make_unique<QWebSocketServer>(QStringLiteral("fenlark-local"), QWebSocketServer::NonSecureMode))
     , m_answers(db)
-    , m_nowSeconds([] { return QDateTime::currentSecsSinceEpoch(); })
+    , m_nowSeconds([&db] { return qint64(db.clock()()) / 1000; })
     , m_peerUid(&LoopbackPeer::ownerUid)
     , m_ownUid(::getuid())
     // Nanoseconds since 1970 to start with, as hosted deployments count, and past the latest
     // stored commit: a restarted server goes on past the timestamps its clients saw before.
-    , m_ts(std::max(Timestamp(QDateTime::currentMSecsSinceEpoch()) * 1'000'000, db.timestamp() + 1))
+    , m_ts(std::max(Timestamp(db.clock()()) * 1'000'000, db.timestamp() + 1))
 {
     // The kernel holds the connections not yet taken; past its queue it drops them, and their
     // clients try again only after a second or more. The queue is made long enough for any burst,
@@ -974,16 +974,21 @@ void LocalSyncServer::handleMutation(Connection &conn, const Mutation &m)
 
 void LocalSyncServer::handleAction(Connection &conn, const Action &m)
 {
-    // Password guessing is slowed before the password is looked at.
+    // Password guessing is slowed before the password is looked at. A change of password checks
+    // the current one: its guesses count against the account as sign-ins do.
     const bool signIn = m.udfPath == "auth:signIn";
+    const bool passwordChange = m.udfPath == "auth:changePassword";
     QString account;
-    if (signIn) {
+    if (signIn || passwordChange) {
         const QJsonObject args = QJsonDocument::fromJson(QByteArray::fromStdString(m.argsJson)).object();
-        account = normalizedEmail(args.value(QStringLiteral("email")).toString());
+        if (signIn)
+            account = normalizedEmail(args.value(QStringLiteral("email")).toString());
+        else if (const auto open = openSession(m_db, args))
+            account = normalizedEmail(open->second.value(QStringLiteral("email")).toString());
         if (const auto wait = m_signIns.wait(account, conn.id, m_nowSeconds())) {
-            const auto refused = FunctionFailure::refusal(
-                QStringLiteral("TOO_MANY_ATTEMPTS"),
-                QStringLiteral("Too many sign-in attempts. Try again in %1 seconds.").arg(*wait));
+            const QString sentence = signIn ? QStringLiteral("Too many sign-in attempts. Try again in %1 seconds.")
+                                            : QStringLiteral("Too many password attempts. Try again in %1 seconds.");
+            const auto refused = FunctionFailure::refusal(QStringLiteral("TOO_MANY_ATTEMPTS"), sentence.arg(*wait));
             send(conn, outcome<ActionResponse>(m.requestId, Unexpected(refused)));
             return;
         }
@@ -991,9 +996,9 @@ void LocalSyncServer::handleAction(Connection &conn, const Action &m)
 
     CallContext ctx{m_db, m_tokens, conn.identity, {}, {}, qint64(m_db.clock()())};
     const auto [result, commit] = runCall(m_functions, ctx, FunctionKind::Action, m.udfPath, m.argsJson, m_ts + 1);
-    if (signIn && result.has_value())
+    if ((signIn || passwordChange) && result.has_value())
         m_signIns.succeeded(account, conn.id);
-    else if (signIn && hasCode(result, "INVALID_CREDENTIALS"))
+    else if ((signIn && hasCode(result, "INVALID_CREDENTIALS")) || (passwordChange && hasCode(result, "WRONG_PASSWORD")))
         m_signIns.failed(account, conn.id, m_nowSeconds());
     send(conn, outcome<ActionResponse>(m.requestId, result));
     if (commit.ts) {

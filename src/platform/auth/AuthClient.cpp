@@ -2,6 +2,7 @@
 
 #include "platform/Logging.h"
 #include "platform/auth/SessionStore.h"
+#include "platform/core/Clock.h"
 #include "platform/realtime/RealtimeClient.h"
 #include "platform/realtime/SyncEngine.h"
 #include "platform/realtime/TokenLifetime.h"
@@ -20,7 +21,7 @@ AuthClient::AuthClient(AuthConfiguration configuration, std::shared_ptr<SessionS
     : QObject(parent)
     , m_configuration(std::move(configuration))
     , m_store(std::move(store))
-    , m_nowSeconds(nowSeconds ? std::move(nowSeconds) : [] { return QDateTime::currentSecsSinceEpoch(); })
+    , m_nowSeconds(nowSeconds ? std::move(nowSeconds) : [] { return platform::systemClock()->nowSeconds(); })
     , m_service(std::make_unique<realtime::RealtimeClient>(m_configuration.serviceUrl, nullptr))
 {
     connect(m_service.get(), &realtime::RealtimeClient::unreachable, this, [this] { setServiceUnreachable(true); });
@@ -122,8 +123,11 @@ void AuthClient::applySession(const QJsonObject &reply)
         m_organizations.append({org.value(QStringLiteral("id")).toString(), org.value(QStringLiteral("name")).toString(),
                                 org.value(QStringLiteral("role")).toString()});
     }
+    QStringList offers;
+    for (const auto &offer : reply.value(QStringLiteral("offers")).toArray())
+        offers.append(offer.toString());
     m_session = AuthSession{reply.value(QStringLiteral("sessionId")).toString(), QStringLiteral("active"),
-                            reply.value(QStringLiteral("lastActiveOrganizationId")).toString()};
+                            reply.value(QStringLiteral("lastActiveOrganizationId")).toString(), offers};
     if (reply.contains(QStringLiteral("sessionSecret"))) {
         m_sessionSecret = reply.value(QStringLiteral("sessionSecret")).toString();
         m_store->save(m_session->id + QLatin1Char(' ') + m_sessionSecret);
@@ -237,6 +241,22 @@ void AuthClient::signOut(Done done)
     call("auth:signOut", args, [done](Expected<QJsonObject, QString>) {
         if (done)
             done(true); // the session is gone here whatever the service says
+    });
+}
+
+void AuthClient::changePassword(const QString &currentPassword, const QString &newPassword, SignInDone done)
+{
+    if (!m_session) {
+        if (done)
+            done(Unexpected(AuthFailure{AuthFailure::Kind::Unavailable, {}, tr("No one is signed in.")}));
+        return;
+    }
+    QJsonObject args = sessionArgs();
+    args.insert(QStringLiteral("currentPassword"), currentPassword);
+    args.insert(QStringLiteral("newPassword"), newPassword);
+    callForFailure("auth:changePassword", args, [done](Expected<QJsonObject, AuthFailure> r) {
+        if (done)
+            done(r ? Expected<bool, AuthFailure>(true) : Unexpected(r.error()));
     });
 }
 

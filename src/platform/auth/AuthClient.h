@@ -82,6 +82,8 @@ struct AuthSession {
     QString id;
     QString status; // "active"
     QString lastActiveOrganizationId;
+    // What the service changes besides the names: "passwordChange", "profilePicture".
+    QStringList offers = {};
     bool operator==(const AuthSession &) const = default;
 };
 
@@ -130,6 +132,12 @@ public:
     // Asks the service for the current session again, for households created or joined since
     // it was read; a failure keeps the session as it is.
     void reloadSession();
+    // Whether the service said it offers `what` (AuthSession::offers) for the current session.
+    bool offers(const QString &what) const { return m_session && m_session->offers.contains(what); }
+    // Changes the password after checking the current one, under the sign-up's rules; the service
+    // ends the user's other sessions. A refusal carries the service's code ("WRONG_PASSWORD",
+    // "WEAK_PASSWORD", "PASSWORD_TOO_LONG", "TOO_MANY_ATTEMPTS").
+    void changePassword(const QString &currentPassword, const QString &newPassword, SignInDone done);
     void updateName(const QString &firstName, const QString &lastName, Done done);
     void updateUser(const AuthUserUpdate &update, Done done);
     // One page of the user's households, oldest membership first.

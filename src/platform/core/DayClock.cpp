@@ -1,5 +1,6 @@
 #include "platform/core/DayClock.h"
 
+#include "platform/core/Clock.h"
 #include "platform/realtime/QtTimerSource.h"
 
 #include <QDateTime>
@@ -16,7 +17,7 @@ struct DayClockTimer
 
 DayClock::DayClock(Dependencies dependencies, QObject *parent)
     : QObject(parent)
-    , m_now(dependencies.now ? std::move(dependencies.now) : [] { return QDateTime::currentDateTime(); })
+    , m_now(dependencies.now ? std::move(dependencies.now) : [] { return systemClock()->now(); })
     , m_timers(dependencies.timers ? std::move(dependencies.timers) : std::make_shared<realtime::QtTimerSource>())
     , m_timer(std::make_unique<DayClockTimer>())
     , m_today(m_now().date())

@@ -1,5 +1,7 @@
 #include "platform/realtime/QtTimerSource.h"
 
+#include "platform/core/Clock.h"
+
 #include <QDateTime>
 #include <QRandomGenerator>
 #include <QTimer>
@@ -41,7 +43,7 @@ ClientOptions ClientOptions::withDefaults() const
 {
     ClientOptions out = *this;
     if (!out.nowMs)
-        out.nowMs = [] { return QDateTime::currentMSecsSinceEpoch(); };
+        out.nowMs = [] { return platform::systemClock()->nowMs(); };
     if (!out.random)
         out.random = [] { return QRandomGenerator::global()->generateDouble(); };
     if (!out.timers)

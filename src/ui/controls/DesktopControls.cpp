@@ -29,6 +29,10 @@ QString DesktopControls::selectLabel(const QVariantList &options, const QVariant
 
 bool DesktopControls::isLoadableAvatarUrl(const QUrl &url)
 {
+    if (url.isValid() && url.scheme() == u"data") {
+        const QString path = url.path(QUrl::FullyEncoded);
+        return path.startsWith(u"image/png;base64,") || path.startsWith(u"image/jpeg;base64,");
+    }
     return url.isValid() && url.scheme() == u"https" && !url.host().isEmpty();
 }
 

@@ -30,7 +30,8 @@ public:
     // when none does.
     Q_INVOKABLE static QString selectLabel(const QVariantList &options, const QVariant &selection);
 
-    // Avatars load only over https, from a host.
+    // Avatars load only over https, from a host, or from a PNG or JPEG picture carried in the
+    // address itself (a picture kept with the profile).
     Q_INVOKABLE static bool isLoadableAvatarUrl(const QUrl &url);
 
     // The text as rich-text markup showing exactly the text: escaped, line breaks kept.

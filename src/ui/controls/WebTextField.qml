@@ -15,6 +15,8 @@ Item {
     // For codes, keys and hex values.
     property bool monospaced: false
     property bool autoFocus: false
+    // For passwords: the text shows as dots, is not copied out and is not learnt by input methods.
+    property bool secret: false
     property string accessibilityLabel
 
     signal submit()
@@ -83,6 +85,8 @@ Item {
         enabled: !root.isDisabled
         clip: true
         selectByMouse: true
+        echoMode: root.secret ? TextInput.Password : TextInput.Normal
+        inputMethodHints: root.secret ? Qt.ImhHiddenText | Qt.ImhSensitiveData | Qt.ImhNoPredictiveText : Qt.ImhNone
         color: Theme.desktop.textPrimary
         selectionColor: DesktopControls.withOpacity(Theme.accent, 0.3)
         selectedTextColor: Theme.desktop.textPrimary

@@ -38,6 +38,7 @@
 #include "shell/SlideOverRoute.h"
 #include "support/QuickItemSearch.h"
 #include "support/SettledClick.h"
+#include "support/StateWait.h"
 #include "ui/Theme.h"
 
 #include <gtest/gtest.h>
@@ -72,7 +73,7 @@ using fenlark::shell::SlideOverRoute;
 
 namespace {
 
-bool waitFor(const std::function<bool()> &condition) { return QTest::qWaitFor(condition, 30000); }
+bool waitFor(const std::function<bool()> &condition) { return fenlark::testing::waitUntil(condition); }
 
 // Whether a message is QML's or JavaScript's, or tells of a fault in a binding or script.
 bool fromQml(QtMsgType type, const QMessageLogContext &context, const QString &message)

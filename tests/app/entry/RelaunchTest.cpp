@@ -11,6 +11,7 @@
 #include "support/PrivateSecretService.h"
 #include "support/QuickItemSearch.h"
 #include "support/SettledClick.h"
+#include "support/StateWait.h"
 #include "support/ViewWarnings.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +33,7 @@ using fenlark::app::FenlarkApp;
 
 namespace {
 
-bool waitFor(const std::function<bool()> &condition) { return QTest::qWaitFor(condition, 30000); }
+bool waitFor(const std::function<bool()> &condition) { return fenlark::testing::waitUntil(condition); }
 
 // Holds back the windows' first frame, as a desktop that maps the window late does, until
 // released: the window's exposure is kept and handed on then.
@@ -151,7 +152,7 @@ TEST_F(RelaunchTest, ARememberedPersonFindsTheDashboardAtEveryStart)
     ASSERT_TRUE(waitFor([&] {
         std::optional<std::optional<QString>> kept;
         reader.load([&](std::optional<QString> session) { kept = session; });
-        return QTest::qWaitFor([&] { return kept.has_value(); }, 5000) && kept->has_value();
+        return fenlark::testing::waitUntil([&] { return kept.has_value(); }) && kept->has_value();
     }));
 
     for (int start = 1; start <= 10; ++start) {

@@ -31,6 +31,7 @@
 #include "support/QuickItemSearch.h"
 #include "support/SeededInvitation.h"
 #include "support/SettledClick.h"
+#include "support/StateWait.h"
 #include "support/ViewWarnings.h"
 
 #include <gtest/gtest.h>
@@ -53,7 +54,7 @@ using fenlark::app::FenlarkApp;
 
 namespace {
 
-bool waitFor(const std::function<bool()> &condition) { return QTest::qWaitFor(condition, 30000); }
+bool waitFor(const std::function<bool()> &condition) { return fenlark::testing::waitUntil(condition); }
 
 using fenlark::testing::ItemSearch;
 
@@ -168,6 +169,13 @@ protected:
             const qreal middle = target->mapToItem(content, QPointF(0, target->height() / 2)).y();
             each->setProperty("contentY", std::clamp(middle - each->height() / 2, 0.0, room));
         }
+    }
+
+    // The window laid out and drawn as it stands, for a render to look at.
+    void settle()
+    {
+        ASSERT_TRUE(fenlark::testing::waitForLayout(*window));
+        ASSERT_TRUE(fenlark::testing::waitForFrame(*window));
     }
 
     void render(const char *name)
@@ -325,7 +333,7 @@ TEST_F(RunningAppTest, ANewPersonSignsUpFromTheWelcomeScreenAndSignsOutAgain)
         ASSERT_TRUE(waitFor([&] { return item("shell")->size() == QSizeF(size); }));
         for (const char *scheme : {"light", "dark"}) {
             app->theme()->setPreference(QString::fromLatin1(scheme));
-            QTest::qWait(50);
+            ASSERT_NO_FATAL_FAILURE(settle());
             ASSERT_TRUE(waitFor([&] { return shown("dashboardColumn") && item("dashboardColumn")->opacity() == 1.0; }));
             render(QStringLiteral("running-app-shell-%1-%2x%3.png")
                        .arg(QLatin1String(scheme))
@@ -338,7 +346,8 @@ TEST_F(RunningAppTest, ANewPersonSignsUpFromTheWelcomeScreenAndSignsOutAgain)
     app->theme()->setPreference(QStringLiteral("light"));
 
     // The pages that show the household's shared figures, light and dark, at 1440x900, for
-    // looking at side by side: the same month's spending, the one review count, what is upcoming.
+    // looking at side by side: the same month's spending, the one review count, what is upcoming,
+    // the goals and the investments.
     window->resize(1440, 900);
     ASSERT_TRUE(waitFor([&] { return item("shell")->width() == 1440; }));
     struct Page {
@@ -349,7 +358,8 @@ TEST_F(RunningAppTest, ANewPersonSignsUpFromTheWelcomeScreenAndSignsOutAgain)
                              Page{"accounts", "accounts", "accounts.page"},
                              Page{"categories", "categories", "categories-page"}, Page{"recurring", "recurring", nullptr},
                              Page{"cashFlow", "cash-flow", nullptr}, Page{"analytics", "analytics", "shell-analytics-page"},
-                             Page{"analytics", "trends", "analytics-tabs", true}}) {
+                             Page{"analytics", "trends", "analytics-tabs", true}, Page{"savings", "savings", nullptr},
+                             Page{"investments", "investments", nullptr}}) {
         if (QQuickItem *row = item((std::string("sidebar-row-") + page.section).c_str()))
             fenlark::testing::clickWhenSettled([&] { return row; });
         if (!waitFor([&] { return shell->selectionText() == QLatin1String(page.section); }))
@@ -363,8 +373,8 @@ TEST_F(RunningAppTest, ANewPersonSignsUpFromTheWelcomeScreenAndSignsOutAgain)
         }
         for (const char *scheme : {"light", "dark"}) {
             app->theme()->setPreference(QString::fromLatin1(scheme));
-            // The page's queries answer from the local backend: what the render shows, not what is checked.
-            QTest::qWait(600);
+            // What the render shows, not what is checked: the page as it stands once drawn.
+            ASSERT_NO_FATAL_FAILURE(settle());
             render(QStringLiteral("running-app-%1-%2.png").arg(QLatin1String(page.name), QLatin1String(scheme)).toLatin1().constData());
         }
         app->theme()->setPreference(QStringLiteral("light"));
@@ -373,7 +383,7 @@ TEST_F(RunningAppTest, ANewPersonSignsUpFromTheWelcomeScreenAndSignsOutAgain)
     // panel and a category's panel.
     click("sidebar-row-transactions");
     ASSERT_TRUE(waitFor([&] { return shown("transactionsFeed"); }));
-    QTest::qWait(600);
+    ASSERT_NO_FATAL_FAILURE(settle());
     render("running-app-transactions-light.png");
     click("sidebar-row-accounts");
     // The everyday account: it has the demo's transactions.
@@ -390,7 +400,7 @@ TEST_F(RunningAppTest, ANewPersonSignsUpFromTheWelcomeScreenAndSignsOutAgain)
     }));
     QMetaObject::invokeMethod(accountRow, "clicked");
     if (waitFor([&] { return shown("accounts-detail-panel"); })) {
-        QTest::qWait(600);
+        ASSERT_NO_FATAL_FAILURE(settle());
         render("running-app-account-panel-light.png");
     }
     shell->slideOver()->close();
@@ -406,7 +416,7 @@ TEST_F(RunningAppTest, ANewPersonSignsUpFromTheWelcomeScreenAndSignsOutAgain)
                 up->setProperty("contentY", feed->mapToItem(up->property("contentItem").value<QQuickItem *>(), QPointF()).y());
                 break;
             }
-        QTest::qWait(600);
+        ASSERT_NO_FATAL_FAILURE(settle());
         render("running-app-category-feed-light.png");
     }
     shell->slideOver()->close();
@@ -511,10 +521,9 @@ TEST_F(RunningAppTest, SomeoneWalksTheDebtPlan)
     for (const QSize size : {QSize(960, 640), QSize(1440, 900)}) {
         window->resize(size);
         ASSERT_TRUE(waitFor([&] { return item("shell")->width() == size.width(); }));
-        QTest::qWait(400);
         for (const char *scheme : {"dark", "light"}) {
             app->theme()->setPreference(QString::fromLatin1(scheme));
-            QTest::qWait(100);
+            ASSERT_NO_FATAL_FAILURE(settle());
             if (shown("toast-title"))
                 render(QStringLiteral("running-app-debt-toast-%1-%2x%3.png")
                            .arg(QLatin1String(scheme))
@@ -825,7 +834,7 @@ TEST_F(RunningAppTest, SomeoneWalksTheirSavings)
             ASSERT_TRUE(sized(size));
             for (const char *scheme : {"dark", "light"}) {
                 app->theme()->setPreference(QString::fromLatin1(scheme));
-                QTest::qWait(100);
+                ASSERT_NO_FATAL_FAILURE(settle());
                 render(QStringLiteral("running-app-savings-%1-%2-%3x%4.png")
                            .arg(QLatin1String(name), QLatin1String(scheme))
                            .arg(size.width())
@@ -1092,7 +1101,7 @@ TEST_F(RunningAppOnItsOwnBackendTest, SomeoneWalksTheirInvestments)
     ASSERT_TRUE(waitFor([&] { return page->rangeKey() == QStringLiteral("1Y"); }));
     QQuickItem *chart = item("investments.history.chart");
     scrollTo(chart);
-    QTest::qWait(50);
+    ASSERT_TRUE(fenlark::testing::waitForLayout(*window, chart));
     const QPoint middle = chart->mapToScene(QPointF(chart->width() / 2, chart->height() / 2)).toPoint();
     QTest::mouseMove(window, middle - QPoint(4, 0));
     QTest::mouseMove(window, middle);
@@ -1258,17 +1267,18 @@ TEST_F(RunningAppOnItsOwnBackendTest, SomeoneWalksTheirInvestments)
         " f.querySelector('[name=username]').value = 'user_good'; f.querySelector('[type=password]').value = 'pass_good'; f.requestSubmit(); })()");
     // Until the positions arrive: the page is driven while it shows, then the backfill brings them.
     bool rendered = false;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
+    ASSERT_TRUE(waitFor([&] {
         if (QQuickItem *web = item("plaidLinkWebView")) {
             if (!rendered && web->property("loadProgress").toInt() == 100) {
                 render("running-app-investments-bank-page.png");
                 rendered = true;
             }
             QMetaObject::invokeMethod(web, "runJavaScript", Q_ARG(QString, step));
+            // A step a tenth of a second, not one a turn: the page's own work runs in between.
             QTest::qWait(100);
         }
         return shown("account-holding-row");
-    }, 60000)) << "the positions arrive";
+    })) << "the positions arrive";
     EXPECT_TRUE(rendered) << "the bank's page loaded";
     render("running-app-investments-consented.png");
     page->closePanel();
@@ -1297,7 +1307,7 @@ TEST_F(RunningAppOnItsOwnBackendTest, SomeoneWalksTheirInvestments)
         const QQuickItem *panel = item("investment-account-panel");
         return panel && panel->width() > 0 && shown("investment-account-panel-value");
     }));
-    QTest::qWait(500);
+    ASSERT_NO_FATAL_FAILURE(settle());
     render("running-app-investments-from-accounts.png");
     currentPage()->closePanel();
     ASSERT_TRUE(waitFor([&] { return currentPage()->panelId().isEmpty(); }));
@@ -1354,6 +1364,10 @@ TEST_F(RunningAppTest, SomeoneClosesAMonthOfAnInvestmentAccount)
     ASSERT_TRUE(waitFor([&] { return shown("monthclose-detail") && shown("monthclose-close-button"); })) << "last month is open";
     EXPECT_FALSE(item("monthclose-close-button")->property("active").toBool()) << "it is off";
     render("running-app-month-close-open.png");
+    app->theme()->setPreference(QStringLiteral("dark"));
+    QCoreApplication::processEvents();
+    render("running-app-month-close-open-dark.png");
+    app->theme()->setPreference(QStringLiteral("light"));
     // The month's fee is not cleared yet: ticked, and kept once the backend has it.
     // A row of the month's own list, not of the earlier months' under it.
     const auto fee = [&] {

@@ -5,6 +5,8 @@
 #include "app/welcome/StandInHostedAuthentication.h"
 #include "support/QuickItemSearch.h"
 #include "support/QuickViewEnvironment.h"
+#include "support/StateWait.h"
+#include "support/WindowLayout.h"
 
 #include "SignedOutTest.h"
 
@@ -132,7 +134,8 @@ TEST_F(WelcomeScreenSignUpTest, TheSheetSaysWhatIsMissingOrRefusedUnderItsEntryA
         for (const QSize size : {QSize(1440, 900), QSize(960, 640)}) {
             theme.setPreference(QString::fromLatin1(scheme));
             window->resize(size);
-            QTest::qWait(50);
+            ASSERT_TRUE(fenlark::testing::waitForLayout(*window));
+            ASSERT_TRUE(fenlark::testing::waitForFrame(*window));
             EXPECT_TRUE(window->grabWindow().save(QStringLiteral(WELCOME_RENDER_DIR "/sign-in-missing-%1-%2x%3.png")
                                                       .arg(QLatin1String(scheme))
                                                       .arg(size.width())

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QTimeZone>
 
 #include <chrono>
 #include <cstdlib>
@@ -49,6 +50,15 @@ TEST(DateKeysTest, DayKeysFollowTheDeviceZoneAtEachCall)
         ZoneOverride ahead("Asia/Tokyo");
         EXPECT_EQ(dateKey(utc(2024, 12, 31, 15, 0)), "2025-01-01");
     }
+}
+
+// Today by the injected clock, in the device's zone as it is when asked.
+TEST(DateKeysTest, TodayIsTheClocksDayInTheDeviceZone)
+{
+    const platform::ManualClock clock(QDateTime(QDate(2024, 12, 31), QTime(15, 0), QTimeZone::utc()));
+    EXPECT_EQ(todayKey(clock), "2024-12-31");
+    ZoneOverride ahead("Asia/Tokyo");
+    EXPECT_EQ(todayKey(clock), "2025-01-01");
 }
 
 TEST(DateKeysTest, TodayIsTheDayKeyOfNow)

@@ -10,6 +10,7 @@
 #include "shell/ToastActivity.h"
 #include "support/MotionOn.h"
 #include "support/QuickViewWindow.h"
+#include "support/StateWait.h"
 #include "support/ViewWarnings.h"
 
 #include <QAccessible>
@@ -282,13 +283,7 @@ TEST(AssistantPanelView, RowsOfAThreadLeftFadeOutAndTheTranscriptStillFollowsIts
     EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
 }
 
-// Runs events until `done`, for at most about three seconds.
-bool waitUntil(const std::function<bool()> &done)
-{
-    for (int i = 0; i < 300 && !done(); ++i)
-        QTest::qWait(10);
-    return done();
-}
+using fenlark::testing::waitUntil;
 
 // With motion on, the transcript glides to new content instead of jumping there, a wheel or a
 // drag of the user's stops a glide where it is, and the live row and the slow note fade in and
@@ -337,7 +332,13 @@ TEST(AssistantPanelView, TheTranscriptGlidesToNewContentAndItsNotesFade)
                       Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(&w.window, &wheel);
     EXPECT_FALSE(glide->property("running").toBool()) << "the glide went on under the user's wheel";
-    QTest::qWait(600);
+    // What would take it back is a glide of its own, started a turn after the wheel's scroll has
+    // come to rest: the queued turns run before each look.
+    const auto atRest = [&] {
+        w.settle();
+        return !transcript->property("moving").toBool() && !glide->property("running").toBool() && fenlark::testing::isLaidOut(w.window);
+    };
+    ASSERT_TRUE(waitUntil(atRest));
     EXPECT_LT(at(), bottomOf(transcript) - 1) << "the transcript went back to the bottom";
 
     // Back at the bottom, the user drags while a glide runs: the same.
@@ -353,7 +354,7 @@ TEST(AssistantPanelView, TheTranscriptGlidesToNewContentAndItsNotesFade)
     EXPECT_FALSE(glide->property("running").toBool()) << "the glide went on under the user's drag";
     EXPECT_TRUE(transcript->property("moving").toBool()) << "the drag did not reach the transcript";
     QTest::mouseRelease(&w.window, Qt::LeftButton, Qt::NoModifier, grip + QPoint(0, 60), 16);
-    QTest::qWait(600);
+    ASSERT_TRUE(waitUntil(atRest));
     EXPECT_LT(at(), bottomOf(transcript) - 1) << "the transcript went back to the bottom";
 
     // The live row comes and goes, and the slow note with it, each through a fade.

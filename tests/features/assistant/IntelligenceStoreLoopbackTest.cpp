@@ -88,7 +88,7 @@ protected:
 
     realtime::QtTimerSource timers;
     // The backend checks the day a question is sent on against its own clock.
-    IntelligenceStore store{{timers, nullptr, {}, QTimeZone::utc()}};
+    IntelligenceStore store{{timers, nullptr, [this] { return clock->now(); }, QTimeZone::utc()}};
 };
 
 TEST_F(IntelligenceStoreLoopbackTest, AnOwnerTurnsItOnAsksRatesKeepsAndDeletesEverything)

@@ -9,6 +9,7 @@
 #include "features/settings/store/SettingsStore.h"
 #include "features/settings/store/SettingsStoreDescriptor.h"
 #include "shell/AuthenticatedShell.h"
+#include "support/StateWait.h"
 
 #include <QBuffer>
 #include <QGuiApplication>
@@ -85,15 +86,18 @@ public:
     using QNetworkAccessManager::QNetworkAccessManager;
 
 protected:
-    QNetworkReply *createRequest(Operation, const QNetworkRequest &request, QIODevice *) override
+    QNetworkReply *createRequest(Operation operation, const QNetworkRequest &request, QIODevice *data) override
     {
+        // A picture kept in the address is read from it, as without this network.
+        if (request.url().scheme() == QLatin1String("data"))
+            return QNetworkAccessManager::createRequest(operation, request, data);
         QByteArray body;
         if (request.url() == QUrl(QStringLiteral("https://avatar.test/ada.png")))
             body = picture();
         return new CannedReply(request, body, this);
     }
 
-private:
+public:
     // Warm stripes, so a drawn picture is easy to tell from the initials' plain fill.
     static QByteArray picture()
     {
@@ -166,7 +170,7 @@ protected:
     // Waits until the picture has loaded or failed.
     void settlePicture()
     {
-        QTRY_VERIFY_WITH_TIMEOUT(avatarPicture()->property("status").toInt() != 2 /* Image.Loading */, 5000);
+        ASSERT_TRUE(fenlark::testing::waitUntil([&] { return avatarPicture()->property("status").toInt() != 2 /* Image.Loading */; }));
         for (int i = 0; i < 5; ++i)
             QCoreApplication::processEvents();
     }
@@ -185,7 +189,7 @@ protected:
         for (QWindow *w : windows) {
             auto *menu = qobject_cast<QQuickWindow *>(w);
             if (menu && menu != &window && menu->isVisible()) {
-                QTRY_VERIFY_WITH_TIMEOUT(menu->isExposed(), 5000);
+                ASSERT_TRUE(fenlark::testing::waitUntil([&] { return menu->isExposed(); }));
                 menu->grabWindow().save(QStringLiteral(SETTINGS_RENDER_DIR "/") + QString::fromLatin1(name), "PNG");
                 return;
             }
@@ -210,6 +214,19 @@ TEST_P(AccountButtonView, TheProfilePictureReplacesTheInitialsOnceLoaded)
     EXPECT_EQ(avatarPicture()->property("status").toInt(), 1 /* Image.Ready */);
     EXPECT_FALSE(avatarInitials()->isVisible());
     save(dark ? "account-button-picture-dark.png" : "account-button-picture-light.png");
+}
+
+// The photo chosen in the app is kept in the profile as a data address.
+TEST_P(AccountButtonView, APictureKeptInTheProfileReplacesTheInitials)
+{
+    const bool dark = GetParam();
+    show(dark);
+    s.send("users:getCurrentProfile", R"({"name":"Ada Lovelace","profilePictureUrl":"data:image/png;base64,)"
+                                          + PictureNetwork::picture().toBase64().toStdString() + R"("})");
+    settlePicture();
+    EXPECT_EQ(avatarPicture()->property("status").toInt(), 1 /* Image.Ready */);
+    EXPECT_FALSE(avatarInitials()->isVisible());
+    save(dark ? "account-button-kept-picture-dark.png" : "account-button-kept-picture-light.png");
 }
 
 TEST_P(AccountButtonView, APictureThatFailsShowsTheInitials)
@@ -243,7 +260,7 @@ TEST_P(AccountButtonView, TheOpenMenuKeepsWhatItShowedWhenItOpened)
     s.send("users:getCurrentProfile", R"({"name":"Ada Lovelace"})");
     QQuickItem *button = named(QStringLiteral("sidebar-account"));
     QMetaObject::invokeMethod(button, "openMenu");
-    QTRY_VERIFY_WITH_TIMEOUT(button->property("isMenuOpen").toBool(), 5000);
+    ASSERT_TRUE(fenlark::testing::waitUntil([&] { return button->property("isMenuOpen").toBool(); }));
     EXPECT_EQ(button->property("menuName").toString(), QStringLiteral("Ada Lovelace"));
     EXPECT_EQ(button->property("menuInitials").toString(), QStringLiteral("AL"));
     saveMenu(GetParam() ? "account-menu-dark.png" : "account-menu-light.png");
@@ -253,9 +270,9 @@ TEST_P(AccountButtonView, TheOpenMenuKeepsWhatItShowedWhenItOpened)
     EXPECT_EQ(button->property("menuName").toString(), QStringLiteral("Ada Lovelace")) << "held while open";
 
     QMetaObject::invokeMethod(button, "openMenu"); // a second click closes it
-    QTRY_VERIFY_WITH_TIMEOUT(!button->property("isMenuOpen").toBool(), 5000);
+    ASSERT_TRUE(fenlark::testing::waitUntil([&] { return !button->property("isMenuOpen").toBool(); }));
     QMetaObject::invokeMethod(button, "openMenu");
-    QTRY_VERIFY_WITH_TIMEOUT(button->property("isMenuOpen").toBool(), 5000);
+    ASSERT_TRUE(fenlark::testing::waitUntil([&] { return button->property("isMenuOpen").toBool(); }));
     EXPECT_EQ(button->property("menuName").toString(), QStringLiteral("Grace Hopper")) << "taken again on opening";
     QMetaObject::invokeMethod(button, "openMenu");
 }

@@ -61,7 +61,7 @@ protected:
     {
         if (!m_category)
             m_category = std::make_unique<HouseholdCategoryModel>(HouseholdCategoryModel::Dependencies{
-                &households, &access, nullptr, &toaster, [this] { log << QStringLiteral("dashboard"); }});
+                &households, &access, nullptr, &toaster, [this] { log << QStringLiteral("dashboard"); }, mailsInvitations});
         return *m_category;
     }
     FakeHouseholdTeam &team() { return *households.made; }
@@ -71,6 +71,7 @@ protected:
     fenlark::testing::FakeHouseholdAccess access;
     FakeHouseholdSettings households;
     QStringList log;
+    bool mailsInvitations = true;
 
 private:
     std::unique_ptr<HouseholdCategoryModel> m_category;
@@ -236,6 +237,36 @@ TEST_F(HouseholdCategoryTest, MemberMenusFollowTheLockAndTheMembersAccess)
         category().setLocked(false);
         access.setReadOnly(false);
     }
+}
+
+// Each member's row carries their picture, or their initials where they have none.
+TEST_F(HouseholdCategoryTest, AMembersPictureOrInitialsStandBesideTheirName)
+{
+    TeamSectionsModel &sections = *category().team();
+    household::TeamOverview shown = overview(3, 0);
+    shown.members[0].imageUrl = records::Text("data:image/png;base64,iVBORw0KGgo=");
+    shown.members[1].imageUrl = records::Text("   ");
+    team().setOverview(shown);
+    const auto *rows = sections.membersObject();
+    const auto role = [&](int row, const char *name) { return rows->data(rows->index(row), rows->roleNames().key(name)); };
+    EXPECT_EQ(role(0, "avatarUrl").toUrl(), QUrl(QStringLiteral("data:image/png;base64,iVBORw0KGgo=")));
+    EXPECT_EQ(role(1, "avatarUrl").toUrl(), QUrl()) << "a blank address is none";
+    EXPECT_EQ(role(1, "initials").toString(), QStringLiteral("P1"));
+}
+
+// The embedded backend mails nothing: neither the form nor its toast says an e-mail comes.
+TEST_F(HouseholdCategoryTest, WhereNothingIsMailedNoEmailIsPromised)
+{
+    mailsInvitations = false;
+    TeamSectionsModel &sections = *category().team();
+    team().setOverview(overview(2, 0));
+    ASSERT_EQ(sections.values().inviteCase, TeamInviteCase::MayInvite);
+    EXPECT_FALSE(sections.values().inviteDescription.contains(QStringLiteral("email"))) << sections.values().inviteDescription.toStdString();
+    sections.setInviteEmail(QStringLiteral("robin@example.com"));
+    sections.sendInvite();
+    team().inviteDone(true);
+    EXPECT_EQ(toaster.title(), QStringLiteral("Invitation sent"));
+    EXPECT_FALSE(toaster.description().contains(QStringLiteral("email"))) << toaster.description().toStdString();
 }
 
 TEST_F(HouseholdCategoryTest, AFullHouseholdOffersNoFormUntilSomeoneLeaves)

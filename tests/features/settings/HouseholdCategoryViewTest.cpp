@@ -4,6 +4,9 @@
 #include "HouseholdFakes.h"
 #include "SettingsCategoryViews.h"
 
+#include <QBuffer>
+#include <QImage>
+
 
 namespace fenlark::settings {
 namespace {
@@ -29,6 +32,14 @@ household::TeamOverview overview(std::optional<double> limit)
     add("u1", "org:admin", false, "Rue <i>Okafor</i>", "rue@example.com");
     add("u2", "org:member", false, "", "sam@example.com");
     add("u3", "org:viewer", false, "Jordan Lee", "jordan@example.com");
+    // Rue's photo, kept in the profile: a plain square of one colour.
+    QImage photo(64, 64, QImage::Format_RGB32);
+    photo.fill(QColor(0x3b, 0x82, 0x6e));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    photo.save(&buffer, "PNG");
+    o.members[1].imageUrl = records::Text("data:image/png;base64," + bytes.toBase64().toStdString());
     household::TeamInvitation invitation;
     invitation.clerkInvitationId = records::Text("i1");
     invitation.emailAddress = records::Text("robin@example.com");

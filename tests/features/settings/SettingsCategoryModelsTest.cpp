@@ -104,7 +104,10 @@ TEST(SettingsCategoryModelsTest, OnTheEmbeddedBackendNothingIsSaidToBeSyncedOrMa
 {
     EXPECT_EQ(AccountTexts::signOutDescription(false), QStringLiteral("Your data stays safely synced to your account."));
     EXPECT_EQ(AccountTexts::signOutDescription(true), QStringLiteral("Your data stays on this computer."));
-    EXPECT_FALSE(AccountTexts::securityDescription().contains(QStringLiteral("passkeys")));
+    // The security row offers only what the sign-in service has.
+    for (const bool offered : {false, true})
+        EXPECT_FALSE(AccountTexts::securityDescription(offered).contains(QStringLiteral("passkeys"))) << offered;
+    EXPECT_EQ(AccountTexts::securityDescription(false), QStringLiteral("You sign in with your e-mail address and password."));
     const QString mailed = teamtexts::invitedMessage(QStringLiteral("jo@example.com"), household::TeamMemberRole::Member, true);
     const QString kept = teamtexts::invitedMessage(QStringLiteral("jo@example.com"), household::TeamMemberRole::Member, false);
     EXPECT_TRUE(mailed.endsWith(QStringLiteral("otherwise it's in their email.")));

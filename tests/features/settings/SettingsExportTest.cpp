@@ -7,6 +7,7 @@
 #include "features/settings/export/rules/SettingsExportStream.h"
 #include "features/settings/export/records/SettingsJSONValueCodec.h"
 #include "features/settings/store/SettingsStore.h"
+#include "support/StateWait.h"
 
 #include <QDir>
 #include <QFile>
@@ -223,7 +224,7 @@ struct ExportBench
     // The file is built and written off the window's thread; its outcome comes back to it.
     void finish()
     {
-        QTRY_VERIFY_WITH_TIMEOUT(!store.isExporting(), 10000);
+        ASSERT_TRUE(fenlark::testing::waitUntil([&] { return !store.isExporting(); }));
     }
     QByteArray file(const char *name) const
     {

@@ -9,6 +9,7 @@
 #include "features/settings/rules/DeletionTexts.h"
 #include "features/settings/store/SettingsStore.h"
 #include "shell/SettingsToaster.h"
+#include "support/StateWait.h"
 
 #include <QDir>
 #include <QFile>
@@ -350,7 +351,7 @@ TEST(SettingsPageModelTest, AnExportIsSavedWhereChosenAndItsPrivateCopyGoes)
         s.answerWhenAsked("users:exportUserDataBase", R"({"accounts":[]})");
         for (const std::string &table : SettingsStore::pagedExportTables())
             s.answerWhenAsked("users:exportUserDataPage", R"({"rows":[],"isDone":true})", "\"table\":\"" + table + "\"");
-        QTRY_COMPARE_WITH_TIMEOUT(asks.count(), 1, 10000);
+        ASSERT_TRUE(fenlark::testing::waitUntil([&] { return asks.count() == 1; }));
     };
     exportOnce();
     EXPECT_EQ(asks.at(0).at(0).toUrl().fileName(), QStringLiteral("fenlark-backup-2026-12-20.json"));

@@ -25,6 +25,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+
 namespace fenlark::settings {
 namespace {
 
@@ -51,7 +53,8 @@ private:
     int m_kept;
 };
 
-// The sign-in service's names, changed at once.
+// The sign-in service's names and password, changed at once; with `offers` off, a service that
+// changes neither the password nor the picture.
 class FixedProfile : public shell::ProfileEditor
 {
 public:
@@ -64,9 +67,38 @@ public:
         last = lastName;
         done(std::nullopt);
     }
+    bool offersPasswordChange() const override { return offers; }
+    bool offersProfilePicture() const override { return offers; }
+    void changePassword(const QString &current, const QString &next, PasswordDone done) override
+    {
+        if (current != password) {
+            done(PasswordRefusal{PasswordRefusal::Field::Current, QStringLiteral("The current password is not right.")});
+            return;
+        }
+        password = next;
+        done(std::nullopt);
+    }
 
     QString first = QStringLiteral("Ada"), last = QStringLiteral("Lovelace");
+    QString password = QStringLiteral("correct horse");
+    bool offers = true;
 };
+
+// A profile whose picture is kept in it: a 256-pixel square of two colours.
+std::string profileWithPicture()
+{
+    QImage image(256, 256, QImage::Format_RGB32);
+    image.fill(QColor(0x2f, 0x6f, 0x5e));
+    for (int y = 128; y < 256; ++y)
+        for (int x = 0; x < 256; ++x)
+            image.setPixelColor(x, y, QColor(0xe8, 0xb9, 0x4a));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", 88);
+    return R"({"name":"Ada Lovelace","email":"ada@example.com","_creationTime":1735689600000,"profilePictureUrl":"data:image/jpeg;base64,)"
+           + bytes.toBase64().toStdString() + R"("})";
+}
 
 struct Page
 {
@@ -216,6 +248,109 @@ TEST(SettingsPageView, TheProfileSheetChangesTheNames)
         QuickViewWindow::settle();
         EXPECT_EQ(page.profile.first, QStringLiteral("Augusta")) << "sent trimmed";
         EXPECT_FALSE(view->find(QStringLiteral("settings-profile-sheet"))) << "closed once saved";
+    }
+    environment.theme.setPreference(QStringLiteral("light"));
+}
+
+// The password sheet from the security row: what the service refuses shows under its field, and
+// once changed the sheet closes with a toast.
+TEST(SettingsPageView, ThePasswordSheetSaysWhatIsWrongAndClosesOnceChanged)
+{
+    auto &environment = QuickViewEnvironment::get();
+    const fenlark::testing::ViewWarnings warnings;
+    for (const char *theme : {"light", "dark"}) {
+        SCOPED_TRACE(theme);
+        environment.theme.setPreference(QString::fromLatin1(theme));
+        Page page;
+        auto view = page.show(QSize(1440 - 240, 900));
+        page.s.send("users:getCurrentProfile", kProfile);
+        QuickViewWindow::settle();
+        view->click(view->find(QStringLiteral("settings-security-row")));
+        QuickViewWindow::settle();
+        const auto field = [&](const char *name) { return view->find(QStringLiteral("settings-password-%1-field").arg(QLatin1String(name))); };
+        ASSERT_TRUE(field("current") && field("new") && field("confirm"));
+        EXPECT_TRUE(view->save(QStringLiteral("settings-password-sheet-%1.png").arg(QLatin1String(theme))));
+        field("current")->setProperty("text", QStringLiteral("wrong horse"));
+        field("new")->setProperty("text", QStringLiteral("battery staple"));
+        field("confirm")->setProperty("text", QStringLiteral("battery staple"));
+        view->click(view->find(QStringLiteral("settings-password-save")));
+        QuickViewWindow::settle();
+        QQuickItem *error = view->find(QStringLiteral("settings-password-current-error"));
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->property("text").toString(), QStringLiteral("The current password is not right."));
+        EXPECT_FALSE(view->find(QStringLiteral("settings-password-new-error")));
+        EXPECT_TRUE(view->save(QStringLiteral("settings-password-sheet-refused-%1.png").arg(QLatin1String(theme))));
+        field("current")->setProperty("text", QStringLiteral("correct horse"));
+        view->click(view->find(QStringLiteral("settings-password-save")));
+        QuickViewWindow::settle();
+        EXPECT_EQ(page.profile.password, QStringLiteral("battery staple"));
+        EXPECT_FALSE(view->find(QStringLiteral("settings-password-sheet"))) << "closed once changed";
+        EXPECT_EQ(page.model(*view)->toaster()->title(), QStringLiteral("Password changed"));
+        // Opened again, it holds nothing of the last change.
+        view->click(view->find(QStringLiteral("settings-security-row")));
+        QuickViewWindow::settle();
+        EXPECT_EQ(field("current")->property("text").toString(), QString());
+        EXPECT_FALSE(view->find(QStringLiteral("settings-password-current-error")));
+    }
+    environment.theme.setPreference(QStringLiteral("light"));
+}
+
+// The photo row and the profile sheet with a kept picture, which the sheet removes; a service that
+// keeps no picture and changes no password gets neither row, and the security row only says how
+// one signs in.
+TEST(SettingsPageView, ThePhotoShowsWhereTheAvatarIsAndOnlyWhatTheServiceOffersIsOffered)
+{
+    auto &environment = QuickViewEnvironment::get();
+    const fenlark::testing::ViewWarnings warnings;
+    const std::string withPicture = profileWithPicture();
+    for (const char *theme : {"light", "dark"}) {
+        SCOPED_TRACE(theme);
+        environment.theme.setPreference(QString::fromLatin1(theme));
+        Page page;
+        auto view = page.show(QSize(1440 - 240, 900));
+        // The page's store and the window's own (the account button's, bound by the sidebar) both
+        // read the profile.
+        page.shellObject->bindAccountSettings();
+        page.s.pump();
+        for (const auto &request : page.s.h.client->requests())
+            if (request.kind == "query" && request.name == "users:getCurrentProfile" && !*request.cancelled)
+                request.send(withPicture);
+        page.s.pump();
+        QuickViewWindow::settle();
+        QQuickItem *card = view->find(QStringLiteral("settings-profile-card"));
+        ASSERT_TRUE(card);
+        QQuickItem *cardAvatar = view->findAny(QStringLiteral("settings-avatar"), card);
+        ASSERT_TRUE(cardAvatar);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return cardAvatar->property("showsPicture").toBool(); }, 5000)) << "the kept picture, not the initials";
+        QuickViewWindow::settle();
+        QQuickItem *row = view->find(QStringLiteral("settings-photo-row"));
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->property("value").toString(), QStringLiteral("Change"));
+        EXPECT_TRUE(view->save(QStringLiteral("settings-account-photo-%1.png").arg(QLatin1String(theme))));
+        view->click(row);
+        QuickViewWindow::settle();
+        QQuickItem *photo = view->find(QStringLiteral("settings-profile-photo"));
+        ASSERT_TRUE(photo);
+        EXPECT_TRUE(view->find(QStringLiteral("settings-photo-choose")));
+        EXPECT_TRUE(view->save(QStringLiteral("settings-profile-sheet-photo-%1.png").arg(QLatin1String(theme))));
+        view->click(view->find(QStringLiteral("settings-photo-remove")));
+        QuickViewWindow::settle();
+        EXPECT_TRUE(page.s.h.call("users:removeProfilePicture"));
+
+        Page elsewhere;
+        elsewhere.profile.offers = false;
+        auto plain = elsewhere.show(QSize(1440 - 240, 900));
+        elsewhere.s.send("users:getCurrentProfile", kProfile);
+        QuickViewWindow::settle();
+        EXPECT_FALSE(plain->find(QStringLiteral("settings-photo-row")));
+        EXPECT_FALSE(plain->find(QStringLiteral("settings-security-row")));
+        QQuickItem *signIn = plain->find(QStringLiteral("settings-sign-in-row"));
+        ASSERT_TRUE(signIn);
+        EXPECT_TRUE(plain->save(QStringLiteral("settings-account-plain-%1.png").arg(QLatin1String(theme))));
+        plain->click(plain->find(QStringLiteral("settings-avatar-button")));
+        QuickViewWindow::settle();
+        EXPECT_TRUE(plain->find(QStringLiteral("settings-profile-first-name")));
+        EXPECT_FALSE(plain->find(QStringLiteral("settings-profile-photo")));
     }
     environment.theme.setPreference(QStringLiteral("light"));
 }

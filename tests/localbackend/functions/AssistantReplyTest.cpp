@@ -323,6 +323,21 @@ TEST_F(AssistantReplyTest, CutBackRanksTheLargestCategoriesAndBudgetsComeAsATabl
     EXPECT_TRUE(fallback.startsWith(s("I answer a fixed set of questions in English"))) << fallback.toStdString();
 }
 
+// A household with no Uncategorized category keeps its uncategorised spending under none, as
+// every page does, and the pages name it Uncategorized: it is a place to cut back all the same.
+TEST_F(AssistantReplyTest, UncategorisedSpendingIsAPlaceToCutBackWithoutAnUncategorizedCategory)
+{
+    backend->store().patch(s("categories"), category[s("Uncategorized")], {{s("name"), s("Odds and ends")}});
+    backend->store().insert(s("transactions"), {{s("householdId"), demo}, {s("accountId"), account("Everyday Checking")},
+                                                {s("type"), s("Expense")}, {s("amount"), -9000.0}, {s("description"), s("Roof repair")},
+                                                {s("date"), s("2025-02-10")}, {s("month"), s("2025-02")}, {s("reviewStatus"), s("reviewed")}});
+    const QJsonArray charts = itemsOfKind(ask(*owner, startThread(*owner), s("Where could we cut back?")), "chart");
+    ASSERT_EQ(charts.size(), 1);
+    const QJsonObject first = charts[0].toObject().value(s("series")).toArray()[0].toObject().value(s("points")).toArray()[0].toObject();
+    EXPECT_EQ(first.value(s("label")).toString(), s("Uncategorized"));
+    EXPECT_GE(first.value(s("value")).toDouble(), 3000);
+}
+
 // Steps come one a frame, then the words a few a frame, never two writes within a frame; the
 // last write leaves the message, marks the thread unread and tells the inbox.
 TEST_F(AssistantReplyTest, AReplyStreamsOneWriteAFrameAndEndsUnreadWithANotice)

@@ -17,6 +17,7 @@
 #include "localbackend/store/SqliteConnection.h"
 #include "localbackend/store/SqliteStatement.h"
 #include "localbackend/sync/LocalSyncServer.h"
+#include "support/TestNow.h"
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -210,10 +211,13 @@ QString monthEnd(const QDate &first) { return first.addDays(first.daysInMonth() 
 class LedgerAuditPagesTest : public fixture::InboxBackendTest
 {
 protected:
+    // On the day the run is pinned to: the figures must agree at month and year ends too.
+    LedgerAuditPagesTest() { at = fenlark::testing::testNow(); }
+
     void SetUp() override
     {
         InboxBackendTest::SetUp();
-        backend->store().setClock([this] { return double(nowMs); });
+        nowMs = at.toMSecsSinceEpoch();
         backend->bankBackfills().setAutomatic(false);
         backend->bankBackfills().setPacing({0, 0, 0});
     }
@@ -221,6 +225,14 @@ protected:
     QDate todayDate() const { return QDateTime::fromMSecsSinceEpoch(nowMs).date(); }
     QString today() const { return todayDate().toString(Qt::ISODate); }
     QDate thisMonth() const { return QDate(todayDate().year(), todayDate().month(), 1); }
+    // Day `n` of this month, or today when that is later than today.
+    QString dayOfThisMonth(int n) const { return std::min(todayDate(), thisMonth().addDays(n - 1)).toString(Qt::ISODate); }
+    // Day `n` of the month `back` months before this one.
+    QString dayOfMonthBefore(int back, int n) const
+    {
+        const QDate first = thisMonth().addMonths(-back);
+        return first.addDays(std::min(n, first.daysInMonth()) - 1).toString(Qt::ISODate);
+    }
 
     QJsonValue shown(const char *function, const QJsonObject &args = {}) { return ok(owner->query(function, args), function); }
 
@@ -962,7 +974,7 @@ FROM documents d WHERE d.tbl = 'debts' AND d.household = ?1
                 three[id] += cents;
         std::vector<std::pair<QString, qint64>> ranked;
         for (const auto &[id, cents] : three)
-            if (cents > 0 && categories.count(id) && nameOf(id) != s("Rent"))
+            if (cents > 0 && (id.isEmpty() || categories.count(id)) && nameOf(id) != s("Rent"))
                 ranked.emplace_back(id, cents);
         std::sort(ranked.begin(), ranked.end(), [](const auto &a, const auto &b) { return a.second != b.second ? a.second > b.second : a.first < b.first; });
         ranked.resize(std::min<std::size_t>(ranked.size(), 5));
@@ -1031,15 +1043,15 @@ FROM documents d WHERE d.tbl = 'debts' AND d.household = ?1
     void importRows()
     {
         const QJsonArray rows{
-            QJsonObject{{s("date"), s("2025-03-10")}, {s("account"), s("Everyday Checking")}, {s("type"), s("Expense")},
+            QJsonObject{{s("date"), dayOfThisMonth(10)}, {s("account"), s("Everyday Checking")}, {s("type"), s("Expense")},
                         {s("amount"), -42.17}, {s("category"), s("Groceries")}, {s("description"), s("Corner shop")}},
-            QJsonObject{{s("date"), s("2025-03-12")}, {s("account"), s("Everyday Checking")}, {s("type"), s("Income")},
+            QJsonObject{{s("date"), dayOfThisMonth(12)}, {s("account"), s("Everyday Checking")}, {s("type"), s("Income")},
                         {s("amount"), 310.0}, {s("description"), s("Side gig")}},
-            QJsonObject{{s("date"), s("2025-03-13")}, {s("account"), s("Everyday Checking")}, {s("type"), s("Transfer")},
+            QJsonObject{{s("date"), dayOfThisMonth(13)}, {s("account"), s("Everyday Checking")}, {s("type"), s("Transfer")},
                         {s("amount"), -100.0}, {s("description"), s("Move to savings")}, {s("transferAccount"), s("Rainy Day Savings")}},
-            QJsonObject{{s("date"), s("2025-02-20")}, {s("account"), s("Everyday Checking")}, {s("type"), s("Expense")},
+            QJsonObject{{s("date"), dayOfMonthBefore(1, 20)}, {s("account"), s("Everyday Checking")}, {s("type"), s("Expense")},
                         {s("amount"), -19.99}, {s("description"), s("Unknown shop")}},
-            QJsonObject{{s("date"), s("2025-01-20")}, {s("account"), s("Everyday Checking")}, {s("type"), s("Expense")},
+            QJsonObject{{s("date"), dayOfMonthBefore(2, 20)}, {s("account"), s("Everyday Checking")}, {s("type"), s("Expense")},
                         {s("amount"), -23.45}, {s("description"), s("Hardware Haven")}},
         };
         const QString session = ok(owner->mutate("imports:createImportSession", {{s("importType"), s("transactions")},
@@ -1057,9 +1069,9 @@ FROM documents d WHERE d.tbl = 'debts' AND d.household = ?1
             if (v.toObject().value(s("accountId")).toString() == accountNamed("Car Loan"))
                 carLoan = v.toObject().value(s("_id")).toString();
         ASSERT_FALSE(carLoan.isEmpty());
-        ok(owner->mutate("debts:recordDebtPayment", {{s("debtId"), carLoan}, {s("amount"), 412.0}, {s("date"), s("2025-03-14")}}), "car loan");
+        ok(owner->mutate("debts:recordDebtPayment", {{s("debtId"), carLoan}, {s("amount"), 412.0}, {s("date"), dayOfThisMonth(14)}}), "car loan");
         ok(owner->mutate("transactions:addTransaction", {{s("accountId"), accountNamed("Everyday Checking")}, {s("type"), s("Credit Card Payment")},
-                                                         {s("amount"), 250.0}, {s("description"), s("Card payment")}, {s("date"), s("2025-03-14")},
+                                                         {s("amount"), 250.0}, {s("description"), s("Card payment")}, {s("date"), dayOfThisMonth(14)},
                                                          {s("transferAccountId"), accountNamed("Summit Balance Card")}}),
            "card payment");
     }
@@ -1072,7 +1084,7 @@ FROM documents d WHERE d.tbl = 'debts' AND d.household = ?1
             if (v.toObject().value(s("fundingMode")).toString() != s("accountBalance") && goal.isEmpty())
                 goal = v.toObject().value(s("_id")).toString();
         ASSERT_FALSE(goal.isEmpty());
-        ok(owner->mutate("savingsGoals:addManualContribution", {{s("goalId"), goal}, {s("amount"), 125.55}, {s("date"), s("2025-03-14")}}),
+        ok(owner->mutate("savingsGoals:addManualContribution", {{s("goalId"), goal}, {s("amount"), 125.55}, {s("date"), dayOfThisMonth(14)}}),
            "contribution");
     }
 
@@ -1099,7 +1111,7 @@ FROM documents d WHERE d.tbl = 'debts' AND d.household = ?1
         ASSERT_EQ(reconciliation().value(s("session")).toObject().value(s("status")).toString(), s("closed"));
     }
 
-    qint64 nowMs = QDateTime(QDate(2025, 3, 15), QTime(12, 0)).toMSecsSinceEpoch();
+    qint64 nowMs = 0;
 };
 
 TEST_F(LedgerAuditPagesTest, EveryFigureHoldsOnTheDemoAfterABankLinkAnImportAPaymentAContributionAndAClose)
@@ -1107,17 +1119,18 @@ TEST_F(LedgerAuditPagesTest, EveryFigureHoldsOnTheDemoAfterABankLinkAnImportAPay
     expectAllAgree("the demo household");
     linkSandboxBank();
     expectAllAgree("after a bank link");
-    // The bank's history reaches the closed January: the month close says so until it is closed again.
+    // The bank's history reaches the closed month: the month close says so until it is closed again.
     const auto driftedMonths = [&] {
         QStringList out;
         for (const auto &v : shown("monthlyClose:getCloseReadiness", {{s("today"), today()}}).toObject().value(s("driftedMonths")).toArray())
             out.append(v.toObject().value(s("month")).toString());
         return out;
     };
-    EXPECT_EQ(driftedMonths(), QStringList{s("2025-01")});
-    ok(owner->mutate("monthlyClose:closeAgain", {{s("month"), s("2025-01")}}), "close again");
+    const QString closed = thisMonth().addMonths(-2).toString(s("yyyy-MM"));
+    EXPECT_EQ(driftedMonths(), QStringList{closed});
+    ok(owner->mutate("monthlyClose:closeAgain", {{s("month"), closed}}), "close again");
     EXPECT_EQ(driftedMonths(), QStringList());
-    expectAllAgree("after closing January again");
+    expectAllAgree("after closing the month again");
     // The file's transfer reaches savings: both accounts move, net worth does not.
     const auto before = ledgerAccounts();
     importRows();
@@ -1139,7 +1152,7 @@ TEST_F(LedgerAuditPagesTest, EveryFigureHoldsOnTheDemoAfterABankLinkAnImportAPay
 // behind the store's back, so that the plain SQL over the rows and those pages part by the cent.
 // An investment account's row shows on the accounts, the investments, their history and month,
 // the bank check, the assistant and both export files; a card's expense on the debts and the
-// month's categories; a contribution on the savings pages; a row of the closed January on the
+// month's categories; a contribution on the savings pages; a row of the closed month on the
 // month close. (A page that reads each row afresh follows the cent, and agrees.)
 TEST_F(LedgerAuditPagesTest, ACentPlantedInAStoredRowShowsOnEveryPageThatCountsIt)
 {
@@ -1155,12 +1168,15 @@ TEST_F(LedgerAuditPagesTest, ACentPlantedInAStoredRowShowsOnEveryPageThatCountsI
         return QJsonObject{{s("householdId"), demo}, {s("accountId"), accountNamed(account)}, {s("type"), s(type)}, {s("amount"), amount},
                            {s("description"), s("Planted")}, {s("date"), day}, {s("month"), day.left(7)}, {s("reviewStatus"), s("reviewed")}};
     };
+    // The month the demo closed, and the one after it.
+    const std::string closed = thisMonth().addMonths(-2).toString(s("yyyy-MM")).toStdString();
+    const std::string afterClosed = thisMonth().addMonths(-1).toString(s("yyyy-MM")).toStdString();
     QJsonObject groceries = row("Summit Balance Card", "Expense", -31.2, thisMonth().addMonths(-1).addDays(3).toString(Qt::ISODate));
     groceries.insert(s("categoryId"), id("categories", "Groceries"));
     struct Plant {
         const char *what;
         const char *table;
-        QJsonObject doc; // stored first, its amount then raised by a cent; none: an existing row of January
+        QJsonObject doc; // stored first, its amount then raised by a cent; none: an existing row of the closed month
         std::vector<std::string> caught;
     };
     const std::vector<Plant> plants = {
@@ -1181,17 +1197,20 @@ TEST_F(LedgerAuditPagesTest, ACentPlantedInAStoredRowShowsOnEveryPageThatCountsI
          {"saved in goal " + goalName.toStdString() + " on savings", "saved in goal " + goalName.toStdString() + " on goal panel",
           "saved in goal " + goalName.toStdString() + " on export", "saved in goal " + goalName.toStdString() + " on csv export",
           "saved in goal " + goalName.toStdString() + " on assistant", "saved in active goals on savings totals"}},
-        {"a row of the closed January", "transactions", {},
-         {"balance of Everyday Checking on accounts", "changed since it was closed: 2025-01 on month close",
-          "closed months that changed (a count) on month close", "month close's ledger balance of Everyday Checking for 2025-02",
-          "month close's cleared balance of Everyday Checking for 2025-01", "spending of Rent in 2025-01 on assistant trend"}},
+        {"a row of the closed month", "transactions", {},
+         {"balance of Everyday Checking on accounts", "changed since it was closed: " + closed + " on month close",
+          "closed months that changed (a count) on month close", "month close's ledger balance of Everyday Checking for " + afterClosed,
+          "month close's cleared balance of Everyday Checking for " + closed, "spending of Rent in " + closed + " on assistant trend"}},
     };
     for (const Plant &plant : plants) {
         QString planted;
         if (plant.doc.isEmpty())
-            sql("SELECT id FROM documents WHERE tbl = 'transactions' AND household = ?1 AND account = ?2 AND day BETWEEN '2025-01-01' AND '2025-01-31' "
+            sql("SELECT id FROM documents WHERE tbl = 'transactions' AND household = ?1 AND account = ?2 AND day BETWEEN ?3 AND ?4 "
                 "ORDER BY id LIMIT 1",
-                [&](SqliteStatement &st) { st.bind(1, demo).bind(2, accountNamed("Everyday Checking")); },
+                [&](SqliteStatement &st) {
+                    st.bind(1, demo).bind(2, accountNamed("Everyday Checking")).bind(3, QString::fromStdString(closed + "-01"))
+                        .bind(4, QString::fromStdString(closed + "-31"));
+                },
                 [&](SqliteStatement &st) { planted = st.text(0); });
         else
             EXPECT_TRUE(backend->server().write([&] { planted = backend->store().insert(s(plant.table), plant.doc); }));
@@ -1203,9 +1222,9 @@ TEST_F(LedgerAuditPagesTest, ACentPlantedInAStoredRowShowsOnEveryPageThatCountsI
             st.bind(1, planted);
             ASSERT_TRUE(st.run());
         });
-        testing::TestPartResultArray failures;
+        ::testing::TestPartResultArray failures;
         {
-            testing::ScopedFakeTestPartResultReporter reporter(testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+            ::testing::ScopedFakeTestPartResultReporter reporter(::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
             expectAllAgree("with a planted cent");
         }
         for (const std::string &where : plant.caught) {

@@ -11,6 +11,7 @@
 #include "localbackend/store/SqliteConnection.h"
 #include "localbackend/store/SqliteStatement.h"
 #include "localbackend/sync/LocalSyncServer.h"
+#include "support/TestNow.h"
 
 #include <gtest/gtest.h>
 
@@ -45,10 +46,13 @@ struct LedgerMonth {
 class LedgerAuditTest : public fixture::InboxBackendTest
 {
 protected:
+    // On the day the run is pinned to: the figures must agree at month and year ends too.
+    LedgerAuditTest() { at = fenlark::testing::testNow(); }
+
     void SetUp() override
     {
         InboxBackendTest::SetUp();
-        backend->store().setClock([this] { return double(nowMs); });
+        nowMs = at.toMSecsSinceEpoch();
         backend->bankBackfills().setAutomatic(false);
         backend->bankBackfills().setPacing({0, 0, 0});
     }
@@ -213,7 +217,22 @@ WHERE tbl = 'savingsContributions' AND household = ?1 AND json_extract(body, '$.
         return ok(owner->query(function, args), function);
     }
 
-    QString today() const { return QDateTime::fromMSecsSinceEpoch(nowMs).date().toString(Qt::ISODate); }
+    QDate todayDate() const { return QDateTime::fromMSecsSinceEpoch(nowMs).date(); }
+    QString today() const { return todayDate().toString(Qt::ISODate); }
+    QString thisMonth() const { return todayDate().toString(s("yyyy-MM")); }
+    // Day `n` of this month, or today when that is later than today.
+    QString dayOfThisMonth(int n) const
+    {
+        return std::min(todayDate(), QDate(todayDate().year(), todayDate().month(), 1).addDays(n - 1)).toString(Qt::ISODate);
+    }
+    // Day `n` of the month `back` months before this one.
+    QString dayOfMonthBefore(int back, int n) const
+    {
+        const QDate first = QDate(todayDate().year(), todayDate().month(), 1).addMonths(-back);
+        return first.addDays(std::min(n, first.daysInMonth()) - 1).toString(Qt::ISODate);
+    }
+    // The month the demo household closed.
+    QString closedMonth() const { return todayDate().addMonths(-2).toString(s("yyyy-MM")); }
 
     // One figure: what the ledger says and what each function that shows it says.
     struct Figure {
@@ -802,16 +821,16 @@ ORDER BY json_extract(c.body, '$.date') DESC, c.id DESC LIMIT ?3)");
     void importRows()
     {
         const QJsonArray rows{
-            QJsonObject{{s("date"), s("2025-03-10")}, {s("account"), s("Everyday Checking")}, {s("type"), s("Expense")},
+            QJsonObject{{s("date"), dayOfThisMonth(10)}, {s("account"), s("Everyday Checking")}, {s("type"), s("Expense")},
                         {s("amount"), -42.17}, {s("category"), s("Groceries")}, {s("description"), s("Corner shop")}},
-            QJsonObject{{s("date"), s("2025-03-11")}, {s("account"), s("Everyday Checking")}, {s("type"), s("Refund/Return")},
+            QJsonObject{{s("date"), dayOfThisMonth(11)}, {s("account"), s("Everyday Checking")}, {s("type"), s("Refund/Return")},
                         {s("amount"), 12.5}, {s("category"), s("Groceries")}, {s("description"), s("Corner shop refund")}},
-            QJsonObject{{s("date"), s("2025-03-12")}, {s("account"), s("Everyday Checking")}, {s("type"), s("Income")},
+            QJsonObject{{s("date"), dayOfThisMonth(12)}, {s("account"), s("Everyday Checking")}, {s("type"), s("Income")},
                         {s("amount"), 310.0}, {s("description"), s("Side gig")}},
-            QJsonObject{{s("date"), s("2025-02-20")}, {s("account"), s("Everyday Checking")}, {s("type"), s("Expense")},
+            QJsonObject{{s("date"), dayOfMonthBefore(1, 20)}, {s("account"), s("Everyday Checking")}, {s("type"), s("Expense")},
                         {s("amount"), -19.99}, {s("description"), s("Unknown shop")}},
             // The demo's closed month: refused.
-            QJsonObject{{s("date"), s("2025-01-20")}, {s("account"), s("Everyday Checking")}, {s("type"), s("Expense")},
+            QJsonObject{{s("date"), dayOfMonthBefore(2, 20)}, {s("account"), s("Everyday Checking")}, {s("type"), s("Expense")},
                         {s("amount"), -23.45}, {s("description"), s("Hardware Haven")}},
         };
         const QString session = ok(owner->mutate("imports:createImportSession", {{s("importType"), s("transactions")},
@@ -821,17 +840,23 @@ ORDER BY json_extract(c.body, '$.date') DESC, c.id DESC LIMIT ?3)");
         ok(owner->mutate("imports:importTransactions", {{s("importId"), session}, {s("transactions"), rows}}), "import");
     }
 
-    // One of this month's expenses split in two, its second line naming no category; its id.
+    // One of this month's expenses (last month's, early on the first) split in two, its second
+    // line naming no category; its id.
     QString splitWithALineOfNoCategory()
     {
         QString id;
         QJsonObject row;
-        for (const auto &t : backend->store().select(DocumentQuery::from(s("transactions")).inHousehold(demo).inMonth(s("2025-03"))))
-            if (t.value(s("type")).toString() == s("Expense") && t.value(s("amount")).toDouble() < -20 && !t.value(s("isCategorySplit")).toBool()
-                && !t.value(s("categoryId")).toString().isEmpty()) {
-                row = t;
+        for (const QString &month : {thisMonth(), todayDate().addMonths(-1).toString(s("yyyy-MM"))}) {
+            for (const auto &t : backend->store().select(DocumentQuery::from(s("transactions")).inHousehold(demo).inMonth(month)))
+                if (t.value(s("type")).toString() == s("Expense") && t.value(s("amount")).toDouble() < -20 && !t.value(s("isCategorySplit")).toBool()
+                    && !t.value(s("categoryId")).toString().isEmpty() && t.value(s("date")).toString() <= today()) {
+                    row = t;
+                    break;
+                }
+            if (!row.isEmpty())
                 break;
-            }
+        }
+        EXPECT_FALSE(row.isEmpty()) << "no expense to split";
         id = row.value(s("_id")).toString();
         const double amount = row.value(s("amount")).toDouble(), part = std::round(amount * 30) / 100;
         const QJsonArray lines{QJsonObject{{s("categoryId"), row.value(s("categoryId"))}, {s("amount"), part}},
@@ -842,7 +867,7 @@ ORDER BY json_extract(c.body, '$.date') DESC, c.id DESC LIMIT ?3)");
         return id;
     }
 
-    qint64 nowMs = QDateTime(QDate(2025, 3, 15), QTime(12, 0)).toMSecsSinceEpoch();
+    qint64 nowMs = 0;
 };
 
 TEST_F(LedgerAuditTest, EveryPageShowsTheLedgersFiguresOnTheDemoAfterABankLinkAndAfterAnImport)
@@ -867,14 +892,14 @@ TEST_F(LedgerAuditTest, EveryPageShowsTheLedgersFiguresOnTheDemoAfterABankLinkAn
         if (a.value(s("name")).toString() == s("Index Fund Brokerage"))
             brokerage = a.value(s("_id")).toString();
     ASSERT_FALSE(brokerage.isEmpty());
-    const qint64 incomeBefore = ledgerMonth(s("2025-03")).income;
+    const qint64 incomeBefore = ledgerMonth(thisMonth()).income;
     EXPECT_TRUE(backend->server().write([&] {
         backend->store().insert(s("transactions"), {{s("householdId"), demo}, {s("accountId"), brokerage}, {s("type"), s("Investment")},
-                                                    {s("amount"), 61.4}, {s("description"), s("Dividend")}, {s("date"), s("2025-03-07")},
-                                                    {s("month"), s("2025-03")}, {s("reviewStatus"), s("reviewed")}});
+                                                    {s("amount"), 61.4}, {s("description"), s("Dividend")}, {s("date"), dayOfThisMonth(7)},
+                                                    {s("month"), thisMonth()}, {s("reviewStatus"), s("reviewed")}});
     }));
     ok(owner->mutate("investmentActivity:setCountInvestmentIncome", {{s("value"), true}}), "count investment income");
-    EXPECT_GE(ledgerMonth(s("2025-03")).income, incomeBefore + 6140);
+    EXPECT_GE(ledgerMonth(thisMonth()).income, incomeBefore + 6140);
     expectAllAgree("with investment income counted");
 }
 
@@ -894,8 +919,9 @@ TEST_F(LedgerAuditTest, TheGoalsOnAnAccountHoldNoMoreThanItAndTheTotalCountsEach
             saved += centsOf(goal.value(s("currentAmount")).toDouble());
         }
         for (const auto &[account, cents] : held) {
-            if (balances.count(account))
+            if (balances.count(account)) {
                 EXPECT_LE(cents, std::max<qint64>(0, balances.at(account))) << stage << ": the goals on " << account.toStdString();
+            }
         }
         EXPECT_EQ(centsOf(shown("savingsGoals:getSavingsGoalSummary").toObject().value(s("totalSaved")).toDouble()), saved) << stage;
         expectAgrees(householdFigures(), stage);
@@ -942,8 +968,8 @@ TEST_F(LedgerAuditTest, NewRowsFromABankAndAFileAreFiledByTheRulesOrWaitForRevie
     for (const auto &c : backend->store().select(DocumentQuery::from(s("monthlyCloses")).inHousehold(demo)))
         if (c.value(s("status")).toString() == s("sealed"))
             closed.insert(c.value(s("month")).toString());
-    ASSERT_TRUE(closed.contains(s("2025-01")));
-    const LedgerMonth closedBefore = ledgerMonth(s("2025-01"));
+    ASSERT_TRUE(closed.contains(closedMonth()));
+    const LedgerMonth closedBefore = ledgerMonth(closedMonth());
     const QString household = id("categories", "Household");
     ok(owner->mutate("review:createRule", {{s("matchType"), s("merchant")}, {s("matchValue"), s("hardware HAVEN")},
                                            {s("action"), s("category")}, {s("categoryId"), household}}),
@@ -984,14 +1010,14 @@ TEST_F(LedgerAuditTest, NewRowsFromABankAndAFileAreFiledByTheRulesOrWaitForRevie
     EXPECT_GT(filed, 10);
     EXPECT_GT(waiting, 100);
     EXPECT_EQ(shown("review:getReviewCounts").toObject().value(s("pending")).toDouble(), pendingBefore + waiting);
-    const LedgerMonth closedAfter = ledgerMonth(s("2025-01"));
+    const LedgerMonth closedAfter = ledgerMonth(closedMonth());
     EXPECT_GT(closedSpent, 0);
     EXPECT_EQ(closedAfter.spent, closedBefore.spent + closedSpent);
     EXPECT_EQ(closedAfter.income, closedBefore.income + closedIncome);
     QStringList drifted;
     for (const auto &d : shown("monthlyClose:getCloseReadiness", {{s("today"), today()}}).toObject().value(s("driftedMonths")).toArray())
         drifted.append(d.toObject().value(s("month")).toString());
-    EXPECT_EQ(drifted, QStringList{s("2025-01")});
+    EXPECT_EQ(drifted, QStringList{closedMonth()});
     expectAllAgree("after the intake");
 }
 

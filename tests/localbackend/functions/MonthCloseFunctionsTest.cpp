@@ -5,6 +5,7 @@
 #include "InboxHouseholdTest.h"
 #include "localbackend/store/SqliteConnection.h"
 #include "store/FullDiskVfs.h"
+#include "support/TestClock.h"
 
 #include <gtest/gtest.h>
 
@@ -379,7 +380,7 @@ TEST(MonthCloseStorage, ACloseOnAFullDiskLeavesTheMonthOpen)
     QTemporaryDir dir;
     LocalBackend::Options options;
     options.dataFolder = dir.path();
-    options.today = QDate(2025, 3, 15);
+    options.clock = fenlark::testing::clockAt(QDate(2025, 3, 15), fenlark::testing::kRunning);
     options.sqliteVfs = QString::fromLatin1(fixture::FullDiskVfs::name);
     LocalBackend backend(options);
     ASSERT_TRUE(backend.start());

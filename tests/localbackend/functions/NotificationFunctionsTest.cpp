@@ -6,6 +6,7 @@
 #include "localbackend/sync/LocalSyncServer.h"
 #include "localbackend/demo/DemoSeeds.h"
 #include "localbackend/functions/notifications/NotificationFunctions.h"
+#include "support/TestClock.h"
 
 #include <gtest/gtest.h>
 
@@ -303,7 +304,7 @@ struct DemoDay
     static LocalBackend::Options optionsFor(const QDate &day)
     {
         LocalBackend::Options options;
-        options.today = day;
+        options.clock = fenlark::testing::clockAt(day, fenlark::testing::kRunning);
         return options;
     }
 

@@ -17,6 +17,7 @@
 #include "localbackend/store/projections/ChildCounts.h"
 #include "localbackend/store/projections/InvestmentValues.h"
 #include "localbackend/store/projections/PeriodSums.h"
+#include "support/TestClock.h"
 
 #include <gtest/gtest.h>
 
@@ -222,7 +223,7 @@ TEST(Storage, ARecordWhoseTextIsDamagedIsLeftOutLoggedOnceAndCounted)
     QTemporaryDir dir;
     LocalBackend::Options options;
     options.dataFolder = dir.path();
-    options.today = QDate(2025, 3, 15);
+    options.clock = fenlark::testing::clockAt(QDate(2025, 3, 15), fenlark::testing::kRunning);
     QString damaged;
     std::vector<QString> others;
     {
@@ -304,7 +305,7 @@ TEST(Storage, EveryDamagedRecordIsFoundLoggedOnceAndTold)
         QTemporaryDir dir;
         LocalBackend::Options options;
         options.dataFolder = dir.path();
-        options.today = QDate(2025, 3, 15);
+        options.clock = fenlark::testing::clockAt(QDate(2025, 3, 15), fenlark::testing::kRunning);
         QString damaged;
         qsizetype accounts = 0;
         {
@@ -482,7 +483,7 @@ TEST(Storage, AFailedMutationLeavesNothingAndTheNextOneIsKept)
     QTemporaryDir dir;
     LocalBackend::Options options;
     options.dataFolder = dir.path();
-    options.today = QDate(2025, 3, 15);
+    options.clock = fenlark::testing::clockAt(QDate(2025, 3, 15), fenlark::testing::kRunning);
     options.sqliteVfs = QString::fromLatin1(FullDiskVfs::name);
     const auto start = [&] {
         auto backend = std::make_unique<LocalBackend>(options);
@@ -557,7 +558,7 @@ TEST(Storage, AMutationSentAgainAfterARestartGetsItsFirstAnswer)
     QTemporaryDir dir;
     LocalBackend::Options options;
     options.dataFolder = dir.path();
-    options.today = QDate(2025, 3, 15);
+    options.clock = fenlark::testing::clockAt(QDate(2025, 3, 15), fenlark::testing::kRunning);
     const QJsonObject tag{{u"name"_s, u"Holiday"_s}};
     // The client's session: the same id and token on both sides of the restart.
     const auto connect = [&](LocalBackend &backend, wire::WireClient &client) {
@@ -684,7 +685,7 @@ TEST(Storage, FindsDamageAtOpenAndLeavesTheFolderOfARefusedFileAsItWas)
         QTemporaryDir dir;
         LocalBackend::Options options;
         options.dataFolder = dir.path();
-        options.today = QDate(2025, 3, 15);
+        options.clock = fenlark::testing::clockAt(QDate(2025, 3, 15), fenlark::testing::kRunning);
         ASSERT_TRUE(LocalBackend(options).start()) << c.name;
         const QString path = dir.filePath(u"local-backend.db"_s);
         c.damage(path);

@@ -952,3 +952,40 @@ TEST_F(SyncServerTest, SignInGuessesAreSlowed)
     expectWellFormed(guesser);
     expectWellFormed(other);
 }
+
+// Someone holding a session cannot guess its password faster through a change of password than
+// through sign-in: the guesses count against the account, for both.
+TEST_F(SyncServerTest, PasswordChangeGuessesAreSlowedAsSignInsAre)
+{
+    WireClient holder(backend->deploymentUrl());
+    ASSERT_TRUE(holder.open());
+    holder.sendConnect(s("holder"));
+    int requestId = 0;
+    const QJsonObject session = call(holder, "Action", requestId++, "auth:signUp", {{s("email"), s("dee@example.com")}, {s("password"), s("correct horse")}})
+                                    .value(s("result"))
+                                    .toObject();
+    const auto change = [&](const char *current, const char *next) {
+        return call(holder, "Action", requestId++, "auth:changePassword",
+                    {{s("sessionId"), session.value(s("sessionId"))}, {s("sessionSecret"), session.value(s("sessionSecret"))},
+                     {s("currentPassword"), s(current)}, {s("newPassword"), s(next)}})
+            .value(s("errorData"))
+            .toObject()
+            .value(s("code"))
+            .toString();
+    };
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(change("guess", "new password"), s("WRONG_PASSWORD")) << i;
+    EXPECT_EQ(change("correct horse", "new password"), s("TOO_MANY_ATTEMPTS"));
+    WireClient other(backend->deploymentUrl());
+    ASSERT_TRUE(other.open());
+    other.sendConnect(s("other"));
+    EXPECT_EQ(call(other, "Action", requestId++, "auth:signIn", {{s("email"), s("dee@example.com")}, {s("password"), s("correct horse")}})
+                  .value(s("errorData"))
+                  .toObject()
+                  .value(s("code"))
+                  .toString(),
+              s("TOO_MANY_ATTEMPTS"));
+    now += 1;
+    EXPECT_EQ(change("correct horse", "new password"), QString());
+    expectWellFormed(holder);
+}

@@ -108,6 +108,80 @@ TEST_F(AuthClientTest, SignUpSignInAndSignOut)
     EXPECT_EQ(again->user()->id, client->user()->id);
 }
 
+// A change of password checks the current one and follows the sign-up's rule; once changed,
+// this session goes on and every other one of the user has ended.
+TEST_F(AuthClientTest, AChangedPasswordKeepsThisSessionAndEndsTheOthers)
+{
+    auto laptop = makeClient();
+    ASSERT_TRUE(await<Result>([&](auto done) {
+        laptop->signUp(QStringLiteral("robin@example.com"), QStringLiteral("correct horse"), {}, {}, done);
+    }));
+    EXPECT_TRUE(laptop->offers(QStringLiteral("passwordChange")));
+    EXPECT_TRUE(laptop->offers(QStringLiteral("profilePicture")));
+    // Signed in elsewhere: a session of its own.
+    const auto elsewhere = [&] {
+        auto client = std::make_unique<AuthClient>(
+            AuthConfiguration{QStringLiteral("pk_local"), QStringLiteral("fenlark-tests"), {}, backend->deploymentUrl()},
+            std::make_shared<MemorySessionStore>(), [this] { return now; });
+        client->load();
+        EXPECT_TRUE(waitFor([&] { return client->isLoaded(); }));
+        return client;
+    };
+    auto desk = elsewhere();
+    ASSERT_TRUE(await<Result>([&](auto done) { desk->signIn(QStringLiteral("robin@example.com"), QStringLiteral("correct horse"), done); }));
+    const QString userId = laptop->user()->id;
+    const auto sessions = [&] {
+        QStringList out;
+        for (const auto &session : backend->store().documents(QStringLiteral("authSessions")))
+            if (session.value(QStringLiteral("userId")).toString() == userId)
+                out.append(session.value(QStringLiteral("_id")).toString());
+        return out;
+    };
+    const QStringList both = sessions();
+    ASSERT_EQ(both.size(), 2);
+
+    struct Refused {
+        const char *what;
+        QString current, next;
+        const char *code, *sentence;
+    };
+    const Refused refused[] = {
+        {"a wrong current password", QStringLiteral("wrong horse"), QStringLiteral("battery staple"), "WRONG_PASSWORD",
+         "The current password is not right."},
+        {"a new one of seven characters", QStringLiteral("correct horse"), QStringLiteral("horse12"), "WEAK_PASSWORD",
+         "Passwords need at least 8 characters."},
+        {"four emoji, in eight UTF-16 units", QStringLiteral("correct horse"), QStringLiteral("😀😀😀😀"),
+         "WEAK_PASSWORD", "Passwords need at least 8 characters."},
+        {"a new one of 1025 characters", QStringLiteral("correct horse"), QString(1025, QLatin1Char('p')), "PASSWORD_TOO_LONG",
+         "A password has at most 1024 characters."},
+    };
+    const QString hash = backend->store().get(QStringLiteral("users"), userId)->value(QStringLiteral("passwordHash")).toString();
+    for (const Refused &r : refused) {
+        SCOPED_TRACE(r.what);
+        auto result = await<Result>([&](auto done) { laptop->changePassword(r.current, r.next, done); });
+        ASSERT_FALSE(result);
+        EXPECT_EQ(result.error(), (AuthFailure{AuthFailure::Kind::Refused, QString::fromLatin1(r.code), QString::fromLatin1(r.sentence)}));
+    }
+    EXPECT_EQ(backend->store().get(QStringLiteral("users"), userId)->value(QStringLiteral("passwordHash")).toString(), hash);
+    EXPECT_EQ(sessions(), both) << "a refused change ends nothing";
+
+    ASSERT_TRUE(await<Result>([&](auto done) {
+        laptop->changePassword(QStringLiteral("correct horse"), QStringLiteral("battery staple"), done);
+    }));
+    EXPECT_EQ(sessions(), QStringList{laptop->session()->id});
+    const QJsonObject user = *backend->store().get(QStringLiteral("users"), userId);
+    EXPECT_TRUE(user.value(QStringLiteral("passwordHash")).toString().startsWith(QStringLiteral("$argon2id$")));
+    EXPECT_FALSE(QJsonDocument(user).toJson().contains("battery staple"));
+    auto token = await<TokenResult>([&](auto done) { laptop->getToken(QStringLiteral("convex"), 10, true, done); });
+    EXPECT_TRUE(token && *token) << "this session goes on";
+    auto ended = await<TokenResult>([&](auto done) { desk->getToken(QStringLiteral("convex"), 10, true, done); });
+    EXPECT_FALSE(ended && *ended) << "the other session has ended";
+
+    auto other = elsewhere();
+    EXPECT_FALSE(await<Result>([&](auto done) { other->signIn(QStringLiteral("robin@example.com"), QStringLiteral("correct horse"), done); }));
+    EXPECT_TRUE(await<Result>([&](auto done) { other->signIn(QStringLiteral("robin@example.com"), QStringLiteral("battery staple"), done); }));
+}
+
 TEST_F(AuthClientTest, TokensComeFromTheTemplateAndAreCachedByTheirOwnLifetime)
 {
     // The service's clock sets the tokens' expiry; ours may be an hour away from it.

@@ -6,6 +6,7 @@
 #include "localbackend/sync/LocalSyncServer.h"
 #include "localbackend/auth/TokenAuthority.h"
 #include "platform/realtime/RealtimeClient.h"
+#include "support/TestClock.h"
 
 #include <gtest/gtest.h>
 
@@ -113,7 +114,7 @@ protected:
     void SetUp() override
     {
         localbackend::LocalBackend::Options options;
-        options.today = QDate(2025, 3, 15);
+        options.clock = fenlark::testing::clockAt(QDate(2025, 3, 15), fenlark::testing::kRunning);
         backend = std::make_unique<localbackend::LocalBackend>(options);
         ASSERT_TRUE(backend->start());
         backend->server().setPingInterval(3600 * 1000); // pings would only add noise here

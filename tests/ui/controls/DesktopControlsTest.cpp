@@ -32,8 +32,12 @@ TEST(SelectLabel, IsTheLabelOfTheFirstOptionWithTheSelectedValue)
     EXPECT_EQ(DesktopControls::selectLabel(currencies, QStringLiteral("USD")), QString());
 }
 
-TEST(AvatarUrl, OnlyHttpsAddressesWithAHostLoad)
+TEST(AvatarUrl, OnlyHttpsAddressesWithAHostOrPicturesInTheAddressLoad)
 {
+    EXPECT_TRUE(DesktopControls::isLoadableAvatarUrl(QUrl(QStringLiteral("data:image/jpeg;base64,/9j/4AAQ+a/b="))));
+    EXPECT_TRUE(DesktopControls::isLoadableAvatarUrl(QUrl(QStringLiteral("data:image/png;base64,iVBORw0KGgo="))));
+    EXPECT_FALSE(DesktopControls::isLoadableAvatarUrl(QUrl(QStringLiteral("data:image/svg+xml;base64,PHN2Zz4="))));
+    EXPECT_FALSE(DesktopControls::isLoadableAvatarUrl(QUrl(QStringLiteral("data:text/html,<b>hi</b>"))));
     EXPECT_TRUE(DesktopControls::isLoadableAvatarUrl(QUrl(QStringLiteral("https://img.example.com/a.png"))));
     EXPECT_FALSE(DesktopControls::isLoadableAvatarUrl(QUrl(QStringLiteral("http://img.example.com/a.png"))));
     EXPECT_FALSE(DesktopControls::isLoadableAvatarUrl(QUrl(QStringLiteral("file:///etc/passwd"))));

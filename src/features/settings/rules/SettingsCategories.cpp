@@ -14,7 +14,7 @@ constexpr const char *kContext = "SettingsCategories";
 // Each owner fills its category's view here when it lands.
 constexpr std::array<SettingsCategoryLine, 7> kCategories{{
     {SettingsCategory::Account, "account", QT_TRANSLATE_NOOP("SettingsCategories", "Account"),
-     QT_TRANSLATE_NOOP("SettingsCategories", "Your profile, email addresses, sign-in methods, and account security."),
+     QT_TRANSLATE_NOOP("SettingsCategories", "Your profile, how you sign in, and account security."),
      "qrc:/qt/qml/Fenlark/Settings/SettingsAccountCategory.qml"},
     {SettingsCategory::Preferences, "preferences", QT_TRANSLATE_NOOP("SettingsCategories", "Preferences"),
      QT_TRANSLATE_NOOP("SettingsCategories", "How Fenlark looks and when it alerts you."),

@@ -150,6 +150,45 @@ void SettingsStore::cancelAccountDeletion(std::function<void(bool)> done)
                         }));
 }
 
+void SettingsStore::setProfilePicture(const QByteArray &image, PictureDone done)
+{
+    changePicture("users:setProfilePicture", backend::BackendArgs().set("image", image.toBase64().toStdString()), std::move(done));
+}
+
+void SettingsStore::removeProfilePicture(PictureDone done)
+{
+    changePicture("users:removeProfilePicture", backend::BackendArgs(), std::move(done));
+}
+
+void SettingsStore::changePicture(const char *function, const backend::BackendArgs &args, PictureDone done)
+{
+    if (!backend() || m_isChangingPicture)
+        return;
+    m_isChangingPicture = true;
+    Q_EMIT isChangingPictureChanged();
+    QPointer<SettingsStore> self(this);
+    auto error = std::make_shared<std::optional<QString>>();
+    const auto fallback = [] { return QCoreApplication::translate("SettingsStore", kPictureFailed); };
+    m_calls.add(backend()->mutation<SettingsMutationReceipt>(function, args)
+                    .subscribe(
+                        [error, fallback](SettingsMutationReceipt receipt) {
+                            if (!receipt.success)
+                                *error = fallback();
+                        },
+                        [self, error, fallback, done](rx::Completion<realtime::ClientError> completion) {
+                            if (!self)
+                                return;
+                            if (completion.isFailure())
+                                *error = completion.error().kind == realtime::ClientError::Kind::Internal
+                                             ? fallback()
+                                             : QString::fromStdString(backend::userFacingErrorMessage(completion.error(), fallback().toStdString()));
+                            self->m_isChangingPicture = false;
+                            Q_EMIT self->isChangingPictureChanged();
+                            if (done)
+                                done(*error);
+                        }));
+}
+
 std::optional<SettingsExportedFile> SettingsStore::takeExportedFile()
 {
     std::optional<SettingsExportedFile> file = std::move(m_exportedFile);

@@ -51,6 +51,7 @@ public:
     static constexpr const char *kScheduleDeletionFailed = QT_TRANSLATE_NOOP("SettingsStore", "Couldn't schedule account deletion. Please try again.");
     static constexpr const char *kCancelDeletionFailed = QT_TRANSLATE_NOOP("SettingsStore", "Couldn't cancel the deletion. Please try again.");
     static constexpr const char *kExportFailed = QT_TRANSLATE_NOOP("SettingsStore", "Couldn't export your data. Please try again.");
+    static constexpr const char *kPictureFailed = QT_TRANSLATE_NOOP("SettingsStore", "Couldn't change your profile photo. Please try again.");
 
     // Tables the base export leaves out and that are fetched page by page, in the backup's order.
     static const std::vector<std::string> &pagedExportTables();
@@ -97,6 +98,14 @@ public:
     void cancelAccountDeletion(std::function<void(bool)> done = {});
     Q_INVOKABLE void clearErrorMessage();
 
+    // One change of the profile picture at a time, a new one (PNG or JPEG bytes) or its removal;
+    // the picture comes back with the live profile. `done` hears why it failed, or none; a
+    // failure does not set `errorMessage`: the sheet that asked says it.
+    using PictureDone = std::function<void(std::optional<QString> error)>;
+    void setProfilePicture(const QByteArray &image, PictureDone done);
+    void removeProfilePicture(PictureDone done);
+    bool isChangingPicture() const { return m_isChangingPicture; }
+
     // One export at a time, CSV and JSON alike: the base answer, then the paged tables page by
     // page, each page written as it arrives into one file ("fenlark-export-yyyy-MM-dd.csv",
     // "fenlark-backup-yyyy-MM-dd.json") that replaces the one of the same kind and day once it
@@ -119,6 +128,7 @@ Q_SIGNALS:
     void errorMessageChanged();
     void isExportingChanged();
     void exportedFileChanged();
+    void isChangingPictureChanged();
 
 private:
     backend::BackendCalls *backend() const { return m_feeds.backend(); }
@@ -128,6 +138,7 @@ private:
     void setErrorMessage(const char *text);
     void setErrorMessage(std::string message);
     void setIsExporting(bool exporting);
+    void changePicture(const char *function, const backend::BackendArgs &args, PictureDone done);
     void runExport(ExportKind kind);
     void runExportJob(std::shared_ptr<SettingsExportJob> job, std::function<void(bool)> done);
     void takeExportStep(std::shared_ptr<SettingsExportJob> job, SettingsExportJob::Step step, std::function<void(bool)> done);
@@ -138,6 +149,7 @@ private:
     bool m_isUpdatingDeletion = false;
     std::optional<std::string> m_errorMessage;
     bool m_isExporting = false;
+    bool m_isChangingPicture = false;
     std::optional<SettingsExportedFile> m_exportedFile;
     QString m_exportFolder;
     std::function<QDate()> m_today;

@@ -58,10 +58,14 @@ QtObject {
     readonly property real displayNameSize: 22
     readonly property real emailSize: 14
     readonly property real heroLabelTopSpacing: 8
+    // A member's picture in the household's list.
+    readonly property int memberAvatarSize: 36
     // The profile sheet.
     readonly property real profileSheetWidth: 420
     readonly property real profileSheetPadding: 24
     readonly property real profileSheetSpacing: 14
+    // The password sheet: a field and what is wrong with it.
+    readonly property real passwordErrorSpacing: 4
     // The version text of the access category.
     readonly property real versionTextSize: 13.5
     // The notification sections' loading row and the quiet hours' pickers.

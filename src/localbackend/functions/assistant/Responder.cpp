@@ -418,9 +418,14 @@ std::optional<Reply> cutBack(const CallContext &ctx, const Question &q, const QS
     QHash<QString, QJsonObject> byId;
     for (const auto &c : expenseCategories(ctx))
         byId.insert(idOf(c), c);
+    // Without an Uncategorized category the fold keeps uncategorised spending under none, which
+    // the pages name Uncategorized too.
+    const auto nameOf = [&](const QString &category) {
+        return category.isEmpty() ? u"Uncategorized"_s : byId.value(category).value(u"name"_s).toString();
+    };
     std::vector<std::pair<QString, qint64>> ranked;
     for (const auto &[category, cents] : spent)
-        if (cents > 0 && byId.contains(category) && byId.value(category).value(u"name"_s).toString() != u"Rent"_s)
+        if (cents > 0 && (category.isEmpty() || byId.contains(category)) && nameOf(category) != u"Rent"_s)
             ranked.emplace_back(category, cents);
     std::sort(ranked.begin(), ranked.end(), [](const auto &a, const auto &b) { return a.second != b.second ? a.second > b.second : a.first < b.first; });
     ranked.resize(std::min<std::size_t>(ranked.size(), kTop));
@@ -433,7 +438,10 @@ std::optional<Reply> cutBack(const CallContext &ctx, const Question &q, const QS
         for (std::size_t i = 0; i < ranked.size() && i < 3; ++i) {
             if (i > 0)
                 text.add(i + 1 == std::min<std::size_t>(ranked.size(), 3) ? u" and "_s : u", "_s);
-            text.category(byId.value(ranked[i].first));
+            if (ranked[i].first.isEmpty())
+                text.add(nameOf(ranked[i].first));
+            else
+                text.category(byId.value(ranked[i].first));
             text.add(u" (%1 a month)"_s.arg(wording::money(figures::money(ranked[i].second) / kMonths)));
         }
         text.add(u". Those are the first places to look for savings."_s);
@@ -441,7 +449,7 @@ std::optional<Reply> cutBack(const CallContext &ctx, const Question &q, const QS
     text.into(reply);
     std::vector<std::pair<QString, double>> points;
     for (const auto &[category, cents] : ranked)
-        points.emplace_back(byId.value(category).value(u"name"_s).toString(), std::round(figures::money(cents) / kMonths * 100) / 100);
+        points.emplace_back(nameOf(category), std::round(figures::money(cents) / kMonths * 100) / 100);
     if (!points.empty())
         reply.cards.append(chart(u"hbar"_s, u"Where the money went"_s, u"Monthly average, last 3 months"_s, u"Spent"_s, points));
     reply.steps = {u"Added up spending by category"_s, u"Ranked the largest categories"_s};

@@ -143,9 +143,14 @@ QJsonObject memberJson(const CallContext &ctx, const QJsonObject &membership)
     if (const auto user = ctx.db.get(kUsers, userId)) {
         if (const QString name = displayName(*user); !name.isEmpty())
             out.insert(u"name"_s, name);
-        for (const QString &key : {u"email"_s, u"imageUrl"_s})
-            if (user->value(key).isString())
-                out.insert(key, user->value(key));
+        if (user->value(u"email"_s).isString())
+            out.insert(u"email"_s, user->value(u"email"_s));
+        // The picture the member chose in the app, else the sign-in service's.
+        for (const QString &key : {u"profilePictureUrl"_s, u"imageUrl"_s})
+            if (const QString url = user->value(key).toString(); !url.trimmed().isEmpty()) {
+                out.insert(u"imageUrl"_s, url);
+                break;
+            }
     }
     return out;
 }

@@ -93,8 +93,9 @@ void count(QJsonObject &run, const char *key, double by)
 
 namespace {
 
-// A moment between two batches, in which the thread answers what waits.
-constexpr int kPauseBetweenBatchesMs = 1;
+// Between two batches the thread goes back to its event loop, which answers what waits; a
+// millisecond's pause on top of that took a tenth of a long run.
+constexpr int kPauseBetweenBatchesMs = 0;
 
 bool leavesARunRunning(const WriteSet &writes)
 {

@@ -1,5 +1,7 @@
 #include "localbackend/functions/settings/SettingsFunctions.h"
 
+#include "localbackend/functions/settings/ProfilePicture.h"
+
 #include "localbackend/store/TableNames.h"
 #include "localbackend/functions/FunctionTable.h"
 #include "localbackend/store/LocalDocumentStore.h"
@@ -78,6 +80,28 @@ FunctionResult cancelAccountDeletion(CallContext &ctx, const QJsonObject &)
     return QJsonValue(QJsonObject{{u"success"_s, true}});
 }
 
+FunctionResult setProfilePicture(CallContext &ctx, const QJsonObject &args)
+{
+    const auto url = ProfilePicture::dataUrl(args.value(u"image"_s).toString());
+    if (!url && url.error() == ProfilePicture::Problem::TooLarge)
+        return Unexpected(FunctionFailure::refusal(
+            u"PICTURE_TOO_LARGE"_s, u"A profile picture is at most %1 by %1 pixels and %2 KB."_s.arg(ProfilePicture::kLongestSide).arg(ProfilePicture::kMostBytes / 1024)));
+    if (!url)
+        return Unexpected(FunctionFailure::refusal(u"INVALID_PICTURE"_s, u"A profile picture is a PNG or JPEG image."_s));
+    if (!ctx.db.get(kUsers, ctx.identity->userId))
+        return QJsonValue(QJsonObject{{u"success"_s, false}});
+    ctx.db.patch(kUsers, ctx.identity->userId, {{u"profilePictureUrl"_s, *url}});
+    return QJsonValue(QJsonObject{{u"success"_s, true}});
+}
+
+FunctionResult removeProfilePicture(CallContext &ctx, const QJsonObject &)
+{
+    if (!ctx.db.get(kUsers, ctx.identity->userId))
+        return QJsonValue(QJsonObject{{u"success"_s, false}});
+    ctx.db.patch(kUsers, ctx.identity->userId, {{u"profilePictureUrl"_s, QJsonValue::Null}});
+    return QJsonValue(QJsonObject{{u"success"_s, true}});
+}
+
 } // namespace
 
 void registerSettingsFunctions(FunctionTable &table)
@@ -87,6 +111,10 @@ void registerSettingsFunctions(FunctionTable &table)
               callerMutation({{u"themePreference"_s, ArgKind::String}}, setThemePreference));
     table.add(u"users:initiateAccountDeletion"_s, callerMutation({}, initiateAccountDeletion));
     table.add(u"users:cancelAccountDeletion"_s, callerMutation({}, cancelAccountDeletion));
+    // Any length reaches the body, which refuses a large picture in a sentence of its own.
+    table.add(u"users:setProfilePicture"_s,
+              callerMutation({ArgSpec{u"image"_s, ArgKind::String}.upTo(ProfilePicture::kMostBase64 * 4)}, setProfilePicture));
+    table.add(u"users:removeProfilePicture"_s, callerMutation({}, removeProfilePicture));
     registerExportFunctions(table);
     registerInvestmentIncomeFunctions(table);
 }

@@ -5,9 +5,9 @@ namespace fenlark::localbackend {
 class FunctionTable;
 
 // The signed-in user's own settings: the profile (name, e-mail, pictures, appearance choice,
-// deletion dates and the admin flags), the appearance choice, and the scheduling and
-// cancelling of the account's deletion. The stand-in deletes nothing: it only keeps the dates.
-// Registers the two below as well.
+// deletion dates and the admin flags), the appearance choice, the profile picture set and
+// removed, and the scheduling and cancelling of the account's deletion (AccountDeletion.h carries
+// it out). Registers the two below as well.
 void registerSettingsFunctions(FunctionTable &table);
 
 // The data export: the household's records in one answer and its large tables page by page

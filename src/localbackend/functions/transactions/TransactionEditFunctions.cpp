@@ -7,6 +7,7 @@
 #include "localbackend/functions/transactions/TransactionRecords.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QJsonArray>
 #include <QRegularExpression>
 #include <QSet>
@@ -470,7 +471,7 @@ FunctionResult linkTransferToAccount(CallContext &ctx, const QJsonObject &args)
         counterpartId = ctx.db.insert(u"transactions"_s,
                                       transferSide(ctx.householdId, accountId, txn->value(u"accountId"_s).toString(), type,
                                                    -txn->value(u"amount"_s).toDouble(), txn->value(u"description"_s).toString(),
-                                                   date.isValid() ? date : QDate::currentDate()));
+                                                   date.isValid() ? date : QDateTime::fromMSecsSinceEpoch(ctx.now()).date()));
     }
     ctx.db.patch(u"transactions"_s, id, {{u"type"_s, type}, {u"isTransfer"_s, true}, {u"transferAccountId"_s, accountId}});
     linkPair(ctx.db, id, counterpartId);

@@ -165,10 +165,13 @@ Item {
                 font: Theme.manrope(AccountValuesMetrics.noteSize, Font.Normal)
             }
 
-            AccountValueDashedFrame {
+            DashedFrame {
                 anchors.fill: parent
                 cornerRadius: AccountValuesMetrics.listRadius
                 strokeColor: AccountsPalette.hairline
+                dash: AccountValuesMetrics.dash
+                dashGap: AccountValuesMetrics.dashGap
+                smoothDashes: true
             }
         }
     }

@@ -19,35 +19,15 @@ Column {
     signal edited(string text)
 
     function focusField(): void {
-        editor.forceActiveFocus();
+        editor.focusField();
     }
 
     spacing: Kit.spacingLabel
-    onTextChanged: _private.show(field.text)
-    Component.onCompleted: _private.show(field.text)
 
     QtObject {
         id: _private
 
-        readonly property real lineHeight: fontMetrics.lineSpacing
-        readonly property real minLines: 3
-        readonly property real maxLines: 6
         readonly property real paddingV: 10
-
-        // The model's text in the editor, the cursor kept where it was as far as it can be.
-        function show(value: string): void {
-            if (editor.text === value)
-                return;
-            const position = editor.cursorPosition;
-            editor.text = value;
-            editor.cursorPosition = Math.min(position, value.length);
-        }
-    }
-
-    FontMetrics {
-        id: fontMetrics
-
-        font: editor.font
     }
 
     PremiumFieldBox {
@@ -55,59 +35,23 @@ Column {
         cornerRadius: Kit.editChipRadius
         opacity: field.isDisabled ? Kit.disabledOpacity : 1
 
-        Flickable {
-            id: scroller
+        MultilineField {
+            id: editor
 
             y: _private.paddingV
             width: parent.width
-            height: Math.min(Math.max(editor.implicitHeight, _private.lineHeight * _private.minLines),
-                             _private.lineHeight * _private.maxLines)
-            contentHeight: editor.implicitHeight
-            clip: true
-            boundsBehavior: Flickable.StopAtBounds
-
-            TextEdit {
-                id: editor
-
-                objectName: "questionTextEditor"
-                width: scroller.width
-                textFormat: TextEdit.PlainText
-                wrapMode: TextEdit.Wrap
-                enabled: !field.isDisabled
-                selectByMouse: true
-                color: Theme.textPrimary
-                selectionColor: Theme.accentSoft
-                font: Theme.textFont(Theme.Body)
-                Accessible.name: field.placeholder
-                onTextChanged: {
-                    if (text === field.text)
-                        return;
-                    field.edited(text);
-                    // The model kept less than was typed (or pasted): the field shows what it kept.
-                    _private.show(field.text);
-                }
-                onCursorRectangleChanged: {
-                    if (cursorRectangle.y < scroller.contentY)
-                        scroller.contentY = cursorRectangle.y;
-                    else if (cursorRectangle.y + cursorRectangle.height > scroller.contentY + scroller.height)
-                        scroller.contentY = cursorRectangle.y + cursorRectangle.height - scroller.height;
-                }
-            }
-
-            Text {
-                width: scroller.width
-                visible: editor.text.length === 0
-                text: field.placeholder
-                textFormat: Text.PlainText
-                wrapMode: Text.Wrap
-                color: Theme.editFieldLabel
-                font: editor.font
-            }
+            editorName: "questionTextEditor"
+            text: field.text
+            placeholder: field.placeholder
+            minLines: 3
+            maxLines: 6
+            isDisabled: field.isDisabled
+            onEdited: text => field.edited(text)
         }
 
         // The padding under the text, inside the box.
         Item {
-            y: scroller.y + scroller.height
+            y: editor.y + editor.height
             width: 1
             height: _private.paddingV
         }

@@ -328,9 +328,11 @@ FocusScope {
                         width: parent.width
                         height: emptyText.implicitHeight + 2 * RecurringPanelMetrics.emptyInset
 
-                        RecurringDashedFrame {
+                        DashedFrame {
                             anchors.fill: parent
                             cornerRadius: RecurringPanelMetrics.emptyRadius
+                            dash: RecurringPanelMetrics.dash
+                            dashGap: RecurringPanelMetrics.dashGap
                         }
 
                         Text {

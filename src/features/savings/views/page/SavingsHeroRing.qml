@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Shapes
 import Fenlark.Ui
 import Fenlark.Savings
 
@@ -15,7 +14,6 @@ Item {
 
     property real shownFraction: fraction
     readonly property real line: SavingsMetrics.heroRingLine
-    readonly property real radius: (width - line) / 2
 
     implicitWidth: SavingsMetrics.heroRingSize
     implicitHeight: SavingsMetrics.heroRingSize
@@ -28,43 +26,12 @@ Item {
         }
     }
 
-    Shape {
+    ProgressRing {
         anchors.fill: parent
-        antialiasing: true
-        layer.enabled: true
-        layer.samples: 4
-
-        ShapePath {
-            fillColor: "transparent"
-            strokeColor: Theme.page.track
-            strokeWidth: ring.line
-            capStyle: ShapePath.FlatCap
-
-            PathAngleArc {
-                centerX: ring.width / 2
-                centerY: ring.height / 2
-                radiusX: ring.radius
-                radiusY: ring.radius
-                startAngle: 0
-                sweepAngle: 360
-            }
-        }
-
-        ShapePath {
-            fillColor: "transparent"
-            strokeColor: ring.shownFraction > 0 ? Theme.page.accent : "transparent"
-            strokeWidth: ring.line
-            capStyle: ShapePath.RoundCap
-
-            PathAngleArc {
-                centerX: ring.width / 2
-                centerY: ring.height / 2
-                radiusX: ring.radius
-                radiusY: ring.radius
-                startAngle: -90
-                sweepAngle: 360 * ring.shownFraction
-            }
-        }
+        value: ring.shownFraction
+        lineWidth: ring.line
+        trackColor: Theme.page.track
+        arcColor: Theme.page.accent
     }
 
     Rectangle {

@@ -1,12 +1,14 @@
 #include "features/settings/account/page/SettingsAccountModel.h"
 
 #include "features/settings/account/rules/AccountTexts.h"
+#include "features/settings/account/rules/ProfilePhoto.h"
 #include "features/settings/rules/DeletionTexts.h"
 #include "features/settings/store/SettingsStore.h"
 #include "shell/AuthenticatedShell.h"
 #include "shell/FeatureRegistry.h"
 #include "shell/ProfileEditor.h"
 #include "shell/SessionPageStores.h"
+#include "shell/SettingsToaster.h"
 
 namespace fenlark::settings {
 
@@ -33,6 +35,14 @@ void SettingsAccountModel::setStores(shell::SessionPageStores *stores)
     rewire();
 }
 
+void SettingsAccountModel::setToaster(shell::SettingsToaster *toaster)
+{
+    if (toaster == m_toaster)
+        return;
+    m_toaster = toaster;
+    Q_EMIT inputsChanged();
+}
+
 void SettingsAccountModel::rewire()
 {
     for (const QMetaObject::Connection &wire : std::as_const(m_wires))
@@ -46,6 +56,8 @@ void SettingsAccountModel::rewire()
     }
     if (m_store)
         m_wires.append(connect(m_store, &SettingsStore::profileChanged, this, notify));
+    if (shell::ProfileEditor *profile = editor())
+        m_wires.append(connect(profile, &shell::ProfileEditor::offersChanged, this, notify));
     Q_EMIT inputsChanged();
     Q_EMIT changed();
 }
@@ -93,9 +105,123 @@ QString SettingsAccountModel::signOutDescription() const
     return AccountTexts::signOutDescription(m_shell && m_shell->features().services().embeddedBackend);
 }
 
+bool SettingsAccountModel::canChangePassword() const
+{
+    return editor() && editor()->offersPasswordChange();
+}
+
+QString SettingsAccountModel::securityTitle() const
+{
+    return AccountTexts::securityTitle(canChangePassword());
+}
+
 QString SettingsAccountModel::securityDescription() const
 {
-    return AccountTexts::securityDescription();
+    return AccountTexts::securityDescription(canChangePassword());
+}
+
+bool SettingsAccountModel::canChangePhoto() const
+{
+    return m_store && editor() && editor()->offersProfilePicture();
+}
+
+bool SettingsAccountModel::hasPhoto() const
+{
+    const std::optional<QString> picture = m_store ? m_store->profilePictureUrl() : std::nullopt;
+    return picture && !picture->trimmed().isEmpty();
+}
+
+void SettingsAccountModel::choosePhoto(const QUrl &file)
+{
+    if (!canChangePhoto() || m_isChangingPhoto)
+        return;
+    const auto photo = ProfilePhoto::fromFile(file.toLocalFile());
+    if (!photo) {
+        setPhoto(false, photo.error());
+        return;
+    }
+    setPhoto(true, {});
+    QPointer<SettingsAccountModel> self(this);
+    m_store->setProfilePicture(*photo, [self](std::optional<QString> error) {
+        if (self)
+            self->setPhoto(false, error.value_or(QString()));
+    });
+}
+
+void SettingsAccountModel::removePhoto()
+{
+    if (!canChangePhoto() || m_isChangingPhoto || !hasPhoto())
+        return;
+    setPhoto(true, {});
+    QPointer<SettingsAccountModel> self(this);
+    m_store->removeProfilePicture([self](std::optional<QString> error) {
+        if (self)
+            self->setPhoto(false, error.value_or(QString()));
+    });
+}
+
+void SettingsAccountModel::clearPhotoError()
+{
+    setPhoto(m_isChangingPhoto, {});
+}
+
+void SettingsAccountModel::setPhoto(bool changing, const QString &error)
+{
+    if (changing == m_isChangingPhoto && error == m_photoError)
+        return;
+    m_isChangingPhoto = changing;
+    m_photoError = error;
+    Q_EMIT photoChanged();
+}
+
+void SettingsAccountModel::changePassword(const QString &currentPassword, const QString &newPassword, const QString &confirmPassword)
+{
+    shell::ProfileEditor *service = editor();
+    if (!service || !service->offersPasswordChange() || m_isChangingPassword)
+        return;
+    if (const auto problem = AccountTexts::passwordProblem(currentPassword, newPassword, confirmPassword)) {
+        using Field = AccountTexts::PasswordProblem::Field;
+        PasswordForm form;
+        (problem->field == Field::Current ? form.current : problem->field == Field::New ? form.next : form.confirm) = problem->message;
+        setPasswordForm(form);
+        return;
+    }
+    setPasswordForm({true, {}, {}, {}, {}});
+    QPointer<SettingsAccountModel> self(this);
+    service->changePassword(currentPassword, newPassword, [self](std::optional<shell::ProfileEditor::PasswordRefusal> refusal) {
+        if (!self)
+            return;
+        PasswordForm form;
+        if (refusal) {
+            using Field = shell::ProfileEditor::PasswordRefusal::Field;
+            (refusal->field == Field::Current ? form.current : refusal->field == Field::New ? form.next : form.general) = refusal->message;
+        }
+        self->setPasswordForm(form);
+        if (refusal)
+            return;
+        Q_EMIT self->passwordSaved();
+        if (self->m_toaster)
+            self->m_toaster->show(AccountTexts::tr("Password changed"),
+                                  AccountTexts::tr("Use it the next time you sign in. Your other sessions were signed out."), false);
+    });
+}
+
+void SettingsAccountModel::clearPasswordErrors()
+{
+    setPasswordForm({m_isChangingPassword, {}, {}, {}, {}});
+}
+
+void SettingsAccountModel::setPasswordForm(const PasswordForm &form)
+{
+    if (form.busy == m_isChangingPassword && form.current == m_currentPasswordError && form.next == m_newPasswordError
+        && form.confirm == m_confirmPasswordError && form.general == m_passwordError)
+        return;
+    m_isChangingPassword = form.busy;
+    m_currentPasswordError = form.current;
+    m_newPasswordError = form.next;
+    m_confirmPasswordError = form.confirm;
+    m_passwordError = form.general;
+    Q_EMIT passwordFormChanged();
 }
 
 bool SettingsAccountModel::canEditProfile() const

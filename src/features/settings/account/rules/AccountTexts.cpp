@@ -60,9 +60,32 @@ QString AccountTexts::signOutDescription(bool embeddedBackend)
     return embeddedBackend ? tr("Your data stays on this computer.") : tr("Your data stays safely synced to your account.");
 }
 
-QString AccountTexts::securityDescription()
+QString AccountTexts::securityTitle(bool offersPasswordChange)
 {
-    return tr("You sign in with your e-mail address and password.");
+    return offersPasswordChange ? tr("Change password") : tr("Sign-in");
+}
+
+QString AccountTexts::securityDescription(bool offersPasswordChange)
+{
+    return offersPasswordChange ? tr("You sign in with your e-mail address and password. Changing the password signs you out everywhere else.")
+                                : tr("You sign in with your e-mail address and password.");
+}
+
+std::optional<AccountTexts::PasswordProblem> AccountTexts::passwordProblem(const QString &current, const QString &next,
+                                                                          const QString &confirm)
+{
+    using Field = PasswordProblem::Field;
+    if (current.isEmpty())
+        return PasswordProblem{Field::Current, tr("Enter your current password.")};
+    // Characters as a person counts them, as the service does.
+    const qsizetype length = next.toUcs4().size();
+    if (length < 8)
+        return PasswordProblem{Field::New, tr("Passwords need at least 8 characters.")};
+    if (length > 1024)
+        return PasswordProblem{Field::New, tr("A password has at most 1024 characters.")};
+    if (confirm != next)
+        return PasswordProblem{Field::Confirm, tr("The new passwords don't match.")};
+    return std::nullopt;
 }
 
 } // namespace fenlark::settings

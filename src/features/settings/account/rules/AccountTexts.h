@@ -28,8 +28,20 @@ public:
     static QString memberSince(const std::optional<QDateTime> &created);
     // What signing out leaves, on a deployment or on the embedded backend.
     static QString signOutDescription(bool embeddedBackend);
-    // This build signs in with an e-mail address and a password alone.
-    static QString securityDescription();
+    // The security row: the password change where the sign-in service offers it, else how one
+    // signs in (an e-mail address and a password).
+    static QString securityTitle(bool offersPasswordChange);
+    static QString securityDescription(bool offersPasswordChange);
+
+    // Why the password sheet's entries cannot be sent, with the field it is about: the current
+    // password is needed, the new one follows the sign-up's rule (8 to 1024 characters), and its
+    // repetition matches. None when they can.
+    struct PasswordProblem {
+        enum class Field { Current, New, Confirm };
+        Field field;
+        QString message;
+    };
+    static std::optional<PasswordProblem> passwordProblem(const QString &current, const QString &next, const QString &confirm);
 };
 
 } // namespace fenlark::settings

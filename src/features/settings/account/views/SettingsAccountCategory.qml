@@ -31,6 +31,7 @@ ColumnLayout {
 
         shell: root.shell
         stores: root.stores
+        toaster: root.toaster
     }
 
     HeroCard {
@@ -45,7 +46,7 @@ ColumnLayout {
             spacing: SettingsMetrics.profileCardSpacing
 
             // The picture opens the profile sheet; under the pointer a dark circle with a camera
-            // says so, except while locked.
+            // says so where the photo can be changed, except while locked.
             T.AbstractButton {
                 id: avatarButton
 
@@ -54,12 +55,13 @@ ColumnLayout {
                 implicitHeight: SettingsMetrics.avatarSize
                 enabled: !root.isLocked
                 hoverEnabled: true
-                Accessible.name: qsTr("Change profile picture")
-                Controls.ToolTip.text: qsTr("Change profile picture")
+                Accessible.name: account.canChangePhoto ? qsTr("Change profile picture") : qsTr("Edit profile")
+                Controls.ToolTip.text: avatarButton.Accessible.name
                 Controls.ToolTip.visible: avatarButton.hovered
                 onClicked: profileSheet.open()
 
                 contentItem: SettingsAvatar {
+                    objectName: "settings-avatar"
                     size: SettingsMetrics.avatarSize
                     url: account.avatarUrl
                     initials: account.initials
@@ -70,7 +72,7 @@ ColumnLayout {
                     anchors.fill: parent
                     radius: width / 2
                     color: Qt.alpha("black", SettingsMetrics.avatarHoverOpacity)
-                    opacity: avatarButton.hovered && avatarButton.enabled ? 1 : 0
+                    opacity: avatarButton.hovered && avatarButton.enabled && account.canChangePhoto ? 1 : 0
 
                     Behavior on opacity {
                         NumberAnimation {
@@ -127,8 +129,8 @@ ColumnLayout {
 
         SettingActionRow {
             objectName: "settings-names-row"
-            title: qsTr("Name and email addresses")
-            description: qsTr("Edit your name, add or verify email addresses, and manage connected sign-in accounts.")
+            title: qsTr("Name and email address")
+            description: qsTr("Edit your first and last name. Your email address is the one you sign in with.")
             isDisabled: root.isLocked
             leading: SettingsRowIcon {
                 icon: "user-round"
@@ -136,6 +138,18 @@ ColumnLayout {
             onAction: profileSheet.open()
         }
 
+        SettingActionRow {
+            objectName: "settings-photo-row"
+            visible: account.canChangePhoto
+            title: qsTr("Profile photo")
+            description: qsTr("Shown to your household and on your avatar.")
+            value: qsTr("Change")
+            isDisabled: root.isLocked
+            leading: SettingsRowIcon {
+                icon: "camera"
+            }
+            onAction: profileSheet.open()
+        }
     }
 
     SettingsSection {
@@ -143,13 +157,27 @@ ColumnLayout {
 
         SettingActionRow {
             objectName: "settings-security-row"
-            visible: account.canEditProfile
-            title: qsTr("Open security")
+            visible: account.canChangePassword
+            title: account.securityTitle
             description: account.securityDescription
             leading: SettingsRowIcon {
                 icon: "lock-keyhole"
             }
-            onAction: profileSheet.open()
+            onAction: passwordSheet.open()
+        }
+
+        // Without a password change the row only says how one signs in.
+        SettingRow {
+            objectName: "settings-sign-in-row"
+            visible: !account.canChangePassword
+            leading: SettingsRowIcon {
+                icon: "lock-keyhole"
+            }
+            titleContent: SettingsRowText {
+                Layout.fillWidth: true
+                title: account.securityTitle
+                description: account.securityDescription
+            }
         }
 
         SettingActionRow {
@@ -179,6 +207,12 @@ ColumnLayout {
 
     SettingsProfileSheet {
         id: profileSheet
+
+        model: account
+    }
+
+    SettingsPasswordSheet {
+        id: passwordSheet
 
         model: account
     }

@@ -2,43 +2,30 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Templates as T
 import Fenlark.Ui
 import Fenlark.Settings
 
-// The profile sheet of this build's sign-in service: the first and last name, which it changes,
-// and the e-mail address, which it shows.
-T.Popup {
+// The profile sheet of this build's sign-in service: the photo where the service keeps one, the
+// first and last name, which it changes, and the e-mail address, which it shows.
+SettingsFormSheet {
     id: sheet
 
     required property SettingsAccountModel model
 
     objectName: "settings-profile-sheet"
-    parent: T.Overlay.overlay
-    modal: true
-    dim: true
-    focus: true
-    closePolicy: T.Popup.CloseOnEscape | T.Popup.CloseOnPressOutside
-    x: parent ? Math.round((parent.width - width) / 2) : 0
-    y: parent ? Math.round((parent.height - height) / 3) : 0
-    width: SettingsMetrics.profileSheetWidth
-    height: implicitContentHeight + topPadding + bottomPadding
-    padding: SettingsMetrics.profileSheetPadding
     onAboutToShow: {
         sheet.model.clearNamesError();
+        sheet.model.clearPhotoError();
         firstName.text = sheet.model.profileFirstName;
         lastName.text = sheet.model.profileLastName;
     }
 
-    background: Rectangle {
-        color: Theme.background
-        radius: Kit.confirmSheetRadius
-        border.width: Kit.hairlineWidth
-        border.color: Theme.hairline
-    }
+    OpenFileDialog {
+        id: photoPicker
 
-    T.Overlay.modal: Rectangle {
-        color: Theme.heroShadow
+        title: qsTr("Choose a profile photo")
+        nameFilters: [qsTr("Images (*.png *.jpg *.jpeg)"), qsTr("All files (*)")]
+        onAccepted: sheet.model.choosePhoto(selectedFile)
     }
 
     Connections {
@@ -60,6 +47,66 @@ T.Popup {
             textFormat: Text.PlainText
             font: Theme.displayFontSized(Theme.Title2, SettingsMetrics.displayNameSize, Font.DemiBold)
             color: Theme.textPrimary
+        }
+
+        RowLayout {
+            objectName: "settings-profile-photo"
+            Layout.fillWidth: true
+            visible: sheet.model.canChangePhoto
+            spacing: SettingsMetrics.profileCardSpacing
+
+            SettingsAvatar {
+                Layout.alignment: Qt.AlignTop
+                size: SettingsMetrics.avatarSize
+                url: sheet.model.avatarUrl
+                initials: sheet.model.initials
+            }
+
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: SettingsMetrics.heroLabelTopSpacing
+
+                SettingsHeroLabel {
+                    text: qsTr("Profile photo")
+                }
+
+                RowLayout {
+                    spacing: SettingsMetrics.bannerSpacing
+
+                    WebButton {
+                        objectName: "settings-photo-choose"
+                        title: sheet.model.hasPhoto ? qsTr("Change photo…") : qsTr("Choose photo…")
+                        variant: WebButtonStyle.Outline
+                        size: WebButtonStyle.Sm
+                        isBusy: sheet.model.isChangingPhoto
+                        onAction: photoPicker.open()
+                    }
+
+                    WebButton {
+                        objectName: "settings-photo-remove"
+                        visible: sheet.model.hasPhoto
+                        title: qsTr("Remove")
+                        variant: WebButtonStyle.Ghost
+                        size: WebButtonStyle.Sm
+                        isDisabled: sheet.model.isChangingPhoto
+                        onAction: sheet.model.removePhoto()
+                    }
+                }
+
+                Text {
+                    Layout.fillWidth: true
+                    text: qsTr("A PNG or JPEG image. Its middle square is kept, at 256 by 256 pixels.")
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    font: Theme.manrope(SettingsMetrics.bannerMessageSize, Font.Normal)
+                    color: Theme.desktop.muted
+                }
+
+                SettingsFormError {
+                    objectName: "settings-photo-error"
+                    text: sheet.model.photoError
+                }
+            }
         }
 
         ColumnLayout {
@@ -122,15 +169,9 @@ T.Popup {
             }
         }
 
-        Text {
+        SettingsFormError {
             objectName: "settings-profile-sheet-error"
-            Layout.fillWidth: true
-            visible: sheet.model.namesError !== ""
             text: sheet.model.namesError
-            textFormat: Text.PlainText
-            wrapMode: Text.Wrap
-            font: Theme.manrope(SettingsMetrics.bannerMessageSize, Font.Medium)
-            color: Theme.negative
         }
 
         RowLayout {

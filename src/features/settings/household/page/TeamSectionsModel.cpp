@@ -4,6 +4,7 @@
 #include "features/household/exports/HouseholdTeam.h"
 #include "platform/listmodel/KeyedList.h"
 #include "shell/SettingsToaster.h"
+#include "shell/SidebarText.h"
 
 #include <QVariantMap>
 
@@ -19,6 +20,9 @@ struct MemberRow
     QString title;
     QString description;
     QString roleLabel;
+    // The member's picture (none: the initials show).
+    QUrl avatarUrl;
+    QString initials;
     bool showsMenu = false;
     QString menuLabel;
     bool menuEnabled = false;
@@ -57,6 +61,8 @@ struct TeamSectionsModel::State
                                              {"title", field<&MemberRow::title>},
                                              {"description", field<&MemberRow::description>},
                                              {"roleLabel", field<&MemberRow::roleLabel>},
+                                             {"avatarUrl", field<&MemberRow::avatarUrl>},
+                                             {"initials", field<&MemberRow::initials>},
                                              {"showsMenu", field<&MemberRow::showsMenu>},
                                              {"menuLabel", field<&MemberRow::menuLabel>},
                                              {"menuEnabled", field<&MemberRow::menuEnabled>},
@@ -151,6 +157,8 @@ QString TeamSectionsModel::inviteDescription(TeamInviteCase inviteCase) const
         return teamtexts::limitMessage(*m_deps.team->overview()->organization.memberLimit,
                                        int(m_deps.team->overview()->invitations.size()));
     case TeamInviteCase::MayInvite:
+        if (!m_deps.mailsInvitations)
+            return SectionTexts::tr("They'll share and manage this budget with you. They'll find the invitation in the app when they sign in with that address.");
         return SectionTexts::tr("They'll share and manage this budget with you. Existing Fenlark users see the invitation in the app; everyone else gets it by email.");
     case TeamInviteCase::InvitingPaused:
         return SectionTexts::tr("Inviting is paused while this account is scheduled for deletion.");
@@ -367,6 +375,9 @@ void TeamSectionsModel::refresh()
             row.title = teamtexts::memberTitle(member, m_deps.currentUserId);
             row.description = holdsText(member.email) ? records::qstr(*member.email) : QString();
             row.roleLabel = teamtexts::roleLabel(member.role, member.isOwner);
+            const std::optional<QString> picture = member.imageUrl ? std::optional(records::qstr(*member.imageUrl)) : std::nullopt;
+            row.avatarUrl = shell::sidebar::accountAvatarUrl(std::nullopt, std::nullopt, picture).value_or(QUrl());
+            row.initials = shell::sidebar::accountInitials(teamtexts::memberDisplayName(member));
             row.showsMenu = menu.shown;
             row.menuLabel = SectionTexts::tr("Manage %1").arg(teamtexts::memberDisplayName(member));
             row.menuEnabled = menu.shown && busyMember != records::qstr(member.clerkUserId);

@@ -70,7 +70,7 @@ class TeamSectionsModel
 {
     Q_OBJECT
     FENLARK_SECTION_VALUES(fenlark::settings::TeamSectionsValues)
-    // Rows: userId, title, description, roleLabel, showsMenu, menuLabel, menuEnabled, canMakeAdmin,
+    // Rows: userId, title, description, roleLabel, avatarUrl, initials, showsMenu, menuLabel, menuEnabled, canMakeAdmin,
     // canMakeMember, canRemove.
     Q_PROPERTY(fenlark::listmodel::KeyedListModel *members READ membersObject CONSTANT FINAL)
     // Rows: invitationId, email, description, isBusy, canRevoke, revokeLabel.

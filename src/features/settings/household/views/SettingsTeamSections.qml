@@ -32,6 +32,8 @@ ColumnLayout {
                 required property string title
                 required property string description
                 required property string roleLabel
+                required property url avatarUrl
+                required property string initials
                 required property bool showsMenu
                 required property string menuLabel
                 required property bool menuEnabled
@@ -40,6 +42,11 @@ ColumnLayout {
                 required property bool canRemove
 
                 objectName: "settings-member-" + member.userId
+                leading: SettingsAvatar {
+                    size: SettingsMetrics.memberAvatarSize
+                    url: member.avatarUrl
+                    initials: member.initials
+                }
                 titleContent: SettingsRowText {
                     Layout.fillWidth: true
                     title: member.title

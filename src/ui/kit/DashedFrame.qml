@@ -4,25 +4,30 @@ import QtQuick
 import QtQuick.Shapes
 import Fenlark.Ui
 
-// A rounded rectangle's dashed 1-point outline, without fill.
+// A rounded rectangle's dashed hairline outline, drawn inside its edge, without fill: the frame
+// of an empty list or of a place something may be added. The feature gives the dash and the gap
+// after it, in points.
 Shape {
     id: frame
 
+    required property real dash
+    required property real dashGap
     property real cornerRadius: 0
     property color strokeColor: Theme.hairline
+    // Dashes smoothed on the curves, at the cost of a layer.
+    property bool smoothDashes: false
 
     readonly property real inset: Kit.hairlineWidth / 2
     readonly property real r: Math.max(0, Math.min(cornerRadius, width / 2, height / 2) - inset)
 
-    // Smooth dashes on the curves.
-    layer.enabled: true
+    layer.enabled: frame.smoothDashes
     layer.samples: 4
 
     ShapePath {
         strokeColor: frame.strokeColor
         strokeWidth: Kit.hairlineWidth
         strokeStyle: ShapePath.DashLine
-        dashPattern: [AccountValuesMetrics.dash, AccountValuesMetrics.dashGap]
+        dashPattern: [frame.dash, frame.dashGap]
         capStyle: ShapePath.FlatCap
         fillColor: "transparent"
         startX: frame.inset + frame.r

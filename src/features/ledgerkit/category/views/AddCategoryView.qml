@@ -66,6 +66,8 @@ FocusScope {
                     accessibilityLabel: qsTr("Category name")
                     text: root.form.name
                     isDisabled: root.form.isSaving
+                    // A new category starts with its name.
+                    autoFocus: !root.form.isSaving
                     onTextChanged: root.form.name = text
                     onSubmit: root.form.save()
                 }

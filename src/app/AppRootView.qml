@@ -37,8 +37,8 @@ Item {
         objectName: rootView.signedIn ? "signed-in-world" : "signed-out-world"
         anchors.fill: parent
 
-        Repeater {
-            model: rootView.hasController && !rootView.signedIn && rootView.root.showsSignedOutWorld ? 1 : 0
+        OptionalChild {
+            active: rootView.hasController && !rootView.signedIn && rootView.root.showsSignedOutWorld
 
             Item {
                 width: rootView.width
@@ -62,11 +62,11 @@ Item {
             }
         }
 
-        Repeater {
+        OptionalChild {
             // The controller makes the shell once the gate has opened the household, and drops
             // it after this world has gone. A blocked account hides it; it shows again once the
             // block is lifted.
-            model: rootView.hasController && rootView.signedIn && rootView.root.shell !== null ? 1 : 0
+            active: rootView.hasController && rootView.signedIn && rootView.root.shell !== null
 
             Item {
                 readonly property QtObject backend: rootView.backend
@@ -97,11 +97,11 @@ Item {
             }
         }
 
-        Repeater {
+        OptionalChild {
             // The gate's screens until the window of the household it opened is there, and
             // whenever the account is blocked; under the launch splash only when it has
             // something to say.
-            model: rootView.hasController && rootView.root.showsGateScreen ? 1 : 0
+            active: rootView.hasController && rootView.root.showsGateScreen
 
             // By address, like the signed-in world: the gate's views are compiled when someone
             // signs in, not before the welcome screen's first frame. Made with the gate, then bound to it.

@@ -36,8 +36,8 @@ Item {
     }
 
     // Made anew each time the sheet opens.
-    Repeater {
-        model: sheet.presented ? 1 : 0
+    OptionalChild {
+        active: sheet.presented
 
         Rectangle {
             id: card

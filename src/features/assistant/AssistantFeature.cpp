@@ -6,6 +6,7 @@
 #include "features/assistant/launcher/page/IntelligenceLinkOpener.h"
 #include "features/assistant/page/IntelligencePanels.h"
 #include "features/assistant/store/IntelligenceStore.h"
+#include "features/household/exports/HouseholdAccess.h"
 #include "shell/AuthenticatedShell.h"
 #include "shell/FeatureRegistry.h"
 
@@ -22,8 +23,9 @@ void registerAssistant(shell::FeatureRegistry &registry)
     IntelligenceStore *intelligence = store.get();
     registry.own(std::move(store));
     // The assistant follows the signed-in user and household; signing out clears it.
-    registry.addSessionHook([intelligence, facade = services.backend](const std::optional<QString> &userId,
-                                                                      const std::optional<QString> &organizationId) {
+    registry.addSessionHook([intelligence, facade = services.backend, provided = &registry.provided()](
+                                const std::optional<QString> &userId, const std::optional<QString> &organizationId) {
+        intelligence->followAccess(provided->get<household::HouseholdAccess>());
         intelligence->configure(backend::callsOf(facade), {userId, organizationId});
     });
     addAssistant(registry, *intelligence);

@@ -7,7 +7,7 @@ namespace fenlark::dashboard {
 
 void registerDashboard(shell::FeatureRegistry &registry)
 {
-    registry.addPageStore(dashboardIntelStoreDescriptor());
+    registry.addPageStore(dashboardIntelStoreDescriptor(registry.provided()));
     registry.addPageStore(dashboardSavingsStoreDescriptor());
     registry.addPageStore(dashboardStoreDescriptor());
     registry.addPage(QStringLiteral("dashboard"), QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/Dashboard/DashboardShellPage.qml")));

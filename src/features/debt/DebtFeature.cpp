@@ -46,7 +46,7 @@ void addDebt(shell::AuthenticatedShell &shell, shell::PageStoreId debtStore, she
 void registerDebt(shell::FeatureRegistry &registry)
 {
     using shell::RouteIdentity;
-    const shell::PageStoreId debtStore = registry.addPageStore(debtStoreDescriptor());
+    const shell::PageStoreId debtStore = registry.addPageStore(debtStoreDescriptor(registry.provided()));
     registry.addPageStore(debtPlanFeedDescriptor());
     auto &panels = registry.own(std::make_unique<DebtPanels>());
     auto &forms = registry.own(std::make_unique<DebtPanelForms>(panels));

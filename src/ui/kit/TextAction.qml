@@ -5,7 +5,7 @@ import QtQuick.Templates as T
 import Fenlark.Ui
 
 // A text-only button in the accent text colour; while busy it shows a mini spinner before the
-// title, ignores clicks and dims to 60 %.
+// title, ignores clicks and dims to 60 %. Disabled otherwise (a viewer's write), it dims too.
 T.AbstractButton {
     id: textAction
 
@@ -17,7 +17,7 @@ T.AbstractButton {
     enabled: !isBusy
     implicitWidth: implicitContentWidth
     implicitHeight: Math.max(Kit.textActionMinHeight, implicitContentHeight)
-    opacity: isBusy ? Kit.textActionBusyOpacity : 1
+    opacity: isBusy ? Kit.textActionBusyOpacity : enabled ? 1 : Kit.disabledOpacity
     Accessible.role: Accessible.Button
     Accessible.name: text
 

@@ -4,6 +4,7 @@
 // facade fills from the demo household; signing out empties it and the snapshot cache.
 #include "app/AppLockController.h"
 #include "app/AppRootController.h"
+#include "app/AuthProfileEditor.h"
 #include "app/BackendServices.h"
 #include "app/SignInSource.h"
 #include "app/welcome/HostedSignInModifier.h"
@@ -266,6 +267,44 @@ TEST_F(SessionEndToEndTest, TheNameGivenAtSignUpAppearsOnTheUser)
     EXPECT_EQ(services->auth().user()->id, userId);
     EXPECT_EQ(services->auth().user()->firstName, QStringLiteral("Kai"));
     EXPECT_EQ(services->auth().user()->lastName, QStringLiteral("Mori"));
+}
+
+// The account category's password change through the app's own sign-in client: a wrong current
+// password is refused under its field, the right one changes it, the window stays signed in, and
+// from then on only the new password signs in.
+TEST_F(SessionEndToEndTest, AChangedPasswordIsTheOneTheNextSignInTakes)
+{
+    startApp();
+    signUpFromWelcome(QStringLiteral("ren@example.com"), QStringLiteral("Ren"), QString());
+    AuthProfileEditor profile(services->auth());
+    ASSERT_TRUE(profile.offersPasswordChange());
+    EXPECT_TRUE(profile.offersProfilePicture());
+    const auto change = [&](const QString &current, const QString &next) {
+        std::optional<std::optional<shell::ProfileEditor::PasswordRefusal>> answer;
+        profile.changePassword(current, next, [&](std::optional<shell::ProfileEditor::PasswordRefusal> r) { answer = std::move(r); });
+        EXPECT_TRUE(waitFor([&] { return answer.has_value(); }));
+        return answer.value_or(std::nullopt);
+    };
+    const QString next = QStringLiteral("staple battery horse");
+    EXPECT_EQ(change(QStringLiteral("not it at all"), next),
+              (shell::ProfileEditor::PasswordRefusal{shell::ProfileEditor::PasswordRefusal::Field::Current,
+                                                     QStringLiteral("The current password is not right.")}));
+    EXPECT_EQ(change(kPassword, QStringLiteral("short")),
+              (shell::ProfileEditor::PasswordRefusal{shell::ProfileEditor::PasswordRefusal::Field::New,
+                                                     QStringLiteral("Passwords need at least 8 characters.")}));
+    EXPECT_EQ(change(kPassword, next), std::nullopt);
+    EXPECT_TRUE(root->isSignedIn());
+
+    services->auth().signOut();
+    ASSERT_TRUE(waitFor([&] { return !root->isSignedIn(); }));
+    const auto signIn = [&](const QString &password) {
+        std::optional<bool> in;
+        services->auth().signIn(QStringLiteral("ren@example.com"), password, [&](Expected<bool, auth::AuthFailure> r) { in = bool(r); });
+        EXPECT_TRUE(waitFor([&] { return in.has_value(); }));
+        return in.value_or(false);
+    };
+    EXPECT_FALSE(signIn(kPassword));
+    EXPECT_TRUE(signIn(next));
 }
 
 // A server that goes away while someone is signed in: the facade says so and keeps the data;

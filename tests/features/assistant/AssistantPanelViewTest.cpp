@@ -8,6 +8,7 @@
 #include "shell/AuthenticatedShell.h"
 #include "shell/SlideOverPresenter.h"
 #include "shell/ToastActivity.h"
+#include "support/FakeHouseholdAccess.h"
 #include "support/MotionOn.h"
 #include "support/QuickViewWindow.h"
 #include "support/StateWait.h"
@@ -127,6 +128,31 @@ TEST(AssistantPanelView, ShowsWhatTheStatusAllowsAndAReplyWithItsParts)
     EXPECT_TRUE(live->isVisible());
     EXPECT_GT(live->height(), 0);
 
+}
+
+// The backend offers changes, but a household viewer's cards offer no Apply; a member who
+// writes gets it back.
+TEST(AssistantPanelView, AViewerIsOfferedNoApply)
+{
+    AssistantBench b;
+    fenlark::testing::FakeHouseholdAccess access(true);
+    b.store.followAccess(&access);
+    b.store.selectThread(QStringLiteral("t1"));
+    PanelWindow w(b, QSize(1440, 900));
+    ASSERT_TRUE(w.root());
+    w.openPanel(b);
+    b.status("ready");
+    b.s.send("intelligence/chat:getConversation", kReply);
+    w.settle();
+    ASSERT_TRUE(w.findAny(QStringLiteral("intelligenceTable")));
+    const auto offered = [&] {
+        QQuickItem *apply = w.findAny(QStringLiteral("intelligenceApply"));
+        return apply && apply->isVisible() && apply->isEnabled();
+    };
+    EXPECT_FALSE(offered()) << "for a viewer";
+    access.setReadOnly(false);
+    w.settle();
+    EXPECT_TRUE(offered()) << "for a member who writes";
 }
 
 // A sub-view left fades out where it stands, drawn from its model until the fade is over; then

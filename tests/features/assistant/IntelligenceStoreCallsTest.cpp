@@ -5,6 +5,7 @@
 
 #include "features/assistant/IntelligenceAssistantAdapter.h"
 #include "features/assistant/store/IntelligenceStore.h"
+#include "support/FakeHouseholdAccess.h"
 
 #include <QSettings>
 #include <QSignalSpy>
@@ -382,6 +383,26 @@ TEST(IntelligenceStoreRating, SendsTheReasonOnlyWithDownAndCutsIt)
     EXPECT_EQ(b.callArgs(kRate), (std::vector<std::string>{R"({"messageId":"m1","rating":"up"})",
                                                           R"({"messageId":"m1","rating":"down","reason":")" + std::string(200, 'r') + R"("})",
                                                           R"({"messageId":"m1","rating":null})"}));
+}
+
+// The backend offers changes, but the household's viewer gets none offered nor sent; the offer
+// follows the access as it changes.
+TEST(IntelligenceStoreCards, AHouseholdViewerChangesNothingWhateverTheStatusSays)
+{
+    Bench b;
+    fenlark::testing::FakeHouseholdAccess access(true);
+    QSignalSpy status(&b.store, &IntelligenceStore::statusChanged);
+    b.store.followAccess(&access);
+    EXPECT_FALSE(b.store.mayChangeData());
+    std::optional<IntelligenceApplyResult> applied{IntelligenceApplyResult{}};
+    b.store.applyProposal(QStringLiteral("p1"), [&](auto result) { applied = result; });
+    b.s.pump();
+    EXPECT_FALSE(applied);
+    EXPECT_EQ(b.s.h.calls(kApply), 0u);
+
+    access.setReadOnly(false);
+    EXPECT_TRUE(b.store.mayChangeData());
+    EXPECT_EQ(status.count(), 2);
 }
 
 TEST(IntelligenceStoreCards, ApplyUndoAndSettings)

@@ -5,6 +5,9 @@
 
 #include "features/debt/store/DebtStore.h"
 #include "features/debt/store/DebtStoreDescriptor.h"
+#include "features/household/exports/HouseholdAccess.h"
+#include "shell/ServiceDirectory.h"
+#include "support/FakeHouseholdAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -94,6 +97,32 @@ TEST_F(DebtStoreTest, StartsOnceWithTheFirstFacadeAndSyncsCardsOnce)
     EXPECT_TRUE(other.client->requests().empty());
 }
 
+// A viewer's store opens its feeds but sends no write: not the sync on start, not one asked for,
+// which fails as the backend's refusal would.
+TEST_F(DebtStoreTest, AViewersStartSendsNoWrite)
+{
+    fenlark::testing::FakeHouseholdAccess access(true);
+    DebtStore viewer({nullptr, household::HouseholdWrites(&access)});
+    viewer.start(h.facade.get());
+    pump();
+    EXPECT_EQ(queries(kDebts), 1u);
+    EXPECT_EQ(h.calls(kSync), 0u);
+    std::vector<DebtStoreFailure> failures;
+    const auto record = [&](rx::Completion<DebtStoreFailure> c) {
+        if (c.isFailure())
+            failures.push_back(c.error());
+    };
+    auto a = viewer.deleteDebt("a").subscribe([](std::string) {}, record);
+    auto b = viewer.savePayoffStrategy("avalanche", 10, std::nullopt).subscribe([](std::string) {}, record);
+    auto c = viewer.recordPayment("a", 10, FacadeHarness::day(2025, 3, 15)).subscribe([](std::string) {}, record);
+    pump();
+    ASSERT_EQ(failures.size(), 3u);
+    for (const auto &f : failures)
+        EXPECT_EQ(f, DebtStoreFailure(household::HouseholdAccess::refusal()));
+    for (const char *write : {"debts:deleteDebt", "debts:savePayoffStrategy", "debts:recordDebtPayment"})
+        EXPECT_EQ(h.calls(write), 0u) << write;
+}
+
 TEST_F(DebtStoreTest, DebtsAreLargestFirstKeepingTheBackendsOrderOnTies)
 {
     startWithDebts();
@@ -134,7 +163,8 @@ TEST_F(DebtStoreTest, FailedFeedsSetTheErrorAndTheirOwnLoadedFlagOnly)
 
 TEST_F(DebtStoreTest, TheDescriptorReloadsOnlyAFailedStore)
 {
-    const auto descriptor = debtStoreDescriptor();
+    const shell::ServiceDirectory provided;
+    const auto descriptor = debtStoreDescriptor(provided);
     EXPECT_EQ(descriptor.name, "debt");
     auto made = descriptor.create(nullptr);
     auto *debtStore = qobject_cast<DebtStore *>(made.get());

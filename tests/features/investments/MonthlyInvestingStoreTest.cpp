@@ -4,6 +4,7 @@
 #include "InvestmentFixtures.h"
 
 #include "features/investments/store/MonthlyInvestingStore.h"
+#include "support/FakeHouseholdAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -146,6 +147,21 @@ TEST(MonthlyInvestingStore, MarkingSeenSendsTheKeyAndLeavesTheMonthAlone)
     ASSERT_TRUE(outcome);
     EXPECT_FALSE(*outcome);
     EXPECT_FALSE(d.store.summary()->events[0].seen) << "seen arrives with the backend's next value";
+}
+
+// A viewer's mark fails as the backend's refusal, and nothing is sent.
+TEST(MonthlyInvestingStore, AViewersMarkSendsNothing)
+{
+    fenlark::testing::FakeHouseholdAccess access(true);
+    MonthHarness d;
+    MonthlyInvestingStore viewer({&d.timers, household::HouseholdWrites(&access)});
+    viewer.load(d.facade(), "2025-03");
+    d.pump();
+    std::optional<std::optional<InvestmentCallError>> outcome;
+    viewer.markEventSeen("2025-03:fee:1", [&](const auto &failure) { outcome = failure; });
+    d.pump();
+    ASSERT_TRUE(outcome && *outcome);
+    EXPECT_EQ(d.h.calls("investing:markInvestingEventSeen"), 0u);
 }
 
 } // namespace

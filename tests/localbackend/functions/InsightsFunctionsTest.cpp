@@ -500,7 +500,8 @@ TEST(InsightsLines, TheSumsReadTheDayIndexAlone)
 }
 
 // A database of data version 7 has category lines without kinds, merchants and cents: opening it
-// adds them, filled from the transactions in one go, with their day index.
+// adds them, filled from the transactions in one go, with their day index (and the category
+// index of that version, which did not hold the kind).
 TEST(InsightsLines, AnEarlierVersionDatabaseGetsTheInsightsColumns)
 {
     QTemporaryDir dir;
@@ -521,9 +522,11 @@ TEST(InsightsLines, AnEarlierVersionDatabaseGetsTheInsightsColumns)
         sqlite3 *raw = nullptr;
         ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &raw), SQLITE_OK);
         EXPECT_EQ(sqlite3_exec(raw,
-                               "DROP INDEX document_lines_by_day; ALTER TABLE document_lines DROP COLUMN kind; "
+                               "DROP INDEX document_lines_by_day; DROP INDEX document_lines_by_category; "
+                               "ALTER TABLE document_lines DROP COLUMN kind; "
                                "ALTER TABLE document_lines DROP COLUMN merchant; ALTER TABLE document_lines DROP COLUMN cents; "
                                "ALTER TABLE document_lines DROP COLUMN first; DELETE FROM document_lines WHERE category = ''; "
+                               "CREATE INDEX document_lines_by_category ON document_lines (tbl, household, category, day, id, account, amount); "
                                "PRAGMA user_version = 7",
                                nullptr, nullptr, nullptr),
                   SQLITE_OK)

@@ -50,8 +50,8 @@ Item {
         shell: root.shell
         onDismissed: root.model.panelDismissed()
 
-        Repeater {
-            model: root.model.panelKind === AccountsPageModel.Account && root.panelHost !== null ? 1 : 0
+        OptionalChild {
+            active: root.model.panelKind === AccountsPageModel.Account && root.panelHost !== null
 
             AccountSidePanel {
                 width: sidePanel.panelWidth
@@ -66,8 +66,8 @@ Item {
             }
         }
 
-        Repeater {
-            model: root.model.panelKind === AccountsPageModel.Setup && root.setupModel !== null ? 1 : 0
+        OptionalChild {
+            active: root.model.panelKind === AccountsPageModel.Setup && root.setupModel !== null
 
             AccountSetupPanel {
                 width: sidePanel.panelWidth
@@ -206,8 +206,8 @@ Item {
 
     // Repeaters, not Loaders: a Loader cannot make a component bound to this file. The sheet is a
     // popup, so an item hosts it.
-    Repeater {
-        model: root.model.isDeleteDialogShown ? 1 : 0
+    OptionalChild {
+        active: root.model.isDeleteDialogShown
 
         Item {
             objectName: "accounts-delete-dialog-host"
@@ -240,8 +240,8 @@ Item {
         }
     }
 
-    Repeater {
-        model: root.model.isUnlinkDialogShown ? 1 : 0
+    OptionalChild {
+        active: root.model.isUnlinkDialogShown
 
         Item {
             objectName: "accounts-unlink-dialog-host"

@@ -200,7 +200,7 @@ void IntelligencePanelModel::refresh()
     body.subview = m_subview;
     body.noticeTitle = IntelligencePanelModelTexts::tr("Not available yet");
     body.noticeMessage = IntelligencePanelModelTexts::tr("Fenlark Intelligence isn't available for this household yet.");
-    body.canApplyChanges = status && status->canApplyChanges;
+    body.canApplyChanges = m_store.mayChangeData();
     m_body.set(body);
 
     const bool pending = m_store.hasPendingMessage();
@@ -264,7 +264,7 @@ void IntelligencePanelModel::refreshRows()
     const auto &conversation = m_store.conversation();
     const auto &status = m_store.status();
     const bool atLimit = transcript::isAtLimit(status);
-    const bool canApply = status && status->canApplyChanges;
+    const bool canApply = m_store.mayChangeData();
     const bool suggestionsEnabled = !m_store.isResponding() && !atLimit;
     std::vector<IntelligenceTranscriptRow> rows;
     std::set<std::string> seen;

@@ -73,12 +73,12 @@ bool IntelligenceSettingsModel::autoApply() const
 
 bool IntelligenceSettingsModel::autoApplyEnabled() const
 {
-    return m_store.status() && m_store.status()->canApplyChanges && !m_pendingAutoApply;
+    return m_store.mayChangeData() && !m_pendingAutoApply;
 }
 
 QString IntelligenceSettingsModel::autoApplyText() const
 {
-    if (m_store.status() && m_store.status()->canApplyChanges)
+    if (m_store.mayChangeData())
         return IntelligenceSettingsModelTexts::tr("Apply low-risk changes without asking: confirming or renaming recurring bills, fixing a bill\u2019s kind or "
                          "amount, creating or updating savings goals. Undo stays on the card for 7 days.");
     return IntelligenceSettingsModelTexts::tr("You have view-only access, so Fenlark Intelligence can't change anything for you.");

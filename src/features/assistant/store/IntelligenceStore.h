@@ -8,6 +8,7 @@
 #include "features/assistant/records/IntelligenceStatus.h"
 #include "features/assistant/records/IntelligenceUnread.h"
 #include "features/assistant/store/StoreCalls.h"
+#include "features/household/exports/HouseholdWrites.h"
 #include "platform/reactive/Cancellable.h"
 #include "platform/realtime/ClientOptions.h"
 #include "shell/RouteKind.h"
@@ -95,6 +96,11 @@ public:
     // Binds the store to a facade and a scope. The same scope on the same facade changes
     // nothing; anything else clears the store, and only a scope with both ids opens the feeds.
     void configure(backend::BackendCalls *backend, Scope scope);
+    // The household's access: a viewer may talk to the assistant but its changes are not
+    // offered, nor sent. The status signal follows the access.
+    void followAccess(household::HouseholdAccess *access);
+    // The assistant may change the household's data: the backend says so and the member writes.
+    bool mayChangeData() const;
 
     const std::optional<IntelligenceStatus> &status() const { return m_status; }
     const std::optional<IntelligenceUnread> &unread() const { return m_unread; }
@@ -244,7 +250,6 @@ private:
     void sendPresence(bool open, std::optional<QString> threadId, bool retryWithoutThread);
     void presenceTick(std::uint64_t generation);
     void fetchReminders(std::function<void(std::optional<std::vector<IntelligenceReminderRow>>)> done);
-    bool mayChangeData() const;
     bool isCurrentCall(std::uint64_t generation) const { return m_feeds.isCurrent(generation); }
     void emitRespondingIfChanged();
 
@@ -295,6 +300,8 @@ private:
     std::set<QString> m_markingRead;
     bool m_wasResponding = false;
     StoreCalls m_calls;
+    household::HouseholdWrites m_writes;
+    QMetaObject::Connection m_accessFollow;
 };
 
 } // namespace fenlark::assistant

@@ -246,8 +246,18 @@ void IntelligenceStore::deleteMemory(const QString &memoryId, Done done)
 
 bool IntelligenceStore::mayChangeData() const
 {
-    // A viewer's store sends no write; the backend refuses one anyway.
-    return m_status && m_status->canApplyChanges;
+    return m_status && m_status->canApplyChanges && m_writes.canEdit();
+}
+
+void IntelligenceStore::followAccess(household::HouseholdAccess *access)
+{
+    if (access == m_writes.access())
+        return;
+    disconnect(m_accessFollow);
+    m_writes = household::HouseholdWrites(access);
+    if (access)
+        m_accessFollow = connect(access, &household::HouseholdAccess::changed, this, &IntelligenceStore::statusChanged);
+    Q_EMIT statusChanged();
 }
 
 void IntelligenceStore::applyProposal(const QString &proposalId,
@@ -257,7 +267,7 @@ void IntelligenceStore::applyProposal(const QString &proposalId,
         return done(std::nullopt);
     const std::uint64_t generation = m_feeds.generation();
     m_calls.run<std::optional<IntelligenceApplyResult>, realtime::ClientError>(
-        m_feeds.backend()->mutation<std::optional<IntelligenceApplyResult>>(
+        m_writes.mutation<std::optional<IntelligenceApplyResult>>(*m_feeds.backend(), 
             kApply, backend::BackendArgs().set("proposalId", proposalId.toStdString())),
         [done](std::optional<IntelligenceApplyResult> result) { done(result); },
         [this, generation, done](const realtime::ClientError &error) {
@@ -272,7 +282,7 @@ void IntelligenceStore::undoProposal(const QString &proposalId, std::function<vo
     if (!m_feeds.backend() || !mayChangeData())
         return done(QString::fromStdString(text(kUndoFailed)));
     m_calls.run<IntelligenceUndoResult, realtime::ClientError>(
-        m_feeds.backend()->mutation<IntelligenceUndoResult>(kUndo,
+        m_writes.mutation<IntelligenceUndoResult>(*m_feeds.backend(), kUndo,
                                                             backend::BackendArgs().set("proposalId", proposalId.toStdString())),
         [done](IntelligenceUndoResult result) { done(result); },
         [done](const realtime::ClientError &error) { done(intelligenceErrorText(error, text(kUndoFailed))); });
@@ -284,7 +294,7 @@ void IntelligenceStore::dismissProposal(const QString &proposalId)
         return;
     const std::uint64_t generation = m_feeds.generation();
     m_calls.run<std::string, realtime::ClientError>(
-        m_feeds.backend()->mutation(kDismiss, backend::BackendArgs().set("proposalId", proposalId.toStdString())), {},
+        m_writes.mutation(*m_feeds.backend(), kDismiss, backend::BackendArgs().set("proposalId", proposalId.toStdString())), {},
         [this, generation](const realtime::ClientError &error) {
             if (isCurrentCall(generation))
                 setErrorMessage(intelligenceErrorText(error, text(kDismissFailed)));

@@ -255,8 +255,8 @@ Item {
         }
     }
 
-    Repeater {
-        model: view.history && view.history.values.deletingTitle.length > 0 ? 1 : 0
+    OptionalChild {
+        active: view.history && view.history.values.deletingTitle.length > 0
 
         Item {
             PremiumConfirmSheet {

@@ -122,8 +122,8 @@ Column {
         }
     }
 
-    Repeater {
-        model: section.settings && section.settings.confirmingClear ? 1 : 0
+    OptionalChild {
+        active: section.settings && section.settings.confirmingClear
 
         Item {
             PremiumConfirmSheet {

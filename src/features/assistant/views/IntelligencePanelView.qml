@@ -116,8 +116,8 @@ Item {
     }
 
     // The confirmation and the alert exist only while they are asked for.
-    Repeater {
-        model: root.panel.header.values.confirmingDelete ? 1 : 0
+    OptionalChild {
+        active: root.panel.header.values.confirmingDelete
 
         Item {
             PremiumConfirmSheet {
@@ -138,8 +138,8 @@ Item {
         }
     }
 
-    Repeater {
-        model: root.panel.header.values.errorMessage.length > 0 ? 1 : 0
+    OptionalChild {
+        active: root.panel.header.values.errorMessage.length > 0
 
         Item {
             PremiumConfirmSheet {

@@ -168,8 +168,8 @@ Flickable {
         }
     }
 
-    Repeater {
-        model: view.settings && view.settings.confirmingTurnOff ? 1 : 0
+    OptionalChild {
+        active: view.settings && view.settings.confirmingTurnOff
 
         Item {
             PremiumConfirmSheet {

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import Fenlark.Ui
 import Fenlark.Assistant
 
 // One item of the transcript, drawn by its kind.
@@ -48,8 +49,8 @@ Item {
 
         width: row.width
 
-        Repeater {
-            model: row.kind === IntelligencePanel.UserBubble ? 1 : 0
+        OptionalChild {
+            active: row.kind === IntelligencePanel.UserBubble
 
             IntelligenceUserBubble {
                 width: row.width
@@ -57,8 +58,8 @@ Item {
             }
         }
 
-        Repeater {
-            model: row.kind === IntelligencePanel.Reply || row.kind === IntelligencePanel.FailedReply ? 1 : 0
+        OptionalChild {
+            active: row.kind === IntelligencePanel.Reply || row.kind === IntelligencePanel.FailedReply
 
             Column {
                 width: row.width
@@ -80,8 +81,8 @@ Item {
                     onOpenChip: path => row.panel.openPath(path)
                 }
 
-                Repeater {
-                    model: row.feedback !== null ? 1 : 0
+                OptionalChild {
+                    active: row.feedback !== null
 
                     IntelligenceReplyFeedback {
                         feedback: row.feedback
@@ -99,8 +100,8 @@ Item {
             }
         }
 
-        Repeater {
-            model: row.kind === IntelligencePanel.Card && row.card !== null ? 1 : 0
+        OptionalChild {
+            active: row.kind === IntelligencePanel.Card && row.card !== null
 
             IntelligenceProposalCard {
                 width: row.width
@@ -108,8 +109,8 @@ Item {
             }
         }
 
-        Repeater {
-            model: row.kind === IntelligencePanel.Reminder ? 1 : 0
+        OptionalChild {
+            active: row.kind === IntelligencePanel.Reminder
 
             IntelligenceReminderChip {
                 text: row.text
@@ -121,8 +122,8 @@ Item {
             }
         }
 
-        Repeater {
-            model: row.kind === IntelligencePanel.Link ? 1 : 0
+        OptionalChild {
+            active: row.kind === IntelligencePanel.Link
 
             IntelligenceLinkButton {
                 text: row.text
@@ -130,8 +131,8 @@ Item {
             }
         }
 
-        Repeater {
-            model: row.kind === IntelligencePanel.Chart && row.chart !== null ? 1 : 0
+        OptionalChild {
+            active: row.kind === IntelligencePanel.Chart && row.chart !== null
 
             IntelligenceReplyChart {
                 width: row.width
@@ -139,8 +140,8 @@ Item {
             }
         }
 
-        Repeater {
-            model: row.kind === IntelligencePanel.Table && row.table !== null ? 1 : 0
+        OptionalChild {
+            active: row.kind === IntelligencePanel.Table && row.table !== null
 
             IntelligenceReplyTable {
                 width: row.width

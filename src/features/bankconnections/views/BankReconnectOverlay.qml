@@ -44,8 +44,8 @@ Item {
         }
 
         // Escape closes the sheet without an outcome: nothing reported, nothing shown.
-        Repeater {
-            model: overlay.shell !== null && overlay.sheetUp ? 1 : 0
+        OptionalChild {
+            active: overlay.shell !== null && overlay.sheetUp
 
             EscapeHandler {
                 stack: overlay.shell.escapeStack
@@ -87,8 +87,8 @@ Item {
         }
 
         // Escape is the window's: without a shell (a render) there is none.
-        Repeater {
-            model: overlay.shell !== null && noticeHost.visible ? 1 : 0
+        OptionalChild {
+            active: overlay.shell !== null && noticeHost.visible
 
             EscapeHandler {
                 stack: overlay.shell.escapeStack

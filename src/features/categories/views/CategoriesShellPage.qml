@@ -38,8 +38,8 @@ Item {
         model: root.model
     }
 
-    Repeater {
-        model: root.model.isDeleteDialogShown ? 1 : 0
+    OptionalChild {
+        active: root.model.isDeleteDialogShown
 
         Item {
             objectName: "categories-delete-dialog-host"
@@ -62,8 +62,8 @@ Item {
         }
     }
 
-    Repeater {
-        model: root.model.errorMessage.length > 0 ? 1 : 0
+    OptionalChild {
+        active: root.model.errorMessage.length > 0
 
         Item {
             objectName: "categories-error-dialog-host"

@@ -14,6 +14,7 @@
 #include "features/settings/exports/SettingsLink.h"
 #include "features/savings/exports/SavingsGoals.h"
 #include "features/savings/exports/SavingsPanels.h"
+#include "platform/core/Clock.h"
 #include "shell/AuthenticatedShell.h"
 #include "shell/SessionPageStores.h"
 #include "shell/SlideOverPresenter.h"
@@ -33,7 +34,9 @@ DashboardPageParts::DashboardPageParts(shell::AuthenticatedShell &shell, shell::
     m_pageModel = new DashboardPageModel(
         facade, stores.find<DashboardStore>(),
         stores.find<DashboardIntelStore>(), {}, {}, this);
-    m_syncPill = new DashboardSyncPillModel(this);
+    // The window's timers outlive its pages; the pill does not own them.
+    m_syncPill = new DashboardSyncPillModel(platform::systemClock(),
+                                            std::shared_ptr<realtime::TimerSource>(std::shared_ptr<void>(), &shell.timers()), this);
     m_debts = stores.find<debt::DebtOverview>();
     m_pageModel->setSavingsStore(stores.find<savings::SavingsGoals>());
     const auto *savingsPanels = shell.features().provided().get<savings::SavingsPanels>();

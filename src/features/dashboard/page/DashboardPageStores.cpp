@@ -3,6 +3,8 @@
 #include "features/dashboard/insights/store/DashboardIntelStore.h"
 #include "features/dashboard/savings/store/DashboardSavingsSummaryStore.h"
 #include "features/dashboard/store/DashboardStore.h"
+#include "features/household/exports/HouseholdAccess.h"
+#include "shell/ServiceDirectory.h"
 #include "shell/SessionPageStores.h"
 
 namespace fenlark::dashboard {
@@ -27,15 +29,18 @@ shell::PageStoreDescriptor dashboardStoreDescriptor()
     return d;
 }
 
-shell::PageStoreDescriptor dashboardIntelStoreDescriptor()
+shell::PageStoreDescriptor dashboardIntelStoreDescriptor(const shell::ServiceDirectory &provided)
 {
     shell::PageStoreDescriptor d;
     d.name = QStringLiteral("dashboardIntel");
     d.creationOrder = 0;
     d.warmUpOrder = 0;
     d.recoveryOrder = 0;
-    d.create = [](backend::BackendSession *backend) {
-        return std::make_unique<DashboardIntelStore>(DashboardIntelStore::Dependencies{backend::callsOf(backend)});
+    d.create = [provided = &provided](backend::BackendSession *backend) {
+        DashboardIntelStore::Dependencies dependencies;
+        dependencies.backend = backend::callsOf(backend);
+        dependencies.writes = household::HouseholdWrites(provided->get<household::HouseholdAccess>());
+        return std::make_unique<DashboardIntelStore>(std::move(dependencies));
     };
     d.start = [](QObject &store, backend::BackendSession *) { static_cast<DashboardIntelStore &>(store).start(); };
     d.recoverAfterReconnect = [](QObject &store) {

@@ -3,6 +3,7 @@
 #include "shell/PageStoreCatalog.h"
 
 namespace fenlark::shell {
+class ServiceDirectory;
 class SessionPageStores;
 }
 
@@ -10,7 +11,9 @@ namespace fenlark::dashboard {
 
 // The dashboard's page stores as the window shell makes, warms and re-arms them.
 shell::PageStoreDescriptor dashboardStoreDescriptor();
-shell::PageStoreDescriptor dashboardIntelStoreDescriptor();
+// The insights store sends its writes through the household's access from `provided`, which must
+// outlive it.
+shell::PageStoreDescriptor dashboardIntelStoreDescriptor(const shell::ServiceDirectory &provided);
 shell::PageStoreDescriptor dashboardSavingsStoreDescriptor();
 // Starts what the dashboard shows first, just before its page is built.
 void startDashboardPage(shell::SessionPageStores &stores);

@@ -19,6 +19,8 @@ Item {
     required property bool isSkipped
     required property bool isIncluded
     required property string reserveText
+    // Off for a viewer: the switch writes.
+    property bool canEdit: true
     required property real rowOpacity
     required property string switchLabel
     required property bool showsDivider
@@ -124,6 +126,7 @@ Item {
 
                 objectName: "draftLineSwitch"
                 anchors.centerIn: parent
+                enabled: line.canEdit
                 scale: 0.85
                 isOn: line.isIncluded
                 label: line.switchLabel

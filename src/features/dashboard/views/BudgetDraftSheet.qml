@@ -198,7 +198,7 @@ Rectangle {
                             objectName: "budgetDraftMoreActions"
                             symbol: "ellipsis"
                             label: sheet.model.moreActionsLabel
-                            enabled: !sheet.model.isApplying
+                            enabled: sheet.model.canEdit && !sheet.model.isApplying
                             onClicked: actionsMenu.visible = !actionsMenu.visible
                         }
 
@@ -263,6 +263,7 @@ Rectangle {
                         required property int index
 
                         width: draftColumn.width
+                        canEdit: sheet.model.canEdit
                         onToggled: (on) => sheet.model.setLineIncluded(lineRow.index, on)
                     }
                 }
@@ -307,8 +308,8 @@ Rectangle {
                     width: buttons.width
                     label: sheet.model.applyTitle
                     busy: sheet.model.isApplying
-                    enabled: !sheet.model.isApplying
-                    opacity: sheet.model.isApplying ? 0.7 : 1
+                    enabled: sheet.model.canEdit && !sheet.model.isApplying
+                    opacity: sheet.model.isApplying ? 0.7 : sheet.model.canEdit ? 1 : Kit.disabledOpacity
                     onClicked: sheet.model.apply()
                 }
 

@@ -30,8 +30,8 @@ Rectangle {
         onWheel: (wheel) => wheel.accepted = true
     }
 
-    Repeater {
-        model: panel.isOpen && panel.sheetModel !== null ? 1 : 0
+    OptionalChild {
+        active: panel.isOpen && panel.sheetModel !== null
 
         BudgetDraftSheet {
             x: 1

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import Fenlark.Ui
 import Fenlark.Dashboard
 
 // The hero's chart slot: the burn-down chart once its inputs are there, made only then so its
@@ -15,8 +16,8 @@ Column {
     property int daysInMonth: 30
     property string monthKey
 
-    Repeater {
-        model: slot.hasChart ? 1 : 0
+    OptionalChild {
+        active: slot.hasChart
 
         BurnDownChart {
             width: slot.width

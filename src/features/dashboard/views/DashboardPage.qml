@@ -182,8 +182,8 @@ Item {
 
                             // Each section is made once the page's first frame is on its way
                             // (see _private), in its place in the column.
-                            Repeater {
-                                model: _private.buildsSections ? 1 : 0
+                            OptionalChild {
+                                active: _private.buildsSections
 
                                 DashboardAttentionSection {
                                     visible: columns.hasAttention
@@ -195,8 +195,8 @@ Item {
                                 }
                             }
 
-                            Repeater {
-                                model: _private.buildsSections ? 1 : 0
+                            OptionalChild {
+                                active: _private.buildsSections
 
                                 DashboardUpcomingSection {
                                     width: leftColumn.width
@@ -210,8 +210,8 @@ Item {
                                 }
                             }
 
-                            Repeater {
-                                model: _private.buildsSections ? 1 : 0
+                            OptionalChild {
+                                active: _private.buildsSections
 
                                 DashboardRecentSection {
                                     width: leftColumn.width
@@ -229,8 +229,8 @@ Item {
 
                             width: columns.columnWidth
 
-                            Repeater {
-                                model: _private.buildsSections ? 1 : 0
+                            OptionalChild {
+                                active: _private.buildsSections
 
                                 DashboardSpendingSection {
                                     width: rightColumn.width
@@ -243,8 +243,8 @@ Item {
                                 }
                             }
 
-                            Repeater {
-                                model: _private.buildsSections ? 1 : 0
+                            OptionalChild {
+                                active: _private.buildsSections
 
                                 DashboardSavingsSection {
                                     width: rightColumn.width
@@ -256,8 +256,8 @@ Item {
                                 }
                             }
 
-                            Repeater {
-                                model: _private.buildsSections ? 1 : 0
+                            OptionalChild {
+                                active: _private.buildsSections
 
                                 DashboardDebtSection {
                                     visible: page.pageModel.hasDebtSection

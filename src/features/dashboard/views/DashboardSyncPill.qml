@@ -40,14 +40,6 @@ T.AbstractButton {
         readonly property real dotSpacing: 7
     }
 
-    Timer {
-        interval: 30000
-        repeat: true
-        running: pill.visible
-        triggeredOnStart: true
-        onTriggered: if (pill.model) pill.model.nowSeconds = Date.now() / 1000
-    }
-
     background: Rectangle {
         radius: height / 2
         color: Theme.shell.cardSurface

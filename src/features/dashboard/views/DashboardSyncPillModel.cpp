@@ -1,15 +1,28 @@
 #include "features/dashboard/views/DashboardSyncPillModel.h"
 
-#include <QDateTime>
+#include "platform/realtime/QtTimerSource.h"
 
+#include <chrono>
 #include <cmath>
 
 namespace fenlark::dashboard {
 
-DashboardSyncPillModel::DashboardSyncPillModel(QObject *parent)
+DashboardSyncPillModel::DashboardSyncPillModel(std::shared_ptr<const platform::Clock> clock,
+                                               std::shared_ptr<realtime::TimerSource> timers, QObject *parent)
     : QObject(parent)
+    , m_clock(clock ? std::move(clock) : platform::systemClock())
+    , m_timers(timers ? std::move(timers) : std::make_shared<realtime::QtTimerSource>())
 {
-    setNowSeconds(double(QDateTime::currentSecsSinceEpoch()));
+    tick();
+}
+
+DashboardSyncPillModel::~DashboardSyncPillModel() = default;
+
+void DashboardSyncPillModel::tick()
+{
+    setNowSeconds(double(m_clock->nowSeconds()));
+    // The shown age moves in 30-second steps, so reading the clock more often shows nothing new.
+    m_tick = m_timers->start(std::chrono::seconds(30), [this] { tick(); });
 }
 
 void DashboardSyncPillModel::setConnections(std::vector<SyncPillConnection> connections)

@@ -1,19 +1,22 @@
 #pragma once
 
 #include "features/dashboard/views/DashViewRules.h"
+#include "platform/core/Clock.h"
+#include "platform/realtime/ClientOptions.h"
 
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace fenlark::dashboard {
 
 // What the bank-sync pill draws for the household's links at the pill's current time. The
-// owner of the link list hands it over with setConnections; the view moves `nowSeconds` on its
-// 30-second schedule. Lives on the main thread.
+// owner of the link list hands it over with setConnections; the pill reads its clock again every
+// 30 seconds on the timers it is given. Lives on the main thread.
 class DashboardSyncPillModel : public QObject
 {
     Q_OBJECT
@@ -30,7 +33,9 @@ public:
     enum class Dot { Secondary = int(SyncPillStatus::Dot::Secondary), Live, Attention };
     Q_ENUM(Dot)
 
-    explicit DashboardSyncPillModel(QObject *parent = nullptr);
+    DashboardSyncPillModel(std::shared_ptr<const platform::Clock> clock, std::shared_ptr<realtime::TimerSource> timers,
+                           QObject *parent = nullptr);
+    ~DashboardSyncPillModel() override;
 
     void setConnections(std::vector<SyncPillConnection> connections);
     double nowSeconds() const { return m_nowSeconds; }
@@ -52,6 +57,11 @@ Q_SIGNALS:
 
 private:
     void recompute();
+    void tick();
+
+    std::shared_ptr<const platform::Clock> m_clock;
+    std::shared_ptr<realtime::TimerSource> m_timers;
+    std::unique_ptr<realtime::TimerSource::Handle> m_tick;
 
     std::vector<SyncPillConnection> m_connections;
     double m_nowSeconds = 0;

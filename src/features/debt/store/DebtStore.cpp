@@ -85,6 +85,7 @@ backend::BackendArgs planArgs(const std::string &strategy, double monthlyExtraPa
 DebtStore::DebtStore(Dependencies dependencies, QObject *parent)
     : DebtOverview(parent)
     , m_feeds(dependencies.backend)
+    , m_writes(std::move(dependencies.writes))
 {
 }
 
@@ -185,7 +186,7 @@ void DebtStore::syncCreditCardDebts()
     m_syncTask.add(backend()->waitUntilConnected().subscribe([self](bool) {
         if (!self || !self->backend())
             return;
-        self->m_syncTask.add(self->backend()->mutation<DebtSyncResult>("debts:syncCreditCardDebts").subscribe([](DebtSyncResult) {}));
+        self->m_syncTask.add(self->m_writes.mutation<DebtSyncResult>(*self->backend(), "debts:syncCreditCardDebts").subscribe([](DebtSyncResult) {}));
     }));
 }
 
@@ -299,7 +300,7 @@ DebtStore::savePayoffStrategy(const std::string &strategy, double monthlyExtraPa
     if (!backend())
         return failWith<std::string>(DebtStoreError{});
     // The live strategy feed brings the saved plan; nothing is published here.
-    return fromClient(backend()->mutation("debts:savePayoffStrategy", planArgs(strategy, monthlyExtraPayment, targetPayoffDate)));
+    return fromClient(m_writes.mutation(*backend(), "debts:savePayoffStrategy", planArgs(strategy, monthlyExtraPayment, targetPayoffDate)));
 }
 
 rx::Publisher<std::optional<DebtDetail>, DebtStoreFailure> DebtStore::loadDebtDetail(const std::string &debtId)
@@ -316,21 +317,21 @@ rx::Publisher<std::string, DebtStoreFailure> DebtStore::deleteDebt(const std::st
 {
     if (!backend())
         return failWith<std::string>(DebtStoreError{});
-    return fromClient(backend()->mutation("debts:deleteDebt", backend::BackendArgs().set("debtId", debtId)));
+    return fromClient(m_writes.mutation(*backend(), "debts:deleteDebt", backend::BackendArgs().set("debtId", debtId)));
 }
 
 rx::Publisher<std::string, DebtStoreFailure> DebtStore::addDebt(const backend::BackendArgs &args)
 {
     if (!backend())
         return failWith<std::string>(DebtStoreError{});
-    return fromClient(backend()->mutation("debts:addDebt", args));
+    return fromClient(m_writes.mutation(*backend(), "debts:addDebt", args));
 }
 
 rx::Publisher<std::string, DebtStoreFailure> DebtStore::updateDebt(const backend::BackendArgs &args)
 {
     if (!backend())
         return failWith<std::string>(DebtStoreError{});
-    return fromClient(backend()->mutation("debts:updateDebt", args));
+    return fromClient(m_writes.mutation(*backend(), "debts:updateDebt", args));
 }
 
 rx::Publisher<std::string, DebtStoreFailure> DebtStore::recordPayment(const std::string &debtId, double amount,
@@ -343,7 +344,7 @@ rx::Publisher<std::string, DebtStoreFailure> DebtStore::recordPayment(const std:
     args.set("debtId", debtId).set("amount", amount).set("date", records::dayKeyFormatter().format(date));
     for (const auto &[name, value] : parts)
         args.set(name, value);
-    return fromClient(backend()->mutation("debts:recordDebtPayment", args));
+    return fromClient(m_writes.mutation(*backend(), "debts:recordDebtPayment", args));
 }
 
 } // namespace fenlark::debt

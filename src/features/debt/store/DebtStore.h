@@ -9,6 +9,7 @@
 #include "features/debt/records/DebtRecommendedPlanPreview.h"
 #include "features/debt/records/DebtSimulation.h"
 #include "features/debt/store/DebtStoreError.h"
+#include "features/household/exports/HouseholdWrites.h"
 #include "platform/reactive/CancellableBag.h"
 #include "platform/reactive/Publisher.h"
 
@@ -28,6 +29,8 @@ namespace fenlark::debt {
 struct DebtStoreDependencies
 {
     backend::BackendCalls *backend = nullptr;
+    // Every write goes through it; a viewer's start asks for no credit-card sync.
+    household::HouseholdWrites writes = {};
 };
 
 // The household's debt data, live: the active debts (largest balance first), their totals,
@@ -55,7 +58,8 @@ public:
     explicit DebtStore(Dependencies dependencies = {}, QObject *parent = nullptr);
     ~DebtStore() override;
 
-    // Opens the five feeds and asks once for the credit-card sync; only the first call counts.
+    // Opens the five feeds and asks once for the credit-card sync (a write: not for a viewer);
+    // only the first call counts.
     void start(backend::BackendCalls *backend) override;
     // Back to a fresh start with the same backend; the data stays until new values arrive.
     void reload();
@@ -123,6 +127,7 @@ private:
     bool m_isSimulating = false;
     std::optional<std::string> m_errorMessage;
     backend::StoreFeeds m_feeds;
+    household::HouseholdWrites m_writes;
     rx::CancellableBag m_syncTask;
     rx::CancellableBag m_simulationTasks;
     bool m_hasStarted = false;

@@ -3,6 +3,8 @@
 #include "backend/records/QtText.h"
 #include "features/debt/rules/DebtStatusRule.h"
 #include "features/debt/store/DebtStore.h"
+#include "features/household/exports/HouseholdAccess.h"
+#include "shell/ServiceDirectory.h"
 
 namespace fenlark::debt {
 
@@ -54,14 +56,16 @@ std::optional<navigation::RailStatus> statusOf(const DebtStore &store)
 
 } // namespace
 
-shell::PageStoreDescriptor debtStoreDescriptor()
+shell::PageStoreDescriptor debtStoreDescriptor(const shell::ServiceDirectory &provided)
 {
     shell::PageStoreDescriptor d;
     d.name = QStringLiteral("debt");
     d.creationOrder = 8;
     d.warmUpOrder = 12;
     d.recoveryOrder = 6;
-    d.create = [](backend::BackendSession *) { return std::make_unique<DebtStore>(); };
+    d.create = [provided = &provided](backend::BackendSession *) {
+        return std::make_unique<DebtStore>(DebtStore::Dependencies{nullptr, household::HouseholdWrites(provided->get<household::HouseholdAccess>())});
+    };
     d.start = [](QObject &store, backend::BackendSession *backend) {
         if (auto *debt = qobject_cast<DebtStore *>(&store))
             debt->start(backend::callsOf(backend));

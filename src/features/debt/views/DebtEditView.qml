@@ -461,8 +461,8 @@ FocusScope {
     }
 
     // The confirmation exists only while it is asked for.
-    Repeater {
-        model: root.isConfirmingDeactivate ? 1 : 0
+    OptionalChild {
+        active: root.isConfirmingDeactivate
 
         Item {
             PremiumConfirmSheet {

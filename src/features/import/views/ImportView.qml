@@ -301,8 +301,8 @@ Item {
         }
     }
 
-    Repeater {
-        model: root.model.isSampleShown ? 1 : 0
+    OptionalChild {
+        active: root.model.isSampleShown
 
         Item {
             objectName: "import-sample-sheet-host"

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import Fenlark.Ui
 import Fenlark.Shell
 import Fenlark.LedgerKit.Category
 import Fenlark.Inbox
@@ -48,8 +49,8 @@ Item {
             visible: root.model.isShowingRules
 
             // A repeater of one, not a loader: a bound component is made only in its own file.
-            Repeater {
-                model: root.model.isShowingRules ? 1 : 0
+            OptionalChild {
+                active: root.model.isShowingRules
 
                 InboxRulesView {
                     id: rulesView

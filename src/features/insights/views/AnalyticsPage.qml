@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import Fenlark.Ui
 import Fenlark.Shell
 import Fenlark.Insights
 
@@ -27,9 +28,9 @@ Item {
     }
 
     // The trends tab in the column's place for it, made afresh each time the tab is chosen.
-    Repeater {
+    OptionalChild {
         parent: content.trendsSlot
-        model: root.model.tab === AnalyticsTab.Trends ? 1 : 0
+        active: root.model.tab === AnalyticsTab.Trends
 
         delegate: TrendsTab {
             id: trends

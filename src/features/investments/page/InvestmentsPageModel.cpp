@@ -192,7 +192,8 @@ InvestmentsPageModel::InvestmentsPageModel(Dependencies dependencies, QObject *p
     , m_services(dependencies.services)
     , m_timers(dependencies.timers)
     , m_store(dependencies.store)
-    , m_investing(dependencies.investing ? dependencies.investing : new MonthlyInvestingStore({}, this))
+    , m_investing(dependencies.investing ? dependencies.investing
+                                         : new MonthlyInvestingStore({nullptr, household::HouseholdWrites(dependencies.services ? dependencies.services->access() : nullptr)}, this))
     , m_consent(new InvestmentConsentFlow(this))
     , m_now(dependencies.now ? std::move(dependencies.now) : std::function<QDateTime()>([] { return QDateTime::currentDateTime(); }))
     , m_hero(this)
@@ -399,7 +400,10 @@ void InvestmentsPageModel::servicesChanged()
 {
     refreshAccounts();
     refreshPanel();
+    refreshWorth();
 }
+
+bool InvestmentsPageModel::canEdit() const { return !m_services || !m_services->isReadOnly(); }
 
 void InvestmentsPageModel::selectAccount(const QString &accountId)
 {
@@ -592,6 +596,7 @@ void InvestmentsPageModel::refreshWorth()
         v.refreshMessage = m_priceRefresh.message;
     v.refreshFailed = m_priceRefresh.kind == InvestmentPriceRefreshState::Kind::Failed;
     v.highlightedKey = m_highlighted;
+    v.canEdit = canEdit();
     std::vector<InvestmentsWorthRow> rows;
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const WorthRowText &t = texts[i];
@@ -628,7 +633,7 @@ void InvestmentsPageModel::refreshWorth()
 
 void InvestmentsPageModel::refreshPrices(const QString &rowKey)
 {
-    if (!m_store || m_priceRefresh.kind == InvestmentPriceRefreshState::Kind::Running)
+    if (!m_store || !canEdit() || m_priceRefresh.kind == InvestmentPriceRefreshState::Kind::Running)
         return;
     const auto &overview = m_store->overview();
     if (!overview || !overview->checks)
@@ -707,7 +712,7 @@ void InvestmentsPageModel::openTransaction(const QString &eventKey)
 void InvestmentsPageModel::markEventSeen(const QString &eventKey)
 {
     const auto &summary = m_investing->summary();
-    if (!summary)
+    if (!summary || !canEdit())
         return;
     const std::string key = eventKey.toStdString();
     // Only an event the month lists; the store sends its key.

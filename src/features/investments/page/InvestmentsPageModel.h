@@ -167,6 +167,8 @@ public:
     WidthBucket widthBucket() const { return m_widthBucket; }
     bool sideBySide() const;
     bool holdingsShown() const;
+    // Whether the page offers its writes: not to a viewer.
+    bool canEdit() const;
     QString failureText() const;
     const QString &panelId() const { return m_panelId; }
     InvestmentRange range() const { return m_range; }

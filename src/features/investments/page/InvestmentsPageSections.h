@@ -93,6 +93,7 @@ struct InvestmentsWorthValues
     FENLARK_VALUE(QString, refreshMessage); // empty: none
     FENLARK_VALUE(bool, refreshFailed);
     FENLARK_VALUE(QString, highlightedKey); // a reviewed holding, for a moment; empty: none
+    FENLARK_VALUE(bool, canEdit); // "Refresh prices" and "Seen" write: not for a viewer
     bool operator==(const InvestmentsWorthValues &) const = default;
 };
 

@@ -17,6 +17,10 @@ namespace fenlark::bankconnections {
 class PlaidLinkBridge;
 }
 
+namespace fenlark::household {
+class HouseholdAccess;
+}
+
 namespace fenlark::investments {
 
 // What the investments page needs of the window around it: the backend's calls, the household's
@@ -29,6 +33,8 @@ public:
 
     virtual backend::BackendCalls *calls() const = 0;
     virtual bool isReadOnly() const = 0;
+    // The household's access behind `isReadOnly`, for the stores' write gate; none: writes go.
+    virtual household::HouseholdAccess *access() const { return nullptr; }
     virtual bool isConnected() const = 0;
     virtual void goToAccounts() = 0;
     // The account an in-app link asked this page for ("/investments?account=..."), and its end.

@@ -40,6 +40,7 @@ public:
 
     backend::BackendCalls *calls() const override { return backend::callsOf(m_facade); }
     bool isReadOnly() const override { return m_access && m_access->isReadOnly(); }
+    household::HouseholdAccess *access() const override { return m_access.data(); }
     bool isConnected() const override { return m_facade && m_facade->isConnected(); }
     bankconnections::PlaidLinkBridge *makeLinkBridge(const std::string &token, QObject *parent) override
     {

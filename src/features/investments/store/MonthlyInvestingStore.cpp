@@ -12,6 +12,7 @@ using realtime::ClientError;
 MonthlyInvestingStore::MonthlyInvestingStore(Dependencies dependencies, QObject *parent)
     : QObject(parent)
     , m_feed(dependencies.timers)
+    , m_writes(std::move(dependencies.writes))
 {
 }
 
@@ -99,7 +100,7 @@ void MonthlyInvestingStore::markEventSeen(const std::string &key, Done done)
         return;
     }
     auto shared = std::make_shared<Done>(std::move(done));
-    m_marks.add(m_backend->mutation("investing:markInvestingEventSeen", backend::BackendArgs().set("key", key))
+    m_marks.add(m_writes.mutation(*m_backend, "investing:markInvestingEventSeen", backend::BackendArgs().set("key", key))
                     .subscribe([](const std::string &) {},
                                [shared](const rx::Completion<ClientError> &completion) {
                                    if (completion.isFailure())

@@ -3,6 +3,7 @@
 #include "features/accounts/exports/InvestmentQuestions.h"
 #include "features/investments/records/MonthlyInvesting.h"
 #include "features/investments/store/FeedRetry.h"
+#include "features/household/exports/HouseholdWrites.h"
 #include "platform/reactive/CancellableBag.h"
 
 #include <QObject>
@@ -23,6 +24,7 @@ namespace fenlark::investments {
 struct MonthlyInvestingStoreDependencies
 {
     realtime::TimerSource *timers = nullptr; // the retries; without, a failed feed waits for the next load
+    household::HouseholdWrites writes = {};  // marking an event seen goes through it
 };
 
 // One calendar month of investing for the investments page: stepping to a month seen before
@@ -75,6 +77,7 @@ private:
     FeedRetry m_feed;
     std::uint64_t m_generation = 0; // renewed by every subscribe
     rx::CancellableBag m_marks;
+    household::HouseholdWrites m_writes;
 };
 
 } // namespace fenlark::investments

@@ -151,6 +151,7 @@ Column {
 
                                         objectName: "investments.worth.seen"
                                         visible: !row.isSeen
+                                        enabled: root.model.worth.values.canEdit
                                         anchors.right: parent.right
                                         text: qsTr("Seen")
                                         weight: Font.Black
@@ -174,6 +175,7 @@ Column {
                         TextAction {
                             objectName: "investments.refreshPrices"
                             visible: row.offersRefresh
+                            enabled: root.model.worth.values.canEdit && !root.model.worth.values.refreshBusy
                             text: root.model.worth.values.refreshTitle
                             isBusy: root.model.worth.values.refreshBusy
                             weight: Font.Black

@@ -5,7 +5,7 @@ import Fenlark.Ui
 import Fenlark.MonthClose
 
 // A full-width button of the month close: a spinner or a symbol before its title, on the accent
-// fill when `prominent`, else on the raised surface in the secondary text colour.
+// fill when `prominent`, else the kit's bordered look, which reads on the white card too.
 Rectangle {
     id: button
 
@@ -17,11 +17,13 @@ Rectangle {
 
     signal clicked()
 
-    readonly property color ink: button.prominent ? Theme.onAccent : Theme.brand.inkSecondary
+    readonly property color ink: button.prominent ? Theme.onAccent : Theme.textPrimary
 
     implicitHeight: label.implicitHeight + 2 * MonthCloseMetrics.buttonPaddingV
     radius: Kit.cardRadiusSmall
-    color: button.prominent ? Theme.brand.accent : Theme.brand.raisedSurface
+    color: button.prominent ? Theme.brand.accent : Theme.cardFill
+    border.width: button.prominent ? 0 : Kit.hairlineWidth
+    border.color: Theme.hairline
     opacity: button.active || !button.prominent ? 1 : Kit.disabledOpacity
     Accessible.role: Accessible.Button
     Accessible.name: button.title

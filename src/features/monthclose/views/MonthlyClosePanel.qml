@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import Fenlark.Ui
 import Fenlark.Shell
 import Fenlark.Accounts.Exports
 import Fenlark.MonthClose
@@ -19,8 +20,8 @@ Item {
 
     objectName: "monthclose-panel"
 
-    Repeater {
-        model: root.model !== null ? 1 : 0
+    OptionalChild {
+        active: root.model !== null
 
         MonthlyCloseView {
             width: root.width

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import Fenlark.Ui
 import Fenlark.Shell
 import Fenlark.Settings.Exports
 import Fenlark.Support
@@ -16,8 +17,8 @@ Item {
 
     readonly property IssueReportModel model: SupportPages.makeReport(root.shell, root.stores, root)
 
-    Repeater {
-        model: root.model !== null ? 1 : 0
+    OptionalChild {
+        active: root.model !== null
 
         IssueReportView {
             width: root.width

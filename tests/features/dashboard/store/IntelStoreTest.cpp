@@ -2,6 +2,7 @@
 
 #include "features/dashboard/insights/store/DashboardIntelStore.h"
 #include "backend/records/RecordCodec.h"
+#include "support/FakeHouseholdAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -44,6 +45,34 @@ TEST_F(IntelStoreTest, StartsOnceAndAsksForTheMonthsBudgetsOnce)
     EXPECT_EQ(d.h.calls(kEnsure), 1u);
     EXPECT_EQ(d.h.live(kDaily)->args, R"({"month":"2025-03"})");
     EXPECT_EQ(d.h.live(kInsights)->args, "");
+}
+
+// A viewer's store reads everything but asks for no budgets, at start or in a new month, and
+// its draft writes fail without a call.
+TEST_F(IntelStoreTest, AViewersStartSendsNoWrite)
+{
+    fenlark::testing::FakeHouseholdAccess access(true);
+    DashboardIntelStore::Dependencies dependencies{d.h.facade.get(), d.h.timers, d.clock()};
+    dependencies.writes = household::HouseholdWrites(&access);
+    DashboardIntelStore viewer(std::move(dependencies));
+    viewer.start();
+    d.pump();
+    for (const char *name : {kInsights, kUpcoming, kDaily, kDraft})
+        EXPECT_EQ(d.queries(name), 1u) << name;
+    d.h.now = FacadeHarness::day(2025, 4, 1);
+    viewer.start();
+    d.pump();
+    EXPECT_EQ(viewer.dailySpendMonth(), "2025-04");
+    EXPECT_EQ(d.h.calls(kEnsure), 0u);
+
+    d.send(kDraft, kDraftJson);
+    std::vector<bool> sent;
+    viewer.applyBudgetDraft([&](std::optional<BudgetDraftApplyResult> r) { sent.push_back(r.has_value()); });
+    viewer.dismissBudgetDraft([&](bool ok) { sent.push_back(ok); });
+    d.pump();
+    EXPECT_EQ(sent, std::vector<bool>({false, false}));
+    EXPECT_EQ(d.h.calls(kApply) + d.h.calls(kDismiss), 0u);
+    EXPECT_FALSE(viewer.isApplyingDraft());
 }
 
 TEST_F(IntelStoreTest, RetriesFiveTimesWithGrowingDelaysThenWaitsForARestart)

@@ -5,6 +5,7 @@
 
 #include "features/dashboard/budgetdraft/page/BudgetDraftSheetModel.h"
 #include "features/dashboard/insights/store/DashboardIntelStore.h"
+#include "support/FakeHouseholdAccess.h"
 
 namespace fenlark::dashboard::testing {
 namespace {
@@ -38,10 +39,30 @@ protected:
     }
 
     DashboardHarness d;
-    DashboardIntelStore store{{d.h.facade.get(), d.h.timers, d.clock()}};
+    fenlark::testing::FakeHouseholdAccess access;
+    DashboardIntelStore store{{d.h.facade.get(), d.h.timers, d.clock(), household::HouseholdWrites(&access)}};
     std::unique_ptr<BudgetDraftSheetModel> sheet;
     std::unique_ptr<ViewWindow> view;
 };
+
+// Each control that writes is disabled while the member is a viewer, and enabled again after.
+TEST_F(BudgetDraftSheetViewTest, AViewerIsOfferedNoWrite)
+{
+    const auto writes = [&] {
+        return std::vector<QQuickItem *>{view->find("budgetDraftApply"), view->find("budgetDraftMoreActions"),
+                                         view->find("draftLineSwitch", view->find("draft-line-groceries-joint"))};
+    };
+    for (const bool readOnly : {true, false}) {
+        access.setReadOnly(readOnly);
+        view->settle();
+        const char *names[] = {"budgetDraftApply", "budgetDraftMoreActions", "draftLineSwitch"};
+        const auto controls = writes();
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            ASSERT_TRUE(controls[i]) << names[i];
+            EXPECT_EQ(controls[i]->isEnabled(), !readOnly) << names[i] << (readOnly ? " for a viewer" : " for a member who writes");
+        }
+    }
+}
 
 TEST_F(BudgetDraftSheetViewTest, ApplyShowsTheResult)
 {

@@ -1,4 +1,5 @@
 #include "features/dashboard/views/DashboardSyncPillModel.h"
+#include "platform/realtime/ManualTimers.h"
 #include "features/dashboard/views/DashViewRules.h"
 
 #include <gtest/gtest.h>
@@ -51,14 +52,21 @@ TEST(SyncPillStatus, ShowsTheNewestSyncOrTheAttention)
 
 TEST(SyncPillModel, MovesInThirtySecondStepsAndOpensDataSettings)
 {
-    DashboardSyncPillModel pill;
-    pill.setNowSeconds(kNow + 29);
+    const auto clock = std::make_shared<platform::ManualClock>(QDateTime::fromSecsSinceEpoch(qint64(kNow) + 29));
+    const auto timers = std::make_shared<ManualTimers>();
+    DashboardSyncPillModel pill(clock, timers);
     EXPECT_EQ(pill.nowSeconds(), kNow);
     EXPECT_FALSE(pill.isShown());
     pill.setConnections({{"active", kNowMs - 10000}});
     EXPECT_EQ(pill.text(), "Synced 10s ago");
-    pill.setNowSeconds(kNow + 31);
+
+    // Time passes: the pill reads its clock again on each 30-second timer, not once.
+    clock->advance(std::chrono::seconds(2));
+    EXPECT_EQ(timers->fire(std::chrono::seconds(30), std::chrono::seconds(30)), 1);
     EXPECT_EQ(pill.text(), "Synced 40s ago");
+    clock->advance(std::chrono::minutes(5));
+    EXPECT_EQ(timers->fire(std::chrono::seconds(30), std::chrono::seconds(30)), 1);
+    EXPECT_EQ(pill.text(), "Synced 6m ago");
 
     QSignalSpy settings(&pill, &DashboardSyncPillModel::settingsRequested);
     pill.openDataSettings();

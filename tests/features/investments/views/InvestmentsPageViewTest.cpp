@@ -120,6 +120,8 @@ protected:
         pump();
     }
 
+    void sendWorthALook();
+
     void renderAll(const char *scene, const char *objectName, const std::function<void()> &drive = {})
     {
         renders.render(scene, objectName, [&](QuickViewWindow &) {
@@ -294,7 +296,7 @@ TEST_F(InvestmentsPageViewTest, AllocationInEachLayoutWithAClassPointedAt)
     renderAll("allocation-panel", "investments.allocation", [&] { page.selectAccount("brokerage"); });
 }
 
-TEST_F(InvestmentsPageViewTest, WorthALookWithChecksAndEvents)
+void InvestmentsPageViewTest::sendWorthALook()
 {
     std::string overview = householdOverview();
     overview.insert(overview.size() - 1,
@@ -307,7 +309,41 @@ TEST_F(InvestmentsPageViewTest, WorthALookWithChecksAndEvents)
          R"("fees":12.5,"bought":800,"sold":0,"marketChange":-412.33,"events":[)"
          R"({"key":"e1","kind":"large_sale","title":"A large sale","detail":"Sold $4,200.00 of VTI","amount":4200,"date":"2025-03-04","transactionId":"t1","accountName":"Index Fund Brokerage","seen":false},)"
          R"({"key":"e2","kind":"fees_up","title":"Fees went up","detail":"$12.50 this month","amount":12.5,"date":"2025-03-05","seen":true}]})");
+}
+
+TEST_F(InvestmentsPageViewTest, WorthALookWithChecksAndEvents)
+{
+    sendWorthALook();
     renderAll("worth", "investments.check.positions_balance_mismatch");
+}
+
+// Every control that writes is there for a viewer too, and disabled; an owner's is enabled.
+TEST_F(InvestmentsPageViewTest, AViewerIsOfferedNoWrite)
+{
+    sendWorthALook();
+    const char *writes[] = {"investments.refreshPrices", "investments.worth.seen"};
+    for (const bool readOnly : {true, false}) {
+        services.readOnly = readOnly;
+        page.servicesChanged();
+        renders.render(readOnly ? "worth-viewer" : "worth-owner", "investments.worth.seen", [&](QuickViewWindow &view) {
+            for (const char *name : writes) {
+                QQuickItem *control = view.find(QString::fromLatin1(name));
+                ASSERT_TRUE(control) << name;
+                EXPECT_TRUE(control->isVisible()) << name;
+                EXPECT_EQ(control->isEnabled(), !readOnly) << name << (readOnly ? " for a viewer" : " for an owner");
+            }
+        });
+    }
+    services.readOnly = true;
+    page.servicesChanged();
+    page.markEventSeen(QStringLiteral("e1"));
+    for (const InvestmentsWorthRow &row : page.worthRowList().rows())
+        if (row.offersRefresh)
+            page.refreshPrices(row.key);
+    pump();
+    EXPECT_EQ(h.calls("investing:markInvestingEventSeen"), 0u) << "a viewer's call sends nothing";
+    EXPECT_EQ(h.calls("plaid:requestSync"), 0u);
+    EXPECT_FALSE(page.worth()->values().refreshBusy);
 }
 
 TEST_F(InvestmentsPageViewTest, LoadedAllHoldingsByNameWithAPanelOpenAndHistoryLoading)

@@ -52,8 +52,8 @@ Item {
 
     // The bank links feature's setup sheet over the sheet while a new link's accounts need review
     // (a repeated item: a loaded one is refused as outside this file's bound context).
-    Repeater {
-        model: root.model !== null && root.model.setupSheet !== null ? 1 : 0
+    OptionalChild {
+        active: root.model !== null && root.model.setupSheet !== null
 
         BankAccountSetupSheet {
             width: root.width

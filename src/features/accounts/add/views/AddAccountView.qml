@@ -73,8 +73,8 @@ FocusScope {
         }
     }
 
-    Repeater {
-        model: root.model.hasDuplicatePrompt ? 1 : 0
+    OptionalChild {
+        active: root.model.hasDuplicatePrompt
 
         Item {
             objectName: "add-account-duplicate-host"

@@ -121,8 +121,8 @@ Item {
                 sourceComponent: screen.statementCard
             }
 
-            Repeater {
-                model: screen.model.showsStatement && screen.statementCard === null ? 1 : 0
+            OptionalChild {
+                active: screen.model.showsStatement && screen.statementCard === null
 
                 CardStatementView {
                     width: sections.width
@@ -138,8 +138,8 @@ Item {
                 sourceComponent: screen.valueHistoryCard
             }
 
-            Repeater {
-                model: screen.model.showsValues && screen.valueHistoryCard === null ? 1 : 0
+            OptionalChild {
+                active: screen.model.showsValues && screen.valueHistoryCard === null
 
                 AccountValueHistoryCard {
                     width: sections.width
@@ -169,8 +169,8 @@ Item {
                 sourceComponent: screen.syncedValueHistoryCard
             }
 
-            Repeater {
-                model: screen.model.showsSyncedValues && screen.syncedValueHistoryCard === null ? 1 : 0
+            OptionalChild {
+                active: screen.model.showsSyncedValues && screen.syncedValueHistoryCard === null
 
                 AccountValueHistoryCard {
                     width: sections.width
@@ -295,10 +295,10 @@ Item {
             }
         }
 
-        Repeater {
+        OptionalChild {
             id: ownValueForm
 
-            model: screen.model.panel === AccountDetailScreenModel.UpdateValue && screen.valueForm === null ? 1 : 0
+            active: screen.model.panel === AccountDetailScreenModel.UpdateValue && screen.valueForm === null
 
             UpdateAccountValueView {
                 width: panel.width

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import Fenlark.Ui
 import Fenlark.Shell
 import Fenlark.Accounts.Detail
 import Fenlark.Assistant.Exports
@@ -21,8 +22,8 @@ Item {
     objectName: "accounts-detail-side-panel"
 
     // Repeated once rather than loaded: a loader here cannot build a bound component.
-    Repeater {
-        model: root.screenModel !== null ? 1 : 0
+    OptionalChild {
+        active: root.screenModel !== null
 
         AccountDetailScreen {
             width: root.width

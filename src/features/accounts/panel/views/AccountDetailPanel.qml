@@ -309,8 +309,8 @@ Item {
                 height: visible ? AccountPanelMetrics.statementGap : 0
             }
 
-            Repeater {
-                model: root.model.isCreditCard && root.host.statement ? 1 : 0
+            OptionalChild {
+                active: root.model.isCreditCard && root.host.statement
 
                 CardStatementSection {
                     objectName: "accounts-card-statement"
@@ -397,8 +397,8 @@ Item {
         anchors.bottom: parent.bottom
         width: root.width
 
-        Repeater {
-            model: root.model.activity === AccountDetailPanelModel.Values ? 1 : 0
+        OptionalChild {
+            active: root.model.activity === AccountDetailPanelModel.Values
 
             Flickable {
                 objectName: "accounts-activity-values"
@@ -422,8 +422,8 @@ Item {
             }
         }
 
-        Repeater {
-            model: root.model.activity === AccountDetailPanelModel.Loading ? 1 : 0
+        OptionalChild {
+            active: root.model.activity === AccountDetailPanelModel.Loading
 
             Column {
                 id: placeholders
@@ -456,8 +456,8 @@ Item {
             }
         }
 
-        Repeater {
-            model: root.model.activity === AccountDetailPanelModel.InvestmentEmpty ? 1 : 0
+        OptionalChild {
+            active: root.model.activity === AccountDetailPanelModel.InvestmentEmpty
 
             Flickable {
                 objectName: "accounts-activity-investment-empty"
@@ -491,8 +491,8 @@ Item {
             }
         }
 
-        Repeater {
-            model: root.model.activity === AccountDetailPanelModel.Empty ? 1 : 0
+        OptionalChild {
+            active: root.model.activity === AccountDetailPanelModel.Empty
 
             Item {
                 objectName: "accounts-activity-empty"
@@ -505,8 +505,8 @@ Item {
             }
         }
 
-        Repeater {
-            model: root.model.activity === AccountDetailPanelModel.Transactions ? 1 : 0
+        OptionalChild {
+            active: root.model.activity === AccountDetailPanelModel.Transactions
 
             ListView {
                 id: list

@@ -84,8 +84,8 @@ Rectangle {
         }
     }
 
-    Repeater {
-        model: root.host.content === AccountPanelHost.Missing ? 1 : 0
+    OptionalChild {
+        active: root.host.content === AccountPanelHost.Missing
 
         Item {
             width: root.width
@@ -101,8 +101,8 @@ Rectangle {
         }
     }
 
-    Repeater {
-        model: root.host.content !== AccountPanelHost.Missing ? 1 : 0
+    OptionalChild {
+        active: root.host.content !== AccountPanelHost.Missing
 
         AccountDetailPanel {
             width: root.width
@@ -126,8 +126,8 @@ Rectangle {
     }
 
     // The account's edit form; saving or cancelling it clears the host's edit route.
-    Repeater {
-        model: over.screen === AccountPanelHost.EditOverlay ? 1 : 0
+    OptionalChild {
+        active: over.screen === AccountPanelHost.EditOverlay
 
         Rectangle {
             width: root.width
@@ -152,8 +152,8 @@ Rectangle {
     }
 
     // The form that records a value of the account.
-    Repeater {
-        model: over.screen === AccountPanelHost.ValueOverlay ? 1 : 0
+    OptionalChild {
+        active: over.screen === AccountPanelHost.ValueOverlay
 
         Rectangle {
             width: root.width
@@ -161,8 +161,8 @@ Rectangle {
             objectName: "accounts-value-screen"
             color: AccountPanelPalette.panelBackground
 
-            Repeater {
-                model: root.host.valueForm ? 1 : 0
+            OptionalChild {
+                active: root.host.valueForm
 
                 UpdateAccountValueView {
                     width: root.width
@@ -175,8 +175,8 @@ Rectangle {
 
     // The transaction editor on the detail panel's own presenter; it closes itself by clearing
     // that presenter's route.
-    Repeater {
-        model: over.screen === AccountPanelHost.EditorOverlay ? 1 : 0
+    OptionalChild {
+        active: over.screen === AccountPanelHost.EditorOverlay
 
         Rectangle {
             id: editorScreen

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import Fenlark.Ui
 import Fenlark.Accounts
 
 // What an investment or an asset shows above its activity: the link to its holdings (for
@@ -29,8 +30,8 @@ Column {
     }
 
     // The recorded values of the account.
-    Repeater {
-        model: block.values ? 1 : 0
+    OptionalChild {
+        active: block.values
 
         AccountValueHistorySection {
             width: block.width

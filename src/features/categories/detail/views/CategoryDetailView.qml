@@ -142,8 +142,8 @@ Item {
         }
     }
 
-    Repeater {
-        model: root.model.overlay === CategoryDetailModel.IconPickerOverlay ? 1 : 0
+    OptionalChild {
+        active: root.model.overlay === CategoryDetailModel.IconPickerOverlay
 
         Item {
             objectName: "category-icon-picker"
@@ -162,8 +162,8 @@ Item {
         }
     }
 
-    Repeater {
-        model: root.model.overlay === CategoryDetailModel.ColorPickerOverlay ? 1 : 0
+    OptionalChild {
+        active: root.model.overlay === CategoryDetailModel.ColorPickerOverlay
 
         Item {
             objectName: "category-color-picker"
@@ -206,8 +206,8 @@ Item {
         }
     }
 
-    Repeater {
-        model: root.model.isConfirmingDelete ? 1 : 0
+    OptionalChild {
+        active: root.model.isConfirmingDelete
 
         Item {
             objectName: "category-delete-dialog-host"

@@ -116,8 +116,8 @@ Column {
 
     // One chart while there are months to show, made afresh each time it is shown. A repeater
     // rather than a Loader: Qt 6.4's Loader cannot create this file's bound components.
-    Repeater {
-        model: root.model.trendState === CategoryDetailModel.TrendState.Chart ? 1 : 0
+    OptionalChild {
+        active: root.model.trendState === CategoryDetailModel.TrendState.Chart
 
         delegate: CategoryTrendChart {
             objectName: "category-trend-chart"

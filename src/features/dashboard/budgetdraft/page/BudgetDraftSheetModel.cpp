@@ -47,6 +47,7 @@ BudgetDraftSheetModel::BudgetDraftSheetModel(DashboardIntelStore *store, backend
     if (m_store) {
         connect(m_store, &DashboardIntelStore::budgetDraftChanged, this, &BudgetDraftSheetModel::draftChanged);
         connect(m_store, &DashboardIntelStore::isApplyingDraftChanged, this, &BudgetDraftSheetModel::isApplyingChanged);
+        connect(m_store, &DashboardIntelStore::canEditChanged, this, &BudgetDraftSheetModel::canEditChanged);
         connect(m_store, &DashboardIntelStore::draftErrorMessageChanged, this, &BudgetDraftSheetModel::errorChanged);
     }
     if (m_backend)
@@ -230,6 +231,8 @@ QString BudgetDraftSheetModel::errorAccessibilityLabel() const
 {
     return tr("Something went wrong. %1").arg(errorMessage());
 }
+
+bool BudgetDraftSheetModel::canEdit() const { return m_store && m_store->canEdit(); }
 
 bool BudgetDraftSheetModel::isApplying() const { return m_store && m_store->isApplyingDraft(); }
 bool BudgetDraftSheetModel::hasError() const { return m_store && m_store->hasDraftError(); }

@@ -41,6 +41,8 @@ class BudgetDraftSheetModel : public QObject
     Q_PROPERTY(QString countText READ countText NOTIFY changed)
     Q_PROPERTY(QString appliedText READ appliedText NOTIFY changed)
     Q_PROPERTY(bool isApplying READ isApplying NOTIFY isApplyingChanged)
+    // Its writes (apply, a line on or off, dismiss) are offered only to a member who writes.
+    Q_PROPERTY(bool canEdit READ canEdit NOTIFY canEditChanged)
     Q_PROPERTY(bool hasError READ hasError NOTIFY errorChanged)
     Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY errorChanged)
     Q_PROPERTY(fenlark::listmodel::KeyedListModel *lines READ lines CONSTANT)
@@ -79,6 +81,7 @@ public:
     QString countText() const;
     QString appliedText() const;
     bool isApplying() const;
+    bool canEdit() const;
     bool hasError() const;
     // The alert's message: the store's error text, "Try again." when it has none.
     QString errorMessage() const;
@@ -115,6 +118,7 @@ public:
 Q_SIGNALS:
     void changed();
     void isApplyingChanged();
+    void canEditChanged();
     void errorChanged();
     void closeRequested();
 

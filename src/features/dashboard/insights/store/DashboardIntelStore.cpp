@@ -33,9 +33,12 @@ auto keepIn(Field DashboardIntelStore::*field, void (DashboardIntelStore::*chang
 DashboardIntelStore::DashboardIntelStore(Dependencies dependencies, QObject *parent)
     : savings::UpcomingFeed(parent)
     , m_feeds(dependencies.backend)
+    , m_writes(std::move(dependencies.writes))
     , m_timers(dependencies.timers ? std::move(dependencies.timers) : std::make_shared<realtime::QtTimerSource>())
     , m_now(dependencies.now ? std::move(dependencies.now) : Clock([] { return std::chrono::system_clock::now(); }))
 {
+    if (auto *access = m_writes.access())
+        connect(access, &household::HouseholdAccess::changed, this, &DashboardIntelStore::canEditChanged);
 }
 
 std::string DashboardIntelStore::currentMonthKey() const { return records::monthKeyFormatter().format(m_now()); }
@@ -135,7 +138,7 @@ void DashboardIntelStore::ensureCurrentMonthBudgets()
         [self, backend, send](bool) {
             if (!self || !backend || !send->isEmpty())
                 return;
-            *send = backend->mutation("budgets:ensureCurrentMonthBudgets").subscribe([](std::string) {});
+            *send = self->m_writes.mutation(*backend, "budgets:ensureCurrentMonthBudgets").subscribe([](std::string) {});
         }));
     m_calls.add(rx::Cancellable([send] { send->cancel(); }));
 }
@@ -169,9 +172,9 @@ void DashboardIntelStore::applyBudgetDraft(std::function<void(std::optional<Budg
     setApplying(true);
     QPointer<DashboardIntelStore> self(this);
     auto result = std::make_shared<std::optional<BudgetDraftApplyResult>>();
-    m_calls.add(m_feeds.backend()
-                    ->mutation<BudgetDraftApplyResult>("budgetDerivation:applyBudgetDraft",
-                                                       backend::BackendArgs().set("draftId", m_budgetDraft->id).set("acceptPending", true))
+    m_calls.add(m_writes
+                    .mutation<BudgetDraftApplyResult>(*m_feeds.backend(), "budgetDerivation:applyBudgetDraft",
+                                                      backend::BackendArgs().set("draftId", m_budgetDraft->id).set("acceptPending", true))
                     .subscribe([result](BudgetDraftApplyResult value) { *result = std::move(value); },
                                [self, result, done](rx::Completion<realtime::ClientError> completion) {
                                    if (!self)
@@ -214,7 +217,7 @@ void DashboardIntelStore::updateDraftLine(const BudgetDraftLine &line, bool skip
 void DashboardIntelStore::sendDraftChange(const char *function, backend::BackendArgs args, std::function<void(bool)> done)
 {
     QPointer<DashboardIntelStore> self(this);
-    m_calls.add(m_feeds.backend()->mutation(function, std::move(args))
+    m_calls.add(m_writes.mutation(*m_feeds.backend(), function, std::move(args))
                     .subscribe([](std::string) {},
                                [self, done = std::move(done)](rx::Completion<realtime::ClientError> completion) {
                                    if (self && completion.isFailure())

@@ -7,6 +7,7 @@
 #include "features/dashboard/records/BudgetDraftApplyResult.h"
 #include "features/dashboard/records/DailySpendPoint.h"
 #include "features/dashboard/records/DashboardInsight.h"
+#include "features/household/exports/HouseholdWrites.h"
 #include "backend/records/UpcomingRecurringPage.h"
 #include "platform/reactive/Cancellable.h"
 #include "platform/reactive/CancellableBag.h"
@@ -39,6 +40,7 @@ class DashboardIntelStore : public savings::UpcomingFeed
     Q_PROPERTY(bool hasDraftError READ hasDraftError NOTIFY draftErrorMessageChanged)
     Q_PROPERTY(QString draftErrorMessage READ draftErrorText NOTIFY draftErrorMessageChanged)
     Q_PROPERTY(bool hasFailed READ hasFailed NOTIFY hasFailedChanged)
+    Q_PROPERTY(bool canEdit READ canEdit NOTIFY canEditChanged)
 
 public:
     using Clock = std::function<std::chrono::system_clock::time_point()>;
@@ -53,6 +55,8 @@ public:
         std::shared_ptr<realtime::TimerSource> timers = {};
         // The clock of the current month; none: the system clock.
         Clock now = {};
+        // The month's budgets and the draft's writes go through it: a viewer's start sends none.
+        household::HouseholdWrites writes = {};
     };
 
     explicit DashboardIntelStore(Dependencies dependencies, QObject *parent = nullptr);
@@ -69,6 +73,8 @@ public:
     void dismissBudgetDraft(std::function<void(bool)> done = {});
     void updateDraftLine(const BudgetDraftLine &line, bool skip, std::function<void(bool)> done = {});
     Q_INVOKABLE void clearDraftError();
+    // The member may change the draft: not a viewer.
+    bool canEdit() const { return m_writes.canEdit(); }
 
     const std::vector<DashboardInsight> &insights() const { return m_insights; }
     const std::optional<records::UpcomingRecurringPage> &upcoming() const override { return m_upcoming; }
@@ -89,6 +95,7 @@ public:
     QString draftErrorText() const { return QString::fromStdString(m_draftErrorMessage.value_or(std::string())); }
 
 Q_SIGNALS:
+    void canEditChanged();
     void insightsChanged();
     void dailySpendChanged();
     void budgetDraftChanged();
@@ -115,6 +122,7 @@ private:
 
     // Each start begins a generation; handlers of an older one do nothing.
     backend::StoreFeeds m_feeds;
+    household::HouseholdWrites m_writes;
     std::shared_ptr<realtime::TimerSource> m_timers;
     Clock m_now;
 

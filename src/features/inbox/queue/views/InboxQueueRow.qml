@@ -282,8 +282,8 @@ Item {
         }
 
         // The editor area, while the split is open.
-        Repeater {
-            model: root.splitOpen && root.splitEditor !== null ? 1 : 0
+        OptionalChild {
+            active: root.splitOpen && root.splitEditor !== null
 
             Item {
                 width: column.width

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import Fenlark.Ui
 import Fenlark.Shell
 import Fenlark.Insights
 
@@ -34,8 +35,8 @@ Item {
     }
 
     // One column with a model, none without.
-    Repeater {
-        model: root.model !== null ? 1 : 0
+    OptionalChild {
+        active: root.model !== null
 
         CashFlowPageContent {
             width: root.width

@@ -164,8 +164,8 @@ Item {
         }
     }
 
-    Repeater {
-        model: root.form.isDeleteConfirmationPresented ? 1 : 0
+    OptionalChild {
+        active: root.form.isDeleteConfirmationPresented
 
         Item {
             objectName: "recurring-form-stop-dialog-host"

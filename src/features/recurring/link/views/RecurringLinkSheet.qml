@@ -108,8 +108,8 @@ Rectangle {
         }
     }
 
-    Repeater {
-        model: root.sheet.isConfirming ? 1 : 0
+    OptionalChild {
+        active: root.sheet.isConfirming
 
         Item {
             objectName: "recurring-link-sheet-confirm-host"

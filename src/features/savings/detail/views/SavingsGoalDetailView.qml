@@ -468,8 +468,8 @@ Item {
         }
     }
 
-    Repeater {
-        model: root.model.confirm !== SavingsGoalDetailModel.NoConfirm ? 1 : 0
+    OptionalChild {
+        active: root.model.confirm !== SavingsGoalDetailModel.NoConfirm
 
         Item {
             objectName: "savings-detail-confirm-host"
@@ -491,8 +491,8 @@ Item {
         }
     }
 
-    Repeater {
-        model: root.model.hasError ? 1 : 0
+    OptionalChild {
+        active: root.model.hasError
 
         Item {
             objectName: "savings-detail-alert-host"

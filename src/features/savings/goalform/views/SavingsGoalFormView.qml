@@ -135,8 +135,8 @@ Item {
         onCancel: root.form.closePanel()
     }
 
-    Repeater {
-        model: root.form.confirm !== SavingsGoalFormModel.NoConfirm ? 1 : 0
+    OptionalChild {
+        active: root.form.confirm !== SavingsGoalFormModel.NoConfirm
 
         Item {
             objectName: "savings-goal-confirm-host"

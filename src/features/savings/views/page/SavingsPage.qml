@@ -198,8 +198,8 @@ Flickable {
         }
     }
 
-    Repeater {
-        model: page.model.deleteConfirm.values.isPresented ? 1 : 0
+    OptionalChild {
+        active: page.model.deleteConfirm.values.isPresented
 
         Item {
             objectName: "savings-delete-dialog-host"

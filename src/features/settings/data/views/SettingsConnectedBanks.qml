@@ -53,9 +53,9 @@ SettingsSection {
     }
 
     // A new link's accounts to set up, over the window.
-    Repeater {
+    OptionalChild {
         visible: false
-        model: root.model.setupSheet !== null ? 1 : 0
+        active: root.model.setupSheet !== null
 
         BankAccountSetupSheet {
             parent: root.Window.window ? root.Window.window.contentItem : root

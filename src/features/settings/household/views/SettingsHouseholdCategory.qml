@@ -36,8 +36,8 @@ ColumnLayout {
         when: root.model !== null
     }
 
-    Repeater {
-        model: root.model ? 1 : 0
+    OptionalChild {
+        active: root.model
 
         SettingsActiveHouseholdSection {
             Layout.fillWidth: true
@@ -45,8 +45,8 @@ ColumnLayout {
         }
     }
 
-    Repeater {
-        model: root.model?.team ? 1 : 0
+    OptionalChild {
+        active: root.model?.team
 
         SettingsTeamSections {
             Layout.fillWidth: true

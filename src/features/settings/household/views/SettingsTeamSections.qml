@@ -247,8 +247,8 @@ ColumnLayout {
         }
     }
 
-    Repeater {
-        model: root.team.values.isRemoveSheetShown ? 1 : 0
+    OptionalChild {
+        active: root.team.values.isRemoveSheetShown
 
         Item {
             objectName: "settings-remove-member-host"
@@ -271,8 +271,8 @@ ColumnLayout {
         }
     }
 
-    Repeater {
-        model: root.team.values.isRevokeSheetShown ? 1 : 0
+    OptionalChild {
+        active: root.team.values.isRevokeSheetShown
 
         Item {
             objectName: "settings-revoke-invitation-host"

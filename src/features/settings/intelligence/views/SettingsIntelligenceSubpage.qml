@@ -79,8 +79,8 @@ ColumnLayout {
 
     // Made while it is on and gone when it turns off, so its live settings end with it (a
     // repeated item: a loaded one is refused outside this file's bound context).
-    Repeater {
-        model: page.isOn ? 1 : 0
+    OptionalChild {
+        active: page.isOn
 
         SettingsIntelligenceBehaviour {
             Layout.fillWidth: true

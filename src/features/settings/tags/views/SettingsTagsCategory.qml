@@ -158,8 +158,8 @@ ColumnLayout {
 
                     // Only the row being edited makes its field and colour picker: a list of hundreds
                     // would otherwise make them all, hidden.
-                    Repeater {
-                        model: row.isEditing ? 1 : 0
+                    OptionalChild {
+                        active: row.isEditing
 
                         SettingRow {
                             leading: SettingsTagDot {
@@ -209,8 +209,8 @@ ColumnLayout {
         }
     }
 
-    Repeater {
-        model: (root.model?.isDeleteSheetShown ?? false) ? 1 : 0
+    OptionalChild {
+        active: (root.model?.isDeleteSheetShown ?? false)
 
         Item {
             objectName: "settings-tags-delete-host"

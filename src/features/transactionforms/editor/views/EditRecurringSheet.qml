@@ -212,8 +212,8 @@ Rectangle {
         }
     }
 
-    Repeater {
-        model: page.sheet.isConfirming ? 1 : 0
+    OptionalChild {
+        active: page.sheet.isConfirming
 
         Item {
             objectName: "recurringConfirmationHost"

@@ -346,8 +346,8 @@ FocusScope {
     }
 
     // The confirmations exist only while one is asked for.
-    Repeater {
-        model: root.form.footer.values.isConfirmingDelete ? 1 : 0
+    OptionalChild {
+        active: root.form.footer.values.isConfirmingDelete
 
         Item {
             objectName: "editTransactionDeleteConfirmationHost"
@@ -370,8 +370,8 @@ FocusScope {
         }
     }
 
-    Repeater {
-        model: root.form.footer.values.isConfirmingConvert ? 1 : 0
+    OptionalChild {
+        active: root.form.footer.values.isConfirmingConvert
 
         Item {
             PremiumConfirmSheet {

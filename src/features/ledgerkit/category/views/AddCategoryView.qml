@@ -68,6 +68,7 @@ FocusScope {
                     isDisabled: root.form.isSaving
                     // A new category starts with its name.
                     autoFocus: !root.form.isSaving
+                    passesEscape: true
                     onTextChanged: root.form.name = text
                     onSubmit: root.form.save()
                 }

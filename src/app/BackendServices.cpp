@@ -71,6 +71,7 @@ bool BackendServices::start(QString *error)
                                                                              m_options.snapshotFolder);
     dependencies.auth = session;
     dependencies.watchNetworkPath = false;
+    dependencies.now = [clock = m_options.clock] { return clock->timePoint(); };
     m_facade = std::make_unique<backend::FenlarkBackend>(std::move(dependencies));
     // A session the backend no longer accepts is over: trying again cannot help. The root view
     // then resets the facade, which keeps the offline snapshots for the next sign-in.
@@ -105,6 +106,7 @@ bool BackendServices::startEndpoint(QString *error)
         return fail(QStringLiteral("cannot make the private data folder ") + m_options.dataFolder);
     localbackend::LocalBackend::Options options;
     options.dataFolder = backendFolder;
+    options.clock = m_options.clock;
     m_localBackend = std::make_unique<localbackend::LocalBackend>(options);
     QString reason;
     if (!m_localBackend->start(0, &reason)) {

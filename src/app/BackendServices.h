@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Clock.h"
+
 #include <QString>
 #include <QUrl>
 
@@ -45,6 +47,8 @@ public:
         std::optional<QString> snapshotFolder;
         // Whether watchNetworkPath() has the facade follow the network path.
         bool watchNetworkPath = true;
+        // What time it is for the embedded backend.
+        std::shared_ptr<const platform::Clock> clock = platform::systemClock();
     };
 
     explicit BackendServices(Options options);

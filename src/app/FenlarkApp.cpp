@@ -44,6 +44,7 @@
 #include "localbackend/LocalBackend.h"
 #include "platform/appearance/AppearancePortal.h"
 #include "platform/auth/AuthClient.h"
+#include "platform/core/DayClock.h"
 #include "platform/devicelock/PasswordDeviceOwnerCheck.h"
 #include "platform/realtime/QtTimerSource.h"
 #include "platform/tips/TipStore.h"
@@ -121,7 +122,17 @@ void runWhileLoading(const std::vector<const QQmlComponent *> &views, const std:
 
 } // namespace
 
-FenlarkApp::FenlarkApp() = default;
+FenlarkApp::FenlarkApp()
+    : FenlarkApp(Options{})
+{
+}
+
+FenlarkApp::FenlarkApp(Options options)
+    : m_clock(options.clock ? std::move(options.clock) : platform::systemClock())
+    , m_dayClock(std::make_unique<platform::DayClock>(
+          platform::DayClock::Dependencies{[clock = m_clock] { return clock->now(); }, {}}))
+{
+}
 
 FenlarkApp::~FenlarkApp()
 {
@@ -185,7 +196,7 @@ bool FenlarkApp::start()
     // the first features registered; they are made and first used meanwhile on a thread of
     // their own (they are safe to use from any thread).
     m_keyFormatters = std::jthread([] {
-        records::monthKeyFormatter().format(std::chrono::system_clock::now());
+        records::monthKeyFormatter().format(std::chrono::system_clock::time_point{});
         records::dayKeyFormatter().parse("2000-01-01");
     });
     const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
@@ -240,7 +251,7 @@ bool FenlarkApp::start()
     if (QQuickStyle::name() != style)
         QQuickStyle::setStyle(style);
     m_engine = std::make_unique<QQmlApplicationEngine>();
-    ui::prepareEngine(*m_engine, *m_theme);
+    ui::prepareEngine(*m_engine, *m_theme, m_clock, m_dayClock.get());
     ui::setEngineSingleton(*m_engine, "Tips", m_tips.get());
     const QUrl mainWindow(QStringLiteral("qrc:/qt/qml/Fenlark/App/MainWindow.qml"));
     const auto mainWindowViews = std::make_unique<QQmlComponent>(m_engine.get(), mainWindow, QQmlComponent::Asynchronous);
@@ -253,6 +264,7 @@ bool FenlarkApp::start()
     services.publishableKey = m_config.authPublishableKey;
     services.applicationId = QString::fromLatin1(AppConfig::kApplicationId);
     services.dataFolder = dataFolder;
+    services.clock = m_clock;
     m_services = std::make_unique<BackendServices>(std::move(services));
     // While the views load: the endpoint, then, once the brand fonts are registered, the
     // engines of the fonts the welcome screen's text is laid out in (each a face file read and
@@ -327,7 +339,8 @@ bool FenlarkApp::start()
     m_features = std::make_unique<shell::FeatureRegistry>(
         shell::FeatureRegistry::Services{&m_services->facade(), m_timers.get(), m_settings.get(),
                                          QString::fromLatin1(AppConfig::kApplicationId), m_config.websiteOrigin,
-                                         linkResponder, dataFolder, m_services->localBackend() != nullptr});
+                                         linkResponder, dataFolder, m_services->localBackend() != nullptr, m_clock,
+                                         m_dayClock.get()});
     // The settings page turns the lock on and off through the small shell interface.
     m_features->provide<shell::AppLock>(m_features->own(std::make_unique<AppLockAccess>(*m_appLock)));
     // The account category's profile sheet changes the name through the sign-in client.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/AppConfig.h"
+#include "platform/core/Clock.h"
 
 #include <QUrl>
 
@@ -17,6 +18,9 @@ class AppearancePortal;
 }
 namespace fenlark::devicelock {
 class PasswordDeviceOwnerCheck;
+}
+namespace fenlark::platform {
+class DayClock;
 }
 namespace fenlark::realtime {
 class TimerSource;
@@ -55,7 +59,14 @@ class TipCenter;
 class FenlarkApp
 {
 public:
+    struct Options
+    {
+        // What time it is for the whole run: the app's day clock and the embedded backend.
+        std::shared_ptr<const platform::Clock> clock = platform::systemClock();
+    };
+
     FenlarkApp();
+    explicit FenlarkApp(Options options);
     ~FenlarkApp();
 
     FenlarkApp(const FenlarkApp &) = delete;
@@ -72,11 +83,16 @@ public:
     AppRootController *root() const { return m_root.get(); }
     QQmlApplicationEngine *engine() const { return m_engine.get(); }
     ui::Theme *theme() const { return m_theme.get(); }
+    const std::shared_ptr<const platform::Clock> &clock() const { return m_clock; }
+    platform::DayClock &dayClock() const { return *m_dayClock; }
 
 private:
     // The signed-in window's views and the household gate's, compiled ahead (once).
     void loadSignedInViewsAhead();
 
+    std::shared_ptr<const platform::Clock> m_clock;
+    // The run's one today; it outlives everything that reads it.
+    std::unique_ptr<platform::DayClock> m_dayClock;
     AppConfig m_config;
     // The date key formatters made off the window's thread while it starts; joined when the app goes.
     std::jthread m_keyFormatters;

@@ -2,13 +2,28 @@
 
 #include "shell/AuthenticatedShell.h"
 
+#include "platform/core/Clock.h"
+#include "platform/core/DayClock.h"
+
 #include <algorithm>
 
 namespace fenlark::shell {
 
+FeatureRegistry::FeatureRegistry()
+    : FeatureRegistry(Services{})
+{
+}
+
 FeatureRegistry::FeatureRegistry(Services services)
     : m_services(std::move(services))
 {
+    if (!m_services.clock)
+        m_services.clock = platform::systemClock();
+    if (!m_services.dayClock) {
+        m_ownDayClock = std::make_unique<platform::DayClock>(
+            platform::DayClock::Dependencies{[clock = m_services.clock] { return clock->now(); }, {}});
+        m_services.dayClock = m_ownDayClock.get();
+    }
 }
 
 FeatureRegistry::~FeatureRegistry()

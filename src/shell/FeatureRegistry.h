@@ -21,6 +21,10 @@ class QSettings;
 namespace fenlark::backend {
 class BackendSession;
 }
+namespace fenlark::platform {
+class Clock;
+class DayClock;
+} // namespace fenlark::platform
 namespace fenlark::realtime {
 class TimerSource;
 }
@@ -51,6 +55,10 @@ public:
         QString dataFolder;
         // The app runs on its embedded backend: what it computes stays on this computer.
         bool embeddedBackend = false;
+        // What time it is, and the run's one day clock built on it. The registry fills in the
+        // system's clock and a day clock of its own when they are not given.
+        std::shared_ptr<const platform::Clock> clock;
+        platform::DayClock *dayClock = nullptr;
     };
 
     // One item of the header's quick-add menu.
@@ -91,7 +99,7 @@ public:
     // data it shows first is on its way while its views are made.
     using PageStart = std::function<void(SessionPageStores &stores)>;
 
-    FeatureRegistry() = default;
+    FeatureRegistry();
     explicit FeatureRegistry(Services services);
     ~FeatureRegistry();
 
@@ -179,6 +187,8 @@ public:
     void attach(AuthenticatedShell &shell) const;
 
 private:
+    // The day clock when none was given.
+    std::unique_ptr<platform::DayClock> m_ownDayClock;
     Services m_services;
     PageStoreCatalog m_catalog;
     std::vector<FacadeStatusRule> m_statusRules;

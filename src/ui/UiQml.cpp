@@ -5,6 +5,8 @@
 #include "ui/Theme.h"
 #include "ui/kit/KitMetrics.h"
 #include "ui/controls/ControlsQml.h"
+#include "platform/core/Clock.h"
+#include "platform/core/DayClock.h"
 
 #include <QFile>
 #include <QQmlAbstractUrlInterceptor>
@@ -41,6 +43,19 @@ public:
     }
 };
 
+// Holds the engine's clock among its singletons.
+class EngineClock final : public QObject
+{
+public:
+    EngineClock(std::shared_ptr<const platform::Clock> held, QQmlEngine &engine)
+        : QObject(&engine)
+        , clock(std::move(held))
+    {
+    }
+
+    const std::shared_ptr<const platform::Clock> clock;
+};
+
 } // namespace
 
 QQmlAbstractUrlInterceptor &fileDialogLook()
@@ -49,8 +64,14 @@ QQmlAbstractUrlInterceptor &fileDialogLook()
     return look;
 }
 
-void prepareEngine(QQmlEngine &engine, Theme &theme)
+void prepareEngine(QQmlEngine &engine, Theme &theme, std::shared_ptr<const platform::Clock> clock, platform::DayClock *today)
 {
+    if (!clock)
+        clock = platform::systemClock();
+    if (!today)
+        today = new platform::DayClock({[clock] { return clock->now(); }, {}}, &engine);
+    setEngineSingleton(engine, "Clock", new EngineClock(std::move(clock), engine));
+    setEngineSingleton(engine, "Today", today);
     // The types once per process, before the first engine imports Fenlark.Ui.
     static const bool registered = [] {
         registerEngineSingleton<Theme>("Fenlark.Ui", "Theme");
@@ -67,4 +88,16 @@ void prepareEngine(QQmlEngine &engine, Theme &theme)
     engine.addUrlInterceptor(&fileDialogLook());
 }
 
+std::shared_ptr<const platform::Clock> engineClock(QQmlEngine *engine)
+{
+    const auto *held = dynamic_cast<EngineClock *>(engineSingleton(engine, "Clock"));
+    return held ? held->clock : nullptr;
+}
+
+platform::DayClock *engineDayClock(QQmlEngine *engine)
+{
+    return qobject_cast<platform::DayClock *>(engineSingleton(engine, "Today"));
+}
+
 } // namespace fenlark::ui
+

@@ -71,6 +71,38 @@ inline bool clickWhenSettled(const std::function<QQuickItem *()> &find, int time
     }
 }
 
+// Until the item `find` gives is in the same place and size over several turns of the event loop
+// spanning several animation ticks, its window laid out: a page's own scroll has come to rest.
+// False when that does not happen in time or there is no item.
+inline bool waitUntilStill(const std::function<QQuickItem *()> &find, int timeoutMs = 30000)
+{
+    constexpr int kStillFor = 150; // ms, as a click waits
+    constexpr int kLooks = 6;
+    const QDeadlineTimer deadline(timeoutMs);
+    QPointer<QQuickItem> last;
+    QRectF lastBox;
+    QElapsedTimer still;
+    int looks = 0;
+    while (true) {
+        QQuickItem *item = find();
+        QQuickWindow *window = item ? item->window() : nullptr;
+        const QRectF box = item ? item->mapRectToScene(QRectF(0, 0, item->width(), item->height())) : QRectF();
+        if (window && !isLaidOut(*window))
+            window->update();
+        if (!item || !window || !isLaidOut(*window) || item != last || box != lastBox) {
+            last = item;
+            lastBox = box;
+            looks = 0;
+            still.start();
+        } else if (++looks >= kLooks && still.elapsed() >= kStillFor) {
+            return true;
+        }
+        if (deadline.hasExpired())
+            return false;
+        QTest::qWait(20);
+    }
+}
+
 inline bool clickWhenSettled(QQuickItem *item, int timeoutMs = 30000)
 {
     QPointer<QQuickItem> guarded(item);

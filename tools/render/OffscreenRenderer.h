@@ -34,8 +34,11 @@ public:
 
     Result render(const QUrl &source, const QVariantMap &inputs, QSize size);
 
+    // Until no image or loader of the window is loading and a frame has been drawn; false, with
+    // what was still loading in `errors`, when that did not come.
+    static bool waitForSettledScene(QQuickWindow &window, QStringList &errors);
+
 private:
-    bool waitForSettledScene(QQuickWindow &window, QStringList &errors);
 
     QQmlEngine &m_engine;
     QRgb m_background;

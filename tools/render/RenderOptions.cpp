@@ -72,11 +72,17 @@ QUrl RenderOptions::urlForType(const QString &type)
 QString RenderOptions::usage()
 {
     return QStringLiteral(
-        "usage: render --qml FILE.qml|Module.Type --size WxH --theme light|dark [--inputs JSON|FILE] --out PNG\n"
+        "usage: render --qml FILE.qml|Module.Type|--page PAGE --size WxH --theme light|dark [--inputs JSON|FILE]\n"
+        "              [--now DATETIME] --out PNG\n"
         "  --qml     a QML file, or a type of a project module (Fenlark.Ui.SomeView)\n"
+        "  --page    a page of the whole app, on its embedded backend's demo household: a destination\n"
+        "            (dashboard, analytics, settings) or an in-app link (/analytics?tab=trends)\n"
         "  --size    output size in pixels, e.g. 1280x820\n"
         "  --theme   light or dark\n"
         "  --inputs  a JSON object, or a file holding one, set as initial properties of the root\n"
+        "  --now     what time it is for the views (and the page's backend), an ISO date-time in local\n"
+        "            time or with an offset\n"
+        "            (2026-12-31T23:40)\n"
         "  --out     the PNG file to write\n");
 }
 
@@ -88,7 +94,9 @@ std::optional<RenderOptions> RenderOptions::parse(const QStringList &arguments, 
     const QCommandLineOption theme(QStringLiteral("theme"), {}, QStringLiteral("scheme"));
     const QCommandLineOption inputs(QStringLiteral("inputs"), {}, QStringLiteral("json"));
     const QCommandLineOption out(QStringLiteral("out"), {}, QStringLiteral("png"));
-    parser.addOptions({qml, size, theme, inputs, out});
+    const QCommandLineOption now(QStringLiteral("now"), {}, QStringLiteral("datetime"));
+    const QCommandLineOption page(QStringLiteral("page"), {}, QStringLiteral("page"));
+    parser.addOptions({qml, size, theme, inputs, out, now, page});
     if (!parser.parse(QStringList{QStringLiteral("render")} + arguments)) {
         *error = parser.errorText();
         return std::nullopt;
@@ -97,7 +105,15 @@ std::optional<RenderOptions> RenderOptions::parse(const QStringList &arguments, 
         *error = QStringLiteral("unexpected argument %1").arg(parser.positionalArguments().constFirst());
         return std::nullopt;
     }
-    for (const QCommandLineOption *required : {&qml, &size, &theme, &out}) {
+    if (parser.isSet(qml) == parser.isSet(page)) {
+        *error = QStringLiteral("give one of --qml and --page");
+        return std::nullopt;
+    }
+    if (parser.isSet(page) && parser.isSet(inputs)) {
+        *error = QStringLiteral("--inputs is for --qml; a page reads its backend");
+        return std::nullopt;
+    }
+    for (const QCommandLineOption *required : {&size, &theme, &out}) {
         if (!parser.isSet(*required)) {
             *error = QStringLiteral("--%1 is required").arg(required->names().constFirst());
             return std::nullopt;
@@ -106,7 +122,13 @@ std::optional<RenderOptions> RenderOptions::parse(const QStringList &arguments, 
 
     RenderOptions options;
     const QString source = parser.value(qml);
-    if (source.endsWith(QStringLiteral(".qml")) || source.contains(QLatin1Char('/'))) {
+    if (parser.isSet(page)) {
+        options.page = parser.value(page).trimmed();
+        if (options.page.isEmpty()) {
+            *error = QStringLiteral("--page needs a destination or a link");
+            return std::nullopt;
+        }
+    } else if (source.endsWith(QStringLiteral(".qml")) || source.contains(QLatin1Char('/'))) {
         const QFileInfo file(source);
         if (!file.isFile()) {
             *error = QStringLiteral("no QML file %1").arg(source);
@@ -143,6 +165,15 @@ std::optional<RenderOptions> RenderOptions::parse(const QStringList &arguments, 
         if (!parsedInputs)
             return std::nullopt;
         options.inputs = std::move(*parsedInputs);
+    }
+
+    if (parser.isSet(now)) {
+        const QDateTime at = QDateTime::fromString(parser.value(now), Qt::ISODate);
+        if (!at.isValid()) {
+            *error = QStringLiteral("--now must be an ISO date-time, e.g. 2026-12-31T23:40");
+            return std::nullopt;
+        }
+        options.now = at;
     }
 
     options.out = parser.value(out);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -14,10 +15,14 @@ namespace fenlark::render {
 struct RenderOptions
 {
     QUrl source;
+    // A page of the whole app instead of a view: a destination or an in-app link.
+    QString page;
     QSize size;
     QString theme; // "light" or "dark"
     QVariantMap inputs;
     QString out;
+    // The time the rendered views take for now; the system's when not given.
+    std::optional<QDateTime> now;
 
     // Parses the arguments (without the program name). On failure returns nothing and sets
     // error to a message for the user.

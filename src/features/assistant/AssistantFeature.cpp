@@ -7,6 +7,7 @@
 #include "features/assistant/page/IntelligencePanels.h"
 #include "features/assistant/store/IntelligenceStore.h"
 #include "features/household/exports/HouseholdAccess.h"
+#include "platform/core/Clock.h"
 #include "shell/AuthenticatedShell.h"
 #include "shell/FeatureRegistry.h"
 
@@ -19,7 +20,8 @@ void registerAssistant(shell::FeatureRegistry &registry)
     const shell::FeatureRegistry::Services &services = registry.services();
     if (!services.timers)
         return;
-    auto store = std::make_unique<IntelligenceStore>(IntelligenceStore::Dependencies{*services.timers, services.settings});
+    auto store = std::make_unique<IntelligenceStore>(IntelligenceStore::Dependencies{
+        *services.timers, services.settings, [clock = services.clock] { return clock->nowUtc(); }});
     IntelligenceStore *intelligence = store.get();
     registry.own(std::move(store));
     // The assistant follows the signed-in user and household; signing out clears it.
@@ -47,7 +49,8 @@ void addAssistant(shell::FeatureRegistry &registry, IntelligenceStore &store)
     store.setPanelKind(registry.addRouteKind(intelligenceRouteKind()));
     registry.provide<IntelligenceStore>(store);
     if (services.timers) {
-        auto &panels = registry.own(std::make_unique<IntelligencePanels>(store, *services.timers, services.embeddedBackend));
+        auto &panels = registry.own(std::make_unique<IntelligencePanels>(
+            store, *services.timers, services.embeddedBackend, [clock = services.clock] { return clock->nowUtc(); }));
         registry.provide<IntelligencePanels>(panels);
     }
     auto &assistant = registry.own(std::make_unique<IntelligenceAssistantAdapter>(store, services.embeddedBackend));

@@ -10,7 +10,7 @@ namespace fenlark::categories {
 
 void registerCategories(shell::FeatureRegistry &registry)
 {
-    registry.addPageStore(categoriesStoreDescriptor(registry.services().timers));
+    registry.addPageStore(categoriesStoreDescriptor(registry.services().timers, registry.services().clock));
     auto &panels = registry.own(std::make_unique<CategoryPanels>());
     panels.categoryDetail = detail::registerCategoryDetail(registry);
     panels.editCategory = registerCategoryEditing(registry);

@@ -7,9 +7,10 @@ namespace fenlark::dashboard {
 
 void registerDashboard(shell::FeatureRegistry &registry)
 {
-    registry.addPageStore(dashboardIntelStoreDescriptor(registry.provided()));
+    const auto &clock = registry.services().clock;
+    registry.addPageStore(dashboardIntelStoreDescriptor(registry.provided(), clock));
     registry.addPageStore(dashboardSavingsStoreDescriptor());
-    registry.addPageStore(dashboardStoreDescriptor());
+    registry.addPageStore(dashboardStoreDescriptor(clock));
     registry.addPage(QStringLiteral("dashboard"), QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/Dashboard/DashboardShellPage.qml")));
     registry.addPageStart(QStringLiteral("dashboard"), startDashboardPage);
 }

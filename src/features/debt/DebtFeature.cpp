@@ -8,6 +8,7 @@
 #include "features/household/exports/HouseholdAccess.h"
 #include "features/debt/store/DebtPlanFeedDescriptor.h"
 #include "features/debt/store/DebtStoreDescriptor.h"
+#include "platform/core/DayClock.h"
 #include "shell/AuthenticatedShell.h"
 #include "shell/FeatureRegistry.h"
 #include "shell/SessionPageStores.h"
@@ -49,7 +50,8 @@ void registerDebt(shell::FeatureRegistry &registry)
     const shell::PageStoreId debtStore = registry.addPageStore(debtStoreDescriptor(registry.provided()));
     registry.addPageStore(debtPlanFeedDescriptor());
     auto &panels = registry.own(std::make_unique<DebtPanels>());
-    auto &forms = registry.own(std::make_unique<DebtPanelForms>(panels));
+    auto &forms = registry.own(std::make_unique<DebtPanelForms>(
+        panels, [clock = registry.services().dayClock] { return clock->today(); }));
     registry.whenProvided<household::HouseholdAccess>([forms = &forms](household::HouseholdAccess &access) { forms->setAccess(&access); });
     panels.addDebt = registry.addRouteKind({.name = QStringLiteral("addDebt"),
                                             .idPrefix = QStringLiteral("addDebt"),

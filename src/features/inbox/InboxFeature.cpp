@@ -12,7 +12,7 @@ namespace fenlark::inbox {
 
 void registerInbox(shell::FeatureRegistry &registry)
 {
-    registry.addPageStore(inboxStoreDescriptor(registry.provided()));
+    registry.addPageStore(inboxStoreDescriptor(registry.provided(), registry.services().clock));
     // The "review" section's page; its new-category panel takes the transaction forms' form.
     registry.addPage(QStringLiteral("review"), QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/Inbox/InboxShellPage.qml")),
                      {shell::takes<transactionforms::NewCategoryForms>(QStringLiteral("forms"))});

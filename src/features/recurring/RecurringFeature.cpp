@@ -25,7 +25,7 @@ std::optional<navigation::PendingLink> calendarLink(const navigation::LinkPath &
 void registerRecurring(shell::FeatureRegistry &registry)
 {
     registry.addPageStore(reviewRecurringStoreDescriptor(registry.services().timers));
-    registry.addPageStore(recurringStoreDescriptor(registry.provided()));
+    registry.addPageStore(recurringStoreDescriptor(registry.provided(), registry.services().clock));
     registry.addPage(QStringLiteral("recurring"), QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/Recurring/RecurringShellPage.qml")),
                      {shell::takes<assistant::IntelligenceAssistant>(QStringLiteral("assistant"))});
     registry.addLinkRoute(QStringLiteral("/recurring"), &calendarLink);

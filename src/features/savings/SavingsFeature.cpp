@@ -8,6 +8,7 @@
 #include "features/savings/exports/SavingsPanels.h"
 #include "features/savings/goalform/page/SavingsGoalForms.h"
 #include "features/savings/store/SavingsStoreDescriptor.h"
+#include "platform/core/Clock.h"
 #include "shell/AuthenticatedShell.h"
 #include "shell/FeatureRegistry.h"
 #include "shell/SessionPageStores.h"
@@ -32,9 +33,10 @@ void registerSavings(shell::FeatureRegistry &registry)
     using shell::RouteIdentity;
     const shell::PageStoreId savingsStore = registry.addPageStore(savingsStoreDescriptor());
     auto &panels = registry.own(std::make_unique<SavingsPanels>());
-    auto &contributionForms = registry.own(std::make_unique<SavingsContributionForms>());
-    auto &goalDetails = registry.own(std::make_unique<SavingsGoalDetails>(panels));
-    auto &goalForms = registry.own(std::make_unique<SavingsGoalForms>(registry.services().backend));
+    const std::shared_ptr<const platform::Clock> &clock = registry.services().clock;
+    auto &contributionForms = registry.own(std::make_unique<SavingsContributionForms>(clock));
+    auto &goalDetails = registry.own(std::make_unique<SavingsGoalDetails>(panels, clock));
+    auto &goalForms = registry.own(std::make_unique<SavingsGoalForms>(registry.services().backend, clock));
     registry.provide<SavingsGoalForms>(goalForms);
     // The transaction editor's allocation slot, filled by a deposit's split over goals.
     auto &allocations = registry.own(std::make_unique<SavingsAllocations>(registry.services().backend));

@@ -15,7 +15,7 @@ namespace fenlark::settings {
 
 void registerSettings(shell::FeatureRegistry &registry)
 {
-    registry.setAccountStore(registry.addPageStore(settingsStoreDescriptor()));
+    registry.setAccountStore(registry.addPageStore(settingsStoreDescriptor(registry.services().clock)));
     // The page's side panels take their content from the features that own it.
     auto &panels = registry.own(std::make_unique<SettingsPanels>());
     registry.provide<SettingsPanels>(panels);

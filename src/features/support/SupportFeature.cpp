@@ -7,6 +7,7 @@
 #include "features/support/rules/SupportTexts.h"
 #include "features/support/store/AppUpdater.h"
 #include "features/support/store/DiagnosticsStore.h"
+#include "platform/core/Clock.h"
 #include "platform/diagnostics/UncleanExitSource.h"
 #include "platform/updates/UpdateFramework.h"
 #include "shell/FeatureRegistry.h"
@@ -34,7 +35,9 @@ void registerSupport(shell::FeatureRegistry &registry)
 
     // The summaries first, with what was kept; then the platform's payloads, which here are the
     // crash of a run that ended without quitting. Without a data folder nothing is kept on disk.
+    const auto now = [clock = services.clock] { return clock->nowUtc(); };
     DiagnosticsStore::Dependencies summaries;
+    summaries.now = now;
     summaries.origin = originOf(build, SystemDescription::ofThisComputer());
     diagnostics::UncleanExitSource *source = nullptr;
     if (!services.dataFolder.isEmpty()) {
@@ -43,7 +46,7 @@ void registerSupport(shell::FeatureRegistry &registry)
             data.filePath(QStringLiteral("ProductionDiagnostics/") + QString::fromLatin1(DiagnosticsStore::kFileName));
         summaries.exportFolder = settings::settingsExportFolder();
         source = &registry.own(std::make_unique<diagnostics::UncleanExitSource>(data.filePath(QStringLiteral("running.lock")),
-                                                                                QDateTime::currentDateTimeUtc()));
+                                                                                now()));
     }
     auto &store = registry.own(std::make_unique<DiagnosticsStore>(std::move(summaries)));
     if (source)
@@ -56,6 +59,7 @@ void registerSupport(shell::FeatureRegistry &registry)
             {QUrl(build.updateFeedUrl.trimmed()), build.updatePublicKey, build.shortVersion.value_or(QString()), services.settings});
     updates.build = build;
     updates.settings = services.settings;
+    updates.now = now;
     auto &updater = registry.own(std::make_unique<AppUpdater>(std::move(updates)));
     registry.provide<SoftwareUpdates>(updater);
     registry.addAppMenuCommand({QStringLiteral("checkForUpdates"), QCoreApplication::translate("MenuCommands", "Check for Updates…"), std::nullopt, 0,

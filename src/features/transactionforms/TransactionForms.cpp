@@ -4,6 +4,7 @@
 #include "backend/facade/LedgerCalls.h"
 #include "features/transactionforms/add/page/AddTransactionForm.h"
 #include "features/transactionforms/add/page/AddTransactionModel.h"
+#include "platform/core/DayClock.h"
 #include "platform/reactive/Factories.h"
 #include "shell/SlideOverPresenter.h"
 
@@ -12,9 +13,10 @@
 
 namespace fenlark::transactionforms {
 
-TransactionForms::TransactionForms(backend::BackendSession *facade, QObject *parent)
+TransactionForms::TransactionForms(backend::BackendSession *facade, platform::DayClock &today, QObject *parent)
     : NewCategoryServices(parent)
     , m_facade(facade)
+    , m_today(today)
 {
     if (m_facade)
         connect(m_facade, &backend::AppDataSets::categoryGroupsChanged, this, &NewCategoryServices::categoryGroupsChanged);
@@ -35,7 +37,7 @@ rx::Publisher<std::string, realtime::ClientError> TransactionForms::addCategory(
 
 AddTransactionForm *TransactionForms::newTransactionForm()
 {
-    auto *form = new AddTransactionForm(std::make_unique<AddTransactionModel>(m_facade.data(), QDate::currentDate()), m_facade.data());
+    auto *form = new AddTransactionForm(std::make_unique<AddTransactionModel>(m_facade.data(), m_today.today()), m_facade.data());
     household::followAccess(form, m_access.data());
     QQmlEngine::setObjectOwnership(form, QQmlEngine::JavaScriptOwnership);
     return form;
@@ -46,7 +48,7 @@ EditTransactionForm *TransactionForms::editTransactionForm(shell::SlideOverPrese
     if (!presenter || !presenter->route() || !presenter->route()->record.canConvert<records::BudgetTransaction>())
         return nullptr;
     auto *form = new EditTransactionForm(m_facade, presenter->route()->record.value<records::BudgetTransaction>(),
-                                         QDate::currentDate());
+                                         m_today.today());
     household::followAccess(form, m_access.data());
     QQmlEngine::setObjectOwnership(form, QQmlEngine::JavaScriptOwnership);
     return form;

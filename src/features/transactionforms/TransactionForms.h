@@ -10,10 +10,15 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include <memory>
+
 namespace fenlark::backend {
 class BackendSession;
 }
 
+namespace fenlark::platform {
+class DayClock;
+}
 namespace fenlark::shell {
 class SlideOverPresenter;
 }
@@ -31,7 +36,8 @@ class TransactionForms : public NewCategoryServices
     Q_MOC_INCLUDE("shell/SlideOverPresenter.h")
 
 public:
-    explicit TransactionForms(backend::BackendSession *facade, QObject *parent = nullptr);
+    // `today` dates the new forms; it outlives them.
+    TransactionForms(backend::BackendSession *facade, platform::DayClock &today, QObject *parent = nullptr);
 
     // The facade's groups; none without it.
     std::vector<records::BudgetCategoryGroup> categoryGroups() const override;
@@ -50,6 +56,7 @@ public:
 
 private:
     QPointer<backend::BackendSession> m_facade;
+    platform::DayClock &m_today;
     QPointer<household::HouseholdAccess> m_access;
 };
 

@@ -41,7 +41,7 @@ shell::FeatureRegistry::QuickAddEntry quickAdd(const char *rawValue, const char 
 void registerTransactionForms(shell::FeatureRegistry &registry)
 {
     using shell::takes;
-    auto &forms = registry.own(std::make_unique<TransactionForms>(registry.services().backend));
+    auto &forms = registry.own(std::make_unique<TransactionForms>(registry.services().backend, *registry.services().dayClock));
     registry.provide<TransactionForms>(forms);
     registry.whenProvided<household::HouseholdAccess>([forms = &forms](household::HouseholdAccess &access) { forms->setAccess(&access); });
     // What the category pickers of the ledger and the inbox open, and the new-category panel.

@@ -22,6 +22,10 @@ public:
     qint64 nowSeconds() const { return nowMs() / 1000; }
     QDateTime nowUtc() const { return now().toUTC(); }
     QDate today() const { return now().date(); }
+    std::chrono::system_clock::time_point timePoint() const
+    {
+        return std::chrono::system_clock::time_point(std::chrono::milliseconds(nowMs()));
+    }
 };
 
 // The wall clock; the one place that reads it.

@@ -1,6 +1,11 @@
 #include "DatePickerModel.h"
 
 #include "ui/DateText.h"
+#include "ui/UiQml.h"
+#include "platform/core/Clock.h"
+#include "platform/core/DayClock.h"
+
+#include <QQmlEngine>
 
 namespace fenlark::ui {
 
@@ -20,7 +25,7 @@ QDate startOfWeek(QDate date)
 } // namespace
 
 DatePickerModel::DatePickerModel(QObject *parent)
-    : DatePickerModel([] { return QDate::currentDate(); }, parent)
+    : DatePickerModel([clock = platform::systemClock()] { return clock->today(); }, parent)
 {
 }
 
@@ -29,6 +34,14 @@ DatePickerModel::DatePickerModel(Today today, QObject *parent)
     , m_today(std::move(today))
     , m_shown(firstOfMonth(m_today()))
 {
+}
+
+void DatePickerModel::classBegin()
+{
+    if (platform::DayClock *clock = engineDayClock(qmlEngine(this))) {
+        m_today = [clock] { return clock->today(); };
+        m_shown = firstOfMonth(m_today());
+    }
 }
 
 void DatePickerModel::setDate(QDate date)

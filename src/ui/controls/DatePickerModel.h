@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <QQmlParserStatus>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
@@ -14,10 +15,12 @@ namespace fenlark::ui {
 // The decisions of the date picker: which month its grid shows, which days may be chosen (none
 // after an optional latest day) and the texts of the field and the month. Days travel as
 // "yyyy-MM-dd", empty for none; months are 1-12. `revision` changes whenever any answer of
-// dayState may have changed, so delegates that ask per day can depend on it.
-class DatePickerModel : public QObject
+// dayState may have changed, so delegates that ask per day can depend on it. Made in a view, its
+// today is its engine's.
+class DatePickerModel : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(QString date READ dateText WRITE setDateText NOTIFY dateChanged FINAL)
     Q_PROPERTY(QString maximumDate READ maximumDateText WRITE setMaximumDateText NOTIFY maximumDateChanged FINAL)
@@ -68,6 +71,9 @@ public:
     Q_INVOKABLE int dayState(int year, int month, int day) const;
     // Chooses the day when it may be chosen; announces `chosen`.
     Q_INVOKABLE bool choose(int year, int month, int day);
+
+    void classBegin() override;
+    void componentComplete() override {}
 
 Q_SIGNALS:
     void dateChanged();

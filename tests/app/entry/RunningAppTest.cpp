@@ -509,6 +509,10 @@ TEST_F(RunningAppTest, SomeoneWalksTheDebtPlan)
     const std::string recommended = feed->comparison()->verdict.recommended.str();
     ASSERT_NE(debts->savedStrategy()->strategy.str(), recommended);
     render("running-app-debt-unlocked.png");
+    // The page brings the row of the debt just fixed into view, which may scroll the button out
+    // of it: once that scroll has come to rest, the button is scrolled to, as someone would.
+    ASSERT_TRUE(fenlark::testing::waitUntilStill([&] { return item("debt-use-plan"); }));
+    scrollIntoView(item("debt-use-plan"));
     click("debt-use-plan");
     ASSERT_TRUE(waitFor([&] { return shown("toast-title"); }));
     EXPECT_EQ(item("toast-title")->property("text").toString(), QStringLiteral("Plan saved"));

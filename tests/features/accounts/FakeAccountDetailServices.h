@@ -3,6 +3,8 @@
 #include "features/accounts/detail/page/AccountDetailServices.h"
 #include "shell/RouteKind.h"
 
+#include <QDateTime>
+
 #include <optional>
 #include <string>
 #include <utility>
@@ -32,6 +34,12 @@ public:
     const std::set<std::string> &openQuestionIds() const override { return openQuestions; }
     bool isReadOnly() const override { return readOnly; }
     std::string todayKey() const override { return today; }
+    // Noon of `today`.
+    std::chrono::system_clock::time_point now() const override
+    {
+        const QDateTime noon(QDate::fromString(QString::fromStdString(today), Qt::ISODate), QTime(12, 0));
+        return std::chrono::system_clock::time_point(std::chrono::milliseconds(noon.toMSecsSinceEpoch()));
+    }
 
     void present(const std::string &accountId) override { calls.push_back("present " + accountId); }
     void dismiss(const std::string &accountId) override { calls.push_back("dismiss " + accountId); }

@@ -11,6 +11,7 @@
 #include "features/recurring/store/ReviewRecurringStore.h"
 #include "features/recurring/store/ReviewRecurringStoreDescriptor.h"
 #include "navigation/SectionNavigator.h"
+#include "platform/core/Clock.h"
 #include "shell/AuthenticatedShell.h"
 #include "shell/FeatureRegistry.h"
 #include "shell/ServiceDirectory.h"
@@ -84,7 +85,7 @@ TEST_F(RecurringFeatureTest, ALinkToTheCalendarAsksThePageForIt)
 TEST_F(RecurringFeatureTest, TheSeriesStoreReloadsOnlyAFailedListAndRetriesTheFailedMonths)
 {
     const shell::ServiceDirectory noServices;
-    const auto d = recurringStoreDescriptor(noServices);
+    const auto d = recurringStoreDescriptor(noServices, platform::systemClock());
     auto made = d.create(h.facade.get());
     auto &store = *qobject_cast<RecurringStore *>(made.get());
     d.start(store, h.facade.get());
@@ -111,7 +112,7 @@ TEST_F(RecurringFeatureTest, TheSeriesStoreReloadsOnlyAFailedListAndRetriesTheFa
 TEST_F(RecurringFeatureTest, TheSidebarCountsStaleSeriesAndTheSuggestionsToReview)
 {
     const shell::ServiceDirectory noServices;
-    const auto recurring = recurringStoreDescriptor(noServices);
+    const auto recurring = recurringStoreDescriptor(noServices, platform::systemClock());
     auto series = recurring.create(h.facade.get());
     EXPECT_EQ(recurring.status(*series, h.facade.get()), std::nullopt) << "not loaded";
     recurring.start(*series, h.facade.get());

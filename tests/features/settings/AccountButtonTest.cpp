@@ -4,6 +4,7 @@
 
 #include "features/settings/store/SettingsStore.h"
 #include "features/settings/store/SettingsStoreDescriptor.h"
+#include "platform/core/Clock.h"
 #include "shell/AuthenticatedShell.h"
 #include "shell/SidebarText.h"
 
@@ -53,7 +54,7 @@ struct ShellBench
     explicit ShellBench(bool withSettings = true)
     {
         if (withSettings)
-            features.setAccountStore(features.addPageStore(settingsStoreDescriptor()));
+            features.setAccountStore(features.addPageStore(settingsStoreDescriptor(fenlark::platform::systemClock())));
         shell::AuthenticatedShell::Dependencies d;
         d.backend = s.h.facade.get();
         d.features = &features;

@@ -2,6 +2,7 @@
 // (served here by an in-process network stand-in), the initials when there is none or it fails,
 // in light and dark. Renders are left in the build folder to be looked at.
 #include "../../backend/facade/StoreHarness.h"
+#include "platform/core/Clock.h"
 #include "support/FakeTimers.h"
 #include "support/QuickItemSearch.h"
 #include "support/QuickViewEnvironment.h"
@@ -132,7 +133,7 @@ protected:
     void show(bool dark, bool collapsed = false)
     {
         Environment::get().theme.setPreference(dark ? QStringLiteral("dark") : QStringLiteral("light"));
-        features.setAccountStore(features.addPageStore(settingsStoreDescriptor()));
+        features.setAccountStore(features.addPageStore(settingsStoreDescriptor(fenlark::platform::systemClock())));
         shell::AuthenticatedShell::Dependencies d;
         d.backend = s.h.facade.get();
         d.features = &features;

@@ -1,6 +1,7 @@
 // The account and deletion categories without a window: the profile card's texts, the deletion
 // row in both states and the toast of a scheduled deletion.
 #include "../../backend/facade/StoreHarness.h"
+#include "platform/core/Clock.h"
 #include "support/FakeTimers.h"
 
 #include "features/settings/deletion/page/SettingsDeletionModel.h"
@@ -80,7 +81,7 @@ struct DeletionWorld
 {
     DeletionWorld()
     {
-        catalog.add(settingsStoreDescriptor());
+        catalog.add(settingsStoreDescriptor(fenlark::platform::systemClock()));
         stores = std::make_unique<shell::SessionPageStores>(catalog, s.h.facade.get(), connection.publisher(), timers);
         store = stores->find<SettingsStore>();
         store->configure(s.h.facade.get());

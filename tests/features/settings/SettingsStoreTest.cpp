@@ -4,6 +4,7 @@
 
 #include "features/settings/store/SettingsStore.h"
 #include "features/settings/store/SettingsStoreDescriptor.h"
+#include "platform/core/Clock.h"
 
 #include <QSignalSpy>
 
@@ -242,7 +243,7 @@ TEST(SettingsStoreTest, CancellingDeletionReportsARefusalAndAThrownError)
 TEST(SettingsStoreTest, TheDescriptorMakesAnUnboundStoreThatItsStepBindsOnce)
 {
     Harness s;
-    const shell::PageStoreDescriptor d = settingsStoreDescriptor();
+    const shell::PageStoreDescriptor d = settingsStoreDescriptor(fenlark::platform::systemClock());
     EXPECT_EQ(d.name, "settings");
     EXPECT_FALSE(d.recoverAfterReconnect) << "a reconnect leaves the settings store alone";
     EXPECT_FALSE(d.statusSection);

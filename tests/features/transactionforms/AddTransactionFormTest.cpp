@@ -10,6 +10,7 @@
 
 #include "../../backend/facade/StoreHarness.h"
 #include "EditorTestSupport.h"
+#include "platform/core/DayClock.h"
 
 #include <gtest/gtest.h>
 
@@ -374,7 +375,8 @@ TEST(AddTransactionForm, OnlyWhoMayWriteIsOfferedSave)
         Bench b;
         FakeAccess access;
         access.readOnly = role.readOnly;
-        TransactionForms forms(b.s.h.facade.get());
+        platform::DayClock today({[] { return QDateTime(QDate(2026, 3, 14), QTime(12, 0)); }, {}});
+        TransactionForms forms(b.s.h.facade.get(), today);
         forms.setAccess(&access);
         const std::unique_ptr<AddTransactionForm> form(forms.newTransactionForm());
         form->setAmount(12);

@@ -3,9 +3,19 @@
 #include "support/ViewWarnings.h"
 
 #include "support/QuickViewWindow.h"
+#include "platform/core/Clock.h"
+#include "platform/core/DayClock.h"
+#include "ui/PaletteSystemAppearance.h"
+#include "ui/Theme.h"
+#include "ui/UiQml.h"
 #include "ui/controls/DatePickerModel.h"
 
 #include <gtest/gtest.h>
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+
+#include <memory>
 
 namespace fenlark::ui {
 namespace {
@@ -30,6 +40,32 @@ TEST(DatePickerCalendarView, TheDayClickedRightAfterTheMonthTurnsIsTheOneChosen)
         EXPECT_EQ(picker.dateText(), QDate::fromString(QLatin1String(day), QStringLiteral("yyyy-M-d")).toString(Qt::ISODate));
     }
     EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
+}
+
+TEST(DatePickerCalendarView, APickerAViewMakesTakesTodayFromItsEngine)
+{
+    // The last minutes of a year: the wall clock's month would be any other.
+    const auto clock = std::make_shared<platform::ManualClock>(QDateTime(QDate(2031, 12, 31), QTime(23, 40)));
+    platform::DayClock today({[clock] { return clock->now(); }, {}});
+    PaletteSystemAppearance appearance;
+    Theme theme(appearance);
+    QQmlEngine engine;
+    prepareEngine(engine, theme, clock, &today);
+    EXPECT_EQ(engineClock(&engine), clock);
+
+    QQmlComponent component(&engine);
+    component.setData("import Fenlark.Ui\nDatePickerModel {}\n", QUrl());
+    const std::unique_ptr<QObject> made(component.create());
+    auto *picker = qobject_cast<DatePickerModel *>(made.get());
+    ASSERT_TRUE(picker) << component.errorString().toStdString();
+    EXPECT_EQ(picker->monthTitle(), QStringLiteral("December 2031"));
+    EXPECT_TRUE(picker->dayState(2031, 12, 31) & DatePickerModel::IsToday);
+
+    clock->set(QDateTime(QDate(2032, 1, 1), QTime(0, 20)));
+    today.check();
+    picker->showChosenMonth();
+    EXPECT_EQ(picker->monthTitle(), QStringLiteral("January 2032")) << "the new year's month";
+    EXPECT_TRUE(picker->dayState(2032, 1, 1) & DatePickerModel::IsToday);
 }
 
 } // namespace

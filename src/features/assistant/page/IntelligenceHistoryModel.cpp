@@ -2,6 +2,7 @@
 
 #include "features/assistant/rules/HistoryGrouping.h"
 #include "features/assistant/store/IntelligenceStore.h"
+#include "platform/core/Clock.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -26,7 +27,7 @@ IntelligenceHistoryModel::IntelligenceHistoryModel(Dependencies d, QObject *pare
     : QObject(parent)
     , m_store(d.store)
     , m_timers(d.timers)
-    , m_now(d.now ? std::move(d.now) : [] { return QDateTime::currentDateTimeUtc(); })
+    , m_now(d.now ? std::move(d.now) : [] { return platform::systemClock()->nowUtc(); })
     , m_zone(std::move(d.zone))
     , m_done(std::move(d.done))
 {

@@ -3,6 +3,7 @@
 #include "features/assistant/rules/PanelRules.h"
 #include "features/assistant/rules/TranscriptRules.h"
 #include "features/assistant/store/IntelligenceStore.h"
+#include "platform/core/Clock.h"
 #include "shell/SlideOverPresenter.h"
 
 #include <QCoreApplication>
@@ -68,7 +69,7 @@ IntelligencePanelModel::IntelligencePanelModel(Dependencies d, QObject *parent)
     , m_store(d.store)
     , m_presenter(d.presenter)
     , m_timers(d.timers)
-    , m_now(d.now ? std::move(d.now) : [] { return QDateTime::currentDateTimeUtc(); })
+    , m_now(d.now ? std::move(d.now) : [] { return platform::systemClock()->nowUtc(); })
     , m_page(std::move(d.page))
 {
     using listmodel::field;

@@ -1,6 +1,7 @@
 #include "features/assistant/store/IntelligenceStore.h"
 
 #include "features/assistant/IntelligenceMonthKey.h"
+#include "platform/core/Clock.h"
 
 #include <QPointer>
 #include <QSettings>
@@ -20,7 +21,7 @@ IntelligenceStore::IntelligenceStore(Dependencies dependencies, QObject *parent)
     : QObject(parent)
     , m_timers(dependencies.timers)
     , m_settings(dependencies.settings)
-    , m_now(dependencies.now ? std::move(dependencies.now) : [] { return QDateTime::currentDateTimeUtc(); })
+    , m_now(dependencies.now ? std::move(dependencies.now) : [] { return platform::systemClock()->nowUtc(); })
     , m_zone(std::move(dependencies.zone))
 {
 }

@@ -2,6 +2,7 @@
 
 #include "backend/facade/BackendCalls.h"
 #include "features/bankconnections/rules/AppleWalletError.h"
+#include "platform/core/Clock.h"
 
 namespace fenlark::bankconnections {
 
@@ -11,7 +12,7 @@ AppleWalletStore::AppleWalletStore(Dependencies dependencies, QObject *parent)
     , m_tracker(new AppleWalletImportTracker(this))
 {
     if (!m_deps.now)
-        m_deps.now = [] { return QDateTime::currentDateTimeUtc(); };
+        m_deps.now = [] { return platform::systemClock()->nowUtc(); };
 }
 
 AppleWalletStore::~AppleWalletStore() = default;

@@ -38,7 +38,7 @@ public:
 
     struct Dependencies
     {
-        std::function<QDateTime()> now; // the wall clock by default
+        std::function<QDateTime()> now; // the system clock by default
     };
 
     explicit AppleWalletStore(Dependencies dependencies = {}, QObject *parent = nullptr);

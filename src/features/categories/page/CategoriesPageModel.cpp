@@ -4,6 +4,7 @@
 #include "backend/records/QtText.h"
 #include "features/categories/page/CategoriesPageServices.h"
 #include "features/categories/store/CategoriesStore.h"
+#include "platform/core/Clock.h"
 #include "platform/realtime/QtTimerSource.h"
 #include "ui/kit/ColorMath.h"
 
@@ -60,7 +61,7 @@ CategoriesPageModel::CategoriesPageModel(Dependencies dependencies, QObject *par
     , m_services(dependencies.services)
     , m_store(dependencies.store)
     , m_timers(dependencies.timers)
-    , m_now(dependencies.now ? std::move(dependencies.now) : Clock([] { return std::chrono::system_clock::now(); }))
+    , m_now(dependencies.now ? std::move(dependencies.now) : Clock([] { return platform::systemClock()->timePoint(); }))
     , m_collator(std::make_unique<backend::LocalizedNameCollator>())
     , m_hero(this)
     , m_pills(pillRoles(), [](const FilterPillRow &r) -> listmodel::ListKey { return r.id; }, this)

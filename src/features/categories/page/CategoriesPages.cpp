@@ -11,7 +11,9 @@
 #include "features/household/exports/HouseholdAccess.h"
 #include "features/transactionforms/exports/TransactionPanels.h"
 #include "navigation/SectionNavigator.h"
+#include "platform/core/Clock.h"
 #include "shell/AuthenticatedShell.h"
+#include "shell/FeatureRegistry.h"
 #include "shell/SessionPageStores.h"
 #include "shell/SlideOverPresenter.h"
 #include "shell/SlideOverRoute.h"
@@ -153,8 +155,9 @@ CategoriesPageModel *CategoriesPages::make(shell::AuthenticatedShell *shell, she
     auto *wiring = new CategoriesWiring(shell, facade, access);
     CategoriesStore *store = stores->find<CategoriesStore>();
     // Without the household's store the page keeps one of its own.
-    CategoriesStore *own = store ? nullptr : new CategoriesStore({facade, &shell->timers()});
-    auto *page = new CategoriesPageModel({wiring, store ? store : own, &shell->timers(), {}}, owner);
+    const auto now = [clock = shell->features().services().clock] { return clock->timePoint(); };
+    CategoriesStore *own = store ? nullptr : new CategoriesStore({facade, &shell->timers(), now});
+    auto *page = new CategoriesPageModel({wiring, store ? store : own, &shell->timers(), now}, owner);
     wiring->setParent(page);
     if (own)
         own->setParent(page);

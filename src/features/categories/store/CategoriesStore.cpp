@@ -4,6 +4,7 @@
 #include "backend/facade/BackendSession.h"
 #include "backend/records/PosixDateFormatter.h"
 #include "features/categories/rules/CategoryBudgetRules.h"
+#include "platform/core/Clock.h"
 #include "platform/realtime/QtTimerSource.h"
 #include "platform/core/AssignIfChanged.h"
 
@@ -25,7 +26,7 @@ CategoriesStore::CategoriesStore(Dependencies dependencies, QObject *parent)
     : CategoryBudgets(parent)
     , m_backend(dependencies.backend)
     , m_timers(dependencies.timers)
-    , m_now(dependencies.now ? std::move(dependencies.now) : Clock([] { return std::chrono::system_clock::now(); }))
+    , m_now(dependencies.now ? std::move(dependencies.now) : Clock([] { return platform::systemClock()->timePoint(); }))
 {
     m_timers = realtime::lentOrQtTimers(m_timers, m_ownTimers);
     for (auto &feeds : m_feeds)

@@ -12,6 +12,7 @@
 #include "features/debt/exports/DebtOverview.h"
 #include "features/recurring/exports/RecurringSeriesList.h"
 #include "features/savings/exports/SavingsGoals.h"
+#include "platform/core/Clock.h"
 #include "platform/realtime/QtTimerSource.h"
 #include "shell/SlideOverPresenter.h"
 #include "shell/SlideOverRoute.h"
@@ -171,7 +172,7 @@ DashboardPageModel::DashboardPageModel(backend::BackendSession *backend, Dashboa
     , m_summaryStore(summary)
     , m_intel(intel)
     , m_timers(timers ? std::move(timers) : std::make_shared<realtime::QtTimerSource>())
-    , m_now(now ? std::move(now) : Clock([] { return std::chrono::system_clock::now(); }))
+    , m_now(now ? std::move(now) : Clock([] { return platform::systemClock()->timePoint(); }))
     , m_today(m_now())
     , m_attention(attentionRoles(), idOf<AttentionRow>)
     , m_upcoming(upcomingRoles(), idOf<UpcomingRow>)

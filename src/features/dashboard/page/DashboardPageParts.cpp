@@ -16,6 +16,7 @@
 #include "features/savings/exports/SavingsPanels.h"
 #include "platform/core/Clock.h"
 #include "shell/AuthenticatedShell.h"
+#include "shell/FeatureRegistry.h"
 #include "shell/SessionPageStores.h"
 #include "shell/SlideOverPresenter.h"
 #include "shell/SlideOverRoute.h"
@@ -31,12 +32,13 @@ DashboardPageParts::DashboardPageParts(shell::AuthenticatedShell &shell, shell::
     , m_connections(stores.find<bankconnections::BankConnections>())
 {
     backend::BackendSession *facade = m_backend;
+    const std::shared_ptr<const platform::Clock> &clock = shell.features().services().clock;
     m_pageModel = new DashboardPageModel(
         facade, stores.find<DashboardStore>(),
-        stores.find<DashboardIntelStore>(), {}, {}, this);
+        stores.find<DashboardIntelStore>(), {}, [clock] { return clock->timePoint(); }, this);
     // The window's timers outlive its pages; the pill does not own them.
-    m_syncPill = new DashboardSyncPillModel(platform::systemClock(),
-                                            std::shared_ptr<realtime::TimerSource>(std::shared_ptr<void>(), &shell.timers()), this);
+    m_syncPill = new DashboardSyncPillModel(clock, std::shared_ptr<realtime::TimerSource>(std::shared_ptr<void>(), &shell.timers()),
+                                            this);
     m_debts = stores.find<debt::DebtOverview>();
     m_pageModel->setSavingsStore(stores.find<savings::SavingsGoals>());
     const auto *savingsPanels = shell.features().provided().get<savings::SavingsPanels>();

@@ -4,20 +4,22 @@
 #include "features/dashboard/savings/store/DashboardSavingsSummaryStore.h"
 #include "features/dashboard/store/DashboardStore.h"
 #include "features/household/exports/HouseholdAccess.h"
+#include "platform/core/Clock.h"
 #include "shell/ServiceDirectory.h"
 #include "shell/SessionPageStores.h"
 
 namespace fenlark::dashboard {
 
-shell::PageStoreDescriptor dashboardStoreDescriptor()
+shell::PageStoreDescriptor dashboardStoreDescriptor(std::shared_ptr<const platform::Clock> clock)
 {
     shell::PageStoreDescriptor d;
     d.name = QStringLiteral("dashboard");
     d.creationOrder = 13;
     d.warmUpOrder = 1;
     d.recoveryOrder = 8;
-    d.create = [](backend::BackendSession *backend) {
-        return std::make_unique<DashboardStore>(DashboardStore::Dependencies{backend::callsOf(backend)});
+    d.create = [clock](backend::BackendSession *backend) {
+        return std::make_unique<DashboardStore>(
+            DashboardStore::Dependencies{backend::callsOf(backend), [clock] { return clock->timePoint(); }});
     };
     // Loads only when the month changed, so the page's own start costs nothing after this.
     d.start = [](QObject &store, backend::BackendSession *) { static_cast<DashboardStore &>(store).load(); };
@@ -29,16 +31,18 @@ shell::PageStoreDescriptor dashboardStoreDescriptor()
     return d;
 }
 
-shell::PageStoreDescriptor dashboardIntelStoreDescriptor(const shell::ServiceDirectory &provided)
+shell::PageStoreDescriptor dashboardIntelStoreDescriptor(const shell::ServiceDirectory &provided,
+                                                         std::shared_ptr<const platform::Clock> clock)
 {
     shell::PageStoreDescriptor d;
     d.name = QStringLiteral("dashboardIntel");
     d.creationOrder = 0;
     d.warmUpOrder = 0;
     d.recoveryOrder = 0;
-    d.create = [provided = &provided](backend::BackendSession *backend) {
+    d.create = [provided = &provided, clock](backend::BackendSession *backend) {
         DashboardIntelStore::Dependencies dependencies;
         dependencies.backend = backend::callsOf(backend);
+        dependencies.now = [clock] { return clock->timePoint(); };
         dependencies.writes = household::HouseholdWrites(provided->get<household::HouseholdAccess>());
         return std::make_unique<DashboardIntelStore>(std::move(dependencies));
     };

@@ -346,8 +346,6 @@ std::string nameList(const std::vector<std::string> &names, std::size_t cap)
     return out;
 }
 
-std::string dayLabel(const std::string &dayKey) { return dayLabel(dayKey, std::chrono::system_clock::now()); }
-
 std::string dayLabel(const std::string &dayKey, std::chrono::system_clock::time_point now)
 {
     const QDate date = ui::DateText::dayOfKey(dayKey);

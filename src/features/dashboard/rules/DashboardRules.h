@@ -135,7 +135,6 @@ std::string overPercentText(double actual, double budgeted);
 std::string nameList(const std::vector<std::string> &names, std::size_t cap);
 
 // "MMM d" in the year of `now` (the current year by default), else "MMM d, yyyy".
-std::string dayLabel(const std::string &dayKey);
 std::string dayLabel(const std::string &dayKey, std::chrono::system_clock::time_point now);
 std::string shortDayText(const std::string &dayKey);
 std::string monthText(const std::string &monthKey);

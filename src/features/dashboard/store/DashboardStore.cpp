@@ -2,13 +2,14 @@
 
 #include "backend/records/PosixDateFormatter.h"
 #include "features/dashboard/DashboardLogging.h"
+#include "platform/core/Clock.h"
 
 namespace fenlark::dashboard {
 
 DashboardStore::DashboardStore(Dependencies dependencies, QObject *parent)
     : QObject(parent)
     , m_feeds(dependencies.backend)
-    , m_now(dependencies.now ? std::move(dependencies.now) : Clock([] { return std::chrono::system_clock::now(); }))
+    , m_now(dependencies.now ? std::move(dependencies.now) : Clock([] { return platform::systemClock()->timePoint(); }))
 {
 }
 

@@ -9,6 +9,7 @@
 #include "features/debt/rules/DebtPlanTexts.h"
 #include "features/debt/store/DebtPlanFeed.h"
 #include "features/debt/store/DebtStore.h"
+#include "platform/core/Clock.h"
 #include "shell/SettingsToaster.h"
 #include "ui/DateText.h"
 #include "ui/MoneyText.h"
@@ -91,7 +92,7 @@ DebtPageModel::DebtPageModel(Dependencies dependencies, QObject *parent)
     , m_store(dependencies.store)
     , m_feed(dependencies.feed)
     , m_toaster(dependencies.toaster)
-    , m_now(dependencies.now ? std::move(dependencies.now) : Clock([] { return QDateTime::currentDateTimeUtc(); }))
+    , m_now(dependencies.now ? std::move(dependencies.now) : Clock([] { return platform::systemClock()->nowUtc(); }))
     , m_planRows(planRoles())
     , m_actionRows(actionRoles())
 {

@@ -10,7 +10,9 @@
 #include "features/debt/store/DebtPlanFeed.h"
 #include "features/debt/store/DebtStore.h"
 #include "features/household/exports/HouseholdAccess.h"
+#include "platform/core/Clock.h"
 #include "shell/AuthenticatedShell.h"
+#include "shell/FeatureRegistry.h"
 #include "shell/PageSession.h"
 #include "shell/SessionPageStores.h"
 #include "shell/SlideOverPresenter.h"
@@ -125,7 +127,8 @@ DebtPageModel *DebtPages::make(shell::AuthenticatedShell *shell, shell::SessionP
     shell::PageSession *session = stores->session();
     auto *access = shell->features().provided().get<household::HouseholdAccess>();
     auto *wiring = new DebtWiring(shell, session, access, store, feed);
-    auto *page = new DebtPageModel({wiring, store, feed, nullptr, {}}, owner);
+    auto *page = new DebtPageModel(
+        {wiring, store, feed, nullptr, [clock = shell->features().services().clock] { return clock->nowUtc(); }}, owner);
     wiring->setParent(page);
 
     const auto data = [page] { page->servicesChanged(); };

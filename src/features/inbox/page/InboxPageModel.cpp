@@ -14,6 +14,7 @@
 #include "features/inbox/setaside/page/AccrualEditPanelModel.h"
 #include "features/inbox/store/InboxStore.h"
 #include "features/recurring/exports/RecurringSeriesList.h"
+#include "platform/core/Clock.h"
 #include "platform/listmodel/ListRoles.h"
 #include "shell/SettingsToaster.h"
 #include "ui/MoneyText.h"
@@ -201,7 +202,7 @@ void InboxPageModel::connectQueue()
 
 std::chrono::system_clock::time_point InboxPageModel::now() const
 {
-    return m_now ? m_now() : std::chrono::system_clock::now();
+    return m_now ? m_now() : platform::systemClock()->timePoint();
 }
 
 void InboxPageModel::servicesChanged()

@@ -18,6 +18,7 @@
 #include "features/inbox/store/InboxStore.h"
 #include "features/recurring/exports/RecurringSeriesList.h"
 #include "navigation/SectionNavigator.h"
+#include "platform/core/Clock.h"
 #include "shell/AuthenticatedShell.h"
 #include "shell/FeatureRegistry.h"
 #include "shell/PageSubScreen.h"
@@ -160,24 +161,26 @@ InboxPageModel *InboxPages::make(shell::AuthenticatedShell *shell, shell::Sessio
     // household's stores, stores of its own.
     auto *own = new QObject();
     auto *access = shell->features().provided().get<household::HouseholdAccess>();
+    const std::shared_ptr<const platform::Clock> &clock = shell->features().services().clock;
+    const auto now = [clock] { return clock->timePoint(); };
     InboxStore *inbox = stores->find<InboxStore>();
     if (!inbox)
-        inbox = new InboxStore({{}, access}, own);
+        inbox = new InboxStore({now, access}, own);
     auto *recurring = stores->find<recurring::RecurringSeriesList>();
     if (!recurring)
         recurring = qobject_cast<recurring::RecurringSeriesList *>(ownStore(shell->features(), kRecurringStore, facade, own));
     auto *wiring = new InboxWiring(shell, facade, recurring, access);
     // The visit's one toaster, which the lanes report through as the page does.
     auto *toaster = new shell::SettingsToaster();
-    auto *transfers = new lanes::TransfersLaneModel({facade, toaster, {}}, own);
-    auto *recurringLane = new lanes::RecurringLaneModel({backend::callsOf(facade), recurring, shell->navigator(), toaster, {}}, own);
-    auto *setAsides = new lanes::SetAsidesLaneModel({backend::callsOf(facade), inbox, toaster, {}}, own);
+    auto *transfers = new lanes::TransfersLaneModel({facade, toaster, now}, own);
+    auto *recurringLane = new lanes::RecurringLaneModel({backend::callsOf(facade), recurring, shell->navigator(), toaster, now}, own);
+    auto *setAsides = new lanes::SetAsidesLaneModel({backend::callsOf(facade), inbox, toaster, now}, own);
     auto *secondLook = new SecondLookSectionModel({backend::callsOf(facade), toaster,
                                                    shell->features().provided().get<RefileRunKeeper>(), shell->navigator(),
-                                                   facade ? &facade->review() : nullptr, {}},
+                                                   facade ? &facade->review() : nullptr, now},
                                                   own);
     auto *queueState = new InboxQueueStateHolder(own);
-    auto *queue = facade ? new InboxQueueSectionModel(*facade, queueState, toaster, {}, own) : nullptr;
+    auto *queue = facade ? new InboxQueueSectionModel(*facade, queueState, toaster, now, own) : nullptr;
 
     InboxPageModel::Dependencies dependencies;
     dependencies.services = wiring;
@@ -186,9 +189,11 @@ InboxPageModel *InboxPages::make(shell::AuthenticatedShell *shell, shell::Sessio
     dependencies.backend = backend::callsOf(facade);
     dependencies.settings = shell->features().services().settings;
     dependencies.toaster = toaster;
+    dependencies.now = now;
     dependencies.makeRulesEditor = [facade = QPointer<backend::BackendSession>(facade), toaster = QPointer<shell::SettingsToaster>(toaster),
-                                    rules = QPointer<shell::PageSubScreen>(shell->subScreen())](QObject *owner) -> QObject * {
-        return new InboxRulesModel({facade, toaster, rules, {}, {}}, owner);
+                                    rules = QPointer<shell::PageSubScreen>(shell->subScreen()),
+                                    clock](QObject *owner) -> QObject * {
+        return new InboxRulesModel({facade, toaster, rules, {}, [clock] { return clock->today(); }}, owner);
     };
     dependencies.secondLook = secondLook;
     dependencies.queue = queue;

@@ -3,6 +3,7 @@
 #include "backend/records/PosixDateFormatter.h"
 #include "features/household/exports/HouseholdAccess.h"
 #include "platform/core/AssignIfChanged.h"
+#include "platform/core/Clock.h"
 
 #include <QPointer>
 
@@ -26,7 +27,7 @@ InboxStore::InboxStore(QObject *parent)
 
 InboxStore::InboxStore(Dependencies dependencies, QObject *parent)
     : QObject(parent)
-    , m_now(dependencies.now ? std::move(dependencies.now) : Clock([] { return std::chrono::system_clock::now(); }))
+    , m_now(dependencies.now ? std::move(dependencies.now) : Clock([] { return platform::systemClock()->timePoint(); }))
     , m_access(dependencies.access)
 {
     if (m_access)

@@ -4,6 +4,7 @@
 #include "features/insights/rules/TrendWindows.h"
 #include "features/insights/store/LocalDay.h"
 #include "platform/core/AssignIfChanged.h"
+#include "platform/core/Clock.h"
 
 #include <QPointer>
 #include <QString>
@@ -52,7 +53,7 @@ AnalyticsFeed::AnalyticsFeed(QObject *parent)
 
 AnalyticsFeed::AnalyticsFeed(Dependencies dependencies, QObject *parent)
     : QObject(parent)
-    , m_now(dependencies.now ? std::move(dependencies.now) : Clock([] { return std::chrono::system_clock::now(); }))
+    , m_now(dependencies.now ? std::move(dependencies.now) : Clock([] { return platform::systemClock()->timePoint(); }))
 {
 }
 

@@ -1,6 +1,7 @@
 #include "features/insights/page/AnalyticsOverviewModel.h"
 
 #include "features/insights/page/AnalyticsPageRules.h"
+#include "platform/core/Clock.h"
 #include "platform/listmodel/KeyedList.h"
 #include "platform/listmodel/ListRoles.h"
 #include "ui/MoneyText.h"
@@ -260,7 +261,7 @@ AnalyticsOverviewModel::AnalyticsOverviewModel(std::function<QDate()> today, QOb
     , m_categories(new AnalyticsCategorySectionModel(this))
 {
     if (!m_today)
-        m_today = [] { return QDate::currentDate(); };
+        m_today = [] { return platform::systemClock()->today(); };
     rebuild();
 }
 

@@ -17,9 +17,21 @@
 #include <QQmlEngine>
 #include <QVariantMap>
 
+#include <QDateTime>
+
 #include <algorithm>
 
 namespace fenlark::insights {
+
+namespace {
+
+// The feed only reads the day of what it is given.
+std::chrono::system_clock::time_point noonOf(QDate day)
+{
+    return std::chrono::system_clock::time_point(std::chrono::milliseconds(QDateTime(day, QTime(12, 0)).toMSecsSinceEpoch()));
+}
+
+} // namespace
 
 AnalyticsPageModel::AnalyticsPageModel(Dependencies dependencies, QObject *parent)
     : QObject(parent)
@@ -29,7 +41,7 @@ AnalyticsPageModel::AnalyticsPageModel(Dependencies dependencies, QObject *paren
     , m_calls(dependencies.calls)
     , m_period(dependencies.period)
     , m_dayClock(dependencies.dayClock ? dependencies.dayClock : new platform::DayClock({}, this))
-    , m_feed(new AnalyticsFeed(this))
+    , m_feed(new AnalyticsFeed({[clock = m_dayClock] { return noonOf(clock->today()); }}, this))
     , m_overview(new AnalyticsOverviewModel([clock = m_dayClock] { return clock->today(); }, this))
     , m_planVsActual(new PlanVsActualChartModel(this))
     , m_knownMonths(new KnownMonthsFeeder(this))

@@ -100,6 +100,7 @@ AnalyticsPageModel *AnalyticsPages::make(shell::AuthenticatedShell *shell, shell
     dependencies.services = wiring;
     dependencies.store = stores->find<AnalyticsStore>();
     dependencies.period = shell->features().provided().get<InsightsPeriod>();
+    dependencies.dayClock = shell->features().services().dayClock;
     dependencies.investments = stores->find<investments::InvestmentValues>();
     dependencies.calls = backend::callsOf(facade);
     auto *page = new AnalyticsPageModel(dependencies, owner);

@@ -2,6 +2,7 @@
 
 #include "features/insights/rules/MonthPickerRules.h"
 #include "features/insights/store/InsightsPeriod.h"
+#include "platform/core/Clock.h"
 #include "platform/listmodel/KeyedList.h"
 #include "platform/listmodel/ListRoles.h"
 
@@ -66,7 +67,7 @@ int MonthPickerModel::currentYear() const
     const QString today = m_period ? m_period->todayMonth() : QString();
     bool ok = false;
     const int year = today.left(4).toInt(&ok);
-    return ok ? year : QDate::currentDate().year();
+    return ok ? year : platform::systemClock()->today().year();
 }
 
 int MonthPickerModel::displayedYear() const

@@ -4,6 +4,7 @@
 #include "backend/facade/BackendSession.h"
 #include "features/insights/store/InsightsPeriod.h"
 #include "features/insights/store/LocalDay.h"
+#include "platform/core/Clock.h"
 #include "platform/reactive/Factories.h"
 #include "platform/realtime/QtTimerSource.h"
 
@@ -64,7 +65,7 @@ AnalyticsStore::AnalyticsStore(Dependencies dependencies, QObject *parent)
     , m_backend(dependencies.backend)
     , m_timers(dependencies.timers)
     , m_period(dependencies.period)
-    , m_now(dependencies.now ? std::move(dependencies.now) : Clock([] { return std::chrono::system_clock::now(); }))
+    , m_now(dependencies.now ? std::move(dependencies.now) : Clock([] { return platform::systemClock()->timePoint(); }))
     , m_feeds(backend::callsOf(dependencies.backend))
     , m_currentFeeds(backend::callsOf(dependencies.backend))
 {

@@ -5,6 +5,7 @@
 #include "features/insights/rules/MonthKeys.h"
 #include "features/insights/store/InsightsPeriod.h"
 #include "features/insights/store/LocalDay.h"
+#include "platform/core/Clock.h"
 #include "platform/realtime/QtTimerSource.h"
 
 #include <QCoreApplication>
@@ -48,7 +49,7 @@ CashFlowStore::CashFlowStore(Dependencies dependencies, QObject *parent)
     , m_backend(dependencies.backend)
     , m_timers(dependencies.timers)
     , m_period(dependencies.period)
-    , m_now(dependencies.now ? std::move(dependencies.now) : Clock([] { return std::chrono::system_clock::now(); }))
+    , m_now(dependencies.now ? std::move(dependencies.now) : Clock([] { return platform::systemClock()->timePoint(); }))
     , m_feeds(backend::callsOf(dependencies.backend))
 {
     m_timers = realtime::lentOrQtTimers(m_timers, m_ownTimers);

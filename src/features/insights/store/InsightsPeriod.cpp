@@ -2,6 +2,7 @@
 
 #include "features/insights/rules/MonthKeys.h"
 #include "features/insights/store/LocalDay.h"
+#include "platform/core/Clock.h"
 
 #include <algorithm>
 #include <functional>
@@ -11,7 +12,7 @@ namespace fenlark::insights {
 
 InsightsPeriod::InsightsPeriod(Clock now, QObject *parent)
     : QObject(parent)
-    , m_now(now ? std::move(now) : Clock([] { return std::chrono::system_clock::now(); }))
+    , m_now(now ? std::move(now) : Clock([] { return platform::systemClock()->timePoint(); }))
     , m_month(todayMonth())
 {
 }

@@ -6,6 +6,7 @@
 #include "features/investments/rules/InvestmentDates.h"
 #include "features/investments/store/InvestmentConsentFlow.h"
 #include "features/investments/store/InvestmentsStore.h"
+#include "platform/core/Clock.h"
 #include "ui/MoneyText.h"
 #include "ui/kit/FigureFormat.h"
 
@@ -89,7 +90,7 @@ AccountHoldingsModel::AccountHoldingsModel(Dependencies dependencies, QObject *p
     : QObject(parent)
     , m_services(dependencies.services)
     , m_accountId(std::move(dependencies.accountId))
-    , m_now(dependencies.now ? std::move(dependencies.now) : std::function<QDateTime()>([] { return QDateTime::currentDateTime(); }))
+    , m_now(dependencies.now ? std::move(dependencies.now) : std::function<QDateTime()>([] { return platform::systemClock()->now(); }))
     , m_store(new InvestmentsStore({dependencies.timers, m_now}, this))
     , m_consent(new InvestmentConsentFlow(this))
     , m_section(this)

@@ -9,6 +9,7 @@
 #include "features/investments/rules/WorthALookRules.h"
 #include "features/investments/rules/AllocationSectionRules.h"
 #include "features/investments/rules/AccountHoldingsRules.h"
+#include "platform/core/Clock.h"
 #include "ui/kit/AllocationKindColor.h"
 #include "features/investments/store/InvestmentConsentFlow.h"
 #include "features/investments/store/InvestmentsStore.h"
@@ -195,7 +196,7 @@ InvestmentsPageModel::InvestmentsPageModel(Dependencies dependencies, QObject *p
     , m_investing(dependencies.investing ? dependencies.investing
                                          : new MonthlyInvestingStore({nullptr, household::HouseholdWrites(dependencies.services ? dependencies.services->access() : nullptr)}, this))
     , m_consent(new InvestmentConsentFlow(this))
-    , m_now(dependencies.now ? std::move(dependencies.now) : std::function<QDateTime()>([] { return QDateTime::currentDateTime(); }))
+    , m_now(dependencies.now ? std::move(dependencies.now) : std::function<QDateTime()>([] { return platform::systemClock()->now(); }))
     , m_hero(this)
     , m_chart(this)
     , m_holdings(this)

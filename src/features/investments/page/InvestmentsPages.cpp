@@ -10,7 +10,7 @@
 #include "features/investments/store/InvestmentsStore.h"
 #include "features/transactionforms/exports/TransactionPanels.h"
 #include "navigation/SectionNavigator.h"
-#include "platform/core/DayClock.h"
+#include "platform/core/Clock.h"
 #include "shell/AuthenticatedShell.h"
 #include "shell/FeatureRegistry.h"
 #include "shell/SessionPageStores.h"
@@ -115,8 +115,9 @@ InvestmentsPageModel *InvestmentsPages::make(shell::AuthenticatedShell *shell, s
     auto *access = shell->features().provided().get<household::HouseholdAccess>();
     auto *wiring = new InvestmentsWiring(shell, facade, access);
     // Dates on the page move at midnight.
-    auto *clock = new platform::DayClock({}, wiring);
-    auto *page = new InvestmentsPageModel({wiring, store, nullptr, {}, shell->features().services().timers, clock}, owner);
+    const shell::FeatureRegistry::Services &services = shell->features().services();
+    const auto now = [clock = services.clock] { return clock->now(); };
+    auto *page = new InvestmentsPageModel({wiring, store, nullptr, now, services.timers, services.dayClock}, owner);
     wiring->setParent(page);
     if (facade) {
         QObject::connect(facade, &backend::BackendSession::connectionStateChanged, page, [page, facade] {
@@ -143,7 +144,9 @@ AccountHoldingsModel *InvestmentsPages::makeHoldings(shell::AuthenticatedShell *
     backend::BackendSession *facade = stores->backend();
     auto *access = shell->features().provided().get<household::HouseholdAccess>();
     auto *wiring = new InvestmentsWiring(shell, facade, access);
-    auto *section = new AccountHoldingsModel({wiring, accountId, shell->features().services().timers, {}}, owner);
+    auto *section = new AccountHoldingsModel(
+        {wiring, accountId, shell->features().services().timers, [clock = shell->features().services().clock] { return clock->now(); }},
+        owner);
     wiring->setParent(section);
     if (facade) {
         QObject::connect(facade, &backend::BackendSession::connectionStateChanged, section, [section, facade] {

@@ -3,6 +3,7 @@
 #include "backend/facade/BackendCalls.h"
 #include "features/investments/records/MonthlyInvesting.h"
 #include "features/investments/store/SnapshotFirst.h"
+#include "platform/core/Clock.h"
 
 #include <QCoreApplication>
 
@@ -15,7 +16,7 @@ using realtime::ClientError;
 
 InvestmentsStore::InvestmentsStore(Dependencies dependencies, QObject *parent)
     : InvestmentValues(parent)
-    , m_now(dependencies.now ? std::move(dependencies.now) : std::function<QDateTime()>([] { return QDateTime::currentDateTime(); }))
+    , m_now(dependencies.now ? std::move(dependencies.now) : std::function<QDateTime()>([] { return platform::systemClock()->now(); }))
     , m_overviewFeed(dependencies.timers)
     , m_historyFeed(dependencies.timers)
 {

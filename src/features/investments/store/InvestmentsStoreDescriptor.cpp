@@ -3,18 +3,19 @@
 #include "backend/facade/BackendCalls.h"
 #include "features/investments/rules/InvestmentsStatusRule.h"
 #include "features/investments/store/InvestmentsStore.h"
+#include "platform/core/Clock.h"
 
 namespace fenlark::investments {
 
-shell::PageStoreDescriptor investmentsStoreDescriptor(realtime::TimerSource *timers)
+shell::PageStoreDescriptor investmentsStoreDescriptor(realtime::TimerSource *timers, std::shared_ptr<const platform::Clock> clock)
 {
     shell::PageStoreDescriptor d;
     d.name = QStringLiteral("investments");
     d.creationOrder = 11;
     d.warmUpOrder = 7;
     d.recoveryOrder = 9;
-    d.create = [timers](backend::BackendSession *) {
-        return std::make_unique<InvestmentsStore>(InvestmentsStore::Dependencies{timers, {}});
+    d.create = [timers, clock](backend::BackendSession *) {
+        return std::make_unique<InvestmentsStore>(InvestmentsStore::Dependencies{timers, [clock] { return clock->now(); }});
     };
     d.start = [](QObject &store, backend::BackendSession *backend) {
         static_cast<InvestmentsStore &>(store).start(backend::callsOf(backend), true);

@@ -5,6 +5,7 @@
 #include "backend/facade/ReviewQueueModel.h"
 #include "features/household/exports/HouseholdAccess.h"
 #include "features/monthclose/page/MonthlyCloseModel.h"
+#include "platform/core/Clock.h"
 #include "shell/AuthenticatedShell.h"
 #include "shell/FeatureRegistry.h"
 #include "shell/PageSession.h"
@@ -23,6 +24,7 @@ MonthlyCloseModel *MonthClosePages::make(shell::AuthenticatedShell *shell, shell
     dependencies.access = shell->features().provided().get<household::HouseholdAccess>();
     dependencies.review = stores->backend() ? &stores->backend()->review() : nullptr;
     dependencies.accountId = accountId.toStdString();
+    dependencies.now = [clock = shell->features().services().clock] { return clock->now(); };
     return new MonthlyCloseModel(std::move(dependencies), owner);
 }
 

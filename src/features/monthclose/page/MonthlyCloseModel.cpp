@@ -5,6 +5,7 @@
 #include "features/household/exports/HouseholdAccess.h"
 #include "features/monthclose/rules/MonthCloseText.h"
 #include "features/monthclose/rules/MonthKeys.h"
+#include "platform/core/Clock.h"
 #include "platform/core/DayClock.h"
 #include "ui/MoneyText.h"
 
@@ -105,7 +106,7 @@ MonthlyCloseModel::MonthlyCloseModel(Dependencies dependencies, QObject *parent)
     , m_access(dependencies.access)
     , m_review(dependencies.review)
     , m_accountId(std::move(dependencies.accountId))
-    , m_now(dependencies.now ? std::move(dependencies.now) : [] { return QDateTime::currentDateTime(); })
+    , m_now(dependencies.now ? std::move(dependencies.now) : [] { return platform::systemClock()->now(); })
     , m_header(new MonthCloseHeaderSection(this))
     , m_drift(new MonthCloseDriftSection(this))
     , m_summary(new MonthCloseSummarySection(this))

@@ -72,7 +72,7 @@ RecurringPageModel::RecurringPageModel(Dependencies dependencies, QObject *paren
     , m_treemap(this)
     , m_list(this)
     , m_endedRows(this)
-    , m_calendar(new RecurringCalendarModel({m_store ? m_store->calendar() : nullptr, {}}, this))
+    , m_calendar(new RecurringCalendarModel({m_store ? m_store->calendar() : nullptr, std::move(dependencies.now)}, this))
     , m_pills(pillRoles(), [](const RecurringPillRow &p) -> listmodel::ListKey {
         return p.filter == int(RecurringFilter::All) ? "all" : p.filter == int(RecurringFilter::Stale) ? "stale" : "calendar";
     }, this)

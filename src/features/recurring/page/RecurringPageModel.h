@@ -13,6 +13,8 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -136,6 +138,8 @@ public:
         QSettings *settings = nullptr;
         // Today, moving on at midnight; none: one of the page's own on the system clock.
         platform::DayClock *dayClock = nullptr;
+        // Now, for the calendar's today; none: the system clock.
+        std::function<std::chrono::system_clock::time_point()> now;
         // The toaster's timers; none: Qt's.
         std::shared_ptr<realtime::TimerSource> timers;
         // The page owns its store: it reloads a failed list and retries failed months when the

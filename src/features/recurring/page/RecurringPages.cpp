@@ -7,6 +7,7 @@
 #include "features/recurring/page/RecurringPageServices.h"
 #include "features/recurring/store/RecurringStore.h"
 #include "navigation/SectionNavigator.h"
+#include "platform/core/Clock.h"
 #include "shell/AuthenticatedShell.h"
 #include "shell/FeatureRegistry.h"
 #include "shell/PageSession.h"
@@ -82,13 +83,16 @@ RecurringPageModel *RecurringPages::make(shell::AuthenticatedShell *shell, shell
     auto *wiring = new RecurringWiring(shell, session);
     RecurringStore *store = stores->find<RecurringStore>();
     // Without the household's store the page keeps one of its own, and recovers it itself.
+    const shell::FeatureRegistry::Services &services = shell->features().services();
+    const auto now = [clock = services.clock] { return clock->timePoint(); };
     RecurringStore *own =
-        store ? nullptr
-              : new RecurringStore({session->calls(), {}, shell->features().provided().get<household::HouseholdAccess>()});
+        store ? nullptr : new RecurringStore({session->calls(), now, shell->features().provided().get<household::HouseholdAccess>()});
     RecurringPageModel::Dependencies dependencies;
     dependencies.services = wiring;
     dependencies.store = store ? store : own;
-    dependencies.settings = shell->features().services().settings;
+    dependencies.settings = services.settings;
+    dependencies.dayClock = services.dayClock;
+    dependencies.now = now;
     dependencies.recoversOnReconnect = own != nullptr;
     auto *page = new RecurringPageModel(std::move(dependencies), owner);
     wiring->setParent(page);

@@ -2,6 +2,7 @@
 
 #include "backend/facade/BackendCalls.h"
 #include "backend/records/PosixDateFormatter.h"
+#include "platform/core/Clock.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -36,7 +37,7 @@ std::string keyOf(QDate firstDay)
 RecurringCalendarStore::RecurringCalendarStore(Dependencies dependencies, QObject *parent)
     : QObject(parent)
     , m_backend(dependencies.backend)
-    , m_month(monthOf(dependencies.now ? dependencies.now() : std::chrono::system_clock::now()))
+    , m_month(monthOf(dependencies.now ? dependencies.now() : platform::systemClock()->timePoint()))
 {
 }
 

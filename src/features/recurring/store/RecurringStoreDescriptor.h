@@ -2,6 +2,11 @@
 
 #include "shell/PageStoreCatalog.h"
 
+#include <memory>
+
+namespace fenlark::platform {
+class Clock;
+}
 namespace fenlark::shell {
 class ServiceDirectory;
 }
@@ -12,6 +17,7 @@ namespace fenlark::recurring {
 // of the sidebar. After a reconnect it reloads the list when it shows a load failure and retries
 // the calendar's failed months. Each store follows the household's access from `provided`, which
 // outlives the stores.
-shell::PageStoreDescriptor recurringStoreDescriptor(const shell::ServiceDirectory &provided);
+shell::PageStoreDescriptor recurringStoreDescriptor(const shell::ServiceDirectory &provided,
+                                                    std::shared_ptr<const platform::Clock> clock);
 
 } // namespace fenlark::recurring

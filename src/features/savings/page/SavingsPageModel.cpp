@@ -7,6 +7,7 @@
 #include "features/savings/rules/SavingsHeroFigures.h"
 #include "features/savings/rules/SavingsRules.h"
 #include "features/savings/store/SavingsStore.h"
+#include "platform/core/Clock.h"
 #include "shell/SettingsToaster.h"
 #include "ui/MoneyText.h"
 #include "ui/kit/ColorMath.h"
@@ -133,7 +134,7 @@ SavingsPageModel::SavingsPageModel(Dependencies dependencies, QObject *parent)
     : QObject(parent)
     , m_services(dependencies.services)
     , m_store(dependencies.store)
-    , m_now(dependencies.now ? std::move(dependencies.now) : [] { return QDateTime::currentDateTime(); })
+    , m_now(dependencies.now ? std::move(dependencies.now) : [] { return platform::systemClock()->now(); })
     , m_toaster(new shell::SettingsToaster(std::move(dependencies.timers), this))
     , m_calls(new SavingsCalls(this))
     , m_pills(pillRoles(), [](const SavingsPillRow &r) -> listmodel::ListKey { return r.name; })

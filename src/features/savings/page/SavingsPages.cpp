@@ -6,6 +6,7 @@
 #include "features/savings/page/SavingsPageModel.h"
 #include "features/savings/page/SavingsPageServices.h"
 #include "features/savings/store/SavingsStore.h"
+#include "platform/core/Clock.h"
 #include "shell/AuthenticatedShell.h"
 #include "shell/FeatureRegistry.h"
 #include "shell/PageSession.h"
@@ -93,7 +94,7 @@ SavingsPageModel *SavingsPages::make(shell::AuthenticatedShell *shell, shell::Se
     auto *access = shell->features().provided().get<household::HouseholdAccess>();
     auto *upcoming = stores->find<savings::UpcomingFeed>();
     auto *wiring = new SavingsWiring(shell, session, access, shell->features().provided().get<SavingsPanels>(), store, upcoming);
-    auto *page = new SavingsPageModel({wiring, store, {}, {}}, owner);
+    auto *page = new SavingsPageModel({wiring, store, [clock = shell->features().services().clock] { return clock->now(); }, {}}, owner);
     wiring->setParent(page);
 
     const auto changed = [page] { page->servicesChanged(); };

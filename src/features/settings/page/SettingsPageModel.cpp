@@ -5,6 +5,7 @@
 #include "features/settings/records/ThemePreference.h"
 #include "features/settings/rules/DeletionTexts.h"
 #include "features/settings/store/SettingsStore.h"
+#include "platform/core/Clock.h"
 #include "shell/SettingsToaster.h"
 #include "ui/controls/FileShareSheetController.h"
 #include "ui/controls/SaveDestination.h"
@@ -50,7 +51,7 @@ SettingsPageModel::SettingsPageModel(SettingsPageServices &services, SettingsSto
     , m_store(store)
     , m_router(new SettingsRouter(this))
     , m_toaster(new shell::SettingsToaster(this))
-    , m_now([] { return QDateTime::currentDateTimeUtc(); })
+    , m_now([] { return platform::systemClock()->nowUtc(); })
 {
     m_router->setWebsite(services.websiteOrigin(), [this](const QUrl &address) { return m_services.openExternally(address); });
     connect(m_router, &SettingsRouter::subpagesChanged, this, [this] {

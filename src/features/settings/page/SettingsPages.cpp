@@ -5,6 +5,7 @@
 #include "features/settings/page/SettingsPageServices.h"
 #include "features/settings/store/SettingsStore.h"
 #include "navigation/SectionNavigator.h"
+#include "platform/core/Clock.h"
 #include "shell/AuthenticatedShell.h"
 #include "shell/FeatureRegistry.h"
 #include "shell/SessionPageStores.h"
@@ -57,6 +58,7 @@ SettingsPageModel *SettingsPages::make(shell::AuthenticatedShell *shell, shell::
         store->configure(backend::callsOf(stores->backend()));
     auto *wiring = new SettingsWiring(shell);
     auto *page = new SettingsPageModel(*wiring, store, owner);
+    page->setNow([clock = shell->features().services().clock] { return clock->nowUtc(); });
     wiring->setParent(page);
     if (shell->navigator())
         QObject::connect(shell->navigator(), &navigation::SectionNavigator::pendingLinkChanged, page,

@@ -5,6 +5,7 @@
 #include "features/settings/records/SettingsMutationReceipt.h"
 #include "features/settings/export/rules/SettingsExportStream.h"
 #include "features/settings/exports/SettingsExportFolder.h"
+#include "platform/core/Clock.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -41,7 +42,7 @@ const std::vector<std::string> &SettingsStore::pagedExportTables()
 SettingsStore::SettingsStore(Dependencies dependencies, QObject *parent)
     : shell::AccountSettings(parent)
     , m_feeds(dependencies.backend)
-    , m_today([] { return QDate::currentDate(); })
+    , m_today([] { return platform::systemClock()->today(); })
 {
 }
 

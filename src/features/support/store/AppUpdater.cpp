@@ -1,6 +1,7 @@
 #include "features/support/store/AppUpdater.h"
 
 #include "features/support/rules/SupportTexts.h"
+#include "platform/core/Clock.h"
 #include "platform/updates/UpdateFramework.h"
 
 #include <QDesktopServices>
@@ -136,7 +137,7 @@ void AppUpdater::reloadCheckDates()
 void AppUpdater::recordCheckOutcome(CheckOutcome outcome)
 {
     if (m_deps.settings) {
-        const QDateTime now = m_deps.now ? m_deps.now() : QDateTime::currentDateTimeUtc();
+        const QDateTime now = m_deps.now ? m_deps.now() : platform::systemClock()->nowUtc();
         switch (outcome) {
         case CheckOutcome::ReachedFeed:
             m_deps.settings->setValue(QLatin1String(kLastSuccessKey), now);

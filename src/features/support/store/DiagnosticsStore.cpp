@@ -3,6 +3,7 @@
 #include "backend/records/RecordType.h"
 #include "features/support/store/PrivateFiles.h"
 #include "features/support/store/SupportLogging.h"
+#include "platform/core/Clock.h"
 
 #include <QDir>
 #include <QFile>
@@ -96,7 +97,7 @@ std::string DiagnosticsStore::isoSeconds(const QDateTime &moment)
 
 QDateTime DiagnosticsStore::now() const
 {
-    return m_deps.now ? m_deps.now() : QDateTime::currentDateTimeUtc();
+    return m_deps.now ? m_deps.now() : platform::systemClock()->nowUtc();
 }
 
 void DiagnosticsStore::registerWith(diagnostics::PayloadSource &source)

@@ -1,6 +1,7 @@
 #include "features/transactions/page/DateRangeSheetModel.h"
 
 #include "features/transactions/rules/DateRangePreset.h"
+#include "platform/core/Clock.h"
 
 #include <QVariantMap>
 
@@ -21,7 +22,7 @@ QString textOfDay(QDate date)
 } // namespace
 
 DateRangeSheetModel::DateRangeSheetModel(QObject *parent)
-    : DateRangeSheetModel([] { return QDate::currentDate(); }, parent)
+    : DateRangeSheetModel([] { return platform::systemClock()->today(); }, parent)
 {
 }
 

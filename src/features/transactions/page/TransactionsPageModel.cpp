@@ -74,7 +74,7 @@ TransactionsPageModel::TransactionsPageModel(Dependencies dependencies, QObject 
     , m_layout(new RowLayoutModel(this))
     , m_menuHost(std::make_unique<MenuHost>(*this))
     , m_filterMenu(new FilterMenuModel(*m_menuHost, this))
-    , m_dateRange(new DateRangeSheetModel(this))
+    , m_dateRange(new DateRangeSheetModel([this] { return m_services.today(); }, this))
     , m_csvSaver(new TransactionsCsvSaver(this))
 {
     m_feed->setFeed(m_deps.feedSource);
@@ -846,7 +846,7 @@ bool TransactionsPageModel::prepareDownload()
     if (m_facts.visibleCount > 0) {
         // Every row of the filter, not only the loaded ones: the export is made while the
         // place is picked, and the file is written once both are there.
-        const std::uint64_t token = m_csvSaver->expect(TransactionsCsvExport::fileNameFor(QDateTime::currentDateTime()));
+        const std::uint64_t token = m_csvSaver->expect(TransactionsCsvExport::fileNameFor(m_services.today().startOfDay()));
         QPointer<TransactionsCsvSaver> saver = m_csvSaver;
         m_services.exportTransactions({m_searchText, m_type, m_filter, hasActiveFilters()}, [saver, token](LedgerExport made) {
             if (!saver)

@@ -25,6 +25,7 @@
 #include "features/transactions/store/TransactionsQuery.h"
 #include "features/transactions/store/TransactionsSearchPaging.h"
 #include "navigation/SectionNavigator.h"
+#include "platform/core/Clock.h"
 #include "platform/core/DayClock.h"
 #include "shell/AuthenticatedShell.h"
 #include "shell/SessionPageStores.h"
@@ -159,16 +160,18 @@ class LedgerWiring : public QObject, public LedgerPageServices
 {
 public:
     LedgerWiring(backend::BackendSession *facade, TransactionsFilterStore *store, shell::SlideOverPresenter *slideOver,
-                 const transactionforms::TransactionPanels *panels, QObject *parent)
+                 const transactionforms::TransactionPanels *panels, std::shared_ptr<const platform::Clock> wallClock,
+                 platform::DayClock *dayClock, QObject *parent)
         : QObject(parent)
         , m_facade(facade)
         , m_store(store)
         , m_slideOver(slideOver)
         , m_panels(panels)
+        , m_clock(wallClock ? std::move(wallClock) : platform::systemClock())
         , feedModel(new TransactionsFeedModel(&builder, this))
         , tracker(new HistoryChangeTracker(facade ? facade->history().rowsModel() : nullptr, this))
-        , paging(new TransactionsSearchPaging({facade, nullptr, {}}, this))
-        , clock(new platform::DayClock({}, this))
+        , paging(new TransactionsSearchPaging({facade, nullptr, [clock = m_clock] { return clock->now(); }}, this))
+        , clock(dayClock ? dayClock : new platform::DayClock({[clock = m_clock] { return clock->now(); }, {}}, this))
         , exportFetch(new TransactionsExportFetch(facade, this))
     {
     }
@@ -228,7 +231,7 @@ public:
         request.query.search = preparedSearchText(narrowing.searchText.toStdString());
         request.query.type = narrowing.type;
         request.query.filters = narrowing.filter;
-        request.now = QDateTime::currentDateTime();
+        request.now = m_clock->now();
         if (m_facade)
             request.categories = m_facade->categories();
         if (m_store) {
@@ -317,6 +320,8 @@ private:
     QPointer<TransactionsFilterStore> m_store;
     QPointer<shell::SlideOverPresenter> m_slideOver;
     const transactionforms::TransactionPanels *m_panels = nullptr;
+    // Before the members made with it.
+    std::shared_ptr<const platform::Clock> m_clock;
 
 public:
     TransactionsFeedModel *feedModel;
@@ -350,7 +355,8 @@ TransactionsPageModel *TransactionsPages::make(shell::AuthenticatedShell *shell,
     const shell::ServiceDirectory &provided = shell->features().provided();
     return makeLedgerPage({stores->backend(), stores->find<TransactionsFilterStore>(), shell->slideOver(), shell->navigator(),
                            provided.get<household::questions::OpenQuestions>(),
-                           provided.get<transactionforms::TransactionPanels>(), provided.get<household::HouseholdAccess>()},
+                           provided.get<transactionforms::TransactionPanels>(), provided.get<household::HouseholdAccess>(),
+                           shell->features().services().clock, shell->features().services().dayClock},
                           owner);
 }
 
@@ -374,7 +380,7 @@ TransactionsPageModel *makeLedgerPage(const LedgerPageContext &context, QObject 
         store->loadMeta();
 
     const transactionforms::TransactionPanels *panels = context.panels;
-    auto *wiring = new LedgerWiring(facade, store, slideOver, panels, nullptr);
+    auto *wiring = new LedgerWiring(facade, store, slideOver, panels, context.clock, context.dayClock, nullptr);
     wiring->access = context.access;
     auto *actions = new LedgerActions(facade, store, wiring);
     auto *page = new TransactionsPageModel({wiring->feedModel, wiring, actions}, owner);

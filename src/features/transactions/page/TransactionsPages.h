@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
+#include <memory>
+
 namespace fenlark::backend {
 class BackendSession;
 }
@@ -12,6 +14,10 @@ class HouseholdAccess;
 namespace fenlark::household::questions {
 class OpenQuestions;
 }
+namespace fenlark::platform {
+class Clock;
+class DayClock;
+} // namespace fenlark::platform
 namespace fenlark::navigation {
 class SectionNavigator;
 }
@@ -41,6 +47,9 @@ struct LedgerPageContext
     const transactionforms::TransactionPanels *panels = nullptr;
     // Whether the member may write; none: the page offers its writes.
     household::HouseholdAccess *access = nullptr;
+    // Now and today; none: the system's clock, and a day clock of the page's own on it.
+    std::shared_ptr<const platform::Clock> clock = {};
+    platform::DayClock *dayClock = nullptr;
 };
 
 // The page's model wired to the facade's history, search and categories, the filter store,

@@ -2,6 +2,7 @@
 
 #include "backend/facade/BackendSession.h"
 #include "backend/facade/TransactionHistoryModel.h"
+#include "platform/core/Clock.h"
 #include "platform/realtime/QtTimerSource.h"
 
 #include <algorithm>
@@ -18,7 +19,7 @@ TransactionsSearchPaging::TransactionsSearchPaging(Dependencies dependencies, QO
     , m_facadeObject(dependencies.facade)
     , m_facade(dependencies.facade)
     , m_timers(dependencies.timers ? std::move(dependencies.timers) : std::make_shared<realtime::QtTimerSource>())
-    , m_now(dependencies.now ? std::move(dependencies.now) : [] { return QDateTime::currentDateTime(); })
+    , m_now(dependencies.now ? std::move(dependencies.now) : [] { return platform::systemClock()->now(); })
     , m_debounce(std::make_unique<SearchDebounce>())
 {
     if (!m_facade)

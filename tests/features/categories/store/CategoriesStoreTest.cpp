@@ -5,6 +5,7 @@
 
 #include "features/categories/store/CategoriesStore.h"
 #include "features/categories/store/CategoriesStoreDescriptor.h"
+#include "platform/core/Clock.h"
 
 #include <gtest/gtest.h>
 
@@ -175,7 +176,7 @@ TEST_F(CategoriesStoreTest, HiddenCategoriesAreInactiveAndNotSystem)
 
 TEST_F(CategoriesStoreTest, TheSidebarLineWaitsForTheMonthAndTheCategories)
 {
-    const auto descriptor = categoriesStoreDescriptor(&flags);
+    const auto descriptor = categoriesStoreDescriptor(&flags, fenlark::platform::systemClock());
     EXPECT_EQ(descriptor.name, "categories");
     EXPECT_EQ((std::vector<int>{descriptor.creationOrder, descriptor.warmUpOrder, descriptor.recoveryOrder}),
               (std::vector<int>{10, 5, 7}));

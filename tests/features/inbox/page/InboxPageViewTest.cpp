@@ -8,6 +8,7 @@
 #include "../InboxFixtures.h"
 #include "../lanes/LaneTestSupport.h"
 #include "../queue/QueueFixtures.h"
+#include "platform/core/DayClock.h"
 #include "support/ViewWarnings.h"
 #include "../../../backend/facade/StoreHarness.h"
 
@@ -157,7 +158,8 @@ protected:
     InboxStore store{InboxStore::Dependencies{[] { return FacadeHarness::day(2025, 3, 15); }}};
     shell::AuthenticatedShell shell{shell::AuthenticatedShell::Dependencies{}};
     shell::SettingsToaster toaster{timers};
-    transactionforms::TransactionForms forms{h.facade.get()};
+    platform::DayClock formsDay{{[] { return QDateTime(QDate(2025, 3, 15), QTime(12, 0)); }, timers}};
+    transactionforms::TransactionForms forms{h.facade.get(), formsDay};
     std::function<std::chrono::system_clock::time_point()> today = [] { return FacadeHarness::day(2025, 3, 15); };
     lanes::TransfersLaneModel transfers{{h.facade.get(), &toaster, today}};
     lanes::RecurringLaneModel recurringLane{{h.facade.get(), &series, shell.navigator(), &toaster, today}};

@@ -122,6 +122,41 @@ TEST_F(LedgerLoopbackViewTest, DemoHouseholdFeedLinkSearchRowAndBulkCategory)
     EXPECT_TRUE(page->selectedIds().empty());
 }
 
+// A search's month headers add up the rows the search shows: a month of charges only takes
+// no income and the charges' outflow, whatever the whole month's summary says.
+TEST_F(LedgerLoopbackViewTest, ASearchsMonthHeadersCountTheRowsItShows)
+{
+    ASSERT_TRUE(waitFor([&] { return page->facts().visibleCount > 0; }));
+    for (const char *term : {"Groceries", "green basket", "metro", "Rent"}) {
+        page->setSearchText(QString::fromLatin1(term));
+        ASSERT_TRUE(waitFor([&] { return page->facts().visibleCount > 0 && page->showsSearchHeader(); })) << term;
+        FeedSelectionModel *feed = page->feed();
+        using Kind = TransactionsFeedModel::Kind;
+        int months = 0;
+        for (int row = 0; row < feed->rowCount();) {
+            const QModelIndex header = feed->index(row, 0);
+            ASSERT_EQ(header.data(TransactionsFeedModel::KindRole).value<Kind>(), Kind::MonthHeader) << row;
+            bool anyIn = false, anyOut = false;
+            for (++row; row < feed->rowCount(); ++row) {
+                const QModelIndex entry = feed->index(row, 0);
+                const Kind kind = entry.data(TransactionsFeedModel::KindRole).value<Kind>();
+                if (kind == Kind::MonthHeader)
+                    break;
+                if (kind != Kind::Row || entry.data(TransactionsFeedModel::IsTransferRole).toBool())
+                    continue;
+                (entry.data(TransactionsFeedModel::IsInflowRole).toBool() ? anyIn : anyOut) = true;
+            }
+            ++months;
+            const QString label = header.data(TransactionsFeedModel::LabelRole).toString();
+            if (!anyIn)
+                EXPECT_EQ(header.data(TransactionsFeedModel::IncomeTextRole).toString().toStdString(), "$0.00") << term << " " << label.toStdString();
+            if (anyOut)
+                EXPECT_NE(header.data(TransactionsFeedModel::OutflowTextRole).toString().toStdString(), "$0.00") << label.toStdString();
+        }
+        EXPECT_GT(months, 0) << term;
+    }
+}
+
 TEST_F(LedgerLoopbackViewTest, TheOpenQuestionMarksItsRowAndItsLinkOpensItsTransaction)
 {
     ASSERT_TRUE(waitFor([&] { return store.isReady() && store.openCount() == 1 && page->facts().visibleCount > 0; }));

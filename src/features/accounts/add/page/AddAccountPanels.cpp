@@ -11,8 +11,10 @@
 #include "features/ledgerkit/banksetup/page/BankAccountSetupSheetModel.h"
 #include "features/ledgerkit/banksetup/page/BankAccountSetupSheets.h"
 #include "features/household/exports/HouseholdAccess.h"
+#include "platform/core/DayClock.h"
 #include "platform/reactive/CancellableBag.h"
 #include "shell/AuthenticatedShell.h"
+#include "shell/FeatureRegistry.h"
 #include "shell/SessionPageStores.h"
 #include "shell/SlideOverPresenter.h"
 
@@ -149,7 +151,7 @@ AddAccountModel *AddAccountPanels::make(shell::AuthenticatedShell *shell, shell:
     if (!shell)
         return nullptr;
     auto *wiring = new AddAccountWiring(shell, presenter);
-    auto *model = new AddAccountModel(*wiring, {});
+    auto *model = new AddAccountModel(*wiring, [clock = shell->features().services().dayClock] { return clock->today(); });
     // The model's child: its calls end with the panel.
     wiring->setParent(model);
     // It goes after the panel and after the panel's list items, which go a turn later than the

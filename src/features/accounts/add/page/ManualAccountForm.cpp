@@ -2,6 +2,7 @@
 
 #include "features/accounts/rules/AccountVisibility.h"
 #include "features/accounts/rules/AccountsText.h"
+#include "platform/core/Clock.h"
 #include "shell/InstitutionChooserModel.h"
 #include "ui/DateText.h"
 
@@ -49,7 +50,7 @@ ManualAccountForm::~ManualAccountForm() = default;
 
 QDate ManualAccountForm::today() const
 {
-    return m_today ? m_today() : QDate::currentDate();
+    return m_today ? m_today() : platform::systemClock()->today();
 }
 
 void ManualAccountForm::setName(const QString &name)

@@ -24,7 +24,8 @@ AccountDetailScreenModel::AccountDetailScreenModel(AccountDetailServices &servic
     , m_trend(new AccountTrendCardModel(this))
     , m_feed(new transactions::TransactionFeedListModel(this))
     , m_slideOver(new shell::SlideOverPresenter(this))
-    , m_statement(new CardStatementModel(CardStatementModel::Variant::DetailCard, services.backendCalls(), {}, this))
+    , m_statement(new CardStatementModel(CardStatementModel::Variant::DetailCard, services.backendCalls(),
+                                         [&services] { return services.now(); }, this))
     , m_valueCard(new AccountValueCardModel(services.valuesStore(), m_account, this))
 {
     // The card shows its button only to an editor of a manual-value account.
@@ -134,6 +135,11 @@ void AccountDetailScreenModel::refreshTrend()
                    m_detail ? m_detail->trendRangeText() : QStringLiteral("1M"));
 }
 
+QDate AccountDetailScreenModel::today() const
+{
+    return QDate::fromString(QString::fromStdString(m_services.todayKey()), Qt::ISODate);
+}
+
 void AccountDetailScreenModel::refreshFeed()
 {
     static const std::vector<records::BudgetTransaction> none;
@@ -219,7 +225,7 @@ void AccountDetailScreenModel::editAccount()
         return;
     if (m_editForm)
         m_editForm->deleteLater();
-    m_editForm = new EditAccountForm(m_services.accountEditCalls(), displayedAccount(), {}, this);
+    m_editForm = new EditAccountForm(m_services.accountEditCalls(), displayedAccount(), [this] { return today(); }, this);
     // Cancelled or saved: back to the screen.
     connect(m_editForm, &EditAccountForm::dismissed, this, [this] {
         if (m_panel == Panel::EditAccount)
@@ -339,7 +345,8 @@ void AccountDetailScreenModel::updateValue()
         return;
     if (m_valueForm)
         m_valueForm->deleteLater();
-    m_valueForm = new UpdateAccountValueForm(m_services.valuesStore(), displayedAccount(), {}, QLocale(), this);
+    m_valueForm = new UpdateAccountValueForm(m_services.valuesStore(), displayedAccount(), [this] { return today(); }, QLocale(),
+                                             this);
     // Cancelled, closed or saved: back to the screen.
     connect(m_valueForm, &UpdateAccountValueForm::dismissed, this, [this] {
         if (m_panel == Panel::UpdateValue)

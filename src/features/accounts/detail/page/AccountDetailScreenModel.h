@@ -3,6 +3,7 @@
 #include "backend/records/BudgetAccount.h"
 #include "features/accounts/detail/rules/AccountDetailRules.h"
 
+#include <QDate>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -227,6 +228,7 @@ Q_SIGNALS:
     void closeRequested();
 
 private:
+    QDate today() const;
     void refreshTrend();
     void refreshFeed();
     void syncValues();

@@ -20,7 +20,9 @@
 #include "features/household/exports/HouseholdAccess.h"
 #include "features/household/exports/OpenQuestions.h"
 #include "features/transactionforms/exports/TransactionPanels.h"
+#include "platform/core/Clock.h"
 #include "shell/AuthenticatedShell.h"
+#include "shell/FeatureRegistry.h"
 #include "shell/SessionPageStores.h"
 
 #include <QPointer>
@@ -41,8 +43,9 @@ class AccountDetailWiring : public QObject, public AccountDetailServices
 public:
     AccountDetailWiring(backend::BackendSession *facade, household::questions::OpenQuestions *questions,
                         household::HouseholdAccess *access, const transactionforms::TransactionPanels *panels,
-                        realtime::TimerSource *timers, QObject *parent)
+                        realtime::TimerSource *timers, std::shared_ptr<const platform::Clock> clock, QObject *parent)
         : QObject(parent)
+        , m_clock(std::move(clock))
         , m_facade(facade)
         , m_questions(questions)
         , m_access(access)
@@ -73,7 +76,8 @@ public:
         return m_questions ? m_questions->openTransactionIds() : m_noQuestions;
     }
     bool isReadOnly() const override { return m_access && m_access->isReadOnly(); }
-    std::string todayKey() const override { return records::dayKeyFormatter().format(std::chrono::system_clock::now()); }
+    std::string todayKey() const override { return records::dayKeyFormatter().format(now()); }
+    std::chrono::system_clock::time_point now() const override { return m_clock->timePoint(); }
 
     void present(const std::string &accountId) override
     {
@@ -143,6 +147,7 @@ private:
         m_writes.run(std::move(call), *fallback(), std::move(done));
     }
 
+    std::shared_ptr<const platform::Clock> m_clock;
     QPointer<backend::BackendSession> m_facade;
     QPointer<household::questions::OpenQuestions> m_questions;
     QPointer<household::HouseholdAccess> m_access;
@@ -177,7 +182,7 @@ AccountDetailScreenModel *AccountDetailScreens::make(shell::AuthenticatedShell *
     auto *wiring = new AccountDetailWiring(facade, provided.get<household::questions::OpenQuestions>(),
                                            provided.get<household::HouseholdAccess>(),
                                            provided.get<transactionforms::TransactionPanels>(), shell->features().services().timers,
-                                           nullptr);
+                                           shell->features().services().clock, nullptr);
     auto *detail = static_cast<backend::AccountDetailModel *>(facade->accountDetailModel(accountId));
     auto *screen = new AccountDetailScreenModel(*wiring, *account, detail, owner);
     wiring->setParent(screen);

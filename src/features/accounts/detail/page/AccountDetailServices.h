@@ -10,6 +10,7 @@
 
 #include <QString>
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <optional>
@@ -43,8 +44,9 @@ public:
     virtual std::optional<bool> checksAutomatically() const = 0;
     virtual const std::set<std::string> &openQuestionIds() const = 0;
     virtual bool isReadOnly() const = 0;
-    // Today as a day key ("yyyy-MM-dd"), read afresh each time.
+    // Today as a day key ("yyyy-MM-dd"), and now, read afresh each time.
     virtual std::string todayKey() const = 0;
+    virtual std::chrono::system_clock::time_point now() const = 0;
 
     // The account's detail loads: its first page and trend while shown, more pages on demand.
     virtual void present(const std::string &accountId) = 0;

@@ -7,6 +7,7 @@
 #include "features/accounts/rules/AccountTypeOption.h"
 #include "features/accounts/rules/AccountVisibility.h"
 #include "features/accounts/rules/AccountsText.h"
+#include "platform/core/Clock.h"
 #include "shell/InstitutionChooserModel.h"
 #include "ui/DateText.h"
 #include "ui/MoneyText.h"
@@ -73,7 +74,7 @@ EditAccountForm::EditAccountForm(EditAccountCalls calls, records::BudgetAccount 
     : QObject(parent)
     , m_calls(std::move(calls))
     , m_account(std::move(account))
-    , m_today(today ? today() : QDate::currentDate())
+    , m_today(today ? today() : platform::systemClock()->today())
 {
     const bool storedLoan = m_account.type == "Loan";
     m_name = qstr(m_account.name);

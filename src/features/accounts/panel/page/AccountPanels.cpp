@@ -12,9 +12,11 @@
 #include "features/household/exports/HouseholdAccess.h"
 #include "features/transactionforms/exports/TransactionPanels.h"
 #include "navigation/SectionNavigator.h"
+#include "platform/core/Clock.h"
 #include "platform/core/DayClock.h"
 #include "platform/realtime/QtTimerSource.h"
 #include "shell/AuthenticatedShell.h"
+#include "shell/FeatureRegistry.h"
 #include "shell/SessionPageStores.h"
 
 #include <QPointer>
@@ -32,8 +34,9 @@ class AccountPanelWiring : public QObject, public AccountPanelServices
 {
 public:
     AccountPanelWiring(shell::AuthenticatedShell *shell, backend::BackendSession *facade, household::HouseholdAccess *access,
-                       const transactionforms::TransactionPanels *panels, QObject *parent)
+                       const transactionforms::TransactionPanels *panels, platform::DayClock &clock, QObject *parent)
         : QObject(parent)
+        , m_clock(&clock)
         , m_shell(shell)
         , m_facade(facade)
         , m_access(access)
@@ -46,7 +49,7 @@ public:
     {
         return m_facade ? m_facade->categories() : m_noCategories;
     }
-    QDate today() const override { return m_clock.today(); }
+    QDate today() const override { return m_clock->today(); }
     bool isReadOnly() const override { return m_access && m_access->isReadOnly(); }
 
     backend::AccountDetailModel *detailModel(const std::string &accountId) override
@@ -105,11 +108,12 @@ public:
     EditAccountCalls accountEditCalls() const override { return EditAccountCalls::over(m_facade.data()); }
 
 private:
+    // The registry's; it outlives every window.
+    platform::DayClock *m_clock;
     QPointer<shell::AuthenticatedShell> m_shell;
     QPointer<backend::BackendSession> m_facade;
     QPointer<household::HouseholdAccess> m_access;
     const transactionforms::TransactionPanels *m_panels = nullptr;
-    platform::DayClock m_clock;
     RunningWrites m_writes{this};
     std::vector<records::BudgetAccount> m_noAccounts;
     std::vector<records::BudgetCategory> m_noCategories;
@@ -132,14 +136,17 @@ AccountPanelHost *AccountPanels::make(shell::AuthenticatedShell *shell, shell::S
     backend::BackendSession *facade = stores->backend();
     const shell::ServiceDirectory &provided = shell->features().provided();
     auto *access = provided.get<household::HouseholdAccess>();
-    auto *wiring = new AccountPanelWiring(shell, facade, access, provided.get<transactionforms::TransactionPanels>(), nullptr);
+    const shell::FeatureRegistry::Services &services = shell->features().services();
+    auto *wiring = new AccountPanelWiring(shell, facade, access, provided.get<transactionforms::TransactionPanels>(),
+                                          *services.dayClock, nullptr);
     auto *timers = new OwnedTimers(wiring);
     auto *host = new AccountPanelHost(*wiring, new AccountValuesStore({timers->timers}), owner);
     // The wiring goes after the host's own children: the host stops its store through it.
     wiring->setParent(owner);
     QObject::connect(host, &QObject::destroyed, wiring, &QObject::deleteLater);
     host->setStatement(new CardStatementModel(CardStatementModel::Variant::PanelSection,
-                                              facade ? backend::callsOf(facade) : nullptr, {}, host));
+                                              facade ? backend::callsOf(facade) : nullptr,
+                                              [clock = services.clock] { return clock->timePoint(); }, host));
 
     if (facade) {
         QObject::connect(facade, &backend::AppDataSets::accountsChanged, host, [host] { host->accountsChanged(); });

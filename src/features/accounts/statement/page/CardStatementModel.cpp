@@ -3,6 +3,7 @@
 #include "features/accounts/rules/AccountsText.h"
 #include "features/accounts/statement/store/CardStatementStore.h"
 #include "features/accounts/statement/rules/StatementRules.h"
+#include "platform/core/Clock.h"
 
 #include <QVariantMap>
 
@@ -21,7 +22,7 @@ statement::DateReading readingOf(CardStatementModel::Variant variant)
 CardStatementModel::CardStatementModel(Variant variant, backend::BackendCalls *calls, Clock now, QObject *parent)
     : QObject(parent)
     , m_variant(variant)
-    , m_now(now ? std::move(now) : Clock([] { return std::chrono::system_clock::now(); }))
+    , m_now(now ? std::move(now) : Clock([] { return platform::systemClock()->timePoint(); }))
     , m_store(new CardStatementStore(calls, this))
 {
     connect(m_store, &CardStatementStore::received, this, &CardStatementModel::receive);

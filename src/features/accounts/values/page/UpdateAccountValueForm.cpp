@@ -4,6 +4,7 @@
 #include "features/accounts/store/AccountValuesStore.h"
 #include "features/accounts/values/rules/AccountValueRules.h"
 #include "backend/records/QtText.h"
+#include "platform/core/Clock.h"
 #include "ui/controls/AmountFieldLogic.h"
 
 namespace fenlark::accounts {
@@ -20,7 +21,7 @@ UpdateAccountValueForm::UpdateAccountValueForm(AccountValuesStore *store, record
     , m_store(store)
     , m_account(std::move(account))
     , m_locale(std::move(locale))
-    , m_today(today ? today() : QDate::currentDate())
+    , m_today(today ? today() : platform::systemClock()->today())
     , m_date(m_today)
 {
     m_amountText = initialAmountText(m_account, store ? store->latestEntry() : std::nullopt, m_locale);

@@ -15,9 +15,11 @@
 
 namespace fenlark::categories::detail {
 
-CategoryDetailPanels::CategoryDetailPanels(backend::BackendSession *facade, QObject *parent)
+CategoryDetailPanels::CategoryDetailPanels(backend::BackendSession *facade, std::shared_ptr<const platform::Clock> clock,
+                                           QObject *parent)
     : QObject(parent)
     , m_facade(facade)
+    , m_clock(std::move(clock))
 {
 }
 
@@ -25,7 +27,7 @@ CategoryDetailModel *CategoryDetailPanels::categoryDetailModel(shell::SlideOverP
 {
     if (!presenter || !presenter->route() || !presenter->route()->record.canConvert<records::BudgetCategory>())
         return nullptr;
-    auto *model = makeCategoryDetailModel(m_facade, m_questions, m_access, m_transactionPanels,
+    auto *model = makeCategoryDetailModel(m_facade, m_questions, m_access, m_transactionPanels, m_clock,
                                           presenter->route()->record.value<records::BudgetCategory>(), nullptr);
     // The engine's, not the view's child: a view's children go in the order they came, the model
     // before the views that read it; the engine lets it go once nothing reads it.
@@ -35,7 +37,7 @@ CategoryDetailModel *CategoryDetailPanels::categoryDetailModel(shell::SlideOverP
 
 shell::RouteKindId registerCategoryDetail(shell::FeatureRegistry &registry)
 {
-    auto &panels = registry.own(std::make_unique<CategoryDetailPanels>(registry.services().backend));
+    auto &panels = registry.own(std::make_unique<CategoryDetailPanels>(registry.services().backend, registry.services().clock));
     registry.whenProvided<household::HouseholdAccess>([panels = &panels](household::HouseholdAccess &access) { panels->setAccess(&access); });
     registry.whenProvided<household::questions::OpenQuestions>(
         [panels = &panels](household::questions::OpenQuestions &questions) { panels->setQuestions(&questions); });

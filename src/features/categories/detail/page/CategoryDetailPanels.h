@@ -8,8 +8,13 @@
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
+#include <memory>
+
 namespace fenlark::backend {
 class BackendSession;
+}
+namespace fenlark::platform {
+class Clock;
 }
 namespace fenlark::shell {
 class FeatureRegistry;
@@ -34,7 +39,7 @@ class CategoryDetailPanels : public QObject
     Q_MOC_INCLUDE("shell/SlideOverPresenter.h")
 
 public:
-    explicit CategoryDetailPanels(backend::BackendSession *facade, QObject *parent = nullptr);
+    CategoryDetailPanels(backend::BackendSession *facade, std::shared_ptr<const platform::Clock> clock, QObject *parent = nullptr);
 
     void setAccess(household::HouseholdAccess *access) { m_access = access; }
     void setQuestions(household::questions::OpenQuestions *questions) { m_questions = questions; }
@@ -45,6 +50,7 @@ public:
 
 private:
     QPointer<backend::BackendSession> m_facade;
+    std::shared_ptr<const platform::Clock> m_clock;
     QPointer<household::HouseholdAccess> m_access;
     QPointer<household::questions::OpenQuestions> m_questions;
     const transactionforms::TransactionPanels *m_transactionPanels = nullptr;

@@ -7,6 +7,7 @@
 #include "features/household/exports/HouseholdAccess.h"
 #include "features/household/exports/OpenQuestions.h"
 #include "features/transactionforms/exports/TransactionPanels.h"
+#include "platform/core/Clock.h"
 #include "platform/reactive/Factories.h"
 
 #include <QCoreApplication>
@@ -22,8 +23,10 @@ class CategoryDetailWiring : public QObject, public CategoryDetailServices
 {
 public:
     CategoryDetailWiring(backend::BackendSession *facade, household::questions::OpenQuestions *questions,
-                         household::HouseholdAccess *access, const transactionforms::TransactionPanels *panels)
-        : m_facade(facade)
+                         household::HouseholdAccess *access, const transactionforms::TransactionPanels *panels,
+                         std::shared_ptr<const platform::Clock> clock)
+        : m_clock(std::move(clock))
+        , m_facade(facade)
         , m_questions(questions)
         , m_access(access)
         , m_panels(panels)
@@ -56,8 +59,8 @@ public:
         return m_questions ? m_questions->openTransactionIds() : m_noQuestions;
     }
     bool isReadOnly() const override { return m_access && m_access->isReadOnly(); }
-    std::string currentMonth() const override { return records::monthKeyFormatter().format(std::chrono::system_clock::now()); }
-    std::string todayKey() const override { return records::dayKeyFormatter().format(std::chrono::system_clock::now()); }
+    std::string currentMonth() const override { return records::monthKeyFormatter().format(m_clock->timePoint()); }
+    std::string todayKey() const override { return records::dayKeyFormatter().format(m_clock->timePoint()); }
 
     rx::Publisher<std::vector<records::CategoryMonthlyTrend>, OneShotFailure> monthlyTrends(const std::string &categoryId) override
     {
@@ -118,6 +121,7 @@ private:
         return rx::fail<T>(E(realtime::ClientError::internalError(QCoreApplication::translate("CategoryDetail", "No backend.").toStdString())));
     }
 
+    std::shared_ptr<const platform::Clock> m_clock;
     QPointer<backend::BackendSession> m_facade;
     QPointer<household::questions::OpenQuestions> m_questions;
     QPointer<household::HouseholdAccess> m_access;
@@ -132,9 +136,10 @@ private:
 
 CategoryDetailModel *makeCategoryDetailModel(backend::BackendSession *facade, household::questions::OpenQuestions *questions,
                                              household::HouseholdAccess *access, const transactionforms::TransactionPanels *panels,
-                                             records::BudgetCategory category, QObject *parent)
+                                             std::shared_ptr<const platform::Clock> clock, records::BudgetCategory category,
+                                             QObject *parent)
 {
-    auto *wiring = new CategoryDetailWiring(facade, questions, access, panels);
+    auto *wiring = new CategoryDetailWiring(facade, questions, access, panels, std::move(clock));
     auto *model = new CategoryDetailModel(*wiring, std::move(category), parent);
     // The model's child, so it goes after the model's own members, which may still read it.
     wiring->setParent(model);

@@ -2,10 +2,15 @@
 
 #include "backend/records/BudgetCategory.h"
 
+#include <memory>
+
 class QObject;
 
 namespace fenlark::backend {
 class BackendSession;
+}
+namespace fenlark::platform {
+class Clock;
 }
 namespace fenlark::household {
 class HouseholdAccess;
@@ -27,6 +32,7 @@ class CategoryDetailModel;
 // and its rows open no editor.
 CategoryDetailModel *makeCategoryDetailModel(backend::BackendSession *facade, household::questions::OpenQuestions *questions,
                                              household::HouseholdAccess *access, const transactionforms::TransactionPanels *panels,
-                                             records::BudgetCategory category, QObject *parent);
+                                             std::shared_ptr<const platform::Clock> clock, records::BudgetCategory category,
+                                             QObject *parent);
 
 } // namespace fenlark::categories::detail

@@ -3,6 +3,7 @@
 #include "backend/calls/BackendErrorText.h"
 #include "backend/records/PosixDateFormatter.h"
 #include "features/dashboard/DashboardLogging.h"
+#include "platform/core/Clock.h"
 #include "platform/realtime/QtTimerSource.h"
 
 #include <QCoreApplication>
@@ -35,7 +36,7 @@ DashboardIntelStore::DashboardIntelStore(Dependencies dependencies, QObject *par
     , m_feeds(dependencies.backend)
     , m_writes(std::move(dependencies.writes))
     , m_timers(dependencies.timers ? std::move(dependencies.timers) : std::make_shared<realtime::QtTimerSource>())
-    , m_now(dependencies.now ? std::move(dependencies.now) : Clock([] { return std::chrono::system_clock::now(); }))
+    , m_now(dependencies.now ? std::move(dependencies.now) : Clock([] { return platform::systemClock()->timePoint(); }))
 {
     if (auto *access = m_writes.access())
         connect(access, &household::HouseholdAccess::changed, this, &DashboardIntelStore::canEditChanged);

@@ -5,6 +5,7 @@
 #include "features/debt/rules/DebtFormRules.h"
 #include "features/debt/rules/DebtNumberText.h"
 #include "features/debt/store/DebtStore.h"
+#include "platform/core/Clock.h"
 #include "ui/DateText.h"
 #include "ui/MoneyText.h"
 
@@ -31,7 +32,7 @@ QString accountLabel(const records::BudgetAccount &account)
 DebtAddForm::DebtAddForm(Dependencies dependencies, QObject *parent)
     : DebtTermsForm(dependencies.store, std::move(dependencies.close), parent)
     , m_accounts(std::move(dependencies.accounts))
-    , m_startDate(dependencies.today ? dependencies.today() : QDate::currentDate())
+    , m_startDate(dependencies.today ? dependencies.today() : platform::systemClock()->today())
     , m_accountOptions(debtOptionRoles())
 {
     m_type = QStringLiteral("Credit Card");

@@ -37,9 +37,10 @@ std::function<void()> closerOfCurrentRoute(shell::SlideOverPresenter *presenter)
     };
 }
 
-DebtPanelForms::DebtPanelForms(const DebtPanels &panels, QObject *parent)
+DebtPanelForms::DebtPanelForms(const DebtPanels &panels, std::function<QDate()> today, QObject *parent)
     : QObject(parent)
     , m_panels(panels)
+    , m_today(std::move(today))
 {
 }
 
@@ -60,7 +61,7 @@ DebtPlanSettingsForm *DebtPanelForms::planSettingsForm(shell::SlideOverPresenter
                                                        shown->present(shell::SlideOverRoute::withStore(
                                                            editDebt, debts, debtId, QVariant::fromValue(debt)));
                                            },
-                                           {}});
+                                           m_today});
     followAccess(form);
     return form;
 }
@@ -71,7 +72,7 @@ DebtAddForm *DebtPanelForms::addDebtForm(shell::SlideOverPresenter *presenter)
     if (!store)
         return nullptr;
     auto *form = new DebtAddForm({store, presenter->route()->record.value<std::vector<records::BudgetAccount>>(),
-                                  closerOfCurrentRoute(presenter), {}});
+                                  closerOfCurrentRoute(presenter), m_today});
     followAccess(form);
     return form;
 }
@@ -99,7 +100,7 @@ DebtRecordPaymentForm *DebtPanelForms::recordPaymentForm(shell::SlideOverPresent
     auto *store = routeStore(presenter, true);
     if (!store)
         return nullptr;
-    auto *form = new DebtRecordPaymentForm({store, presenter->route()->record.value<DebtItem>(), closerOfCurrentRoute(presenter), {}});
+    auto *form = new DebtRecordPaymentForm({store, presenter->route()->record.value<DebtItem>(), closerOfCurrentRoute(presenter), m_today});
     followAccess(form);
     return form;
 }

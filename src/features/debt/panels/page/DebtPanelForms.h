@@ -3,9 +3,12 @@
 #include "features/household/exports/HouseholdAccess.h"
 #include "shell/RouteKind.h"
 
+#include <QDate>
 #include <QObject>
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
+
+#include <functional>
 
 namespace fenlark::shell {
 class SlideOverPresenter;
@@ -33,7 +36,8 @@ class DebtPanelForms : public QObject
     Q_MOC_INCLUDE("shell/SlideOverPresenter.h")
 
 public:
-    explicit DebtPanelForms(const DebtPanels &panels, QObject *parent = nullptr);
+    // `today` dates the forms.
+    DebtPanelForms(const DebtPanels &panels, std::function<QDate()> today, QObject *parent = nullptr);
 
     void setAccess(household::HouseholdAccess *access) { m_access = access; }
 
@@ -51,6 +55,7 @@ private:
     void followAccess(Form *form);
 
     const DebtPanels &m_panels;
+    std::function<QDate()> m_today;
     QPointer<household::HouseholdAccess> m_access;
 };
 

@@ -3,6 +3,7 @@
 #include "backend/records/QtText.h"
 #include "features/debt/rules/DebtNumberText.h"
 #include "features/debt/store/DebtStore.h"
+#include "platform/core/Clock.h"
 #include "ui/DateText.h"
 #include "ui/MoneyText.h"
 
@@ -42,7 +43,7 @@ DebtRecordPaymentForm::DebtRecordPaymentForm(Dependencies dependencies, QObject 
     , m_store(dependencies.store)
     , m_debt(std::move(dependencies.debt))
     , m_close(std::move(dependencies.close))
-    , m_date(dependencies.today ? dependencies.today() : QDate::currentDate())
+    , m_date(dependencies.today ? dependencies.today() : platform::systemClock()->today())
 {
 }
 

@@ -1,6 +1,7 @@
 #include "features/debt/panels/page/DebtTargetMonthModel.h"
 
 #include "features/debt/rules/DebtPlanTexts.h"
+#include "platform/core/Clock.h"
 
 #include <QCoreApplication>
 
@@ -21,7 +22,7 @@ using listmodel::field;
 
 DebtTargetMonthModel::DebtTargetMonthModel(Today today, QObject *parent)
     : QObject(parent)
-    , m_today(today ? std::move(today) : Today([] { return QDate::currentDate(); }))
+    , m_today(today ? std::move(today) : Today([] { return platform::systemClock()->today(); }))
     , m_displayYear(m_today().year())
     , m_yearPageStart(m_displayYear)
     , m_cells({{"key", field<&DebtMonthCell::key>},

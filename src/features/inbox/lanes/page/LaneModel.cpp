@@ -4,6 +4,7 @@
 #include "backend/records/PosixDateFormatter.h"
 #include "features/inbox/lanes/page/LaneCall.h"
 #include "features/inbox/lanes/rules/LaneTexts.h"
+#include "platform/core/Clock.h"
 #include "shell/SettingsToaster.h"
 
 namespace fenlark::inbox::lanes {
@@ -11,7 +12,7 @@ namespace fenlark::inbox::lanes {
 LaneModel::LaneModel(shell::SettingsToaster *toaster, Clock now, QObject *parent)
     : QObject(parent)
     , m_toaster(toaster)
-    , m_now(now ? std::move(now) : [] { return std::chrono::system_clock::now(); })
+    , m_now(now ? std::move(now) : [] { return platform::systemClock()->timePoint(); })
 {
 }
 

@@ -10,6 +10,7 @@
 #include "features/inbox/store/InboxCalls.h"
 #include "features/ledgerkit/picker/rules/CategoryPickerGroup.h"
 #include "features/ledgerkit/picker/page/CategoryPickerModel.h"
+#include "platform/core/Clock.h"
 #include "platform/listmodel/KeyedList.h"
 #include "shell/SettingsToaster.h"
 #include "ui/MoneyText.h"
@@ -124,7 +125,7 @@ InboxQueueSectionModel::InboxQueueSectionModel(backend::BackendSession &facade, 
     , m_facade(&facade)
     , m_state(state)
     , m_toaster(toaster)
-    , m_now(now ? std::move(now) : Clock([] { return std::chrono::system_clock::now(); }))
+    , m_now(now ? std::move(now) : Clock([] { return platform::systemClock()->timePoint(); }))
     , m_calls(std::make_unique<InboxCalls>(facade))
     , m_rows(new listmodel::KeyedList<InboxQueueRow>(queueRoles(), this))
 {

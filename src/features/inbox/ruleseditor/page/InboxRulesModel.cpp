@@ -7,6 +7,7 @@
 #include "features/inbox/store/InboxCalls.h"
 #include "features/inbox/store/RefileRunWatcher.h"
 #include "features/ledgerkit/picker/page/CategoryPickerModel.h"
+#include "platform/core/Clock.h"
 #include "shell/PageSubScreen.h"
 #include "platform/realtime/QtTimerSource.h"
 #include "shell/SettingsToaster.h"
@@ -84,7 +85,7 @@ InboxRulesModel::InboxRulesModel(Dependencies dependencies, QObject *parent)
     , m_toaster(dependencies.toaster)
     , m_subScreen(dependencies.subScreen)
     , m_timers(dependencies.timers ? std::move(dependencies.timers) : std::make_shared<realtime::QtTimerSource>())
-    , m_today(dependencies.today ? std::move(dependencies.today) : [] { return QDate::currentDate(); })
+    , m_today(dependencies.today ? std::move(dependencies.today) : [] { return platform::systemClock()->today(); })
     , m_savedRun(new RefileRunWatcher(this))
     , m_samples(sampleRoles())
     , m_rules(ruleRoles())

@@ -10,6 +10,7 @@
 #include "features/inbox/store/RefileRunKeeper.h"
 #include "features/ledgerkit/recurring/page/RecurringDialogModel.h"
 #include "navigation/SectionNavigator.h"
+#include "platform/core/Clock.h"
 #include "shell/SettingsToaster.h"
 #include "ui/MoneyText.h"
 
@@ -160,7 +161,7 @@ void SecondLookSectionModel::updateValues()
 QDate SecondLookSectionModel::today() const
 {
     if (!m_now)
-        return QDate::currentDate();
+        return platform::systemClock()->today();
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(m_now().time_since_epoch()).count();
     return QDateTime::fromMSecsSinceEpoch(ms).date();
 }

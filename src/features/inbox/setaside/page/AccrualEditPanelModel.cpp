@@ -2,6 +2,7 @@
 
 #include "backend/calls/BackendErrorText.h"
 #include "backend/facade/BackendCalls.h"
+#include "platform/core/Clock.h"
 #include "shell/SettingsToaster.h"
 
 #include <QCoreApplication>
@@ -20,7 +21,7 @@ struct PanelTr
 QDate todayOf(const AccrualEditPanelModel::Clock &now)
 {
     if (!now)
-        return QDate::currentDate();
+        return platform::systemClock()->today();
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now().time_since_epoch()).count();
     return QDateTime::fromMSecsSinceEpoch(ms).date();
 }

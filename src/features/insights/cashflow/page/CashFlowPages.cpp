@@ -95,6 +95,7 @@ CashFlowPageModel *CashFlowPages::make(shell::AuthenticatedShell *shell, shell::
     dependencies.services = wiring;
     dependencies.store = stores->find<CashFlowStore>();
     dependencies.period = shell->features().provided().get<InsightsPeriod>();
+    dependencies.dayClock = shell->features().services().dayClock;
     dependencies.analytics = stores->find<AnalyticsStore>();
     auto *page = new CashFlowPageModel(dependencies, owner);
     wiring->setParent(page);

@@ -2,6 +2,7 @@
 
 #include "backend/records/QtText.h"
 #include "features/insights/rules/TrendLabels.h"
+#include "platform/core/Clock.h"
 #include "platform/listmodel/KeyedList.h"
 #include "platform/listmodel/ListRoles.h"
 #include "ui/MoneyText.h"
@@ -81,7 +82,7 @@ TrendsOverTimeModel::TrendsOverTimeModel(std::function<QDate()> today, QObject *
     , m_categories(new CashFlowPeriodCategoriesModel(this))
 {
     if (!m_today)
-        m_today = [] { return QDate::currentDate(); };
+        m_today = [] { return platform::systemClock()->today(); };
     m_chart->setSelectable(true);
     connect(m_chart, &CashFlowMirrorChartModel::picked, this, &TrendsOverTimeModel::pick);
     connect(m_categories, &CashFlowPeriodCategoriesModel::categoryOpened, this, &TrendsOverTimeModel::categoryOpened);

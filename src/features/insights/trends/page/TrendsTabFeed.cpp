@@ -4,12 +4,13 @@
 #include "features/insights/trends/page/TrendSignalsModel.h"
 #include "features/insights/trends/page/TrendsOverTimeModel.h"
 #include "features/insights/trends/page/TrendsTabModel.h"
+#include "platform/core/Clock.h"
 
 namespace fenlark::insights {
 
 TrendsTabFeed::TrendsTabFeed(std::function<QDate()> today, QObject *parent)
     : QObject(parent)
-    , m_today(today ? std::move(today) : [] { return QDate::currentDate(); })
+    , m_today(today ? std::move(today) : [] { return platform::systemClock()->today(); })
     , m_tab(new TrendsTabModel(m_today, this))
     , m_overTime(new TrendsOverTimeModel(m_today, this))
     , m_thisMonth(new TrendSignalsModel(this))

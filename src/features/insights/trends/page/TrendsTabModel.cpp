@@ -1,4 +1,5 @@
 #include "features/insights/trends/page/TrendsTabModel.h"
+#include "platform/core/Clock.h"
 #include "platform/listmodel/KeyedList.h"
 #include "platform/listmodel/ListRoles.h"
 
@@ -80,7 +81,7 @@ TrendsTabModel::TrendsTabModel(std::function<QDate()> today, QObject *parent)
     , m_changes(new TrendChangesModel(this))
 {
     if (!m_today)
-        m_today = [] { return QDate::currentDate(); };
+        m_today = [] { return platform::systemClock()->today(); };
     rebuild();
 }
 

@@ -3,8 +3,11 @@
 #include "navigation/SectionNavigator.h"
 #include "features/notifications/inbox/rules/NotificationInboxRowRules.h"
 #include "features/notifications/store/NotificationStore.h"
+#include "platform/core/Clock.h"
+#include "ui/UiQml.h"
 
 #include <QLocale>
+#include <QQmlEngine>
 
 #include <algorithm>
 
@@ -13,13 +16,21 @@ namespace fenlark::notifications {
 NotificationCenterViewModel::NotificationCenterViewModel(QObject *parent)
     : QObject(parent)
     , m_rows(new NotificationInboxListModel(this))
-    , m_clock([] { return QDateTime::currentDateTimeUtc(); })
+    , m_clock([] { return platform::systemClock()->nowUtc(); })
     , m_firstDayOfWeek(int(QLocale().firstDayOfWeek()))
     , m_now(m_clock())
 {
 }
 
 NotificationCenterViewModel::~NotificationCenterViewModel() = default;
+
+void NotificationCenterViewModel::classBegin()
+{
+    if (std::shared_ptr<const platform::Clock> clock = ui::engineClock(qmlEngine(this))) {
+        m_clock = [clock] { return clock->nowUtc(); };
+        m_now = m_clock();
+    }
+}
 
 shell::NotificationCounter *NotificationCenterViewModel::store() const
 {

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QDateTime>
 #include <QPointer>
+#include <QQmlParserStatus>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
@@ -27,9 +28,10 @@ class NotificationStore;
 // list in day sections, newest first in each), the header's counts and the error band, and its
 // actions on the store. The reference time is taken when the list is built and at each `tick`
 // (once a minute). One per shown view.
-class NotificationCenterViewModel : public QObject
+class NotificationCenterViewModel : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_MOC_INCLUDE("shell/NotificationCounter.h")
     Q_PROPERTY(fenlark::shell::NotificationCounter *store READ store WRITE setStore NOTIFY storeChanged FINAL)
@@ -90,6 +92,10 @@ public:
     Q_INVOKABLE void clear(const QString &notificationId);
     Q_INVOKABLE void markAllRead();
     Q_INVOKABLE void clearRead();
+
+    // Made in a view, it reads its engine's clock.
+    void classBegin() override;
+    void componentComplete() override {}
 
 Q_SIGNALS:
     void storeChanged();

@@ -1,6 +1,7 @@
 #include "features/recurring/calendar/page/RecurringCalendarModel.h"
 
 #include "features/recurring/store/RecurringCalendarStore.h"
+#include "platform/core/Clock.h"
 #include "ui/MoneyText.h"
 #include "ui/page/PageTone.h"
 
@@ -139,7 +140,7 @@ QString RecurringCalendarRow::subtitle() const
 RecurringCalendarModel::RecurringCalendarModel(Dependencies dependencies, QObject *parent)
     : QObject(parent)
     , m_store(dependencies.store)
-    , m_now(dependencies.now ? std::move(dependencies.now) : [] { return std::chrono::system_clock::now(); })
+    , m_now(dependencies.now ? std::move(dependencies.now) : [] { return platform::systemClock()->timePoint(); })
     , m_weeks(weekRoles())
     , m_rows(rowRoles(), [](const RecurringCalendarRow &r) -> listmodel::ListKey { return r.identity; })
 {

@@ -3,6 +3,7 @@
 #include "features/household/exports/HouseholdAccess.h"
 #include "features/savings/contribution/page/SavingsContributionForm.h"
 #include "features/savings/store/SavingsStore.h"
+#include "platform/core/Clock.h"
 #include "shell/SlideOverPresenter.h"
 
 #include <QQmlEngine>
@@ -18,7 +19,7 @@ SavingsContributionForm *SavingsContributionForms::form(shell::SlideOverPresente
     if (!store)
         return nullptr;
     SavingsContributionForm::Dependencies d{store, presenter, route.id(), !m_access || !m_access->isReadOnly(), QLocale(),
-                                            QDate::currentDate()};
+                                            m_clock->today()};
     SavingsContributionForm *form = nullptr;
     if (route.record.metaType() == QMetaType::fromType<SavingsGoal>())
         form = new SavingsContributionForm(std::move(d), route.record.value<SavingsGoal>());

@@ -6,6 +6,11 @@
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
+#include <memory>
+
+namespace fenlark::platform {
+class Clock;
+}
 namespace fenlark::shell {
 class SlideOverPresenter;
 }
@@ -26,7 +31,12 @@ class SavingsContributionForms : public QObject
     Q_MOC_INCLUDE("shell/SlideOverPresenter.h")
 
 public:
-    using QObject::QObject;
+    // `clock` dates the forms.
+    explicit SavingsContributionForms(std::shared_ptr<const platform::Clock> clock, QObject *parent = nullptr)
+        : QObject(parent)
+        , m_clock(std::move(clock))
+    {
+    }
 
     void setAccess(household::HouseholdAccess *access) { m_access = access; }
 
@@ -35,6 +45,7 @@ public:
     Q_INVOKABLE fenlark::savings::SavingsContributionForm *form(fenlark::shell::SlideOverPresenter *presenter) const;
 
 private:
+    std::shared_ptr<const platform::Clock> m_clock;
     QPointer<household::HouseholdAccess> m_access;
 };
 

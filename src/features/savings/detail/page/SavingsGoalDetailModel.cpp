@@ -6,6 +6,7 @@
 #include "features/savings/rules/SavingsPlanStatus.h"
 #include "features/savings/rules/SavingsRules.h"
 #include "features/savings/store/SavingsStore.h"
+#include "platform/core/Clock.h"
 #include "shell/SlideOverPresenter.h"
 #include "ui/MoneyText.h"
 #include "ui/kit/ColorMath.h"
@@ -60,7 +61,7 @@ SavingsGoalDetailModel::SavingsGoalDetailModel(Dependencies dependencies, const 
     , m_goalForm(dependencies.goalForm)
     , m_contribution(dependencies.contribution)
     , m_canEdit(dependencies.canEdit)
-    , m_now(dependencies.now ? std::move(dependencies.now) : [] { return QDateTime::currentDateTime(); })
+    , m_now(dependencies.now ? std::move(dependencies.now) : [] { return platform::systemClock()->now(); })
     , m_goal(goal)
     , m_calls(new SavingsCalls(this))
     , m_rows(historyRoles(), [](const SavingsHistoryRow &r) -> listmodel::ListKey { return r.id; })

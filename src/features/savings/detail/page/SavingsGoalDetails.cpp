@@ -4,6 +4,7 @@
 #include "features/savings/detail/page/SavingsGoalDetailModel.h"
 #include "features/savings/exports/SavingsPanels.h"
 #include "features/savings/store/SavingsStore.h"
+#include "platform/core/Clock.h"
 #include "shell/SlideOverPresenter.h"
 
 #include <QQmlEngine>
@@ -26,6 +27,7 @@ SavingsGoalDetailModel *SavingsGoalDetails::model(shell::SlideOverPresenter *pre
     d.goalForm = m_panels.goalForm;
     d.contribution = m_panels.contribution;
     d.canEdit = !m_access || !m_access->isReadOnly();
+    d.now = [clock = m_clock] { return clock->now(); };
     auto *model = new SavingsGoalDetailModel(std::move(d), route.record.value<SavingsGoal>());
     if (m_access) {
         QPointer<household::HouseholdAccess> access = m_access;

@@ -6,6 +6,11 @@
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
+#include <memory>
+
+namespace fenlark::platform {
+class Clock;
+}
 namespace fenlark::shell {
 class SlideOverPresenter;
 }
@@ -27,9 +32,10 @@ class SavingsGoalDetails : public QObject
     Q_MOC_INCLUDE("shell/SlideOverPresenter.h")
 
 public:
-    explicit SavingsGoalDetails(const SavingsPanels &panels, QObject *parent = nullptr)
+    SavingsGoalDetails(const SavingsPanels &panels, std::shared_ptr<const platform::Clock> clock, QObject *parent = nullptr)
         : QObject(parent)
         , m_panels(panels)
+        , m_clock(std::move(clock))
     {
     }
 
@@ -41,6 +47,7 @@ public:
 
 private:
     const SavingsPanels &m_panels;
+    std::shared_ptr<const platform::Clock> m_clock;
     QPointer<household::HouseholdAccess> m_access;
 };
 

@@ -1,5 +1,6 @@
 #include "features/savings/goalform/page/SavingsFundingPlanEditor.h"
 
+#include "platform/core/Clock.h"
 #include "ui/DateText.h"
 #include "ui/MoneyText.h"
 #include "ui/controls/AmountFieldLogic.h"
@@ -37,7 +38,7 @@ SavingsFundingPlanEditor::SavingsFundingPlanEditor(Dependencies dependencies, co
     , m_styleRows(optionRoles())
 {
     if (!m_d.now)
-        m_d.now = [] { return QDateTime::currentDateTime(); };
+        m_d.now = [] { return platform::systemClock()->now(); };
     m_draft = funding::defaultDraft(m_d.now());
     m_baseline = m_draft;
     refreshOptions();

@@ -6,6 +6,7 @@
 #include "features/savings/page/SavingsCalls.h"
 #include "features/savings/rules/SavingsRules.h"
 #include "features/savings/store/SavingsStore.h"
+#include "platform/core/Clock.h"
 #include "shell/SlideOverPresenter.h"
 #include "ui/DateText.h"
 #include "ui/MoneyText.h"
@@ -60,7 +61,7 @@ SavingsGoalFormModel::SavingsGoalFormModel(Dependencies dependencies, const std:
     , m_routeId(std::move(dependencies.routeId))
     , m_canEdit(dependencies.canEdit)
     , m_locale(dependencies.locale)
-    , m_now(dependencies.now ? std::move(dependencies.now) : [] { return QDateTime::currentDateTime(); })
+    , m_now(dependencies.now ? std::move(dependencies.now) : [] { return platform::systemClock()->now(); })
     , m_goal(goal)
     , m_accounts(std::move(accounts))
     , m_calls(new SavingsCalls(this))

@@ -4,15 +4,17 @@
 #include "features/household/exports/HouseholdAccess.h"
 #include "features/savings/goalform/page/SavingsGoalFormModel.h"
 #include "features/savings/store/SavingsStore.h"
+#include "platform/core/Clock.h"
 #include "shell/SlideOverPresenter.h"
 
 #include <QQmlEngine>
 
 namespace fenlark::savings {
 
-SavingsGoalForms::SavingsGoalForms(backend::AppDataSets *accounts, QObject *parent)
+SavingsGoalForms::SavingsGoalForms(backend::AppDataSets *accounts, std::shared_ptr<const platform::Clock> clock, QObject *parent)
     : QObject(parent)
     , m_accounts(accounts)
+    , m_clock(std::move(clock))
 {
 }
 
@@ -28,7 +30,8 @@ SavingsGoalFormModel *SavingsGoalForms::form(shell::SlideOverPresenter *presente
     if (route.record.metaType() == QMetaType::fromType<SavingsGoal>())
         goal = route.record.value<SavingsGoal>();
     backend::AppDataSets *data = m_accounts;
-    SavingsGoalFormModel::Dependencies d{store, presenter, route.id(), !m_access || !m_access->isReadOnly(), QLocale(), {}};
+    SavingsGoalFormModel::Dependencies d{store, presenter, route.id(), !m_access || !m_access->isReadOnly(), QLocale(),
+                                         [clock = m_clock] { return clock->now(); }};
     auto *form = new SavingsGoalFormModel(std::move(d), goal, data ? data->accounts() : std::vector<records::BudgetAccount>());
     if (data) {
         // The offered accounts follow the facade's live list.

@@ -6,8 +6,13 @@
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
+#include <memory>
+
 namespace fenlark::backend {
 class AppDataSets;
+}
+namespace fenlark::platform {
+class Clock;
 }
 namespace fenlark::shell {
 class SlideOverPresenter;
@@ -30,7 +35,7 @@ class SavingsGoalForms : public QObject
 
 public:
     // `accounts` lists the household's accounts the forms offer; none offers none.
-    explicit SavingsGoalForms(backend::AppDataSets *accounts, QObject *parent = nullptr);
+    SavingsGoalForms(backend::AppDataSets *accounts, std::shared_ptr<const platform::Clock> clock, QObject *parent = nullptr);
 
     void setAccess(household::HouseholdAccess *access) { m_access = access; }
 
@@ -40,6 +45,7 @@ public:
 
 private:
     QPointer<backend::AppDataSets> m_accounts;
+    std::shared_ptr<const platform::Clock> m_clock;
     QPointer<household::HouseholdAccess> m_access;
 };
 

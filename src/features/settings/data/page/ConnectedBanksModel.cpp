@@ -7,6 +7,7 @@
 #include "features/ledgerkit/banksetup/page/BankAccountSetupSheetModel.h"
 #include "features/ledgerkit/banksetup/page/BankAccountSetupSheets.h"
 #include "features/settings/data/rules/ConnectedBankRules.h"
+#include "platform/core/Clock.h"
 #include "platform/listmodel/KeyedList.h"
 #include "platform/reactive/CancellableBag.h"
 #include "platform/realtime/ClientOptions.h"
@@ -14,7 +15,10 @@
 #include "shell/FeatureRegistry.h"
 #include "shell/SessionPageStores.h"
 #include "shell/SettingsToaster.h"
+#include "ui/UiQml.h"
 #include "ui/controls/SettingsTone.h"
+
+#include <QQmlEngine>
 
 #include <QDateTime>
 
@@ -66,9 +70,15 @@ struct ConnectedBanksModel::State
 
 ConnectedBanksModel::ConnectedBanksModel(QObject *parent)
     : QObject(parent)
-    , m_now([] { return QDateTime::currentMSecsSinceEpoch(); })
+    , m_now([] { return platform::systemClock()->nowMs(); })
     , m_state(std::make_unique<State>())
 {
+}
+
+void ConnectedBanksModel::classBegin()
+{
+    if (std::shared_ptr<const platform::Clock> clock = ui::engineClock(qmlEngine(this)))
+        m_now = [clock] { return clock->nowMs(); };
 }
 
 ConnectedBanksModel::~ConnectedBanksModel() = default;

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QQmlParserStatus>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
@@ -36,9 +37,10 @@ namespace fenlark::settings {
 // (sync now, reconnect, unlink after a confirmation), and the row that connects a new bank. A
 // viewer sees the links and no action; while the account is scheduled for deletion no new bank
 // is connected. Every outcome is one toast.
-class ConnectedBanksModel : public QObject
+class ConnectedBanksModel : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_MOC_INCLUDE("platform/listmodel/KeyedListModel.h")
     Q_MOC_INCLUDE("shell/AuthenticatedShell.h")
@@ -63,6 +65,10 @@ public:
     using Clock = std::function<std::int64_t()>;
 
     explicit ConnectedBanksModel(QObject *parent = nullptr);
+
+    // Made in a view, it reads its engine's clock.
+    void classBegin() override;
+    void componentComplete() override {}
     ~ConnectedBanksModel() override;
 
     shell::AuthenticatedShell *shell() const;

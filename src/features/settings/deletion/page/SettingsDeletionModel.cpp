@@ -2,8 +2,12 @@
 
 #include "features/settings/rules/DeletionTexts.h"
 #include "features/settings/store/SettingsStore.h"
+#include "platform/core/Clock.h"
 #include "shell/SessionPageStores.h"
 #include "shell/SettingsToaster.h"
+#include "ui/UiQml.h"
+
+#include <QQmlEngine>
 
 #include <QCoreApplication>
 
@@ -27,8 +31,14 @@ std::optional<QDateTime> scheduledOf(const SettingsStore *store)
 
 SettingsDeletionModel::SettingsDeletionModel(QObject *parent)
     : QObject(parent)
-    , m_now([] { return QDateTime::currentDateTimeUtc(); })
+    , m_now([] { return platform::systemClock()->nowUtc(); })
 {
+}
+
+void SettingsDeletionModel::classBegin()
+{
+    if (std::shared_ptr<const platform::Clock> clock = ui::engineClock(qmlEngine(this)))
+        m_now = [clock] { return clock->nowUtc(); };
 }
 
 SettingsDeletionModel::~SettingsDeletionModel() = default;

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QQmlParserStatus>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
@@ -20,9 +21,10 @@ class SettingsStore;
 
 // The deletion category: the row that schedules the account's deletion or, once scheduled, shows
 // its date and leads to the page's cancel confirmation. Main thread only.
-class SettingsDeletionModel : public QObject
+class SettingsDeletionModel : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_MOC_INCLUDE("shell/SessionPageStores.h")
     Q_MOC_INCLUDE("shell/SettingsToaster.h")
@@ -36,6 +38,10 @@ class SettingsDeletionModel : public QObject
 
 public:
     explicit SettingsDeletionModel(QObject *parent = nullptr);
+
+    // Made in a view, it reads its engine's clock.
+    void classBegin() override;
+    void componentComplete() override {}
     ~SettingsDeletionModel() override;
 
     shell::SessionPageStores *stores() const;

@@ -4,8 +4,9 @@ import QtQuick
 import Fenlark.Ui
 
 // The web-styled single-line text field: a quiet fill, an accent border and an outer halo while
-// focused, Return submits, Escape runs `escaped` (and goes no further either way). The text is
-// the caller's: bind `text` and store it back from `onTextChanged`.
+// focused, Return submits, Escape runs `escaped` (and goes no further, unless `passesEscape`:
+// then it reaches the window, where a panel's Escape closes it). The text is the caller's: bind
+// `text` and store it back from `onTextChanged`.
 Item {
     id: root
 
@@ -15,6 +16,8 @@ Item {
     // For codes, keys and hex values.
     property bool monospaced: false
     property bool autoFocus: false
+    // A form's field in a panel: Escape closes the panel as it would from anywhere in it.
+    property bool passesEscape: false
     // For passwords: the text shows as dots, is not copied out and is not learnt by input methods.
     property bool secret: false
     property string accessibilityLabel
@@ -95,11 +98,11 @@ Item {
 
         // The field keeps Escape from window shortcuts; with no escape handler nothing happens.
         Keys.onShortcutOverride: (event) => {
-            if (event.key === Qt.Key_Escape)
+            if (event.key === Qt.Key_Escape && !root.passesEscape)
                 event.accepted = true;
         }
         Keys.onEscapePressed: (event) => {
-            event.accepted = true;
+            event.accepted = !root.passesEscape;
             root.escaped();
         }
         onAccepted: root.submit()

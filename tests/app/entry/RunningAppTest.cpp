@@ -574,11 +574,18 @@ TEST_F(RunningAppTest, SomeoneWalksTheDebtPlan)
         return saved && saved->targetPayoffDate && saved->targetPayoffDate->view() == june.toStdString() && saved->monthlyExtraPayment == 150;
     }));
 
-    // A pay-later plan added from quick add.
-    shell->quickAddNamed(QStringLiteral("debt"));
-    ASSERT_TRUE(waitFor([&] { return shown("debt-add"); }));
+    // A pay-later plan added from quick add's menu: its name takes the keys typed at once, a
+    // space among them, and the menu stays shut.
+    click("shell-quick-add");
+    ASSERT_TRUE(waitFor([&] { return shown("quick-add-debt"); }));
+    click("quick-add-debt");
+    ASSERT_TRUE(waitFor([&] { return shown("debt-add") && !shown("quick-add-debt"); }));
     QObject *add = item("debt-add")->property("form").value<QObject *>();
     ASSERT_TRUE(add);
+    for (const char key : std::string("Klarna sofa"))
+        QTest::keyClick(window, key);
+    EXPECT_EQ(add->property("name").toString(), QStringLiteral("Klarna sofa"));
+    EXPECT_FALSE(shown("quick-add-debt")) << "a space does not open the menu again";
     add->setProperty("name", QStringLiteral("Klarna sofa"));
     QMetaObject::invokeMethod(add, "selectType", Q_ARG(QString, QStringLiteral("BNPL")));
     QMetaObject::invokeMethod(add, "setCurrentBalance", Q_ARG(QVariant, QVariant(600.0)));
@@ -1151,6 +1158,15 @@ TEST_F(RunningAppOnItsOwnBackendTest, SomeoneWalksTheirInvestments)
     QTest::keyClick(window, Qt::Key_Escape);
     ASSERT_TRUE(waitFor([&] { return !shown("accounts-detail-panel"); }));
     ASSERT_TRUE(shown("accounts-detail-screen")) << "Escape closes the editor first";
+    // So it does the account's own form in the screen's panel.
+    QObject *screenModel = item("accounts-detail-screen")->property("model").value<QObject *>();
+    ASSERT_TRUE(screenModel);
+    QMetaObject::invokeMethod(screenModel, "editAccount");
+    ASSERT_TRUE(waitFor([&] { return shown("accounts-detail-panel"); }));
+    QTest::keyClick(window, Qt::Key_Escape);
+    ASSERT_TRUE(waitFor([&] { return !shown("accounts-detail-panel"); }));
+    ASSERT_TRUE(shown("accounts-detail-screen") && page->panel()->account()->values().detailAccountId.size() > 0)
+        << "Escape closes the account's form first";
     // Where another position lies on the screen, under the sheet once it is open.
     const auto positions = [&] {
         std::vector<QQuickItem *> out;
@@ -1176,13 +1192,20 @@ TEST_F(RunningAppOnItsOwnBackendTest, SomeoneWalksTheirInvestments)
     ASSERT_TRUE(QRect(QPoint(), window->size()).contains(under));
     QTest::mouseClick(window, Qt::LeftButton, {}, under);
     EXPECT_EQ(holdings->sheet()->values().key, opened) << "the screen's row under the sheet took the click";
+    // Three panels stand over the page: Escape closes the sheet alone.
+    QTest::keyClick(window, Qt::Key_Escape);
+    ASSERT_TRUE(waitFor([&] { return !shown("investments.position"); }));
+    ASSERT_TRUE(shown("accounts-detail-screen") && page->panelId().startsWith(QStringLiteral("account:"))) << "one Escape, one panel";
+    press(positions().front());
+    ASSERT_TRUE(waitFor([&] { return shown("investments.position.value"); }));
     press(item("investments.position.close"));
     ASSERT_TRUE(waitFor([&] { return !shown("investments.position"); }));
     ASSERT_TRUE(shown("accounts-detail-screen")) << "the sheet closes alone";
     // Once the sheet has been and gone, Escape closes the screen, then the account's panel.
     QTest::keyClick(window, Qt::Key_Escape);
     ASSERT_TRUE(waitFor([&] { return !shown("accounts-detail-side-panel"); })) << "Escape closes the detail screen";
-    ASSERT_TRUE(shown("investment-account-panel"));
+    // The account's panel still wanted, not only on its way out.
+    ASSERT_TRUE(shown("investment-account-panel") && page->panelId().startsWith(QStringLiteral("account:"))) << "one Escape, one panel";
     QTest::keyClick(window, Qt::Key_Escape);
     ASSERT_TRUE(waitFor([&] { return !shown("investment-account-panel") && page->panelId().isEmpty(); })) << "then the account's panel";
 

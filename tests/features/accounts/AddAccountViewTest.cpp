@@ -211,6 +211,10 @@ TEST(AddAccountView, TheChoosersCardsAndTheNoticeLeadWhereTheySay)
     EXPECT_EQ(model.step(), AddAccountModel::Step::Manual);
     EXPECT_TRUE(view.find(QStringLiteral("add-account-manual-step")));
     EXPECT_FALSE(view.find(QStringLiteral("add-account-exit-notice")));
+    // The manual step asks for a name first: typing goes there at once.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view.window));
+    ASSERT_TRUE(view.find(QStringLiteral("add-account-name")));
+    EXPECT_TRUE(view.find(QStringLiteral("add-account-name"))->hasActiveFocus());
     // "Add Account" waits for a name.
     QQuickItem *add = view.find(QStringLiteral("formFooterPrimary"));
     ASSERT_TRUE(add);

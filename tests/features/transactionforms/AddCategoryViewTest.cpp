@@ -92,6 +92,11 @@ TEST(AddCategoryView, PicksColourAndEmojiAndShowsAFailedSave)
     Fixture f;
     testing::FormScene w("AddCategoryView", &f.form, QSize(550, 820));
     EXPECT_EQ(f.form.selectedGroupId(), QStringLiteral("g2"));
+    // A new category starts with its name: typing goes there at once.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w.window));
+    QQuickItem *name = w.find(QStringLiteral("addCategoryName"));
+    ASSERT_TRUE(name);
+    EXPECT_TRUE(w.findAny(QStringLiteral("textInput"), name)->hasActiveFocus());
 
     w.click("categoryColor-3B82F6");
     EXPECT_EQ(f.form.selectedColor(), QStringLiteral("3B82F6"));

@@ -61,6 +61,7 @@ FocusScope {
                     text: root.form.name
                     isDisabled: root.form.isSaving
                     autoFocus: !root.form.isSaving
+                    passesEscape: true
                     onTextChanged: root.form.name = text
                 }
 

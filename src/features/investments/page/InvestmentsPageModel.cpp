@@ -468,6 +468,11 @@ void InvestmentsPageModel::setPanel(QString id)
 {
     if (id == m_panelId)
         return;
+    const QString &kept = id.isEmpty() ? m_panelId : id;
+    if (kept.startsWith(QStringLiteral("account:")))
+        Q_EMIT keepRowInPlace(PanelRow::AccountRow, kept.mid(8));
+    else if (kept.startsWith(QStringLiteral("security:")))
+        Q_EMIT keepRowInPlace(PanelRow::HoldingRow, kept.mid(9));
     m_panelId = std::move(id);
     Q_EMIT panelChanged();
     Q_EMIT layoutChanged();

@@ -87,6 +87,9 @@ public:
     Q_ENUM(Tone)
     enum class ChipTone { Muted, Warning, Accent };
     Q_ENUM(ChipTone)
+    // The rows a panel belongs to.
+    enum class PanelRow { AccountRow, HoldingRow };
+    Q_ENUM(PanelRow)
     enum class MonthState { MonthLoading, MonthHidden, MonthShown };
     Q_ENUM(MonthState)
     enum class WorthTone { WorthWarning, WorthAccent, WorthPositive };
@@ -198,6 +201,10 @@ public:
     const InvestmentPriceRefreshState &priceRefresh() const { return m_priceRefresh; }
     // Emitted once a reviewed holding's row is listed, for the view to scroll to it.
     Q_SIGNAL void scrollToHolding(const QString &key);
+    // A panel opens or closes and the page lays itself out anew: the row of the panel's account
+    // or holding (the one opened, else the one closed) is to stay where it is on screen. Sent
+    // before anything changes.
+    Q_SIGNAL void keepRowInPlace(fenlark::investments::InvestmentsPageModel::PanelRow row, const QString &key);
     const listmodel::KeyedList<InvestmentsHoldingRow> &holdingRowList() const { return m_holdingRows; }
     const listmodel::KeyedList<InvestmentsAccountRow> &accountRowList() const { return m_accountRows; }
 

@@ -29,7 +29,19 @@ Column {
         }
     }
 
+    // The row of an account, for the page to keep in view; none when it is not listed.
+    function rowOf(key: string): Item {
+        for (let i = 0; i < rows.count; ++i) {
+            const row = rows.itemAt(i) as InvestmentsAccountRow;
+            if (row && row.key === key)
+                return row;
+        }
+        return null;
+    }
+
     Repeater {
+        id: rows
+
         model: section.model.accountRows
 
         InvestmentsAccountRow {

@@ -144,6 +144,8 @@ Flickable {
                         }
 
                         InvestmentsAccountsList {
+                            id: accountsList
+
                             width: parent.width
                             model: page.model
                         }
@@ -173,8 +175,74 @@ Flickable {
         easing.type: Easing.InOutQuad
     }
 
+    // Where a row stands on screen before a panel makes the page lay itself out anew, and the
+    // scroll that keeps it there while the page settles into its new layout (its sections take
+    // their new heights over a few passes, and any of the row's holders may move): the row a
+    // person pressed does not jump away as its panel opens or closes. Any other scroll lets it
+    // go.
+    QtObject {
+        id: _private
+
+        property Item keptRow: null
+        property real keptAt: 0
+        // Where this scroll last put the page; a move of more than a point from there (a wheel,
+        // a drag, a scroll to a row) is someone else's and lets the row go.
+        property real keptY: 0
+        // The row and its holders up to the page's content, whose moves are followed.
+        property list<Item> followed
+
+        function rowFor(kind: int, key: string): Item {
+            return kind === InvestmentsPageModel.AccountRow ? accountsList.rowOf(key) : holdingsList.rowOf(key);
+        }
+
+        function follow(row: Item): void {
+            _private.release();
+            _private.keptRow = row;
+            for (let each = row; each !== null && each !== page.contentItem; each = each.parent) {
+                each.yChanged.connect(_private.keep);
+                _private.followed.push(each);
+            }
+        }
+
+        function release(): void {
+            for (let i = 0; i < _private.followed.length; ++i)
+                _private.followed[i].yChanged.disconnect(_private.keep);
+            _private.followed = [];
+            _private.keptRow = null;
+        }
+
+        function keep(): void {
+            const row = _private.keptRow;
+            if (!row || !row.visible) {
+                _private.release();
+                return;
+            }
+            const top = row.mapToItem(page.contentItem, 0, 0).y;
+            // Noted first: the page tells of its new place while it is being moved.
+            _private.keptY = Math.max(0, Math.min(top - _private.keptAt, page.contentHeight - page.height));
+            page.contentY = _private.keptY;
+        }
+    }
+
+    onMovementStarted: _private.release()
+    onContentYChanged: {
+        if (_private.keptRow && Math.abs(page.contentY - _private.keptY) > 1)
+            _private.release();
+    }
+    onContentHeightChanged: _private.keep()
+    Component.onDestruction: _private.release()
+
     Connections {
         target: page.model
+        function onKeepRowInPlace(kind: int, key: string) {
+            const row = _private.rowFor(kind, key);
+            _private.release();
+            if (!row || !row.visible)
+                return;
+            _private.keptAt = row.mapToItem(page.contentItem, 0, 0).y - page.contentY;
+            _private.keptY = page.contentY;
+            _private.follow(row);
+        }
         function onScrollToHolding(key: string) {
             const row = holdingsList.rowOf(key);
             if (!row)

@@ -20,12 +20,6 @@ Item {
 
     objectName: "monthclose-panel"
 
-    // Escape closes the month close first, back to the screen it was opened from.
-    EscapeHandler {
-        stack: root.shell.escapeStack
-        onEscaped: root.panels.requestClose()
-    }
-
     OptionalChild {
         active: root.model !== null
 

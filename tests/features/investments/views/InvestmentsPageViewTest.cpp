@@ -240,6 +240,54 @@ TEST_F(InvestmentsPageViewTest, HoldingAndAccountRowsAtFullLength)
     });
 }
 
+// A panel lays the page out in one column: the account row pressed, and the holding row, stay
+// where they stand on screen as their panel opens and as it closes.
+TEST_F(InvestmentsPageViewTest, ARowStaysInPlaceAsItsPanelOpensAndCloses)
+{
+    send(InvestmentsStore::kOverview, householdOverview());
+    send(InvestmentsStore::kHistory, householdHistory());
+    QuickViewWindow view("import Fenlark.Investments\nInvestmentsPage {}\n",
+                                           {{QStringLiteral("model"), QVariant::fromValue<QObject *>(&page)}}, QSize(1440, 600),
+                                           QStringLiteral(INVESTMENTS_RENDER_DIR));
+    QuickViewWindow::settle();
+    QQuickItem *scroller = view.find(QStringLiteral("investments.page"));
+    ASSERT_TRUE(scroller);
+    const auto rowOf = [&](const char *name, const char *key) {
+        return fenlark::testing::findItemWhere(
+            scroller, [&](const QQuickItem &each) { return each.objectName() == QLatin1String(name) && each.property("key").toString() == QLatin1String(key); },
+            fenlark::testing::ItemSearch::Shown);
+    };
+    const struct
+    {
+        const char *name;
+        const char *key;
+        std::function<void()> open;
+    } rows[] = {{"investment-account-row", "brokerage", [&] { page.selectAccount(QStringLiteral("brokerage")); }},
+                {"investments.holding.BND", "BND", [&] { page.selectSecurity(QStringLiteral("BND")); }}};
+    for (const auto &r : rows) {
+        QQuickItem *row = rowOf(r.name, r.key);
+        ASSERT_TRUE(row) << r.key;
+        ASSERT_TRUE(fenlark::testing::waitForLayout(view.window, row));
+        // The row a third of the way down the window, with more of the page below it than the
+        // window shows.
+        const qreal top = row->mapToItem(scroller->property("contentItem").value<QQuickItem *>(), QPointF()).y();
+        scroller->setProperty("contentY", std::max(0.0, top - 200));
+        ASSERT_TRUE(fenlark::testing::waitForLayout(view.window, row));
+        const qreal before = row->mapToScene(QPointF()).y();
+        for (const bool opens : {true, false}) {
+            if (opens)
+                r.open();
+            else
+                page.closePanel();
+            QuickViewWindow::settle();
+            QQuickItem *now = rowOf(r.name, r.key);
+            ASSERT_TRUE(now) << r.key;
+            ASSERT_TRUE(fenlark::testing::waitForLayout(view.window, now));
+            EXPECT_NEAR(now->mapToScene(QPointF()).y(), before, 1.0) << r.key << (opens ? " as its panel opens" : " as its panel closes");
+        }
+    }
+}
+
 TEST_F(InvestmentsPageViewTest, AllocationInEachLayoutWithAClassPointedAt)
 {
     send(InvestmentsStore::kOverview, householdOverview());

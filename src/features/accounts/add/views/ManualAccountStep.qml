@@ -16,6 +16,16 @@ FocusScope {
 
     objectName: "add-account-manual-step"
 
+    // The step asks for typing: the name takes the keyboard as it opens.
+    onEnabledChanged: {
+        if (root.enabled)
+            basics.focusName();
+    }
+    Component.onCompleted: {
+        if (root.enabled)
+            basics.focusName();
+    }
+
     // A row opening or closing ends text editing first.
     Connections {
         target: root.form
@@ -73,6 +83,8 @@ FocusScope {
             spacing: AddAccountMetrics.manualSpacing
 
             ManualBasicsCard {
+                id: basics
+
                 width: parent.width
                 form: root.form
             }

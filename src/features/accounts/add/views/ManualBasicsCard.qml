@@ -13,6 +13,10 @@ AccountFormCard {
 
     objectName: "add-account-basics"
 
+    function focusName(): void {
+        nameInput.forceActiveFocus();
+    }
+
     Column {
         x: AddAccountMetrics.rowPadding
         width: parent.width - 2 * AddAccountMetrics.rowPadding
@@ -23,6 +27,8 @@ AccountFormCard {
         PremiumSectionLabel { text: qsTr("Account Name") }
 
         TextInput {
+            id: nameInput
+
             objectName: "add-account-name"
             width: parent.width
             text: root.form.name

@@ -206,6 +206,14 @@ Item {
             onWheel: wheel => wheel.accepted = true
         }
 
+        // Escape closes this panel first, whatever it holds, back to the screen; the screen's
+        // host closes only on the next one.
+        EscapeHandler {
+            stack: screen.model.shell ? screen.model.shell.escapeStack : null
+            active: panel.visible && screen.model.shell !== null
+            onEscaped: screen.model.closePanel()
+        }
+
         Loader {
             id: panelSlot
 

@@ -6,7 +6,7 @@ import Fenlark.Accounts.Detail
 
 // The window's transaction editor in the screen's side panel, made on the screen's own
 // presenter from the view the window registered for the route's kind; the editor closes itself
-// by clearing that presenter's route. Escape closes it first, back to the screen.
+// by clearing that presenter's route. The panel's Escape closes it first, back to the screen.
 Item {
     id: root
 
@@ -14,11 +14,6 @@ Item {
     required property AuthenticatedShell shell
 
     objectName: "accounts-detail-transaction-editor"
-
-    EscapeHandler {
-        stack: root.shell.escapeStack
-        onEscaped: root.model.closePanel()
-    }
 
     // Keyed by the route, so that another transaction gets an editor of its own.
     Repeater {

@@ -66,6 +66,9 @@ FocusScope {
                     accessibilityLabel: qsTr("Category name")
                     text: root.form.name
                     isDisabled: root.form.isSaving
+                    // A new category starts with its name.
+                    autoFocus: !root.form.isSaving
+                    passesEscape: true
                     onTextChanged: root.form.name = text
                     onSubmit: root.form.save()
                 }

@@ -101,6 +101,24 @@ CYCLES = [
     }, None),
 ]
 
+# (why, file planted, its text, whether the check must refuse it as a write outside a store)
+WRITES = [
+    ("a page model sending a write", "src/features/savings/page/GoalModel.cpp",
+     'void f() { m_backend->mutation("savingsGoals:add", args).subscribe(); }\n', True),
+    ("a typed action over two lines", "src/features/savings/page/GoalModel.cpp",
+     "void f() {\n    calls\n        ->action<std::vector<Goal>>(kName, args);\n}\n", True),
+    ("a store sending through the gate", "src/features/savings/store/SavingsStore.cpp",
+     'auto f() { return m_writes.mutation(*m_calls, "savingsGoals:add", args); }\n', False),
+    ("a sub-feature's store", "src/features/savings/allocation/store/AllocationWrites.cpp",
+     'auto f() { return m_writes.mutation(*m_calls, "savingsGoals:allocate", args); }\n', False),
+    ("the gate itself", "src/features/household/exports/HouseholdWrites.h",
+     "auto f() { return backend.mutation(std::move(name), std::move(args)); }\n", False),
+    ("a method merely named action", "src/features/savings/page/GoalModel.cpp",
+     "QString GoalModel::action() const { return m_action; }\nvoid g() { action(); }\n", False),
+    ("a send in a comment", "src/features/savings/page/GoalModel.cpp", "// the store calls ->mutation(name)\n", False),
+    ("the backend's own calls", "src/backend/facade/Calls.cpp", "auto f() { return client->mutation(name, args); }\n", False),
+]
+
 
 def run_check(root: pathlib.Path):
     done = subprocess.run([sys.executable, CHECK, "--root", str(root)], capture_output=True, text=True)
@@ -137,6 +155,19 @@ class CheckLayersTest(unittest.TestCase):
                 else:
                     self.assertEqual(code, 1, out)
                     self.assertIn(cycle, out)
+
+    def test_writes_outside_stores(self):
+        for why, name, text, refused in WRITES:
+            with self.subTest(why), tempfile.TemporaryDirectory() as folder:
+                root = pathlib.Path(folder)
+                self.plant(root, BASE | {name: text})
+                code, out = run_check(root)
+                if refused:
+                    self.assertEqual(code, 1, out)
+                    self.assertIn(f"{name}:", out)
+                    self.assertIn("sent outside the feature's store/", out)
+                else:
+                    self.assertEqual(code, 0, out)
 
 
 if __name__ == "__main__":

@@ -43,7 +43,8 @@ void registerSavings(shell::FeatureRegistry &registry)
     registry.provide<transactionforms::DepositAllocationSlot>(allocations);
     registry.provide<SavingsContributionForms>(contributionForms);
     registry.provide<SavingsGoalDetails>(goalDetails);
-    registry.whenProvided<household::HouseholdAccess>([&contributionForms, &goalDetails, &goalForms](household::HouseholdAccess &access) {
+    registry.whenProvided<household::HouseholdAccess>([&contributionForms, &goalDetails, &goalForms, &allocations](household::HouseholdAccess &access) {
+        allocations.setAccess(&access);
         contributionForms.setAccess(&access);
         goalForms.setAccess(&access);
         goalDetails.setAccess(&access);

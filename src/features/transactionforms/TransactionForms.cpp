@@ -37,7 +37,7 @@ rx::Publisher<std::string, realtime::ClientError> TransactionForms::addCategory(
 
 AddTransactionForm *TransactionForms::newTransactionForm()
 {
-    auto *form = new AddTransactionForm(std::make_unique<AddTransactionModel>(m_facade.data(), m_today.today()), m_facade.data());
+    auto *form = new AddTransactionForm(std::make_unique<AddTransactionModel>(m_facade.data(), m_today.today(), household::HouseholdWrites(m_access.data())), m_facade.data());
     household::followAccess(form, m_access.data());
     QQmlEngine::setObjectOwnership(form, QQmlEngine::JavaScriptOwnership);
     return form;
@@ -48,7 +48,7 @@ EditTransactionForm *TransactionForms::editTransactionForm(shell::SlideOverPrese
     if (!presenter || !presenter->route() || !presenter->route()->record.canConvert<records::BudgetTransaction>())
         return nullptr;
     auto *form = new EditTransactionForm(m_facade, presenter->route()->record.value<records::BudgetTransaction>(),
-                                         m_today.today());
+                                         m_today.today(), m_access.data());
     household::followAccess(form, m_access.data());
     QQmlEngine::setObjectOwnership(form, QQmlEngine::JavaScriptOwnership);
     return form;

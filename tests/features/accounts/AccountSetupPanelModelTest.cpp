@@ -1,13 +1,16 @@
 // The bank setup panel over the facade on a fake client: loading, the first-match defaults, the
 // cards' triggers, the open picker's options and search, what Finish sends, and how the panel
 // ends: a finish (announcing the link's history import), a link with nothing pending, or a failed
-// finish that keeps every choice.
+// finish that keeps every choice; and the accounts' writes, which a viewer's gate refuses unsent.
 #include "../../backend/facade/FacadeHarness.h"
 
 #include "features/accounts/setup/page/AccountSetupPanelModel.h"
+#include "features/accounts/store/AccountWrites.h"
 #include "features/ledgerkit/banksetup/store/BackfillAnnouncements.h"
 #include "features/ledgerkit/banksetup/page/BankAccountLinkPickerModel.h"
 #include "platform/listmodel/KeyedListModel.h"
+#include "support/FakeHouseholdAccess.h"
+#include "support/WriteGate.h"
 
 #include <gtest/gtest.h>
 
@@ -287,6 +290,41 @@ TEST(AccountSetupPanelModel, ViewersAndLaterLinks)
     EXPECT_EQ(d.model.cards()->count(), 0);
     EXPECT_FALSE(d.h.live(kSetupQuery, R"("itemId":"item-1")"));
     EXPECT_TRUE(d.h.live(kSetupQuery, R"("itemId":"item-2")"));
+}
+
+// Each accounts write with the arguments it sends for a member who writes; a viewer's fails at
+// once with the household's refusal and reaches no backend.
+TEST(AccountWrites, EachSendsItsArgumentsOnlyForAMemberWhoWrites)
+{
+    FacadeHarness h;
+    fenlark::testing::FakeHouseholdAccess access;
+    const AccountWrites writes(h.facade.get(), household::HouseholdWrites(&access));
+    const struct
+    {
+        const char *function;
+        std::function<rx::Publisher<std::string, ClientError>()> write;
+        const char *args;
+    } cases[] = {
+        {"accounts:addAccount", [&] { return writes.addAccount(backend::BackendArgs().set("name", "Cash")).publisher(); }, R"({"name":"Cash"})"},
+        {kFinalize, [&] { return writes.finalizeAccountSetup("item-1", R"([{"externalAccountId":"ext-a"}])"); },
+         R"({"itemId":"item-1","decisions":[{"externalAccountId":"ext-a"}]})"},
+        {"plaid:unlinkConnection", [&] { return writes.unlinkConnection("item-1"); }, R"({"itemId":"item-1"})"},
+    };
+    access.setReadOnly(true);
+    for (const auto &c : cases) {
+        EXPECT_EQ(fenlark::testing::failureAtOnce(c.write()), household::HouseholdAccess::refusal()) << c.function;
+        h.drain();
+        EXPECT_FALSE(h.call(c.function)) << c.function << " was sent for a viewer";
+    }
+    access.setReadOnly(false);
+    std::vector<rx::Cancellable> sent;
+    for (const auto &c : cases) {
+        sent.push_back(c.write().subscribe([](std::string) {}));
+        h.drain();
+        const auto call = h.call(c.function);
+        ASSERT_TRUE(call) << c.function << " was not sent";
+        EXPECT_EQ(call->args, c.args) << c.function;
+    }
 }
 
 } // namespace

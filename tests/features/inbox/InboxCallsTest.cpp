@@ -1,9 +1,13 @@
 // The inbox's named calls over the facade on a fake client: their argument maps, and the count
-// the bulk approval hands back.
+// the bulk approval hands back; and the writes of its sections and lanes, sent through the
+// household's gate.
 #include "../../backend/facade/StoreHarness.h"
 
 #include "backend/records/ReviewQueueItem.h"
 #include "features/inbox/store/InboxCalls.h"
+#include "features/inbox/store/InboxWrites.h"
+#include "support/FakeHouseholdAccess.h"
+#include "support/WriteGate.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +64,45 @@ TEST_F(InboxCallsTest, BulkApprovalSendsEachItemsCategoryAndHandsBackTheConfirme
     EXPECT_EQ(h.call("review:confirmTransactions")->args, InboxCalls::reviewConfirmationItems(items).toJson());
     reply("review:confirmTransactions", "2");
     EXPECT_EQ(confirmed, 2.0) << "the backend's count, short of the three sent";
+}
+
+// Each write with the arguments it sends for a member who writes; a viewer's fails at once with
+// the household's refusal and reaches no backend.
+TEST_F(InboxCallsTest, TheSectionsWritesSendTheirArgumentsOnlyForAMemberWhoWrites)
+{
+    fenlark::testing::FakeHouseholdAccess access;
+    const InboxWrites writes(h.facade.get(), household::HouseholdWrites(&access));
+    const struct
+    {
+        const char *function;
+        std::function<rx::Publisher<std::string, realtime::ClientError>()> write;
+        const char *args;
+    } cases[] = {
+        {"review:confirmTransaction", [&] { return writes.confirmTransaction(backend::BackendArgs().set("transactionId", "t1").set("categoryId", "c1")); },
+         R"({"transactionId":"t1","categoryId":"c1"})"},
+        {"review:createRule", [&] { return writes.createRule(backend::BackendArgs().set("pattern", "cafe")).publisher().map([](CreateRuleResult) { return std::string(); }); },
+         R"({"pattern":"cafe"})"},
+        {"recurring:confirmSeries", [&] { return writes.confirmSeries("s1"); }, R"({"seriesId":"s1"})"},
+        {"recurring:dismissSeries", [&] { return writes.dismissSeries("s1"); }, R"({"seriesId":"s1"})"},
+        {"recurring:markSeriesAsRefund", [&] { return writes.markSeriesAsRefund("s1").publisher().map([](MarkRefundResult) { return std::string(); }); },
+         R"({"seriesId":"s1"})"},
+        {"accountChecks:confirmPostedAmount", [&] { return writes.confirmPostedAmount("i1", 12.5); }, R"({"issueId":"i1","actualAmount":12.5})"},
+        {"accountChecks:acknowledge", [&] { return writes.acknowledgeIssue("i1"); }, R"({"issueId":"i1"})"},
+        {"accruals:confirmRelease", [&] { return writes.confirmRelease("a1", "t1"); }, R"({"accrualId":"a1","transactionId":"t1"})"},
+        {"accruals:dismissRelease", [&] { return writes.dismissRelease("a1", "t1"); }, R"({"accrualId":"a1","transactionId":"t1"})"},
+        {"accruals:acceptAccrualSuggestion", [&] { return writes.acceptAccrualSuggestion("s1"); }, R"({"recurringSeriesId":"s1"})"},
+        {"accruals:updateAccrual", [&] { return writes.updateAccrual(backend::BackendArgs().set("accrualId", "a1").set("name", "Car")); },
+         R"({"accrualId":"a1","name":"Car"})"},
+    };
+    access.setReadOnly(true);
+    for (const auto &c : cases) {
+        EXPECT_EQ(fenlark::testing::failureAtOnce(c.write()), household::HouseholdAccess::refusal()) << c.function;
+        pump();
+        EXPECT_FALSE(h.call(c.function)) << c.function << " was sent for a viewer";
+    }
+    access.setReadOnly(false);
+    for (const auto &c : cases)
+        EXPECT_EQ(sent(c.write(), c.function), c.args) << c.function;
 }
 
 } // namespace

@@ -7,6 +7,9 @@
 #include "backend/records/RecordTypeCodec.h"
 #include "features/savings/allocation/page/SavingsAllocationModel.h"
 #include "features/savings/allocation/rules/AllocationRules.h"
+#include "features/savings/allocation/store/AllocationWrites.h"
+#include "support/FakeHouseholdAccess.h"
+#include "support/WriteGate.h"
 
 #include <QAbstractItemModelTester>
 
@@ -203,6 +206,23 @@ TEST_F(SavingsAllocationTest, AViewerCannotChangeTheLines)
     EXPECT_FALSE(model->showsApply());
     model->setCanEdit(true);
     EXPECT_TRUE(model->canAdd());
+}
+
+// The split goes through the household's gate: a viewer's fails at once and is never sent.
+TEST(AllocationWrites, AViewersSplitIsRefusedUnsent)
+{
+    backend::testing::StoreHarness s;
+    fenlark::testing::FakeHouseholdAccess access(true);
+    const AllocationWrites writes(s.h.facade.get(), household::HouseholdWrites(&access));
+    const char *split = R"([{"goalId":"g1","amount":50}])";
+    EXPECT_EQ(fenlark::testing::failureAtOnce(writes.allocateTransactionToGoals("t1", split)), household::HouseholdAccess::refusal());
+    s.pump();
+    EXPECT_FALSE(s.h.call("savingsGoals:allocateTransactionToGoals"));
+    access.setReadOnly(false);
+    auto sent = writes.allocateTransactionToGoals("t1", split).subscribe([](std::string) {});
+    s.pump();
+    ASSERT_TRUE(s.h.call("savingsGoals:allocateTransactionToGoals"));
+    EXPECT_EQ(s.h.call("savingsGoals:allocateTransactionToGoals")->args, R"({"transactionId":"t1","allocations":[{"goalId":"g1","amount":50}]})");
 }
 
 } // namespace

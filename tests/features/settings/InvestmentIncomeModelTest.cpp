@@ -2,9 +2,12 @@
 // until the first value, a flip shown at once and held while it saves, the old value back with a
 // toast when the save fails, the live value winning, and off while locked or for a viewer.
 #include "../../backend/facade/StoreHarness.h"
+#include "support/FakeHouseholdAccess.h"
 #include "support/FakeTimers.h"
+#include "support/WriteGate.h"
 
 #include "features/settings/household/page/InvestmentIncomeModel.h"
+#include "features/settings/household/store/InvestmentIncomeWrites.h"
 #include "shell/SettingsToaster.h"
 
 #include <gtest/gtest.h>
@@ -72,6 +75,22 @@ TEST_F(InvestmentIncomeTest, AFlipSavesAtOnceAndAFailurePutsTheOldValueBack)
         model.setCanEdit(c.canEdit);
         EXPECT_FALSE(model.isEnabled());
     }
+}
+
+// The save goes through the household's gate: a viewer's fails at once and is never sent.
+TEST(InvestmentIncomeWrites, AViewersSaveIsRefusedUnsent)
+{
+    backend::testing::StoreHarness s;
+    fenlark::testing::FakeHouseholdAccess access(true);
+    const InvestmentIncomeWrites writes(s.h.facade.get(), household::HouseholdWrites(&access));
+    EXPECT_EQ(fenlark::testing::failureAtOnce(writes.setCountInvestmentIncome(true)), household::HouseholdAccess::refusal());
+    s.pump();
+    EXPECT_FALSE(s.h.call(kSave));
+    access.setReadOnly(false);
+    auto sent = writes.setCountInvestmentIncome(true).subscribe([](std::string) {});
+    s.pump();
+    ASSERT_TRUE(s.h.call(kSave));
+    EXPECT_EQ(s.h.call(kSave)->args, R"({"value":true})");
 }
 
 } // namespace

@@ -1,9 +1,17 @@
 // The editor's backend work over the facade on a fake client: what each call carries, what a
-// success or failure leaves, and that an editor that went away hears nothing more.
+// success or failure leaves, and that an editor that went away hears nothing more; and the forms'
+// writes with the tag picker's, which a viewer's gate refuses before they are sent.
 #include "features/transactionforms/editor/page/EditTransactionModel.h"
 
 #include "../../backend/facade/StoreHarness.h"
 #include "EditorTestSupport.h"
+#include "backend/facade/LedgerEdits.h"
+#include "backend/records/RecurringCreateFromTransactionResult.h"
+#include "backend/records/RecurringLinkTransactionResult.h"
+#include "features/ledgerkit/tags/store/TagWrites.h"
+#include "features/transactionforms/store/TransactionFormWrites.h"
+#include "support/FakeHouseholdAccess.h"
+#include "support/WriteGate.h"
 
 #include <gtest/gtest.h>
 
@@ -175,6 +183,69 @@ TEST(EditorModel, AnEditorThatWentAwayHearsNoLateAnswer)
     model.reset();
     s.reply("transactions:updateTransaction", "null");
     SUCCEED() << "the late answer reached no freed editor";
+}
+
+// Each form write with the arguments it sends for a member who writes; a viewer's fails at once
+// with the household's refusal and reaches no backend.
+TEST(TransactionFormWrites, EachSendsItsArgumentsOnlyForAMemberWhoWrites)
+{
+    StoreHarness s;
+    fenlark::testing::FakeHouseholdAccess access;
+    const household::HouseholdWrites gate(&access);
+    const TransactionFormWrites writes(s.h.facade.get(), gate);
+    const transactions::TagWrites tags([gate] { return gate.refusal(); });
+    const struct
+    {
+        const char *function;
+        std::function<rx::Publisher<std::string, ClientError>()> write;
+        const char *args;
+    } cases[] = {
+        {"transactions:addTransaction", [&] { return writes.addTransaction(backend::BackendArgs().set("amount", 12)); }, R"({"amount":12})"},
+        {"transactions:updateTransaction", [&] { return writes.updateTransaction({.transactionId = "t1", .resolveReview = true}); },
+         R"({"transactionId":"t1","resolveReview":true})"},
+        {"transactions:deleteTransaction", [&] { return writes.deleteTransaction("t1"); }, R"({"transactionId":"t1"})"},
+        {"recurring:linkTransactionToSeries",
+         [&] { return writes.linkToSeries("t1", "s1").map([](records::RecurringLinkTransactionResult) { return std::string(); }); },
+         R"({"transactionId":"t1","seriesId":"s1"})"},
+        {"recurring:createSeriesFromTransaction",
+         [&] { return writes.createSeries("t1", "bill", "monthly").map([](records::RecurringCreateFromTransactionResult) { return std::string(); }); },
+         R"({"transactionId":"t1","kind":"bill","cadence":"monthly"})"},
+        {"transactions:updateTransferTransaction", [&] { return writes.updateTransfer(backend::BackendArgs().set("transactionId", "t1")); },
+         R"({"transactionId":"t1"})"},
+        {"transferMatch:markAsTransfer", [&] { return writes.markAsTransfer("t1"); }, R"({"transactionId":"t1"})"},
+        {"transferMatch:unmarkTransfer", [&] { return writes.unmarkTransfer("t1"); }, R"({"transactionId":"t1"})"},
+        {"transferMatch:linkTransferToAccount",
+         [&] { return writes.linkTransferToAccount(backend::BackendArgs().set("transactionId", "t1").set("accountId", "a2")); },
+         R"({"transactionId":"t1","accountId":"a2"})"},
+        {"transactionTips:set", [&] { return writes.setTip("t1", 3.5); }, R"({"transactionId":"t1","amount":3.5})"},
+        {"investmentActivity:countInBudget", [&] { return writes.countInBudget("t1"); }, R"({"transactionId":"t1"})"},
+        {"tags:createTag",
+         [&] { return tags.createTag(*backend::callsOf(s.h.facade.get()), "Trip", "#0EA5E9").publisher().map([](records::BudgetTag) { return std::string(); }); },
+         R"({"name":"Trip","color":"#0EA5E9"})"},
+    };
+    access.setReadOnly(true);
+    for (const auto &c : cases) {
+        EXPECT_EQ(fenlark::testing::failureAtOnce(c.write()), household::HouseholdAccess::refusal()) << c.function;
+        s.pump();
+        EXPECT_FALSE(s.h.call(c.function)) << c.function << " was sent for a viewer";
+    }
+    access.setReadOnly(false);
+    std::vector<rx::Cancellable> sent;
+    for (const auto &c : cases) {
+        sent.push_back(c.write().subscribe([](std::string) {}));
+        s.pump();
+        const auto call = s.h.call(c.function);
+        ASSERT_TRUE(call) << c.function << " was not sent";
+        EXPECT_EQ(call->args, c.args) << c.function;
+    }
+    // A removed tip sends its amount as null.
+    sent.push_back(writes.setTip("t2", std::nullopt).subscribe([](std::string) {}));
+    s.pump();
+    std::vector<std::string> tips;
+    for (const auto &request : s.h.client->requests())
+        if (request.name == "transactionTips:set")
+            tips.push_back(request.args);
+    EXPECT_EQ(tips.back(), R"({"transactionId":"t2","amount":null})");
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "features/accounts/rules/AccountsText.h"
 #include "features/bankconnections/exports/BankConnections.h"
 #include "features/bankconnections/exports/BankReconnects.h"
+#include "features/accounts/store/AccountWrites.h"
 #include "features/household/exports/HouseholdAccess.h"
 #include "features/accounts/exports/InvestmentQuestions.h"
 #include "navigation/SectionNavigator.h"
@@ -128,7 +129,7 @@ public:
     {
         if (!m_facade)
             return done(fallback());
-        run(backend::callsOf(m_facade)->action("plaid:unlinkConnection", backend::BackendArgs().set("itemId", itemId)),
+        run(AccountWrites(backend::callsOf(m_facade), household::HouseholdWrites(m_access.data())).unlinkConnection(itemId),
             std::move(done));
     }
     void answerQuestion(const std::string &accountId, bool isInvestment, Done done) override

@@ -85,17 +85,17 @@ public:
     void savePlan(const backend::BackendArgs &arguments, Done done) override
     {
         backend::BackendCalls *calls = m_session ? m_session->calls() : nullptr;
-        if (!calls) {
+        if (!calls || !m_store) {
             done(QString());
             return;
         }
         const quint64 write = ++m_lastWrite;
-        m_writes.emplace(write, calls->mutation("debts:savePayoffStrategy", arguments)
+        m_writes.emplace(write, m_store->savePayoffStrategy(arguments)
                                     .subscribe([](const std::string &) {},
-                                               [this, write, done = std::move(done)](const rx::Completion<realtime::ClientError> &c) {
+                                               [this, write, done = std::move(done)](const rx::Completion<DebtStoreFailure> &c) {
                                                    std::optional<QString> failure;
                                                    if (c.isFailure())
-                                                       failure = records::qstr(backend::userFacingErrorMessage(c.error(), ""));
+                                                       failure = records::qstr(debtFailureMessage(c.error(), ""));
                                                    done(failure);
                                                    QMetaObject::invokeMethod(this, [this, write] { m_writes.erase(write); },
                                                                              Qt::QueuedConnection);

@@ -303,6 +303,13 @@ DebtStore::savePayoffStrategy(const std::string &strategy, double monthlyExtraPa
     return fromClient(m_writes.mutation(*backend(), "debts:savePayoffStrategy", planArgs(strategy, monthlyExtraPayment, targetPayoffDate)));
 }
 
+rx::Publisher<std::string, DebtStoreFailure> DebtStore::savePayoffStrategy(const backend::BackendArgs &plan)
+{
+    if (!backend())
+        return failWith<std::string>(DebtStoreError{});
+    return fromClient(m_writes.mutation(*backend(), "debts:savePayoffStrategy", plan));
+}
+
 rx::Publisher<std::optional<DebtDetail>, DebtStoreFailure> DebtStore::loadDebtDetail(const std::string &debtId)
 {
     if (!backend())

@@ -69,6 +69,8 @@ public:
     recommendedPlan(const std::string &strategy, double monthlyExtraPayment, const std::optional<std::string> &targetPayoffDate);
     rx::Publisher<std::string, DebtStoreFailure> savePayoffStrategy(const std::string &strategy, double monthlyExtraPayment,
                                                                     const std::optional<std::string> &targetPayoffDate);
+    // The page's plan as it stands (its custom order too).
+    rx::Publisher<std::string, DebtStoreFailure> savePayoffStrategy(const backend::BackendArgs &plan);
     rx::Publisher<std::optional<DebtDetail>, DebtStoreFailure> loadDebtDetail(const std::string &debtId);
     rx::Publisher<std::string, DebtStoreFailure> deleteDebt(const std::string &debtId);
     // The add and edit panels' writes, with the arguments each form made.

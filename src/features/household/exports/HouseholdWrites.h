@@ -4,8 +4,10 @@
 #include "features/household/exports/HouseholdAccess.h"
 #include "platform/reactive/Factories.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
+#include <optional>
 #include <string>
 
 namespace fenlark::household {
@@ -27,6 +29,19 @@ public:
 
     HouseholdAccess *access() const { return m_access.data(); }
     bool canEdit() const { return HouseholdAccess::allowsWrites(m_access.data()); }
+    // What a store answers a write it cannot send for want of a backend.
+    static ClientError noBackend()
+    {
+        return ClientError::internalError(QCoreApplication::translate("HouseholdWrites", "The backend is not available.").toStdString());
+    }
+    // What a write would be refused with now; none while the member may write. For a sender
+    // that cannot see the household (the shared widget library) to ask.
+    std::optional<ClientError> refusal() const
+    {
+        if (canEdit())
+            return std::nullopt;
+        return HouseholdAccess::refusal();
+    }
 
     template<class T>
     backend::DecodedStream<T, ClientError> mutation(backend::BackendCalls &backend, std::string name, backend::BackendArgs args = {}) const

@@ -136,6 +136,7 @@ InboxPageModel::InboxPageModel(Dependencies dependencies, QObject *parent)
     , m_inbox(dependencies.inbox)
     , m_recurring(dependencies.recurring)
     , m_backend(dependencies.backend)
+    , m_writes(std::move(dependencies.writes))
     , m_settings(dependencies.settings)
     , m_now(std::move(dependencies.now))
     , m_receiptRows(receiptRoles())
@@ -356,7 +357,7 @@ QObject *InboxPageModel::makeAccrualPanel(QObject *owner)
 {
     if (!m_editingAccrual || !m_canEdit)
         return nullptr;
-    auto *panel = new AccrualEditPanelModel({m_backend, m_toaster, m_now}, *m_editingAccrual, owner);
+    auto *panel = new AccrualEditPanelModel({m_backend, m_toaster, m_now, m_writes}, *m_editingAccrual, owner);
     connect(panel, &AccrualEditPanelModel::closed, this, &InboxPageModel::closeAccrualEditor);
     return panel;
 }

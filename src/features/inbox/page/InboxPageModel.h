@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/records/RecurringSeriesItem.h"
+#include "features/household/exports/HouseholdWrites.h"
 #include "features/inbox/page/InboxLaneSectionValues.h"
 #include "features/inbox/rules/InboxPageRules.h"
 #include "features/inbox/records/AccrualItem.h"
@@ -223,6 +224,8 @@ public:
         lanes::TransfersLaneModel *transfersLane = nullptr;
         lanes::RecurringLaneModel *recurringLane = nullptr;
         lanes::SetAsidesLaneModel *setAsidesLane = nullptr;
+        // The household's gate the set-aside panel's save goes through.
+        household::HouseholdWrites writes = {};
     };
 
     explicit InboxPageModel(Dependencies dependencies, QObject *parent = nullptr);
@@ -351,6 +354,7 @@ private:
     QPointer<InboxStore> m_inbox;
     QPointer<recurring::RecurringSeriesList> m_recurring;
     backend::BackendCalls *m_backend = nullptr;
+    household::HouseholdWrites m_writes;
     std::unique_ptr<QSettings> m_ownSettings;
     QSettings *m_settings = nullptr;
     Clock m_now;

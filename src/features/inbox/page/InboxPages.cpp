@@ -173,14 +173,15 @@ InboxPageModel *InboxPages::make(shell::AuthenticatedShell *shell, shell::Sessio
     // The visit's one toaster, which the lanes report through as the page does.
     auto *toaster = new shell::SettingsToaster();
     auto *transfers = new lanes::TransfersLaneModel({facade, toaster, now}, own);
-    auto *recurringLane = new lanes::RecurringLaneModel({backend::callsOf(facade), recurring, shell->navigator(), toaster, now}, own);
-    auto *setAsides = new lanes::SetAsidesLaneModel({backend::callsOf(facade), inbox, toaster, now}, own);
+    const household::HouseholdWrites writes(access);
+    auto *recurringLane = new lanes::RecurringLaneModel({backend::callsOf(facade), recurring, shell->navigator(), toaster, now, writes}, own);
+    auto *setAsides = new lanes::SetAsidesLaneModel({backend::callsOf(facade), inbox, toaster, now, writes}, own);
     auto *secondLook = new SecondLookSectionModel({backend::callsOf(facade), toaster,
                                                    shell->features().provided().get<RefileRunKeeper>(), shell->navigator(),
-                                                   facade ? &facade->review() : nullptr, now},
+                                                   facade ? &facade->review() : nullptr, now, writes},
                                                   own);
     auto *queueState = new InboxQueueStateHolder(own);
-    auto *queue = facade ? new InboxQueueSectionModel(*facade, queueState, toaster, now, own) : nullptr;
+    auto *queue = facade ? new InboxQueueSectionModel(*facade, queueState, toaster, now, writes, own) : nullptr;
 
     InboxPageModel::Dependencies dependencies;
     dependencies.services = wiring;
@@ -190,10 +191,11 @@ InboxPageModel *InboxPages::make(shell::AuthenticatedShell *shell, shell::Sessio
     dependencies.settings = shell->features().services().settings;
     dependencies.toaster = toaster;
     dependencies.now = now;
+    dependencies.writes = writes;
     dependencies.makeRulesEditor = [facade = QPointer<backend::BackendSession>(facade), toaster = QPointer<shell::SettingsToaster>(toaster),
                                     rules = QPointer<shell::PageSubScreen>(shell->subScreen()),
-                                    clock](QObject *owner) -> QObject * {
-        return new InboxRulesModel({facade, toaster, rules, {}, [clock] { return clock->today(); }}, owner);
+                                    clock, writes](QObject *owner) -> QObject * {
+        return new InboxRulesModel({facade, toaster, rules, {}, [clock] { return clock->today(); }, writes}, owner);
     };
     dependencies.secondLook = secondLook;
     dependencies.queue = queue;

@@ -3,6 +3,7 @@
 #include "backend/calls/BackendErrorText.h"
 #include "backend/facade/BackendCalls.h"
 #include "features/support/records/IssueReportReceipt.h"
+#include "features/support/store/IssueReports.h"
 
 #include "ui/controls/SaveDestination.h"
 
@@ -266,7 +267,7 @@ void IssueReportModel::send()
         finish(false, sendFailedText());
         return;
     }
-    m_send = m_deps.backend->mutation<IssueReportReceipt>("issues:submitIssueReport", arguments())
+    m_send = submitIssueReport(*m_deps.backend, arguments())
                  .subscribe(
                      // Only a reply that says the report was taken is a sent report.
                      [this](IssueReportReceipt receipt) { finish(receipt.success, receipt.success ? QString() : sendFailedText()); },

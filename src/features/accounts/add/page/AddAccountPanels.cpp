@@ -6,6 +6,7 @@
 #include "features/accounts/add/page/AddAccountModel.h"
 #include "features/accounts/add/page/AddAccountServices.h"
 #include "features/accounts/rules/AccountsText.h"
+#include "features/accounts/store/AccountWrites.h"
 #include "features/bankconnections/exports/BankConnections.h"
 #include "features/bankconnections/exports/PlaidLinkSheets.h"
 #include "features/ledgerkit/banksetup/page/BankAccountSetupSheetModel.h"
@@ -116,8 +117,8 @@ public:
         const std::string fallback = AccountsTr::tr("We couldn't add this account. Please try again.").toStdString();
         if (!m_facade)
             return done(QString::fromStdString(fallback));
-        m_calls.add(backend::callsOf(m_facade)
-                        ->mutation<std::string>("accounts:addAccount", args)
+        m_calls.add(AccountWrites(backend::callsOf(m_facade), household::HouseholdWrites(m_access.data()))
+                        .addAccount(args)
                         .subscribe([](const std::string &) {},
                                    [done, fallback](const rx::Completion<realtime::ClientError> &completion) {
                                        if (completion.isFailure())

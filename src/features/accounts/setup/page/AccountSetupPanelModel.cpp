@@ -13,9 +13,10 @@ using bankconnections::PendingAccountSetup;
 using bankconnections::BankAccountLinkPickerModel;
 using bankconnections::BankSetupRows;
 
-AccountSetupPanelModel::AccountSetupPanelModel(backend::BackendCalls *calls, QObject *parent)
+AccountSetupPanelModel::AccountSetupPanelModel(backend::BackendCalls *calls, household::HouseholdWrites writes, QObject *parent)
     : QObject(parent)
     , m_calls(calls)
+    , m_writes(calls, std::move(writes))
     , m_cards(new BankSetupRows(setupchoices::kPanel,
                                 [this] { return BankSetupRows::Source{m_setup ? &*m_setup : nullptr, &m_selections}; }, this))
 {
@@ -185,9 +186,7 @@ void AccountSetupPanelModel::finish()
     decisions += ']';
     const std::uint64_t link = m_link;
     QPointer<AccountSetupPanelModel> self(this);
-    m_finalize = m_calls
-                     ->action("plaid:finalizeAccountSetup",
-                              backend::BackendArgs().set("itemId", m_itemId).setRaw("decisions", std::move(decisions)))
+    m_finalize = m_writes.finalizeAccountSetup(m_itemId, std::move(decisions))
                      .subscribe([](const std::string &) {},
                                 [self, link](const rx::Completion<realtime::ClientError> &completion) {
                                     if (!self)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/ledgerkit/banksetup/rules/AccountSetupChoices.h"
+#include "features/accounts/store/AccountWrites.h"
 #include "platform/listmodel/KeyedListModel.h"
 #include "platform/reactive/Cancellable.h"
 #include "platform/realtime/ClientError.h"
@@ -58,7 +59,8 @@ public:
     static constexpr const char *kFinishFailedTitle = QT_TRANSLATE_NOOP("Accounts", "Couldn't finish setup");
 
     // Without a backend nothing is read or sent.
-    explicit AccountSetupPanelModel(backend::BackendCalls *calls, QObject *parent = nullptr);
+    // The setup is finished through the household's gate of `writes`.
+    explicit AccountSetupPanelModel(backend::BackendCalls *calls, household::HouseholdWrites writes = {}, QObject *parent = nullptr);
     ~AccountSetupPanelModel() override;
 
     QString itemId() const { return QString::fromStdString(m_itemId); }
@@ -109,6 +111,7 @@ private:
     void finalized(std::uint64_t link, const std::optional<realtime::ClientError> &failure);
 
     QPointer<backend::BackendCalls> m_calls;
+    AccountWrites m_writes;
     QPointer<bankconnections::BackfillAnnouncements> m_announcements;
     std::string m_itemId;
     std::optional<bankconnections::PendingAccountSetup> m_setup;

@@ -15,10 +15,10 @@ AccountSetupPanelModel *AccountSetupPanels::make(shell::AuthenticatedShell *shel
     if (!stores)
         return nullptr;
     backend::BackendSession *facade = stores->backend();
-    auto *model = new AccountSetupPanelModel(facade ? backend::callsOf(facade) : nullptr, owner);
+    auto *access = shell ? shell->features().provided().get<household::HouseholdAccess>() : nullptr;
+    auto *model = new AccountSetupPanelModel(facade ? backend::callsOf(facade) : nullptr, household::HouseholdWrites(access), owner);
     if (shell)
         model->setAnnouncements(shell->features().provided().get<bankconnections::BackfillAnnouncements>());
-    auto *access = shell ? shell->features().provided().get<household::HouseholdAccess>() : nullptr;
     if (access) {
         model->setReadOnly(access->isReadOnly());
         QObject::connect(access, &household::HouseholdAccess::changed, model,

@@ -34,6 +34,7 @@ listmodel::KeyedList<RecurringSuggestionRow>::Roles recurringSuggestionRoles()
 RecurringLaneModel::RecurringLaneModel(Dependencies dependencies, QObject *parent)
     : LaneModel(dependencies.toaster, std::move(dependencies.now), parent)
     , m_backend(dependencies.backend)
+    , m_writes(dependencies.backend, std::move(dependencies.writes))
     , m_recurring(dependencies.recurring)
     , m_navigator(dependencies.navigator)
     , m_rows(recurringSuggestionRoles())
@@ -108,7 +109,7 @@ void RecurringLaneModel::resolve(const QString &seriesId, bool confirm)
                           : RecurringTr::tr("We won't suggest this pattern again."),
                   confirm ? RecurringTr::tr("Couldn't confirm") : RecurringTr::tr("Couldn't dismiss")};
     send(id,
-         m_backend->mutation(confirm ? "recurring:confirmSeries" : "recurring:dismissSeries", backend::BackendArgs().set("seriesId", id)),
+         confirm ? m_writes.confirmSeries(id) : m_writes.dismissSeries(id),
          std::move(toasts), [this, id, confirm] { m_overrides[id] = confirm ? "confirmed" : "suppressed"; });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/inbox/lanes/page/LaneModel.h"
+#include "features/inbox/store/InboxWrites.h"
 #include "platform/listmodel/KeyedList.h"
 
 #include <QObject>
@@ -83,6 +84,7 @@ public:
         shell::SettingsToaster *toaster = nullptr;
         // The clock of the day labels' current year; none: the system clock.
         Clock now = {};
+        household::HouseholdWrites writes = {};
     };
 
     explicit RecurringLaneModel(Dependencies dependencies, QObject *parent = nullptr);
@@ -108,6 +110,7 @@ private:
     void refresh() override;
 
     QPointer<backend::BackendCalls> m_backend;
+    InboxWrites m_writes;
     QPointer<recurring::RecurringSeriesList> m_recurring;
     QPointer<navigation::SectionNavigator> m_navigator;
     std::map<std::string, std::string> m_overrides;

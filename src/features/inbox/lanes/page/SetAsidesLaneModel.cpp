@@ -39,6 +39,7 @@ listmodel::KeyedList<TrackedSetAsideRow>::Roles trackedRoles()
 SetAsidesLaneModel::SetAsidesLaneModel(Dependencies dependencies, QObject *parent)
     : LaneModel(dependencies.toaster, std::move(dependencies.now), parent)
     , m_backend(dependencies.backend)
+    , m_writes(dependencies.backend, std::move(dependencies.writes))
     , m_store(dependencies.store)
     , m_releases(suggestionRoles())
     , m_inferred(suggestionRoles())
@@ -146,12 +147,14 @@ void SetAsidesLaneModel::resolveRelease(const QString &key, bool confirm)
     if (found == releases.end())
         return;
     const std::string id = found->identity();
-    const auto args = backend::BackendArgs().set("accrualId", found->accrualId.str()).set("transactionId", found->transactionId.str());
     Toasts toasts{confirm ? SetAsidesTr::tr("Paid from the reserve") : SetAsidesTr::tr("Got it"),
                   confirm ? SetAsidesTr::tr("%1 · %2 covered by what you set aside.").arg(qstr(found->accrualName), money(found->amount))
                           : SetAsidesTr::tr("We won't suggest that bill for this set-aside again."),
                   confirm ? SetAsidesTr::tr("Couldn't confirm") : SetAsidesTr::tr("Couldn't dismiss")};
-    send(id, m_backend->mutation(confirm ? "accruals:confirmRelease" : "accruals:dismissRelease", args), std::move(toasts),
+    send(id,
+         confirm ? m_writes.confirmRelease(found->accrualId.str(), found->transactionId.str())
+                 : m_writes.dismissRelease(found->accrualId.str(), found->transactionId.str()),
+         std::move(toasts),
          [this, id] { m_handledReleaseIds.insert(id); });
 }
 
@@ -167,7 +170,7 @@ void SetAsidesLaneModel::startSetAside(const QString &seriesId)
     if (found == inferred.end())
         return;
     const std::string id = found->recurringSeriesId.str();
-    send(id, m_backend->mutation("accruals:acceptAccrualSuggestion", backend::BackendArgs().set("recurringSeriesId", id)),
+    send(id, m_writes.acceptAccrualSuggestion(id),
          {SetAsidesTr::tr("Set-aside started"), SetAsidesTr::tr("We'll set aside %1 for %2.").arg(perMonth(found->monthlyAccrual), qstr(found->name)),
           SetAsidesTr::tr("Couldn't start the set-aside")},
          [this, id] { m_handledSeriesIds.insert(id); });

@@ -2,6 +2,7 @@
 
 #include "features/inbox/lanes/page/LaneModel.h"
 #include "features/inbox/records/AccrualItem.h"
+#include "features/inbox/store/InboxWrites.h"
 #include "platform/listmodel/KeyedList.h"
 
 #include <QObject>
@@ -97,6 +98,7 @@ public:
         shell::SettingsToaster *toaster = nullptr;
         // The clock of the day labels' current year; none: the system clock.
         Clock now = {};
+        household::HouseholdWrites writes = {};
     };
 
     explicit SetAsidesLaneModel(Dependencies dependencies, QObject *parent = nullptr);
@@ -134,6 +136,7 @@ private:
     void refresh() override;
 
     QPointer<backend::BackendCalls> m_backend;
+    InboxWrites m_writes;
     QPointer<inbox::InboxStore> m_store;
     std::set<std::string> m_handledReleaseIds;
     std::set<std::string> m_handledSeriesIds;

@@ -120,9 +120,11 @@ listmodel::KeyedList<InboxQueueRow>::Roles queueRoles()
 } // namespace
 
 InboxQueueSectionModel::InboxQueueSectionModel(backend::BackendSession &facade, InboxQueueStateHolder *state,
-                                               shell::SettingsToaster *toaster, Clock now, QObject *parent)
+                                               shell::SettingsToaster *toaster, Clock now, household::HouseholdWrites writes,
+                                               QObject *parent)
     : SectionObject(parent)
     , m_facade(&facade)
+    , m_writes(&facade, std::move(writes))
     , m_state(state)
     , m_toaster(toaster)
     , m_now(now ? std::move(now) : Clock([] { return platform::systemClock()->timePoint(); }))
@@ -470,7 +472,7 @@ void InboxQueueSectionModel::confirm(const QString &itemId)
 
     const std::uint64_t callId = begin();
     QPointer<InboxQueueSectionModel> self(this);
-    keep(m_facade->mutation("review:confirmTransaction", request.value().args)
+    keep(m_writes.confirmTransaction(request.value().args)
              .subscribe(
                  [self, item, plan = request.value(), callId](const std::string &) {
                      if (!self)

@@ -3,6 +3,7 @@
 #include "backend/records/ReviewQueueItem.h"
 #include "features/inbox/queue/rules/InboxQueueState.h"
 #include "features/inbox/records/InboxReceipt.h"
+#include "features/inbox/store/InboxWrites.h"
 #include "platform/listmodel/KeyedListModel.h"
 #include "platform/reactive/Cancellable.h"
 #include "ui/page/SectionObject.h"
@@ -100,9 +101,10 @@ public:
 
     using Clock = std::function<std::chrono::system_clock::time_point()>;
 
-    // `now` dates the rows ("Mar 4" this year); the system clock when left out.
+    // `now` dates the rows ("Mar 4" this year); the system clock when left out. A row's
+    // confirmation goes through the household's gate of `writes`.
     InboxQueueSectionModel(backend::BackendSession &facade, InboxQueueStateHolder *state, shell::SettingsToaster *toaster,
-                           Clock now = {}, QObject *parent = nullptr);
+                           Clock now = {}, household::HouseholdWrites writes = {}, QObject *parent = nullptr);
     ~InboxQueueSectionModel() override;
 
     listmodel::KeyedListModel *rows() const;
@@ -162,6 +164,7 @@ private:
     void settle(std::uint64_t id);
 
     QPointer<backend::BackendSession> m_facade;
+    InboxWrites m_writes;
     QPointer<InboxQueueStateHolder> m_state;
     QPointer<shell::SettingsToaster> m_toaster;
     Clock m_now;

@@ -82,6 +82,7 @@ listmodel::KeyedList<RuleListRow>::Roles ruleRoles()
 InboxRulesModel::InboxRulesModel(Dependencies dependencies, QObject *parent)
     : QObject(parent)
     , m_facade(dependencies.facade)
+    , m_writes(dependencies.facade, std::move(dependencies.writes))
     , m_toaster(dependencies.toaster)
     , m_subScreen(dependencies.subScreen)
     , m_timers(dependencies.timers ? std::move(dependencies.timers) : std::make_shared<realtime::QtTimerSource>())
@@ -437,7 +438,7 @@ void InboxRulesModel::save()
     const auto args = saveArgs(m_form, categories());
     m_isSaving = true;
     Q_EMIT formChanged();
-    m_saveCall = m_facade->mutation<CreateRuleResult>(kCreateRule, args)
+    m_saveCall = m_writes.createRule(args)
                      .subscribe([this](CreateRuleResult result) { createRuleAnswered(result); },
                                 [this](rx::Completion<realtime::ClientError> completion) {
                                     if (!completion.isFailure())

@@ -2,6 +2,7 @@
 
 #include "features/inbox/records/CreateRuleResult.h"
 #include "features/inbox/ruleseditor/rules/RuleEditorRules.h"
+#include "features/inbox/store/InboxWrites.h"
 #include "features/ledgerkit/picker/page/CategoryPickerModel.h"
 #include "platform/listmodel/KeyedList.h"
 #include "platform/reactive/Cancellable.h"
@@ -132,7 +133,7 @@ class InboxRulesModel : public QObject
 public:
     static constexpr std::chrono::milliseconds kPreviewDelay{400};
     static constexpr const char *kPreviewQuery = "review:previewRule";
-    static constexpr const char *kCreateRule = "review:createRule";
+    static constexpr const char *kCreateRule = InboxWrites::kCreateRule;
 
     enum class PreviewShows { Prompt, Failure, Checking, Results, Empty, Nothing };
     Q_ENUM(PreviewShows)
@@ -147,6 +148,7 @@ public:
         std::shared_ptr<realtime::TimerSource> timers;
         // Today, for the samples' day labels; the system's when none.
         std::function<QDate()> today;
+        household::HouseholdWrites writes = {};
     };
 
     explicit InboxRulesModel(Dependencies dependencies, QObject *parent = nullptr);
@@ -251,6 +253,7 @@ private:
     void dropFinishedDeletions();
 
     QPointer<backend::BackendSession> m_facade;
+    InboxWrites m_writes;
     QPointer<shell::SettingsToaster> m_toaster;
     QPointer<shell::PageSubScreen> m_subScreen;
     std::shared_ptr<realtime::TimerSource> m_timers;

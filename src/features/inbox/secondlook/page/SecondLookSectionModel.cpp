@@ -122,6 +122,7 @@ bool refundRunLeavesSeriesTracked(const RefileRun &run)
 SecondLookSectionModel::SecondLookSectionModel(Dependencies dependencies, QObject *parent)
     : SectionObject(parent)
     , m_backend(dependencies.backend)
+    , m_writes(dependencies.backend, std::move(dependencies.writes))
     , m_toaster(dependencies.toaster)
     , m_runs(dependencies.runs)
     , m_navigator(dependencies.navigator)
@@ -297,10 +298,7 @@ void SecondLookSectionModel::confirmAmount(const QString &id)
     const AccountIssue *issue = issueWithId(id.toStdString());
     if (!issue || !accountCheckLook(*issue).offersConfirmAmount || m_busy == issue->id.str())
         return;
-    backend::BackendArgs args;
-    args.set("issueId", issue->id.str());
-    args.set("actualAmount", *issue->actualAmount);
-    runIssueAction(issue->id.str(), kConfirmPostedAmount, std::move(args));
+    runIssueAction(issue->id.str(), m_writes.confirmPostedAmount(issue->id.str(), *issue->actualAmount));
 }
 
 void SecondLookSectionModel::acknowledge(const QString &id)
@@ -310,10 +308,10 @@ void SecondLookSectionModel::acknowledge(const QString &id)
     const AccountIssue *issue = issueWithId(id.toStdString());
     if (!issue || issue->acknowledged || m_busy == issue->id.str())
         return;
-    runIssueAction(issue->id.str(), kAcknowledge, backend::BackendArgs().set("issueId", issue->id.str()));
+    runIssueAction(issue->id.str(), m_writes.acknowledgeIssue(issue->id.str()));
 }
 
-void SecondLookSectionModel::runIssueAction(const std::string &issueId, const char *function, backend::BackendArgs args)
+void SecondLookSectionModel::runIssueAction(const std::string &issueId, InboxWrites::Write write)
 {
     setBusy(issueId);
     setError(std::nullopt);
@@ -325,7 +323,7 @@ void SecondLookSectionModel::runIssueAction(const std::string &issueId, const ch
     QPointer<SecondLookSectionModel> self(this);
     // Under the section: the outcome only changes this section's line.
     runCall<std::string>(
-        this, m_backend->mutation(function, std::move(args)),
+        this, write,
         [self](std::string) {
             if (self)
                 self->setBusy(std::nullopt);
@@ -420,7 +418,7 @@ void SecondLookSectionModel::runStop(const SeriesTarget &target)
         return failed(realtime::ClientError::serverError({}));
     runCall<std::string>(
         m_toaster ? static_cast<QObject *>(m_toaster.data()) : static_cast<QObject *>(this),
-        m_backend->mutation(kDismissSeries, backend::BackendArgs().set("seriesId", target.seriesId)),
+        m_writes.dismissSeries(target.seriesId),
         [self, toaster, target](std::string) {
             if (self)
                 self->hide(target.id);
@@ -464,7 +462,7 @@ void SecondLookSectionModel::runRefund(const SeriesTarget &target)
     };
     runCall<MarkRefundResult>(
         m_toaster ? static_cast<QObject *>(m_toaster.data()) : static_cast<QObject *>(this),
-        m_backend->mutation<MarkRefundResult>(kMarkRefund, backend::BackendArgs().set("seriesId", target.seriesId)),
+        m_writes.markSeriesAsRefund(target.seriesId),
         [self, toaster, runs, backend, target, finish](MarkRefundResult result) {
             if (self)
                 self->hide(target.id);

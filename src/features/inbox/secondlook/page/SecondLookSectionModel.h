@@ -3,6 +3,7 @@
 #include "backend/facade/BackendArgs.h"
 #include "backend/records/AccountIssue.h"
 #include "features/inbox/records/SecondLookItem.h"
+#include "features/inbox/store/InboxWrites.h"
 #include "features/ledgerkit/recurring/page/RecurringDialogModel.h"
 #include "ui/page/SectionObject.h"
 #include "platform/listmodel/KeyedList.h"
@@ -116,10 +117,10 @@ class SecondLookSectionModel
     Q_PROPERTY(bool canEdit READ canEdit NOTIFY canEditChanged FINAL)
 
 public:
-    static constexpr const char *kDismissSeries = "recurring:dismissSeries";
-    static constexpr const char *kMarkRefund = "recurring:markSeriesAsRefund";
-    static constexpr const char *kConfirmPostedAmount = "accountChecks:confirmPostedAmount";
-    static constexpr const char *kAcknowledge = "accountChecks:acknowledge";
+    static constexpr const char *kDismissSeries = InboxWrites::kDismissSeries;
+    static constexpr const char *kMarkRefund = InboxWrites::kMarkRefund;
+    static constexpr const char *kConfirmPostedAmount = InboxWrites::kConfirmPostedAmount;
+    static constexpr const char *kAcknowledge = InboxWrites::kAcknowledge;
     static constexpr qreal kDialogWidth = 512;
 
     using Clock = std::function<std::chrono::system_clock::time_point()>;
@@ -136,6 +137,7 @@ public:
         backend::ReviewQueueModel *review = nullptr;
         // Today, for the rows' days; none: the system clock.
         Clock now = {};
+        household::HouseholdWrites writes = {};
     };
 
     // The series a dialog is open for.
@@ -202,12 +204,13 @@ private:
     void runSeriesAction(DialogKind kind);
     void runStop(const SeriesTarget &target);
     void runRefund(const SeriesTarget &target);
-    void runIssueAction(const std::string &issueId, const char *function, backend::BackendArgs args);
+    void runIssueAction(const std::string &issueId, InboxWrites::Write write);
     void closeDialog(DialogKind kind);
     void hide(const std::string &id);
     void show(const std::string &id);
 
     QPointer<backend::BackendCalls> m_backend;
+    InboxWrites m_writes;
     QPointer<shell::SettingsToaster> m_toaster;
     QPointer<RefileRunKeeper> m_runs;
     QPointer<navigation::SectionNavigator> m_navigator;

@@ -41,6 +41,7 @@ public:
 AccrualEditPanelModel::AccrualEditPanelModel(Dependencies dependencies, AccrualItem accrual, QObject *parent)
     : SectionObject(parent)
     , m_backend(dependencies.backend)
+    , m_writes(dependencies.backend, std::move(dependencies.writes))
     , m_toaster(dependencies.toaster)
     , m_accrual(std::move(accrual))
     , m_draft(accrualDraftOf(m_accrual, todayOf(dependencies.now)))
@@ -150,7 +151,7 @@ void AccrualEditPanelModel::save()
     QObject *keeper = m_toaster ? static_cast<QObject *>(m_toaster.data()) : static_cast<QObject *>(this);
     auto *inFlight = new SaveInFlight(keeper);
     QPointer<SaveInFlight> held(inFlight);
-    inFlight->subscription = m_backend->mutation(kUpdate, accrualUpdateArgs(m_accrual.id.str(), sent))
+    inFlight->subscription = m_writes.updateAccrual(accrualUpdateArgs(m_accrual.id.str(), sent))
                                  .subscribe(
                                      [self, toaster, sent, monthly](std::string) {
                                          if (toaster)

@@ -2,6 +2,7 @@
 
 #include "features/inbox/records/AccrualItem.h"
 #include "features/inbox/setaside/rules/AccrualEditRules.h"
+#include "features/inbox/store/InboxWrites.h"
 #include "ui/page/SectionObject.h"
 
 #include <QObject>
@@ -60,7 +61,7 @@ class AccrualEditPanelModel
     Q_PROPERTY(QVariantList frequencyOptions READ frequencyOptions CONSTANT FINAL)
 
 public:
-    static constexpr const char *kUpdate = "accruals:updateAccrual";
+    static constexpr const char *kUpdate = InboxWrites::kUpdateAccrual;
 
     using Clock = std::function<std::chrono::system_clock::time_point()>;
 
@@ -70,6 +71,7 @@ public:
         shell::SettingsToaster *toaster = nullptr;
         // Today's day for a due day that does not read; none: the system clock.
         Clock now = {};
+        household::HouseholdWrites writes = {};
     };
 
     AccrualEditPanelModel(Dependencies dependencies, AccrualItem accrual, QObject *parent = nullptr);
@@ -106,6 +108,7 @@ private:
     void toast(const QString &title, const QString &description, bool destructive);
 
     QPointer<backend::BackendCalls> m_backend;
+    InboxWrites m_writes;
     QPointer<shell::SettingsToaster> m_toaster;
     const AccrualItem m_accrual;
     AccrualDraft m_draft;

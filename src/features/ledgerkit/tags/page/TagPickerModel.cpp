@@ -172,10 +172,8 @@ void TagPickerModel::createTag()
     }
     const std::uint64_t generation = ++m_generation;
     setIsSavingTag(true);
-    backend::BackendArgs args;
-    args.set("name", name.toStdString()).set("color", m_newTagColorHex.toStdString());
     QPointer<TagPickerModel> self(this);
-    m_state->call = m_backend->mutation<records::BudgetTag>("tags:createTag", std::move(args))
+    m_state->call = m_writes.createTag(*m_backend, name.toStdString(), m_newTagColorHex.toStdString())
                         .subscribe(
                             [self, generation](records::BudgetTag tag) {
                                 if (!self || self->m_generation != generation)

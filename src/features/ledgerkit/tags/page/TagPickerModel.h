@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/ledgerkit/tags/store/TagWrites.h"
 #include "platform/listmodel/KeyedListModel.h"
 
 #include <QObject>
@@ -50,6 +51,8 @@ public:
 
     // The session facade whose tags are listed and through which tags are created.
     void setBackend(backend::AppDataSets *backend);
+    // What a new tag is sent through; none sends it as it is.
+    void setWrites(TagWrites writes) { m_writes = std::move(writes); }
 
     QVariantList tagList() const { return m_tagList; }
     void setTagList(const QVariantList &tags);
@@ -89,6 +92,7 @@ private:
     void setErrorMessage(const QString &message);
 
     QPointer<backend::AppDataSets> m_backend;
+    TagWrites m_writes;
     QMetaObject::Connection m_tagsConnection;
     QVariantList m_tagList;
     QString m_searchTerm;

@@ -49,6 +49,7 @@ SavingsAllocationModel::SavingsAllocationModel(Dependencies dependencies, std::s
                                                QObject *parent)
     : QObject(parent)
     , m_backend(dependencies.backend)
+    , m_writes(dependencies.backend, std::move(dependencies.writes))
     , m_locale(dependencies.locale)
     , m_canEdit(dependencies.canEdit)
     , m_transactionId(std::move(transactionId))
@@ -318,10 +319,8 @@ void SavingsAllocationModel::apply()
         allocations += backend::BackendArgs().set("goalId", line.goalId).set("amount", line.amount).toJson();
     }
     allocations += ']';
-    backend::BackendArgs args;
-    args.set("transactionId", m_transactionId).setRaw("allocations", std::move(allocations));
     QPointer<SavingsAllocationModel> self(this);
-    m_calls->run(m_backend->mutation("savingsGoals:allocateTransactionToGoals", std::move(args)),
+    m_calls->run(m_writes.allocateTransactionToGoals(m_transactionId, std::move(allocations)),
                  [self, sent](const std::optional<realtime::ClientError> &error) {
                      if (!self)
                          return;

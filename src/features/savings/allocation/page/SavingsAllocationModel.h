@@ -2,6 +2,7 @@
 
 #include "features/savings/allocation/records/SavingsAllocationRecords.h"
 #include "features/savings/allocation/rules/AllocationRules.h"
+#include "features/savings/allocation/store/AllocationWrites.h"
 #include "platform/listmodel/KeyedList.h"
 #include "platform/reactive/CancellableBag.h"
 
@@ -80,6 +81,7 @@ public:
         backend::BackendCalls *backend = nullptr;
         QLocale locale;
         bool canEdit = true;
+        household::HouseholdWrites writes = {};
     };
 
     SavingsAllocationModel(Dependencies dependencies, std::string transactionId, double depositAmount, QObject *parent = nullptr);
@@ -130,6 +132,7 @@ private:
     AllocationDraftRow *row(const QString &key);
 
     QPointer<backend::BackendCalls> m_backend;
+    AllocationWrites m_writes;
     QLocale m_locale;
     bool m_canEdit = true;
     std::string m_transactionId;

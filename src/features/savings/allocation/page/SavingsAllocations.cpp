@@ -23,7 +23,7 @@ QVariantMap SavingsAllocations::sectionProperties(transactionforms::DepositAlloc
 {
     if (!deposit)
         return {};
-    auto *model = new SavingsAllocationModel({m_backend, QLocale(), deposit->canEdit()}, deposit->transactionId().toStdString(),
+    auto *model = new SavingsAllocationModel({m_backend, QLocale(), deposit->canEdit(), household::HouseholdWrites(m_access.data())}, deposit->transactionId().toStdString(),
                                              deposit->amount());
     QPointer<transactionforms::DepositAllocation> source = deposit;
     QObject::connect(deposit, &transactionforms::DepositAllocation::changed, model, [model, source] {

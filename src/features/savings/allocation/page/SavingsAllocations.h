@@ -8,6 +8,10 @@ namespace fenlark::backend {
 class BackendCalls;
 }
 
+namespace fenlark::household {
+class HouseholdAccess;
+}
+
 namespace fenlark::savings {
 
 // What fills the transaction editor's allocation slot: the savings allocation section, made for
@@ -23,9 +27,12 @@ public:
     QUrl sectionUrl() const override;
     // {"model": the section's model, owned by the engine}.
     QVariantMap sectionProperties(transactionforms::DepositAllocation *deposit) override;
+    // The household's gate the section's write goes through.
+    void setAccess(household::HouseholdAccess *access) { m_access = access; }
 
 private:
     QPointer<backend::BackendCalls> m_backend;
+    QPointer<household::HouseholdAccess> m_access;
 };
 
 } // namespace fenlark::savings

@@ -34,7 +34,7 @@ HouseholdCategoryModel::HouseholdCategoryModel(Dependencies dependencies, QObjec
                 leave();
         },
         resubscribe});
-    m_income = std::make_unique<InvestmentIncomeModel>(InvestmentIncomeModel::Dependencies{dependencies.backend, dependencies.toaster});
+    m_income = std::make_unique<InvestmentIncomeModel>(InvestmentIncomeModel::Dependencies{dependencies.backend, dependencies.toaster, household::HouseholdWrites(m_access)});
     if (m_access)
         connect(m_access, &household::HouseholdAccess::changed, this, &HouseholdCategoryModel::accessChanged);
     accessChanged();

@@ -21,6 +21,7 @@ struct IncomeTexts
 InvestmentIncomeModel::InvestmentIncomeModel(Dependencies dependencies, QObject *parent)
     : QObject(parent)
     , m_backend(dependencies.backend)
+    , m_writes(dependencies.backend, std::move(dependencies.writes))
     , m_toaster(dependencies.toaster)
 {
 }
@@ -72,9 +73,7 @@ void InvestmentIncomeModel::toggle(bool value)
     m_isSaving = true;
     Q_EMIT changed();
     QPointer<InvestmentIncomeModel> self(this);
-    backend::BackendArgs args;
-    args.set("value", value);
-    m_save = m_backend->mutation("investmentActivity:setCountInvestmentIncome", std::move(args))
+    m_save = m_writes.setCountInvestmentIncome(value)
                  .subscribe([self](std::string) {
                                 if (!self)
                                     return;

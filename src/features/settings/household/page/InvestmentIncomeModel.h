@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
+#include "features/settings/household/store/InvestmentIncomeWrites.h"
 #include "platform/reactive/Cancellable.h"
 
 #include <cstdint>
@@ -36,6 +37,7 @@ public:
     {
         backend::BackendCalls *backend = nullptr;
         shell::SettingsToaster *toaster = nullptr;
+        household::HouseholdWrites writes = {};
     };
 
     explicit InvestmentIncomeModel(Dependencies dependencies, QObject *parent = nullptr);
@@ -56,6 +58,7 @@ Q_SIGNALS:
 
 private:
     QPointer<backend::BackendCalls> m_backend;
+    InvestmentIncomeWrites m_writes;
     QPointer<shell::SettingsToaster> m_toaster;
     rx::Cancellable m_feed;
     rx::Cancellable m_save;

@@ -13,9 +13,10 @@ const std::vector<records::BudgetCategory> kNoCategories;
 
 } // namespace
 
-AddTransactionModel::AddTransactionModel(backend::BackendSession *backend, QDate today, QObject *parent)
+AddTransactionModel::AddTransactionModel(backend::BackendSession *backend, QDate today, household::HouseholdWrites writes, QObject *parent)
     : QObject(parent)
     , m_backend(backend)
+    , m_writes(backend, std::move(writes))
 {
     m_state.transactionDate = today;
     if (m_backend) {
@@ -75,8 +76,7 @@ void AddTransactionModel::submit()
     auto *args = std::get_if<backend::BackendArgs>(&plan);
     if (!args || !m_backend)
         return;
-    m_work.add(backend::callsOf(m_backend)
-                   ->mutation("transactions:addTransaction", std::move(*args))
+    m_work.add(m_writes.addTransaction(std::move(*args))
                    .subscribe({}, [this](rx::Completion<realtime::ClientError> completion) {
                        m_state.isSaving = false;
                        if (completion.isFailure())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/transactionforms/store/TransactionFormWrites.h"
 #include "features/transactionforms/add/rules/AddTransactionState.h"
 #include "platform/reactive/CancellableBag.h"
 
@@ -20,7 +21,7 @@ class AddTransactionModel : public QObject
     Q_OBJECT
 
 public:
-    AddTransactionModel(backend::BackendSession *backend, QDate today, QObject *parent = nullptr);
+    AddTransactionModel(backend::BackendSession *backend, QDate today, household::HouseholdWrites writes = {}, QObject *parent = nullptr);
     ~AddTransactionModel() override;
 
     const AddTransactionState &state() const { return m_state; }
@@ -38,6 +39,7 @@ private:
     void householdChanged();
 
     backend::BackendSession *m_backend = nullptr;
+    TransactionFormWrites m_writes;
     AddTransactionState m_state;
     rx::CancellableBag m_work;
 };

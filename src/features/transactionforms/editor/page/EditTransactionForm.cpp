@@ -39,11 +39,12 @@ const std::vector<records::BudgetAccount> &noAccounts()
 } // namespace
 
 EditTransactionForm::EditTransactionForm(backend::BackendSession *backend, const records::BudgetTransaction &transaction,
-                                         QDate today, QObject *parent)
+                                         QDate today, household::HouseholdAccess *access, QObject *parent)
     : QObject(parent)
     , m_backend(backend)
     , m_today(today)
-    , m_model(std::make_unique<EditTransactionModel>(backend, transaction, today))
+    , m_access(access)
+    , m_model(std::make_unique<EditTransactionModel>(backend, transaction, today, household::HouseholdWrites(access)))
 {
     m_summary = new EditorSummary(this);
     m_category = new EditorCategory(this);
@@ -61,7 +62,7 @@ EditTransactionForm::EditTransactionForm(backend::BackendSession *backend, const
     });
     attachInvestment();
     m_showsTip = transaction.type.view() == "Expense" && !transaction.isPending.value_or(false);
-    m_tip = new TipDetailsModel(backend, transaction.id.str(), this);
+    m_tip = new TipDetailsModel(backend, transaction.id.str(), household::HouseholdWrites(access), this);
     m_deposit = new DepositAllocation(this);
     m_tipSection = new EditorTip(this);
     connect(m_tip, &TipDetailsModel::changed, this, &EditTransactionForm::refreshTip);
@@ -72,6 +73,7 @@ EditTransactionForm::EditTransactionForm(backend::BackendSession *backend, const
     });
     m_tagPicker = new transactions::TagPickerModel(this);
     m_tagPicker->setBackend(m_backend);
+    m_tagPicker->setWrites(transactions::TagWrites([writes = household::HouseholdWrites(access)] { return writes.refusal(); }));
     connect(m_tagPicker, &transactions::TagPickerModel::selectedTagIdsChanged, this, [this] {
         std::set<std::string> chosen;
         for (const QString &id : m_tagPicker->selectedTagIds())
@@ -118,7 +120,7 @@ void EditTransactionForm::attachInvestment()
                 self->refresh();
             });
         },
-        this);
+        household::HouseholdWrites(m_access.data()), this);
     connect(m_investment, &InvestmentActivityModel::changed, this, &EditTransactionForm::refresh);
     connect(m_investment, &InvestmentActivityModel::closeRequested, this, &EditTransactionForm::closeRequested);
 }
@@ -232,7 +234,8 @@ void EditTransactionForm::refreshTip()
     v.amountText = m_tip->amountText();
     v.hasTip = m_tip->hasTip();
     v.isBusy = m_tip->busy();
-    v.canConfirm = m_tip->canConfirm();
+    v.canConfirm = m_canEdit && m_tip->canConfirm();
+    v.canRemove = m_canEdit && !v.isBusy;
     v.error = m_tip->error();
     m_tipSection->set(std::move(v));
 }
@@ -298,7 +301,7 @@ void EditTransactionForm::refresh()
         v.showsTransferButton = s.showsTransferButton;
         v.transferButtonEnabled = m_canEdit && s.transferButtonEnabled;
         v.showsRecurringButton = s.showsRecurringButton;
-        v.recurringButtonEnabled = s.recurringButtonEnabled;
+        v.recurringButtonEnabled = m_canEdit && s.recurringButtonEnabled;
         v.recurringSelected = s.recurringSelected;
         m_actions->set(std::move(v));
     }
@@ -336,8 +339,8 @@ void EditTransactionForm::refresh()
         v.isCreateSelected = choice && choice->kind == TransferLinkChoice::Kind::Create;
         v.linkButtonTitle = editor::linkButtonTitle(state);
         v.isLinking = state.isLinkingTransfer;
-        v.isLinkButtonEnabled = !state.isLinkingTransfer && !state.isSaving;
-        v.canConvert = storedTransfer && !state.isSaving && !state.isConvertingTransfer;
+        v.isLinkButtonEnabled = m_canEdit && !state.isLinkingTransfer && !state.isSaving;
+        v.canConvert = m_canEdit && storedTransfer && !state.isSaving && !state.isConvertingTransfer;
         v.isConverting = state.isConvertingTransfer;
         v.showsConvertButton = v.canConvert || v.isConverting;
         v.convertMessage = qstr(editor::convertConfirmationMessage(state));
@@ -373,6 +376,7 @@ void EditTransactionForm::refresh()
             v.subtitle = m_investment->subtitle();
             v.buttonTitle = m_investment->buttonTitle();
             v.isCountingInBudget = m_investment->isConverting();
+            v.canCountInBudget = m_canEdit && !v.isCountingInBudget;
         }
         m_investmentSection->set(std::move(v));
     }
@@ -641,6 +645,7 @@ void EditTransactionForm::setCanEdit(bool canEdit)
     if (canEdit == m_canEdit)
         return;
     m_canEdit = canEdit;
+    refreshTip();
     refresh();
 }
 
@@ -735,19 +740,19 @@ void EditTransactionForm::setTipAmountText(const QString &text)
 
 void EditTransactionForm::confirmTip()
 {
-    if (m_showsTip && m_tip->canConfirm())
+    if (m_canEdit && m_showsTip && m_tip->canConfirm())
         m_tip->confirm();
 }
 
 void EditTransactionForm::removeTip()
 {
-    if (m_showsTip && m_tip->hasTip() && !m_tip->busy())
+    if (m_canEdit && m_showsTip && m_tip->hasTip() && !m_tip->busy())
         m_tip->remove();
 }
 
 void EditTransactionForm::countInBudget()
 {
-    if (m_investment)
+    if (m_canEdit && m_investment)
         m_investment->countInBudget();
 }
 

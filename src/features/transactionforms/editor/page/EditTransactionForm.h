@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -15,6 +16,10 @@
 
 namespace fenlark::backend {
 class BackendSession;
+}
+
+namespace fenlark::household {
+class HouseholdAccess;
 }
 
 namespace fenlark::records {
@@ -101,8 +106,9 @@ public:
     Q_ENUM(Field)
 
 public:
+    // The writes go through the household's gate of `access`; none lets them go, for the backend to judge.
     EditTransactionForm(backend::BackendSession *backend, const records::BudgetTransaction &transaction, QDate today,
-                        QObject *parent = nullptr);
+                        household::HouseholdAccess *access = nullptr, QObject *parent = nullptr);
     ~EditTransactionForm() override;
 
     FormKind formKind() const { return m_formKind; }
@@ -207,6 +213,7 @@ private:
 
     backend::BackendSession *m_backend = nullptr;
     QDate m_today;
+    QPointer<household::HouseholdAccess> m_access;
     std::unique_ptr<EditTransactionModel> m_model;
     InvestmentActivityModel *m_investment = nullptr;
     TipDetailsModel *m_tip = nullptr;

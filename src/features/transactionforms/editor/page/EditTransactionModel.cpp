@@ -14,9 +14,10 @@ namespace fenlark::transactionforms {
 using realtime::ClientError;
 
 EditTransactionModel::EditTransactionModel(backend::BackendSession *backend, const records::BudgetTransaction &transaction,
-                                           QDate today, QObject *parent)
+                                           QDate today, household::HouseholdWrites writes, QObject *parent)
     : QObject(parent)
     , m_backend(backend)
+    , m_writes(backend, std::move(writes))
     , m_state(editor::startState(transaction, today))
 {
 }
@@ -98,7 +99,7 @@ void EditTransactionModel::linkToSeries(const std::string &seriesId, std::functi
     if (!m_backend)
         return;
     auto result = std::make_shared<std::optional<records::RecurringLinkTransactionResult>>();
-    m_work.add(m_backend->linkTransactionToSeries(m_state.transaction.id.str(), seriesId)
+    m_work.add(m_writes.linkToSeries(m_state.transaction.id.str(), seriesId)
                    .subscribe([result](records::RecurringLinkTransactionResult value) { *result = std::move(value); },
                               [this, result, seriesId, done](rx::Completion<ClientError> completion) {
                                   if (completion.isFailure()) {
@@ -133,7 +134,7 @@ void EditTransactionModel::createSeries(const std::string &kind, const std::stri
     if (!m_backend)
         return;
     auto result = std::make_shared<std::optional<records::RecurringCreateFromTransactionResult>>();
-    m_work.add(m_backend->createSeriesFromTransaction(m_state.transaction.id.str(), kind, cadence)
+    m_work.add(m_writes.createSeries(m_state.transaction.id.str(), kind, cadence)
                    .subscribe([result](records::RecurringCreateFromTransactionResult value) { *result = std::move(value); },
                               [this, result, done](rx::Completion<ClientError> completion) {
                                   if (completion.isFailure() || !*result) {
@@ -190,7 +191,7 @@ void EditTransactionModel::save()
         changed();
         if (!m_backend)
             return;
-        m_work.add(m_backend->updateTransaction(std::get<backend::TransactionEdit>(std::move(plan)))
+        m_work.add(m_writes.updateTransaction(std::get<backend::TransactionEdit>(std::move(plan)))
                        .subscribe({}, [this](rx::Completion<ClientError> completion) { finishSave(completion, false); }));
         return;
     }
@@ -208,8 +209,7 @@ void EditTransactionModel::save()
         changed();
         if (!m_backend)
             return;
-        m_work.add(backend::callsOf(m_backend)
-                       ->mutation("transactions:updateTransferTransaction", std::get<backend::BackendArgs>(std::move(*plan)))
+        m_work.add(m_writes.updateTransfer(std::get<backend::BackendArgs>(std::move(*plan)))
                        .subscribe({}, [this](rx::Completion<ClientError> completion) { finishSave(completion, true); }));
         return;
     }
@@ -237,7 +237,7 @@ void EditTransactionModel::deleteTransaction()
     m_state.isDeleting = true;
     m_state.errorMessage.reset();
     changed();
-    m_work.add(m_backend->deleteTransaction(m_state.transaction.id.str())
+    m_work.add(m_writes.deleteTransaction(m_state.transaction.id.str())
                    .subscribe({}, [this](rx::Completion<ClientError> completion) {
                        if (!completion.isFailure()) {
                            // The form stays disabled until it goes.
@@ -250,16 +250,15 @@ void EditTransactionModel::deleteTransaction()
                    }));
 }
 
-void EditTransactionModel::runTransferChange(bool EditTransactionState::*busy, std::string name, std::string notice,
-                                             std::optional<backend::BackendArgs> arguments)
+void EditTransactionModel::runTransferChange(bool EditTransactionState::*busy, std::function<TransactionFormWrites::Write()> write,
+                                             std::string notice)
 {
     if (m_state.*busy || m_state.isSaving || m_state.isDeleting || !m_backend)
         return;
     m_state.*busy = true;
     m_state.errorMessage.reset();
     changed();
-    auto args = arguments ? std::move(*arguments) : backend::BackendArgs().set("transactionId", m_state.transaction.id.str());
-    m_work.add(backend::callsOf(m_backend)->mutation(std::move(name), std::move(args)).subscribe({}, [this, busy, notice](rx::Completion<ClientError> completion) {
+    m_work.add(write().subscribe({}, [this, busy, notice](rx::Completion<ClientError> completion) {
         m_state.*busy = false;
         if (completion.isFailure())
             m_state.errorMessage = editor::actionErrorMessage(completion.error());
@@ -271,13 +270,13 @@ void EditTransactionModel::runTransferChange(bool EditTransactionState::*busy, s
 
 void EditTransactionModel::markAsTransfer()
 {
-    runTransferChange(&EditTransactionState::isMarkingTransfer, "transferMatch:markAsTransfer",
+    runTransferChange(&EditTransactionState::isMarkingTransfer, [this] { return m_writes.markAsTransfer(m_state.transaction.id.str()); },
                       editor::transferChangeNotice(editor::TransferChange::Marked, {}));
 }
 
 void EditTransactionModel::convertToRegular()
 {
-    runTransferChange(&EditTransactionState::isConvertingTransfer, "transferMatch:unmarkTransfer",
+    runTransferChange(&EditTransactionState::isConvertingTransfer, [this] { return m_writes.unmarkTransfer(m_state.transaction.id.str()); },
                       editor::transferChangeNotice(editor::TransferChange::Converted, {}));
 }
 
@@ -288,9 +287,11 @@ void EditTransactionModel::linkTransfer()
     if (!choice || accountId.empty())
         return;
     const std::string counterpart = editor::counterpartAccountName(accountId, m_backend ? m_backend->accounts() : std::vector<records::BudgetAccount>{});
-    runTransferChange(&EditTransactionState::isLinkingTransfer, "transferMatch:linkTransferToAccount",
-                      editor::transferChangeNotice(editor::TransferChange::Linked, counterpart),
-                      editor::linkArguments(m_state.transaction.id.str(), accountId, *choice));
+    runTransferChange(&EditTransactionState::isLinkingTransfer,
+                      [this, args = editor::linkArguments(m_state.transaction.id.str(), accountId, *choice)] {
+                          return m_writes.linkTransferToAccount(args);
+                      },
+                      editor::transferChangeNotice(editor::TransferChange::Linked, counterpart));
 }
 
 void EditTransactionModel::finishTransferChange(std::string notice)

@@ -2,6 +2,7 @@
 
 #include "backend/facade/BackendArgs.h"
 #include "features/transactionforms/editor/rules/EditTransactionState.h"
+#include "features/transactionforms/store/TransactionFormWrites.h"
 #include "platform/reactive/Cancellable.h"
 #include "platform/reactive/CancellableBag.h"
 
@@ -39,7 +40,7 @@ class EditTransactionModel : public QObject
 
 public:
     EditTransactionModel(backend::BackendSession *backend, const records::BudgetTransaction &transaction, QDate today,
-                         QObject *parent = nullptr);
+                         household::HouseholdWrites writes = {}, QObject *parent = nullptr);
     ~EditTransactionModel() override;
 
     const EditTransactionState &state() const { return m_state; }
@@ -84,12 +85,12 @@ private:
     // The end of a save: its error kept in the form, or the panel closed (after asking for the
     // history again when the save changed more than the loaded row).
     void finishSave(const rx::Completion<realtime::ClientError> &completion, bool refreshesHistory);
-    // Marks, pairs or unmarks: the transaction's id alone unless other arguments are given.
-    void runTransferChange(bool EditTransactionState::*busy, std::string name, std::string notice,
-                           std::optional<backend::BackendArgs> arguments = std::nullopt);
+    // Marks, pairs or unmarks: `write` makes the call once nothing else is running.
+    void runTransferChange(bool EditTransactionState::*busy, std::function<TransactionFormWrites::Write()> write, std::string notice);
     void changed();
 
     backend::BackendSession *m_backend = nullptr;
+    TransactionFormWrites m_writes;
     EditTransactionState m_state;
     std::function<void(const records::BudgetTransaction &)> m_onConverted;
     rx::CancellableBag m_work;

@@ -199,6 +199,7 @@ struct EditorTipValues
     FENLARK_VALUE(bool, hasTip);
     FENLARK_VALUE(bool, isBusy);
     FENLARK_VALUE(bool, canConfirm);
+    FENLARK_VALUE(bool, canRemove);
     FENLARK_VALUE(QString, error);
     bool operator==(const EditorTipValues &) const = default;
 };
@@ -214,6 +215,7 @@ struct EditorInvestmentValues
     FENLARK_VALUE(QString, subtitle);
     FENLARK_VALUE(QString, buttonTitle);
     FENLARK_VALUE(bool, isCountingInBudget);
+    FENLARK_VALUE(bool, canCountInBudget);
     bool operator==(const EditorInvestmentValues &) const = default;
 };
 

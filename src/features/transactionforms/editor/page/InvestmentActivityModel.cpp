@@ -17,9 +17,10 @@ QString formatActivityDate(const QString &text)
 
 InvestmentActivityModel::InvestmentActivityModel(backend::BackendSession *backend, records::BudgetTransaction transaction,
                                                  std::function<void(const records::BudgetTransaction &)> onConverted,
-                                                 QObject *parent)
+                                                 household::HouseholdWrites writes, QObject *parent)
     : QObject(parent)
     , m_backend(backend)
+    , m_writes(backend, std::move(writes))
     , m_transaction(std::move(transaction))
     , m_onConverted(std::move(onConverted))
 {
@@ -46,9 +47,7 @@ void InvestmentActivityModel::countInBudget()
     m_isConverting = true;
     m_errorMessage.clear();
     Q_EMIT changed();
-    m_work.add(backend::callsOf(m_backend)
-                   ->mutation("investmentActivity:countInBudget",
-                              backend::BackendArgs().set("transactionId", m_transaction.id.str()))
+    m_work.add(m_writes.countInBudget(m_transaction.id.str())
                    .subscribe({}, [this](rx::Completion<realtime::ClientError> completion) {
                        m_isConverting = false;
                        if (completion.isFailure())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/records/BudgetTransaction.h"
+#include "features/transactionforms/store/TransactionFormWrites.h"
 #include "platform/reactive/CancellableBag.h"
 
 #include <QObject>
@@ -31,7 +32,8 @@ class InvestmentActivityModel : public QObject
 
 public:
     InvestmentActivityModel(backend::BackendSession *backend, records::BudgetTransaction transaction,
-                            std::function<void(const records::BudgetTransaction &)> onConverted, QObject *parent = nullptr);
+                            std::function<void(const records::BudgetTransaction &)> onConverted,
+                            household::HouseholdWrites writes = {}, QObject *parent = nullptr);
     ~InvestmentActivityModel() override;
 
     bool isConverting() const { return m_isConverting; }
@@ -49,6 +51,7 @@ Q_SIGNALS:
 
 private:
     backend::BackendSession *m_backend = nullptr;
+    TransactionFormWrites m_writes;
     records::BudgetTransaction m_transaction;
     std::function<void(const records::BudgetTransaction &)> m_onConverted;
     bool m_isConverting = false;

@@ -20,9 +20,11 @@ std::optional<double> parseTipAmount(const QString &text)
     return value;
 }
 
-TipDetailsModel::TipDetailsModel(backend::BackendSession *backend, std::string transactionId, QObject *parent)
+TipDetailsModel::TipDetailsModel(backend::BackendSession *backend, std::string transactionId, household::HouseholdWrites writes,
+                                 QObject *parent)
     : QObject(parent)
     , m_backend(backend)
+    , m_writes(backend, std::move(writes))
     , m_transactionId(std::move(transactionId))
 {
 }
@@ -98,15 +100,7 @@ void TipDetailsModel::save(std::optional<double> amount)
     m_busy = true;
     m_error.clear();
     Q_EMIT changed();
-    backend::BackendArgs args;
-    args.set("transactionId", m_transactionId);
-    // A removal sends the key with null.
-    if (amount)
-        args.set("amount", *amount);
-    else
-        args.setNull("amount");
-    m_work.add(backend::callsOf(m_backend)
-                   ->mutation("transactionTips:set", args)
+    m_work.add(m_writes.setTip(m_transactionId, amount)
                    .subscribe({}, [this](rx::Completion<realtime::ClientError> completion) {
                        if (completion.isFailure()) {
                            // The backend's own text is not shown.

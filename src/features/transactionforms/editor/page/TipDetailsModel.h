@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/records/RecordFields.h"
+#include "features/transactionforms/store/TransactionFormWrites.h"
 #include "platform/reactive/CancellableBag.h"
 
 #include <QObject>
@@ -50,7 +51,8 @@ class TipDetailsModel : public QObject
     Q_PROPERTY(QString error READ error NOTIFY changed FINAL)
 
 public:
-    TipDetailsModel(backend::BackendSession *backend, std::string transactionId, QObject *parent = nullptr);
+    TipDetailsModel(backend::BackendSession *backend, std::string transactionId, household::HouseholdWrites writes = {},
+                    QObject *parent = nullptr);
     ~TipDetailsModel() override;
 
     QString summary() const;
@@ -76,6 +78,7 @@ private:
     void save(std::optional<double> amount);
 
     backend::BackendSession *m_backend = nullptr;
+    TransactionFormWrites m_writes;
     std::string m_transactionId;
     std::optional<TransactionTip> m_tip;
     bool m_expanded = false;

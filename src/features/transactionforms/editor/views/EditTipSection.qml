@@ -72,7 +72,7 @@ Column {
                 title: qsTr("Remove tip")
                 size: WebButtonStyle.Sm
                 variant: WebButtonStyle.Outline
-                isDisabled: section.tip.values.isBusy
+                isDisabled: !section.tip.values.canRemove
                 onAction: section.form.removeTip()
             }
         }

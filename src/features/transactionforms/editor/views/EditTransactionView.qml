@@ -252,7 +252,7 @@ FocusScope {
                 title: root.form.investment.values.buttonTitle
                 icon: "circle-plus"
                 isBusy: root.form.investment.values.isCountingInBudget
-                isDisabled: root.form.investment.values.isCountingInBudget
+                isDisabled: !root.form.investment.values.canCountInBudget
                 onAction: root.form.countInBudget()
             }
         }

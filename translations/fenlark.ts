@@ -6583,6 +6583,13 @@
     </message>
 </context>
 <context>
+    <name>HouseholdWrites</name>
+    <message>
+        <source>The backend is not available.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ImportDetailsView</name>
     <message>
         <source>Done</source>
@@ -10044,6 +10051,33 @@ Excludes it from spending &amp; income.</source>
     </message>
 </context>
 <context>
+    <name>MonthCloseView</name>
+    <message>
+        <source>Close the month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No transactions this month.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From earlier months</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t close the month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MonthInsights</name>
     <message>
         <source>%1% above</source>
@@ -10209,33 +10243,6 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>showing most recent</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>MonthlyCloseView</name>
-    <message>
-        <source>Close the month</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This month</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No transactions this month.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>From earlier months</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t close the month</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OK</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

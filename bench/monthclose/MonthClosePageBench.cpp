@@ -7,7 +7,7 @@
 
 #include "backend/records/AutomaticBankCheck.h"
 #include "backend/records/ReconciliationDetail.h"
-#include "features/monthclose/page/MonthlyCloseModel.h"
+#include "features/monthclose/page/MonthCloseModel.h"
 #include "platform/listmodel/KeyedList.h"
 
 #include <benchmark/benchmark.h>
@@ -72,7 +72,7 @@ void BM_MarkLands_6000Rows(benchmark::State &state)
 {
     bench::ensureApp();
     PushedCalls calls;
-    MonthlyCloseModel model({&calls, nullptr, "a1", QStringLiteral("2025-02"), [] { return QDateTime(QDate(2025, 3, 15), QTime(12, 0)); }, {}});
+    MonthCloseModel model({&calls, nullptr, "a1", QStringLiteral("2025-02"), [] { return QDateTime(QDate(2025, 3, 15), QTime(12, 0)); }, {}});
     const records::AnyValue details[] = {bench::decoded(detailType(), detailJson(1)), bench::decoded(detailType(), detailJson(2))};
     if (!details[0] || !details[1])
         return state.SkipWithError("the reconciliation did not decode");

@@ -1,5 +1,6 @@
 #include "localbackend/LocalBackend.h"
 
+#include "localbackend/functions/monthclose/CloseReadinessFunctions.h"
 #include "localbackend/functions/monthclose/MonthCloseFunctions.h"
 #include "localbackend/functions/inbox/AccrualFunctions.h"
 #include "localbackend/functions/assistant/AssistantFunctions.h"
@@ -139,6 +140,7 @@ LocalBackend::LocalBackend(Options options, QObject *parent)
     registerInsightsFunctions(*m_functions);
     registerCashFlowIntelFunctions(*m_functions);
     registerMonthCloseFunctions(*m_functions);
+    registerCloseReadinessFunctions(*m_functions);
 }
 
 LocalBackend::~LocalBackend() { stop(); }

@@ -11,7 +11,7 @@ void registerMonthClose(shell::FeatureRegistry &registry)
     // slot and this feature fills it, so accounts draws the panel without linking the month
     // close: the two meet only through accounts' exports.
     registry.whenProvided<accounts::AccountDetailPanels>([](accounts::AccountDetailPanels &panels) {
-        panels.setMonthlyClose(QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/MonthClose/MonthlyClosePanel.qml")));
+        panels.setMonthClose(QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/MonthClose/MonthClosePanel.qml")));
     });
 }
 

@@ -289,7 +289,7 @@ TEST(AccountDetailScreenModelTest, PanelsAndReconnect)
     const struct { void (AccountDetailScreenModel::*open)(); AccountDetailScreenModel::Panel panel; } cases[] = {
         {&AccountDetailScreenModel::editAccount, AccountDetailScreenModel::Panel::EditAccount},
         {&AccountDetailScreenModel::updateValue, AccountDetailScreenModel::Panel::UpdateValue},
-        {&AccountDetailScreenModel::openMonthlyClose, AccountDetailScreenModel::Panel::MonthlyClose},
+        {&AccountDetailScreenModel::openMonthClose, AccountDetailScreenModel::Panel::MonthClose},
     };
     for (const auto &c : cases) {
         (screen.model.get()->*c.open)();

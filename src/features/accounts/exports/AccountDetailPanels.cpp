@@ -9,12 +9,12 @@ AccountDetailPanels::AccountDetailPanels(QObject *parent)
 
 AccountDetailPanels::~AccountDetailPanels() = default;
 
-void AccountDetailPanels::setMonthlyClose(const QUrl &view)
+void AccountDetailPanels::setMonthClose(const QUrl &view)
 {
-    if (view == m_monthlyClose)
+    if (view == m_monthClose)
         return;
-    m_monthlyClose = view;
-    Q_EMIT monthlyCloseChanged();
+    m_monthClose = view;
+    Q_EMIT monthCloseChanged();
 }
 
 void AccountDetailPanels::setHoldingsSection(const QUrl &view)

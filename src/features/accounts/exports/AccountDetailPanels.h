@@ -19,7 +19,7 @@ class AccountDetailPanels : public QObject
     QML_ELEMENT
     QML_UNCREATABLE("The accounts feature provides its panels.")
     // The view shown in the month close panel; empty while no feature brought one.
-    Q_PROPERTY(QUrl monthlyClose READ monthlyClose NOTIFY monthlyCloseChanged FINAL)
+    Q_PROPERTY(QUrl monthClose READ monthClose NOTIFY monthCloseChanged FINAL)
     // The holdings section of a synced investment account; empty while no feature brought one.
     Q_PROPERTY(QUrl holdingsSection READ holdingsSection NOTIFY holdingsSectionChanged FINAL)
 
@@ -27,21 +27,21 @@ public:
     explicit AccountDetailPanels(QObject *parent = nullptr);
     ~AccountDetailPanels() override;
 
-    QUrl monthlyClose() const { return m_monthlyClose; }
-    void setMonthlyClose(const QUrl &view);
+    QUrl monthClose() const { return m_monthClose; }
+    void setMonthClose(const QUrl &view);
     QUrl holdingsSection() const { return m_holdingsSection; }
     void setHoldingsSection(const QUrl &view);
 
     Q_INVOKABLE void requestClose() { Q_EMIT closeRequested(); }
 
 Q_SIGNALS:
-    void monthlyCloseChanged();
+    void monthCloseChanged();
     void holdingsSectionChanged();
     // A panel's content asks the screen to close its panel.
     void closeRequested();
 
 private:
-    QUrl m_monthlyClose;
+    QUrl m_monthClose;
     QUrl m_holdingsSection;
 };
 

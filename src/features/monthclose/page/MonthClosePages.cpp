@@ -4,7 +4,7 @@
 #include "backend/facade/BackendSession.h"
 #include "backend/facade/ReviewQueueModel.h"
 #include "features/household/exports/HouseholdAccess.h"
-#include "features/monthclose/page/MonthlyCloseModel.h"
+#include "features/monthclose/page/MonthCloseModel.h"
 #include "platform/core/Clock.h"
 #include "shell/AuthenticatedShell.h"
 #include "shell/FeatureRegistry.h"
@@ -13,19 +13,19 @@
 
 namespace fenlark::monthclose {
 
-MonthlyCloseModel *MonthClosePages::make(shell::AuthenticatedShell *shell, shell::SessionPageStores *stores, const QString &accountId,
-                                         QObject *owner) const
+MonthCloseModel *MonthClosePages::make(shell::AuthenticatedShell *shell, shell::SessionPageStores *stores, const QString &accountId,
+                                       QObject *owner) const
 {
     backend::BackendCalls *calls = stores ? stores->session()->calls() : nullptr;
     if (!shell || !calls || accountId.isEmpty())
         return nullptr;
-    MonthlyCloseModel::Dependencies dependencies;
+    MonthCloseModel::Dependencies dependencies;
     dependencies.calls = calls;
     dependencies.access = shell->features().provided().get<household::HouseholdAccess>();
     dependencies.review = stores->backend() ? &stores->backend()->review() : nullptr;
     dependencies.accountId = accountId.toStdString();
     dependencies.now = [clock = shell->features().services().clock] { return clock->now(); };
-    return new MonthlyCloseModel(std::move(dependencies), owner);
+    return new MonthCloseModel(std::move(dependencies), owner);
 }
 
 } // namespace fenlark::monthclose

@@ -11,7 +11,7 @@ class SessionPageStores;
 
 namespace fenlark::monthclose {
 
-class MonthlyCloseModel;
+class MonthCloseModel;
 
 // Makes the month close of one account from what the window shell gives every panel: the
 // page session's calls, the household's access object and the shell's timers.
@@ -20,7 +20,7 @@ class MonthClosePages : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_MOC_INCLUDE("features/monthclose/page/MonthlyCloseModel.h")
+    Q_MOC_INCLUDE("features/monthclose/page/MonthCloseModel.h")
     Q_MOC_INCLUDE("shell/AuthenticatedShell.h")
     Q_MOC_INCLUDE("shell/SessionPageStores.h")
 
@@ -32,9 +32,9 @@ public:
 
     // Owned by `owner` (the panel), on the month before the current one; null without a shell,
     // stores or account.
-    Q_INVOKABLE fenlark::monthclose::MonthlyCloseModel *make(fenlark::shell::AuthenticatedShell *shell,
-                                                            fenlark::shell::SessionPageStores *stores, const QString &accountId,
-                                                            QObject *owner) const;
+    Q_INVOKABLE fenlark::monthclose::MonthCloseModel *make(fenlark::shell::AuthenticatedShell *shell,
+                                                           fenlark::shell::SessionPageStores *stores, const QString &accountId,
+                                                           QObject *owner) const;
 };
 
 } // namespace fenlark::monthclose

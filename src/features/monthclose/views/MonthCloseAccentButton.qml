@@ -24,6 +24,8 @@ Rectangle {
     color: button.prominent ? Theme.brand.accent : Theme.cardFill
     border.width: button.prominent ? 0 : Kit.hairlineWidth
     border.color: Theme.hairline
+    // Inactive is disabled too, so that nothing under it takes a click or reads as offered.
+    enabled: button.active
     opacity: button.active || !button.prominent ? 1 : Kit.disabledOpacity
     Accessible.role: Accessible.Button
     Accessible.name: button.title
@@ -57,7 +59,6 @@ Rectangle {
     }
     MouseArea {
         anchors.fill: parent
-        enabled: button.active
         cursorShape: enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
         onClicked: button.clicked()
     }

@@ -9,7 +9,7 @@ import Fenlark.MonthClose
 Rectangle {
     id: bar
 
-    required property MonthlyCloseModel model
+    required property MonthCloseModel model
 
     objectName: "monthclose-month-bar"
     implicitWidth: buttons.implicitWidth + 2 * MonthCloseMetrics.monthBarPadding

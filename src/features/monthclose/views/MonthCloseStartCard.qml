@@ -9,7 +9,7 @@ import Fenlark.MonthClose
 MonthCloseCard {
     id: card
 
-    required property MonthlyCloseModel model
+    required property MonthCloseModel model
 
     objectName: "monthclose-start"
 

@@ -10,7 +10,7 @@ import Fenlark.MonthClose
 MonthCloseCard {
     id: card
 
-    required property MonthlyCloseModel model
+    required property MonthCloseModel model
 
     objectName: "monthclose-detail"
     contentSpacing: MonthCloseMetrics.detailSpacing

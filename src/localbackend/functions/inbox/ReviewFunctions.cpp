@@ -10,7 +10,6 @@
 #include "localbackend/functions/inbox/TransferMatchFunctions.h"
 #include "localbackend/store/DocumentSums.h"
 #include "localbackend/store/JsonText.h"
-#include "localbackend/functions/Wording.h"
 
 #include <QDate>
 #include <QJsonArray>
@@ -25,13 +24,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace fenlark::localbackend {
 
 namespace {
-
-
-QString monthLabel(const QString &key)
-{
-    const QDate d = QDate::fromString(key + u"-01"_s, u"yyyy-MM-dd"_s);
-    return d.isValid() ? wording::date(d, u"MMMM yyyy"_s) : key;
-}
 
 DocumentQuery reviewItems(const CallContext &ctx, const QString &status)
 {
@@ -77,39 +69,6 @@ TextResult getReviewQueue(CallContext &ctx, const QJsonObject &args)
                                 "isPending", "merchantName", "month", "reviewStatus", "type"})
             copy(key);
     });
-}
-
-FunctionResult getCloseReadiness(CallContext &ctx, const QJsonObject &args)
-{
-    const QDate today = QDate::fromString(args.value(u"today"_s).toString(), u"yyyy-MM-dd"_s);
-    if (!today.isValid())
-        return Unexpected(FunctionFailure::refusal(u"INVALID_DATE"_s, u"today must be a yyyy-MM-dd date"_s));
-    const QString current = today.toString(u"yyyy-MM"_s);
-    const QString target = today.addMonths(-1).toString(u"yyyy-MM"_s);
-    const double pending = double(ctx.db.count(reviewItems(ctx, u"pending"_s)));
-    const QJsonArray steps{
-        QJsonObject{{u"key"_s, u"review"_s}, {u"label"_s, u"Review new transactions"_s},
-                    {u"detail"_s, pending > 0 ? u"%1 waiting"_s.arg(pending) : u"All reviewed"_s},
-                    {u"count"_s, pending}, {u"done"_s, pending == 0}, {u"blocking"_s, true}},
-        QJsonObject{{u"key"_s, u"reconcile"_s}, {u"label"_s, u"Reconcile accounts"_s},
-                    {u"detail"_s, u"Compare balances with statements"_s}, {u"count"_s, 0.0}, {u"done"_s, false},
-                    {u"blocking"_s, false}}};
-    const SealedMonths sealed = ctx.sealedMonths();
-    QJsonArray drifted;
-    for (const auto &drift : SealedMonths::drifted(ctx))
-        drifted.append(QJsonObject{{u"month"_s, drift.month}, {u"monthLabel"_s, monthLabel(drift.month)},
-                                   {u"driftedAt"_s, double(drift.at)}, {u"driftReason"_s, drift.reasons.join(u' ')}});
-    QJsonObject out{{u"currentMonth"_s, current}, {u"firstCloseableMonth"_s, target},
-                    {u"targetMonth"_s, target}, {u"targetMonthLabel"_s, monthLabel(target)},
-                    {u"sealedStreak"_s, double(sealed.sealedStreak())}, {u"historyComplete"_s, true},
-                    {u"driftedMonths"_s, drifted}, {u"steps"_s, steps},
-                    {u"allBlockingDone"_s, pending == 0}, {u"allDone"_s, false},
-                    {u"requireSignoffs"_s, false}, {u"missingSignoffMemberIds"_s, QJsonArray()},
-                    {u"viewerHasSignedOff"_s, false}, {u"catchUpCandidates"_s, QJsonArray()},
-                    {u"catchUpTruncated"_s, false}};
-    if (const QString through = sealed.sealedThrough(); !through.isEmpty())
-        out.insert(u"sealedThrough"_s, through);
-    return QJsonValue(out);
 }
 
 FunctionResult listRules(CallContext &ctx, const QJsonObject &)
@@ -236,7 +195,6 @@ void registerReviewFunctions(FunctionTable &t)
     t.add(u"review:getReviewQueue"_s, textQuery({{u"status"_s, ArgKind::String}, paginationArg()}, getReviewQueue));
     t.add(u"review:listRules"_s, query({}, listRules));
     t.add(u"review:getSecondLook"_s, query({{u"month"_s, ArgKind::String}}, getSecondLook));
-    t.add(u"monthlyClose:getCloseReadiness"_s, query({{u"today"_s, ArgKind::String}}, getCloseReadiness));
     const ArgSpec transactionId{u"transactionId"_s, ArgKind::String};
     const ArgSpec categoryId{u"categoryId"_s, ArgKind::String};
     t.add(u"review:confirmTransaction"_s,

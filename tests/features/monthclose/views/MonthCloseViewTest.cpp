@@ -6,12 +6,14 @@
 #include "../../../backend/facade/StoreHarness.h"
 #include "../../accounts/AccountsFixtures.h"
 #include "../../accounts/FakeAccountDetailServices.h"
+#include "support/FakeHouseholdAccess.h"
 #include "support/ViewWarnings.h"
+#include "support/WriteControls.h"
 
 #include "backend/facade/AccountDetailModel.h"
 #include "backend/facade/ReviewQueueModel.h"
 #include "backend/records/RecordCodec.h"
-#include "features/monthclose/page/MonthlyCloseModel.h"
+#include "features/monthclose/page/MonthCloseModel.h"
 #include "features/monthclose/rules/MonthKeys.h"
 #include "features/accounts/detail/page/AccountDetailScreenModel.h"
 #include "features/accounts/edit/page/EditAccountForm.h"
@@ -77,8 +79,10 @@ std::string detail(const char *status, double difference, int rows, bool bankRef
 // The screen of one account with its month close panel open, over a shell and stores of its own.
 struct World
 {
-    World()
+    explicit World(bool readOnly = false)
+        : access(readOnly)
     {
+        registry.provide<household::HouseholdAccess>(access);
         registry.provide<accounts::AccountDetailPanels>(panels);
         registerMonthClose(registry);
         shell::AuthenticatedShell::Dependencies d;
@@ -93,7 +97,7 @@ struct World
         services.automaticChecks = false;
         model = std::make_unique<AccountDetailScreenModel>(services, a, &accountDetail);
         model->setPanelHosts(&panels, appShell.get(), stores.get());
-        model->openMonthlyClose();
+        model->openMonthClose();
     }
 
     std::unique_ptr<QuickViewWindow> show(QSize size)
@@ -109,6 +113,7 @@ struct World
     }
 
     StoreHarness s;
+    fenlark::testing::FakeHouseholdAccess access;
     shell::FeatureRegistry registry;
     accounts::AccountDetailPanels panels;
     shell::PageStoreCatalog catalog;
@@ -232,6 +237,73 @@ TEST(MonthCloseView, MarksThePencilTheCloseAndClosingThePanel)
     EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
 }
 
+// Each control that writes, found by its name, as a member who writes and as a viewer: the viewer
+// is offered none of them (hidden, or drawn inactive), and a click on one sends nothing.
+TEST(MonthCloseView, AViewerIsOfferedNoWriteAndSendsNoneOnAClick)
+{
+    QuickViewEnvironment::get();
+    const fenlark::testing::ViewWarnings warnings;
+    const auto review = [](StoreHarness &s) {
+        s.send(kDetail, "null");
+        s.send(kCheck, R"({"state":"discrepancy","message":"Your bank balance differs from posted activity.","difference":42.17})");
+    };
+    const auto statement = [](StoreHarness &s) {
+        s.send(kDetail, "null");
+        s.send(kCheck, R"({"state":"unavailable","message":"This account isn't linked to a bank."})");
+    };
+    const auto balanced = [](StoreHarness &s) {
+        s.send(kDetail, detail("open", 0, 4));
+        s.send(kCheck, "null");
+    };
+    const auto drifted = [](StoreHarness &s) {
+        s.send(kDetail, detail("closed", 0, 2));
+        s.send(kCheck, "null");
+    };
+    struct Control
+    {
+        const char *objectName;
+        std::function<void(StoreHarness &)> answer;
+        const char *write; // what a click sends; none: the control opens an editor
+    };
+    const Control controls[] = {
+        {"monthclose-start-button", review, "reconciliation:startReconciliation"},
+        {"monthclose-statement-input", statement, nullptr},
+        {"monthclose-row-t0", balanced, "reconciliation:setTransactionCleared"},
+        {"monthclose-pencil", balanced, nullptr},
+        {"monthclose-close-button", balanced, "reconciliation:closeReconciliation"},
+        {"monthclose-close-again", drifted, "monthlyClose:closeAgain"},
+    };
+    for (const Control &control : controls) {
+        for (const bool readOnly : {false, true}) {
+            SCOPED_TRACE(std::string(control.objectName) + (readOnly ? " as a viewer" : " as a member who writes"));
+            World world(readOnly);
+            auto view = world.show(QSize(1440, 900));
+            control.answer(world.s);
+            if (std::string(control.objectName) == "monthclose-close-again") {
+                const auto *shown = view->find(QStringLiteral("monthclose-view"))->property("model").value<MonthCloseModel *>();
+                ASSERT_TRUE(shown);
+                world.s.h.facade->review().setCloseReadiness(records::decode<records::CloseReadiness>(
+                    R"({"currentMonth":"2026-12","targetMonthLabel":"November 2026","sealedStreak":1,"historyComplete":true,)"
+                    R"("driftedMonths":[{"month":")" + shown->month().toStdString() + R"(","monthLabel":"November 2026","driftedAt":1,)"
+                    R"("driftReason":"A bank's history came into it."}],"steps":[],"allBlockingDone":true,"allDone":false,)"
+                    R"("requireSignoffs":false,"missingSignoffMemberIds":[],"viewerHasSignedOff":false,"catchUpCandidates":[],)"
+                    R"("catchUpTruncated":false})").value());
+            }
+            QuickViewWindow::settle();
+            // The list lays its rows out when a frame is drawn.
+            EXPECT_TRUE(view->save(QStringLiteral("monthclose-controls.png")));
+            QQuickItem *item = view->find(QString::fromLatin1(control.objectName));
+            EXPECT_EQ(fenlark::testing::offersWrite(item), !readOnly);
+            if (!control.write || !item || !item->isVisible())
+                continue;
+            view->click(item);
+            world.s.pump();
+            EXPECT_EQ(world.s.h.call(control.write).has_value(), !readOnly) << control.write;
+        }
+    }
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
+}
+
 // Escape closes the month close first, back to the account's screen it was opened from.
 TEST(MonthCloseView, EscapeClosesThePanelFirst)
 {
@@ -291,7 +363,7 @@ TEST(MonthCloseView, AMonthChangedSinceItWasClosedSaysSoAndClosesAgain)
             world.s.send(kDetail, detail("closed", 0, 6));
             world.s.send(kCheck, "null");
             // The month the panel opened on.
-            const auto *shown = view->find(QStringLiteral("monthclose-view"))->property("model").value<MonthlyCloseModel *>();
+            const auto *shown = view->find(QStringLiteral("monthclose-view"))->property("model").value<MonthCloseModel *>();
             ASSERT_TRUE(shown);
             const std::string month = shown->month().toStdString();
             world.s.h.facade->review().setCloseReadiness(records::decode<records::CloseReadiness>(

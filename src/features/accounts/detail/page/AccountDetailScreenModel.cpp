@@ -334,9 +334,9 @@ void AccountDetailScreenModel::takeReconnect()
     Q_EMIT reconnectItemIdChanged();
 }
 
-void AccountDetailScreenModel::openMonthlyClose()
+void AccountDetailScreenModel::openMonthClose()
 {
-    setPanel(Panel::MonthlyClose);
+    setPanel(Panel::MonthClose);
 }
 
 void AccountDetailScreenModel::updateValue()

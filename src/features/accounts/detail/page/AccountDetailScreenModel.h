@@ -121,7 +121,7 @@ public:
     Q_ENUM(BankLinkKind)
     enum class ListState { Feed, Loading, Empty };
     Q_ENUM(ListState)
-    enum class Panel { None, EditAccount, EditTransaction, UpdateValue, MonthlyClose };
+    enum class Panel { None, EditAccount, EditTransaction, UpdateValue, MonthClose };
     Q_ENUM(Panel)
 
     AccountDetailScreenModel(AccountDetailServices &services, records::BudgetAccount account, backend::AccountDetailModel *detail,
@@ -206,7 +206,7 @@ public:
     Q_INVOKABLE void startReconnect();
     // The bank link took the reconnect request.
     Q_INVOKABLE void takeReconnect();
-    Q_INVOKABLE void openMonthlyClose();
+    Q_INVOKABLE void openMonthClose();
     Q_INVOKABLE void updateValue();
     // The side panel closes; an editor's route on the screen's presenter is cleared with it.
     Q_INVOKABLE void closePanel();

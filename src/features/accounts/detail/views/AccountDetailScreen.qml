@@ -153,7 +153,7 @@ Item {
                 width: sections.width
                 status: screen.model.closeStatusCard
                 clickable: true
-                onClicked: screen.model.openMonthlyClose()
+                onClicked: screen.model.openMonthClose()
             }
 
             AccountTrendCard {
@@ -238,8 +238,8 @@ Item {
         Loader {
             id: monthCloseSlot
 
-            readonly property url wanted: screen.model.panel === AccountDetailScreenModel.MonthlyClose && screen.model.panels !== null
-                                          ? screen.model.panels.monthlyClose : ""
+            readonly property url wanted: screen.model.panel === AccountDetailScreenModel.MonthClose && screen.model.panels !== null
+                                          ? screen.model.panels.monthClose : ""
 
             function load() {
                 if (String(monthCloseSlot.wanted).length > 0)
@@ -259,7 +259,7 @@ Item {
         Connections {
             target: screen.model.panels
             function onCloseRequested() {
-                if (screen.model.panel === AccountDetailScreenModel.MonthlyClose)
+                if (screen.model.panel === AccountDetailScreenModel.MonthClose)
                     screen.model.closePanel();
             }
         }

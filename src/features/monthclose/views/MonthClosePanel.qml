@@ -16,14 +16,14 @@ Item {
     required property AccountDetailPanels panels
     required property string accountId
 
-    readonly property MonthlyCloseModel model: MonthClosePages.make(root.shell, root.stores, root.accountId, root)
+    readonly property MonthCloseModel model: MonthClosePages.make(root.shell, root.stores, root.accountId, root)
 
     objectName: "monthclose-panel"
 
     OptionalChild {
         active: root.model !== null
 
-        MonthlyCloseView {
+        MonthCloseView {
             width: root.width
             height: root.height
             model: root.model

@@ -5,9 +5,11 @@
 
 #include "backend/facade/ReviewQueueModel.h"
 #include "backend/records/RecordCodec.h"
-#include "features/monthclose/page/MonthlyCloseModel.h"
+#include "features/monthclose/page/MonthCloseModel.h"
+#include "features/monthclose/store/MonthCloseStore.h"
 #include "support/FakeHouseholdAccess.h"
 #include "support/FakeTimers.h"
+#include "support/WriteGate.h"
 
 #include <gtest/gtest.h>
 
@@ -45,12 +47,12 @@ std::string row(const char *id, double amount, const char *cleared = nullptr)
     return out + "}";
 }
 
-class MonthlyCloseModelTest : public ::testing::Test
+class MonthCloseModelTest : public ::testing::Test
 {
 protected:
-    std::unique_ptr<MonthlyCloseModel> make(std::optional<QString> month = std::nullopt)
+    std::unique_ptr<MonthCloseModel> make(std::optional<QString> month = std::nullopt)
     {
-        MonthlyCloseModel::Dependencies d;
+        MonthCloseModel::Dependencies d;
         d.calls = backend::callsOf(s.h.facade.get());
         d.access = &access;
         d.review = &s.h.facade->review();
@@ -58,7 +60,7 @@ protected:
         d.month = month;
         d.now = [this] { return now; };
         d.timers = timers;
-        auto model = std::make_unique<MonthlyCloseModel>(std::move(d));
+        auto model = std::make_unique<MonthCloseModel>(std::move(d));
         testers.push_back(std::make_unique<QAbstractItemModelTester>(model->thisMonth()));
         testers.push_back(std::make_unique<QAbstractItemModelTester>(model->earlier()));
         s.pump();
@@ -88,7 +90,7 @@ protected:
     std::vector<std::unique_ptr<QAbstractItemModelTester>> testers;
 };
 
-TEST_F(MonthlyCloseModelTest, OpensOnLastMonthAndWaitsForBothLoads)
+TEST_F(MonthCloseModelTest, OpensOnLastMonthAndWaitsForBothLoads)
 {
     auto model = make();
     EXPECT_EQ(model->month(), QStringLiteral("2025-02"));
@@ -109,7 +111,7 @@ TEST_F(MonthlyCloseModelTest, OpensOnLastMonthAndWaitsForBothLoads)
 
 // A failed load used to leave the no-reconciliation states, which offer a start of a month that
 // may already be open or closed.
-TEST_F(MonthlyCloseModelTest, AFailedLoadOffersOnlyAnotherTry)
+TEST_F(MonthCloseModelTest, AFailedLoadOffersOnlyAnotherTry)
 {
     for (const char *failing : {kDetail, kCheck}) {
         auto model = make();
@@ -132,7 +134,7 @@ TEST_F(MonthlyCloseModelTest, AFailedLoadOffersOnlyAnotherTry)
     }
 }
 
-TEST_F(MonthlyCloseModelTest, AStartSendsTheStatementOnlyWithoutAVerdict)
+TEST_F(MonthCloseModelTest, AStartSendsTheStatementOnlyWithoutAVerdict)
 {
     auto model = make();
     answerBoth("null", R"({"state":"unavailable","message":"No bank."})");
@@ -162,7 +164,7 @@ TEST_F(MonthlyCloseModelTest, AStartSendsTheStatementOnlyWithoutAVerdict)
 }
 
 // The alert used to show the error's raw description, the server's internal text included.
-TEST_F(MonthlyCloseModelTest, TheAlertNeverShowsTheServersInternalText)
+TEST_F(MonthCloseModelTest, TheAlertNeverShowsTheServersInternalText)
 {
     auto model = make();
     answerBoth(detailJson("open", 0, row("t1", -20)));
@@ -179,7 +181,7 @@ TEST_F(MonthlyCloseModelTest, TheAlertNeverShowsTheServersInternalText)
 
 // One id for every row in flight used to let the first call to return clear another row's busy
 // mark, so that row could be sent twice.
-TEST_F(MonthlyCloseModelTest, EachRowInFlightKeepsItsOwnBusyMark)
+TEST_F(MonthCloseModelTest, EachRowInFlightKeepsItsOwnBusyMark)
 {
     auto model = make();
     answerBoth(detailJson("open", 27, row("t1", -20) + "," + row("t2", 50, "cleared") + "," + row("t3", 5, "reconciled")));
@@ -205,7 +207,7 @@ TEST_F(MonthlyCloseModelTest, EachRowInFlightKeepsItsOwnBusyMark)
 
 // A new reconciliation relists only the rows whose transaction changed; the others keep their
 // texts, and rows of other transactions or in another order are listed anew.
-TEST_F(MonthlyCloseModelTest, ANewReconciliationChangesOnlyTheRowsThatChanged)
+TEST_F(MonthCloseModelTest, ANewReconciliationChangesOnlyTheRowsThatChanged)
 {
     auto model = make();
     answerBoth(detailJson("open", 27, row("t1", -20) + "," + row("t2", 50) + "," + row("t3", 5)));
@@ -241,7 +243,7 @@ TEST_F(MonthlyCloseModelTest, ANewReconciliationChangesOnlyTheRowsThatChanged)
     EXPECT_EQ(column("toggling"), (QStringList{"false", "true", "false"}));
 }
 
-TEST_F(MonthlyCloseModelTest, TheStatementIsCorrectedInPlace)
+TEST_F(MonthCloseModelTest, TheStatementIsCorrectedInPlace)
 {
     auto model = make();
     answerBoth(detailJson("open", 27, ""));
@@ -264,7 +266,7 @@ TEST_F(MonthlyCloseModelTest, TheStatementIsCorrectedInPlace)
     EXPECT_FALSE(model->summary()->values().isEditing);
 }
 
-TEST_F(MonthlyCloseModelTest, AClosedMonthAndAViewerChangeNothing)
+TEST_F(MonthCloseModelTest, AClosedMonthAndAViewerChangeNothing)
 {
     auto model = make();
     answerBoth(detailJson("closed", 0, row("t1", -20, "reconciled")));
@@ -289,7 +291,7 @@ TEST_F(MonthlyCloseModelTest, AClosedMonthAndAViewerChangeNothing)
     EXPECT_TRUE(viewing->thisMonth()->index(0, 0).data(viewing->thisMonth()->roleNames().key("locked")).toBool());
 }
 
-TEST_F(MonthlyCloseModelTest, ANewUtcDayAsksTheBankAgain)
+TEST_F(MonthCloseModelTest, ANewUtcDayAsksTheBankAgain)
 {
     // 19:30 in New York is already the next day in UTC.
     now = QDateTime(QDate(2025, 3, 15), QTime(18, 0), QTimeZone(-5 * 3600));
@@ -308,7 +310,7 @@ TEST_F(MonthlyCloseModelTest, ANewUtcDayAsksTheBankAgain)
 // A closed month the close readiness lists as changed since its close tells what changed, as
 // the backend says it, and closes again; another month tells of it and shows it; a viewer gets
 // no button to close it again.
-TEST_F(MonthlyCloseModelTest, AMonthChangedSinceItWasClosedSaysWhatAndClosesAgain)
+TEST_F(MonthCloseModelTest, AMonthChangedSinceItWasClosedSaysWhatAndClosesAgain)
 {
     const auto readiness = [](const std::string &drifted) {
         return records::decode<records::CloseReadiness>(
@@ -371,6 +373,36 @@ TEST_F(MonthlyCloseModelTest, AMonthChangedSinceItWasClosedSaysWhatAndClosesAgai
     EXPECT_TRUE(drift().isShown);
     EXPECT_FALSE(drift().showsCloseAgain);
     EXPECT_TRUE(drift().note.isEmpty());
+}
+
+// The store's writes go through the household's gate: a viewer's fail at once with the refusal and
+// reach no backend; once the member may write, each is sent.
+TEST_F(MonthCloseModelTest, TheStoresWritesAreRefusedUnsentForAViewer)
+{
+    access.setReadOnly(true);
+    MonthCloseStore store({backend::callsOf(s.h.facade.get()), household::HouseholdWrites(&access)});
+    const struct
+    {
+        const char *function;
+        std::function<MonthCloseStore::Write()> write;
+    } writes[] = {
+        {kStart, [&] { return store.startReconciliation("a1", "2025-02", 127.0); }},
+        {"reconciliation:updateReconciliation", [&] { return store.updateStatementBalance("s1", 127); }},
+        {kMark, [&] { return store.setTransactionCleared("t1", true); }},
+        {"reconciliation:closeReconciliation", [&] { return store.closeReconciliation("s1"); }},
+        {"monthlyClose:closeAgain", [&] { return store.closeAgain("2025-01"); }},
+    };
+    for (const auto &w : writes) {
+        EXPECT_EQ(fenlark::testing::failureAtOnce(w.write()), household::HouseholdAccess::refusal()) << w.function;
+        s.pump();
+        EXPECT_EQ(mutations(w.function), 0u) << w.function << " was sent";
+    }
+    access.setReadOnly(false);
+    for (const auto &w : writes) {
+        EXPECT_EQ(fenlark::testing::failureAtOnce(w.write()), std::nullopt) << w.function;
+        s.pump();
+        EXPECT_EQ(mutations(w.function), 1u) << w.function << " was not sent";
+    }
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "features/monthclose/rules/MonthCloseState.h"
 #include "platform/listmodel/KeyedList.h"
 #include "platform/reactive/Cancellable.h"
+#include "platform/reactive/Publisher.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -39,11 +40,13 @@ class TimerSource;
 
 namespace fenlark::monthclose {
 
+class MonthCloseStore;
+
 // The month close of one account: two live loads keyed by the month (the reconciliation) and by
 // the month and today's UTC day (the bank check), month navigation, the start, the close, the
 // statement correction and the cleared marks, and one alert for every failure. It keeps no
 // result of a write: every change comes back through the live reconciliation. Main thread only.
-class MonthlyCloseModel : public QObject
+class MonthCloseModel : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
@@ -82,8 +85,8 @@ public:
         backend::ReviewQueueModel *review = nullptr;
     };
 
-    explicit MonthlyCloseModel(Dependencies dependencies, QObject *parent = nullptr);
-    ~MonthlyCloseModel() override;
+    explicit MonthCloseModel(Dependencies dependencies, QObject *parent = nullptr);
+    ~MonthCloseModel() override;
 
     MonthCloseState state() const { return m_state; }
     QString month() const { return m_month; }
@@ -141,9 +144,9 @@ private:
     void setBusy(bool &flag, bool busy);
     const records::ReconciliationTxn *findTransaction(const QString &id) const;
     using Done = std::function<void(const std::optional<realtime::ClientError> &failure)>;
-    void send(const char *name, backend::BackendArgs args, Done done);
+    void send(rx::Publisher<std::string, realtime::ClientError> write, Done done);
 
-    QPointer<backend::BackendCalls> m_calls;
+    MonthCloseStore *m_store;
     QPointer<household::HouseholdAccess> m_access;
     QPointer<backend::ReviewQueueModel> m_review;
     std::string m_accountId;

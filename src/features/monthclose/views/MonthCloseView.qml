@@ -12,7 +12,7 @@ import Fenlark.MonthClose
 Rectangle {
     id: view
 
-    required property MonthlyCloseModel model
+    required property MonthCloseModel model
 
     readonly property bool showsDetail: view.model.state === MonthCloseState.Open || view.model.state === MonthCloseState.Closed
 

@@ -1,10 +1,11 @@
-#include "features/monthclose/page/MonthlyCloseModel.h"
+#include "features/monthclose/page/MonthCloseModel.h"
 
 #include "backend/facade/BackendCalls.h"
 #include "backend/facade/ReviewQueueModel.h"
 #include "features/household/exports/HouseholdAccess.h"
 #include "features/monthclose/rules/MonthCloseText.h"
 #include "features/monthclose/rules/MonthKeys.h"
+#include "features/monthclose/store/MonthCloseStore.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DayClock.h"
 #include "ui/MoneyText.h"
@@ -100,9 +101,9 @@ void listRows(listmodel::KeyedList<MonthCloseRow> &list, const std::vector<Recon
 
 } // namespace
 
-MonthlyCloseModel::MonthlyCloseModel(Dependencies dependencies, QObject *parent)
+MonthCloseModel::MonthCloseModel(Dependencies dependencies, QObject *parent)
     : QObject(parent)
-    , m_calls(dependencies.calls)
+    , m_store(new MonthCloseStore({dependencies.calls, household::HouseholdWrites(dependencies.access)}, this))
     , m_access(dependencies.access)
     , m_review(dependencies.review)
     , m_accountId(std::move(dependencies.accountId))
@@ -121,26 +122,26 @@ MonthlyCloseModel::MonthlyCloseModel(Dependencies dependencies, QObject *parent)
     clock.timers = std::move(dependencies.timers);
     m_clock = std::make_unique<platform::DayClock>(std::move(clock));
     m_today = monthkeys::todayKey(m_now());
-    connect(m_clock.get(), &platform::DayClock::todayChanged, this, &MonthlyCloseModel::refreshToday);
+    connect(m_clock.get(), &platform::DayClock::todayChanged, this, &MonthCloseModel::refreshToday);
     if (m_access)
         connect(m_access, &household::HouseholdAccess::changed, this, [this] {
             Q_EMIT canEditChanged();
             update();
         });
     if (m_review)
-        connect(m_review, &backend::ReviewQueueModel::closeReadinessChanged, this, &MonthlyCloseModel::update);
+        connect(m_review, &backend::ReviewQueueModel::closeReadinessChanged, this, &MonthCloseModel::update);
     loadDetail();
     loadBankCheck();
     update();
 }
 
-MonthlyCloseModel::~MonthlyCloseModel() = default;
+MonthCloseModel::~MonthCloseModel() = default;
 
-QString MonthlyCloseModel::monthTitle() const { return monthkeys::monthTitle(m_month); }
+QString MonthCloseModel::monthTitle() const { return monthkeys::monthTitle(m_month); }
 
-bool MonthlyCloseModel::canEdit() const { return household::HouseholdAccess::allowsWrites(m_access); }
+bool MonthCloseModel::canEdit() const { return household::HouseholdAccess::allowsWrites(m_access); }
 
-void MonthlyCloseModel::setStatementInput(const QString &text)
+void MonthCloseModel::setStatementInput(const QString &text)
 {
     if (text == m_statementInput)
         return;
@@ -148,7 +149,7 @@ void MonthlyCloseModel::setStatementInput(const QString &text)
     Q_EMIT statementInputChanged();
 }
 
-void MonthlyCloseModel::setStatementDraft(const QString &text)
+void MonthCloseModel::setStatementDraft(const QString &text)
 {
     if (text == m_statementDraft)
         return;
@@ -156,7 +157,7 @@ void MonthlyCloseModel::setStatementDraft(const QString &text)
     Q_EMIT statementDraftChanged();
 }
 
-void MonthlyCloseModel::setStatusMessage(const QString &text)
+void MonthCloseModel::setStatusMessage(const QString &text)
 {
     if (text == m_statusMessage)
         return;
@@ -164,9 +165,9 @@ void MonthlyCloseModel::setStatusMessage(const QString &text)
     Q_EMIT statusMessageChanged();
 }
 
-void MonthlyCloseModel::dismissAlert() { setStatusMessage({}); }
+void MonthCloseModel::dismissAlert() { setStatusMessage({}); }
 
-void MonthlyCloseModel::shiftMonth(int months)
+void MonthCloseModel::shiftMonth(int months)
 {
     const QString shifted = monthkeys::shiftedMonth(m_month, months);
     if (shifted == m_month)
@@ -177,7 +178,7 @@ void MonthlyCloseModel::shiftMonth(int months)
     update();
 }
 
-void MonthlyCloseModel::showOtherDrift()
+void MonthCloseModel::showOtherDrift()
 {
     const auto other = m_review ? rules::otherDrift(m_review->closeReadiness(), m_month) : std::nullopt;
     if (!other || rules::driftOf(m_review->closeReadiness(), m_month))
@@ -188,14 +189,14 @@ void MonthlyCloseModel::showOtherDrift()
     update();
 }
 
-void MonthlyCloseModel::retry()
+void MonthCloseModel::retry()
 {
     loadDetail();
     loadBankCheck();
     update();
 }
 
-void MonthlyCloseModel::refreshToday()
+void MonthCloseModel::refreshToday()
 {
     const QString today = monthkeys::todayKey(m_now());
     if (today == m_today)
@@ -205,21 +206,18 @@ void MonthlyCloseModel::refreshToday()
     update();
 }
 
-void MonthlyCloseModel::loadDetail()
+void MonthCloseModel::loadDetail()
 {
     const std::uint64_t generation = ++m_detailGeneration;
     m_detailFeed.cancel();
     m_detail.reset();
     m_detailLoad = rules::Load::Waiting;
-    if (!m_calls) {
+    if (!m_store->hasBackend()) {
         m_detailLoad = rules::Load::Failed;
         return;
     }
-    QPointer<MonthlyCloseModel> self(this);
-    m_detailFeed = m_calls
-                       ->liveQuery<std::optional<records::ReconciliationDetail>>(
-                           "reconciliation:getReconciliation",
-                           backend::BackendArgs().set("accountId", m_accountId).set("month", m_month.toStdString()))
+    QPointer<MonthCloseModel> self(this);
+    m_detailFeed = m_store->reconciliation(m_accountId, m_month.toStdString())
                        .subscribe(
                            [self, generation](std::optional<records::ReconciliationDetail> detail) {
                                if (!self || self->m_detailGeneration != generation)
@@ -240,23 +238,18 @@ void MonthlyCloseModel::loadDetail()
                            });
 }
 
-void MonthlyCloseModel::loadBankCheck()
+void MonthCloseModel::loadBankCheck()
 {
     const std::uint64_t generation = ++m_checkGeneration;
     m_checkFeed.cancel();
     m_bankCheck.reset();
     m_checkLoad = rules::Load::Waiting;
-    if (!m_calls) {
+    if (!m_store->hasBackend()) {
         m_checkLoad = rules::Load::Failed;
         return;
     }
-    QPointer<MonthlyCloseModel> self(this);
-    m_checkFeed = m_calls
-                      ->liveQuery<std::optional<records::AutomaticBankCheck>>("reconciliation:getAccountBankCheck",
-                                                                              backend::BackendArgs()
-                                                                                  .set("accountId", m_accountId)
-                                                                                  .set("month", m_month.toStdString())
-                                                                                  .set("today", m_today.toStdString()))
+    QPointer<MonthCloseModel> self(this);
+    m_checkFeed = m_store->bankCheck(m_accountId, m_month.toStdString(), m_today.toStdString())
                       .subscribe(
                           [self, generation](std::optional<records::AutomaticBankCheck> check) {
                               if (!self || self->m_checkGeneration != generation)
@@ -273,7 +266,7 @@ void MonthlyCloseModel::loadBankCheck()
                           });
 }
 
-void MonthlyCloseModel::update()
+void MonthCloseModel::update()
 {
     const MonthCloseState state = rules::screenState(m_detailLoad, m_detail, m_checkLoad, m_bankCheck);
     const bool shown = state == MonthCloseState::Open || state == MonthCloseState::Closed;
@@ -361,19 +354,19 @@ void MonthlyCloseModel::update()
     Q_EMIT stateChanged();
 }
 
-void MonthlyCloseModel::setEditing(bool editing)
+void MonthCloseModel::setEditing(bool editing)
 {
     m_isEditingStatement = editing;
     update();
 }
 
-void MonthlyCloseModel::setBusy(bool &flag, bool busy)
+void MonthCloseModel::setBusy(bool &flag, bool busy)
 {
     flag = busy;
     update();
 }
 
-const records::ReconciliationTxn *MonthlyCloseModel::findTransaction(const QString &id) const
+const records::ReconciliationTxn *MonthCloseModel::findTransaction(const QString &id) const
 {
     if (!m_detail)
         return nullptr;
@@ -385,15 +378,11 @@ const records::ReconciliationTxn *MonthlyCloseModel::findTransaction(const QStri
     return nullptr;
 }
 
-void MonthlyCloseModel::send(const char *name, backend::BackendArgs args, Done done)
+void MonthCloseModel::send(rx::Publisher<std::string, realtime::ClientError> call, Done done)
 {
-    if (!m_calls) {
-        done(realtime::ClientError::internalError(MonthCloseTr::tr("No backend").toStdString()));
-        return;
-    }
     const std::uint64_t write = ++m_lastWrite;
-    QPointer<MonthlyCloseModel> self(this);
-    m_writes.emplace(write, m_calls->mutation(name, std::move(args))
+    QPointer<MonthCloseModel> self(this);
+    m_writes.emplace(write, std::move(call)
                                 .subscribe([](const std::string &) {},
                                            [self, write, done = std::move(done)](const rx::Completion<realtime::ClientError> &completion) {
                                                if (!self)
@@ -408,35 +397,33 @@ void MonthlyCloseModel::send(const char *name, backend::BackendArgs args, Done d
                                            }));
 }
 
-void MonthlyCloseModel::startReconciliation()
+void MonthCloseModel::startReconciliation()
 {
     if (m_isStarting || !canEdit()
         || (m_state != MonthCloseState::StatementNeeded && m_state != MonthCloseState::ReviewDifference))
         return;
-    backend::BackendArgs args;
-    args.set("accountId", m_accountId).set("month", m_month.toStdString());
+    std::optional<double> statementEndBalance;
     if (rules::needsStatementEntry(m_bankCheck)) {
-        const auto balance = rules::parseBalanceText(m_statementInput);
-        if (!balance) {
+        statementEndBalance = rules::parseBalanceText(m_statementInput);
+        if (!statementEndBalance) {
             setStatusMessage(MonthCloseTr::tr("Enter the ending balance from your statement to start."));
             return;
         }
-        args.set("statementEndBalance", *balance);
     }
     setBusy(m_isStarting, true);
-    send("reconciliation:startReconciliation", std::move(args), [this](const std::optional<realtime::ClientError> &failure) {
+    send(m_store->startReconciliation(m_accountId, m_month.toStdString(), statementEndBalance), [this](const std::optional<realtime::ClientError> &failure) {
         if (failure)
             setStatusMessage(rules::failureText(*failure));
         setBusy(m_isStarting, false);
     });
 }
 
-void MonthlyCloseModel::closeMonth()
+void MonthCloseModel::closeMonth()
 {
     if (!m_detail || m_detail->session.isClosed() || !m_detail->isBalanced() || m_isClosing || !canEdit())
         return;
     setBusy(m_isClosing, true);
-    send("reconciliation:closeReconciliation", backend::BackendArgs().set("reconciliationId", m_detail->session.id.str()),
+    send(m_store->closeReconciliation(m_detail->session.id.str()),
          [this](const std::optional<realtime::ClientError> &failure) {
              if (failure)
                  setStatusMessage(rules::failureText(*failure));
@@ -444,12 +431,12 @@ void MonthlyCloseModel::closeMonth()
          });
 }
 
-void MonthlyCloseModel::closeAgain()
+void MonthCloseModel::closeAgain()
 {
     if (m_isClosingAgain || !canEdit() || !m_review || !rules::driftOf(m_review->closeReadiness(), m_month))
         return;
     setBusy(m_isClosingAgain, true);
-    send("monthlyClose:closeAgain", backend::BackendArgs().set("month", m_month.toStdString()),
+    send(m_store->closeAgain(m_month.toStdString()),
          [this](const std::optional<realtime::ClientError> &failure) {
              if (failure)
                  setStatusMessage(rules::failureText(*failure));
@@ -457,7 +444,7 @@ void MonthlyCloseModel::closeAgain()
          });
 }
 
-void MonthlyCloseModel::beginStatementEdit()
+void MonthCloseModel::beginStatementEdit()
 {
     if (!m_detail || m_detail->session.isClosed() || !canEdit())
         return;
@@ -465,7 +452,7 @@ void MonthlyCloseModel::beginStatementEdit()
     setEditing(true);
 }
 
-void MonthlyCloseModel::saveStatementBalance()
+void MonthCloseModel::saveStatementBalance()
 {
     if (!m_detail || m_detail->session.isClosed() || m_isSavingStatement || !canEdit())
         return;
@@ -475,8 +462,7 @@ void MonthlyCloseModel::saveStatementBalance()
         return;
     }
     setBusy(m_isSavingStatement, true);
-    send("reconciliation:updateReconciliation",
-         backend::BackendArgs().set("reconciliationId", m_detail->session.id.str()).set("statementEndBalance", *balance),
+    send(m_store->updateStatementBalance(m_detail->session.id.str(), *balance),
          [this](const std::optional<realtime::ClientError> &failure) {
              if (failure)
                  setStatusMessage(rules::failureText(*failure));
@@ -486,7 +472,7 @@ void MonthlyCloseModel::saveStatementBalance()
          });
 }
 
-void MonthlyCloseModel::toggleCleared(const QString &transactionId)
+void MonthCloseModel::toggleCleared(const QString &transactionId)
 {
     const ReconciliationTxn *txn = findTransaction(transactionId);
     if (!txn || m_toggling.contains(transactionId) || !canEdit() || rules::isRowLocked(*txn, m_detail->session.isClosed()))
@@ -497,8 +483,7 @@ void MonthlyCloseModel::toggleCleared(const QString &transactionId)
     // Each row keeps its own busy mark until its own call returns.
     m_toggling.insert(transactionId);
     update();
-    send("reconciliation:setTransactionCleared",
-         backend::BackendArgs().set("transactionId", txn->id.str()).set("cleared", *cleared),
+    send(m_store->setTransactionCleared(txn->id.str(), *cleared),
          [this, transactionId](const std::optional<realtime::ClientError> &failure) {
              if (failure)
                  setStatusMessage(rules::failureText(*failure));

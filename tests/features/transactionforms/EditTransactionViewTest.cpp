@@ -21,8 +21,10 @@
 #include "features/household/questions/page/TransactionQuestions.h"
 #include "shell/FeatureRegistry.h"
 #include "shell/SlideOverPresenter.h"
+#include "support/FakeHouseholdAccess.h"
 #include "support/FakeTimers.h"
 #include "support/QuickViewWindow.h"
+#include "support/WriteControls.h"
 
 #include <QFile>
 #include <QQmlComponent>
@@ -539,6 +541,77 @@ TEST(EditTransactionView, DeletingShowsADestructiveConfirmationFirst)
     w.settle();
     EXPECT_EQ(f.s.h.calls("transactions:deleteTransaction"), 1u);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !w.findAny(QStringLiteral("editTransactionDeleteConfirmationHost")); }));
+}
+
+// Each control that writes, found by its name on the form that shows it: a member who writes is
+// offered it and a click sends its write; a viewer is offered none (hidden or disabled) and a click
+// sends nothing. A control whose click opens a menu, a sheet or a confirmation names no write.
+TEST(EditTransactionView, AViewerIsOfferedNoWrite)
+{
+    using Prepare = std::function<void(Household &, EditTransactionForm &)>;
+    const auto paired = [] {
+        records::BudgetTransaction t = transaction("Transfer", -75);
+        t.accountId = "chk";
+        t.transferAccountId = records::Text("visa");
+        t.linkedTransactionId = records::Text("t2");
+        t.isTransfer = true;
+        return t;
+    };
+    const Prepare none = [](Household &, EditTransactionForm &) {};
+    const Prepare renamed = [](Household &, EditTransactionForm &form) { form.setTitle(QStringLiteral("Weekly groceries")); };
+    const Prepare tip = [](Household &f, EditTransactionForm &form) {
+        f.s.h.answer("transactionTips:get", R"({"amount":4.5,"status":"estimated","total":42.5})");
+        f.s.pump();
+        form.toggleTip();
+        form.setTipAmountText(QStringLiteral("5"));
+    };
+    const Prepare withSeries = [](Household &f, EditTransactionForm &) {
+        f.s.h.answer("recurring:listRecurringSeries", "[" + testing::seriesJson("rent", "Monthly Rent", "outflow", "confirmed", "Monthly", 1500) + "]");
+        f.s.pump();
+    };
+    const Prepare awaitingLink = [](Household &f, EditTransactionForm &form) {
+        form.setDestinationAccount(QStringLiteral("visa"));
+        f.s.h.answer("transferMatch:getTransferLinkOptions",
+                     R"({"accountSynced":false,"candidates":[{"_id":"c1","date":"2026-03-13","description":"Payment thank you","amount":120}]})",
+                     "visa");
+        f.s.pump();
+    };
+    const struct
+    {
+        const char *objectName;
+        std::function<records::BudgetTransaction()> stored;
+        Prepare prepare;
+        const char *write;
+    } controls[] = {
+        {"formFooterPrimary", regular, renamed, "transactions:updateTransaction"},
+        {"editTransactionMoreOptionsButton", regular, none, nullptr},
+        {"editTransactionRecurringButton", regular, withSeries, nullptr},
+        {"editTransactionTipConfirm", regular, tip, "transactionTips:set"},
+        {"editTransactionTipRemove", regular, tip, "transactionTips:set"},
+        {"editTransactionCountInBudget", investment, none, "investmentActivity:countInBudget"},
+        {"editTransferLinkButton", unpairedPayment, awaitingLink, "transferMatch:linkTransferToAccount"},
+        {"editTransferConvertButton", paired, none, nullptr},
+    };
+    for (const auto &control : controls) {
+        for (const bool readOnly : {false, true}) {
+            SCOPED_TRACE(std::string(control.objectName) + (readOnly ? " for a viewer" : " for a member who writes"));
+            Household f;
+            fenlark::testing::FakeHouseholdAccess access(readOnly);
+            EditTransactionForm form(f.s.h.facade.get(), control.stored(), kToday, &access);
+            household::followAccess(&form, &access);
+            form.start();
+            control.prepare(f, form);
+            testing::FormScene w("EditTransactionView", &form, QSize(504, 1400));
+            QQuickItem *item = w.find(QString::fromLatin1(control.objectName));
+            EXPECT_EQ(fenlark::testing::offersWrite(item), !readOnly);
+            if (!control.write || !item)
+                continue;
+            w.click(item);
+            w.settle();
+            f.s.pump();
+            EXPECT_EQ(f.s.h.call(control.write).has_value(), !readOnly) << control.write;
+        }
+    }
 }
 
 // The household's questions over the editor's facade, signed in as user_1 with one partner.

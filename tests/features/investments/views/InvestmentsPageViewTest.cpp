@@ -361,10 +361,18 @@ TEST_F(InvestmentsPageViewTest, ReadOnlyWithASinglePoint)
     services.readOnly = true;
     send(InvestmentsStore::kOverview, householdOverview());
     send(InvestmentsStore::kHistory, R"({"total":[{"date":"2025-03-12","value":81000}],"accounts":[]})");
+    send(MonthlyInvestingStore::kMonth,
+         R"({"month":"2025-03","hasInvestments":true,"contributions":0,"withdrawals":0,"netInvested":0,"dividends":0,)"
+         R"("fees":0,"bought":0,"sold":4200,"marketChange":0,"events":[{"key":"e1","kind":"large_sale","title":"A large sale",)"
+         R"("detail":"Sold $4,200.00 of VTI","amount":4200,"date":"2025-03-04","accountName":"Index Fund Brokerage","seen":false}]})");
     page.servicesChanged();
-    // The lone point's date sits centred under its dot, placed once the chart has its size.
+    // The lone point's date sits centred under its dot, placed once the chart has its size; the
+    // read-only member sees the event without its "Seen".
     renders.render("viewer", "investment-account-row", [&](QuickViewWindow &view) {
         QuickViewWindow::settle();
+        const QQuickItem *seen = view.find(QStringLiteral("investments.worth.seen"));
+        ASSERT_TRUE(seen);
+        EXPECT_FALSE(seen->isEnabled()) << "for a read-only member";
         QQuickItem *chart = view.find(QStringLiteral("investments.history.chart"));
         ASSERT_TRUE(chart);
         QQuickItem *date = fenlark::testing::findItemWhere(

@@ -8,6 +8,7 @@
 #include "support/QuickViewEnvironment.h"
 #include "support/QuickViewWindow.h"
 #include "support/SceneRenders.h"
+#include "support/WriteControls.h"
 
 #include <gtest/gtest.h>
 
@@ -100,10 +101,36 @@ TEST_F(SavingsPageViewTest, RecentContributions)
     renderAll("activity", "savings-contribution-row");
 }
 
-TEST_F(SavingsPageViewTest, ArchivedEnvelopesForAViewer)
+// Each control that writes, found by its name in the list that shows it: a member who writes is
+// offered each, a viewer none; an archived goal takes no money from anyone. The viewer's archived
+// envelopes are drawn last.
+TEST_F(SavingsPageViewTest, AViewerIsOfferedNoWrite)
 {
-    b.services.editable = false;
     b.loadHousehold();
+    auto view = showPage(QSize(1440, 900));
+    const struct
+    {
+        const char *objectName;
+        SavingsPageModel::ListMode list;
+        bool offeredToWriters;
+    } controls[] = {
+        {"savings-envelope-add-Trip", SavingsPageModel::ListMode::Active, true},
+        {"savings-envelope-add-Old laptop", SavingsPageModel::ListMode::Archived, false},
+        {"savings-contribution-edit-c1", SavingsPageModel::ListMode::Activity, true},
+        {"savings-contribution-delete-c1", SavingsPageModel::ListMode::Activity, true},
+        {"savings-contribution-delete-c3", SavingsPageModel::ListMode::Activity, true},
+    };
+    for (const bool readOnly : {false, true}) {
+        b.services.editable = !readOnly;
+        page->servicesChanged();
+        for (const auto &control : controls) {
+            page->selectListMode(control.list);
+            QuickViewWindow::settle();
+            const bool offered = fenlark::testing::offersWrite(view->find(QString::fromUtf8(control.objectName)));
+            EXPECT_EQ(offered, control.offeredToWriters && !readOnly)
+                << control.objectName << (readOnly ? " for a viewer" : " for a member who writes");
+        }
+    }
     page->selectListMode(SavingsPageModel::ListMode::Archived);
     renderAll("archived", "savings-envelope-Old laptop");
 }

@@ -55,6 +55,7 @@ PageRow {
         spacing: SavingsMetrics.rowActionsGap
 
         SavingsTextAction {
+            objectName: "savings-contribution-edit-" + root.contributionId
             visible: root.canEditRow
             text: qsTr("Edit")
             accessibleLabel: root.editLabel
@@ -62,6 +63,7 @@ PageRow {
         }
 
         SavingsTextAction {
+            objectName: "savings-contribution-delete-" + root.contributionId
             visible: root.canDeleteRow
             destructive: true
             text: qsTr("Delete")

@@ -321,6 +321,7 @@ Item {
             }
 
             MouseArea {
+                objectName: "savings-envelope-add-" + card.goalId
                 anchors.fill: parent
                 enabled: card.footer === SavingsPageModel.TrackingFooter || card.canAddMoney
                 cursorShape: enabled ? Qt.PointingHandCursor : Qt.ArrowCursor

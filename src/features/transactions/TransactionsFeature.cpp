@@ -13,7 +13,7 @@ namespace fenlark::transactions {
 
 void registerTransactions(shell::FeatureRegistry &registry)
 {
-    registry.addPageStore(transactionsFilterStoreDescriptor());
+    registry.addPageStore(transactionsFilterStoreDescriptor(registry.provided()));
     registry.addStatusRule({navigation::AuthenticatedSection::Transactions, [](const backend::BackendSession &backend) {
                                 return transactionsStatus(backend.transactionSummary(),
                                                           QString::fromStdString(backend.currentMonth()));

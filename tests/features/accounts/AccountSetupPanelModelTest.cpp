@@ -309,6 +309,9 @@ TEST(AccountWrites, EachSendsItsArgumentsOnlyForAMemberWhoWrites)
         {kFinalize, [&] { return writes.finalizeAccountSetup("item-1", R"([{"externalAccountId":"ext-a"}])"); },
          R"({"itemId":"item-1","decisions":[{"externalAccountId":"ext-a"}]})"},
         {"plaid:unlinkConnection", [&] { return writes.unlinkConnection("item-1"); }, R"({"itemId":"item-1"})"},
+        {"transactions:updateTransaction",
+         [&] { return AccountWrites::changeCategory(h.facade.get(), household::HouseholdWrites(&access), "t1", "dining"); },
+         R"({"transactionId":"t1","categoryId":"dining"})"},
     };
     access.setReadOnly(true);
     for (const auto &c : cases) {

@@ -1,5 +1,8 @@
 #include "features/accounts/store/AccountWrites.h"
 
+#include "backend/facade/BackendSession.h"
+#include "backend/facade/LedgerEdits.h"
+
 #include <utility>
 
 namespace fenlark::accounts {
@@ -30,6 +33,21 @@ rx::Publisher<std::string, realtime::ClientError> AccountWrites::unlinkConnectio
     if (!m_backend)
         return rx::fail<std::string>(household::HouseholdWrites::noBackend());
     return m_writes.action(*m_backend, "plaid:unlinkConnection", backend::BackendArgs().set("itemId", itemId));
+}
+
+rx::Publisher<std::string, realtime::ClientError> AccountWrites::changeCategory(backend::BackendSession *session,
+                                                                               const household::HouseholdWrites &writes,
+                                                                               const std::string &transactionId,
+                                                                               const std::string &categoryId)
+{
+    if (!session)
+        return rx::fail<std::string>(household::HouseholdWrites::noBackend());
+    if (const std::optional<ClientError> refused = writes.refusal())
+        return rx::fail<std::string>(*refused);
+    backend::TransactionEdit edit;
+    edit.transactionId = transactionId;
+    edit.categoryId = categoryId;
+    return session->updateTransaction(std::move(edit));
 }
 
 } // namespace fenlark::accounts

@@ -44,8 +44,8 @@ QString errorText(const realtime::ClientError &error)
     return records::qstr(backend::userFacingErrorMessage(error, ""));
 }
 
-// The page's writes: the bulk ones through the filter store, which brings every loaded copy
-// of the rows up to date, one row's category through the facade.
+// The page's writes, through the filter store and its household gate: the bulk ones, after which
+// the store brings every loaded copy of the rows up to date, and one row's category.
 class LedgerActions : public QObject, public bulk::BulkActions
 {
 public:
@@ -110,14 +110,11 @@ public:
                            const std::optional<records::BudgetCategory> &category,
                            std::function<void(bulk::Answer<bool>)> done) override
     {
-        if (!m_facade)
+        if (!m_facade || !m_store)
             return done({std::nullopt, {}});
-        backend::TransactionEdit edit;
-        edit.transactionId = transactionId;
-        edit.categoryId = categoryId;
         QPointer<backend::BackendSession> facade = m_facade;
         const std::uint64_t write = ++m_lastWrite;
-        keep(write, m_facade->updateTransaction(std::move(edit))
+        keep(write, m_store->updateRowCategory(transactionId, categoryId)
                  .subscribe(
                      [facade, transactionId, category, done](const std::string &) {
                          if (facade) {
@@ -371,7 +368,7 @@ TransactionsPageModel *makeLedgerPage(const LedgerPageContext &context, QObject 
     auto *store = qobject_cast<TransactionsFilterStore *>(context.sessionStore);
     const bool sharedStore = store != nullptr;
     if (!store)
-        store = new TransactionsFilterStore({facade}, nullptr);
+        store = new TransactionsFilterStore({facade, household::HouseholdWrites(context.access)}, nullptr);
     if (!store->hasTagSubscription()) {
         store->subscribeTags();
         store->loadMeta();

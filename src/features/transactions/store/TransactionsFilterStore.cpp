@@ -1,6 +1,7 @@
 #include "features/transactions/store/TransactionsFilterStore.h"
 
 #include "backend/facade/BackendSession.h"
+#include "backend/facade/LedgerEdits.h"
 #include "backend/facade/TransactionHistoryModel.h"
 #include "backend/records/BudgetTransaction.h"
 #include "backend/records/PaginatedPage.h"
@@ -45,6 +46,7 @@ struct TransactionsFilterStore::MetaLoad
 TransactionsFilterStore::TransactionsFilterStore(Dependencies dependencies, QObject *parent)
     : QObject(parent)
     , m_tagFeeds(dependencies.facade ? backend::callsOf(dependencies.facade) : nullptr)
+    , m_writes(std::move(dependencies.writes))
     , m_meta(std::make_shared<const TransactionMetaMap>())
 {
 }
@@ -255,7 +257,7 @@ TransactionsFilterStore::bulkUpdateCategory(const std::vector<std::string> &tran
         return unbound<BulkCategoryUpdateResult>();
     QPointer<TransactionsFilterStore> self(this);
     const auto args = backend::BackendArgs().set("transactionIds", transactionIds).set("categoryId", category.id.str());
-    return calls->mutation<BulkCategoryUpdateResult>("transactions:bulkUpdateTransactionCategory", args)
+    return m_writes.mutation<BulkCategoryUpdateResult>(*calls, "transactions:bulkUpdateTransactionCategory", args)
         .map([self, transactionIds, category](BulkCategoryUpdateResult result) {
             backend::BackendSession *backend = self ? self->facade() : nullptr;
             if (!backend)
@@ -285,8 +287,8 @@ TransactionsFilterStore::bulkMarkAsTransfer(const std::vector<std::string> &tran
     backend::BackendCalls *calls = m_tagFeeds.backend();
     if (!calls)
         return unbound<BulkTransferResult>();
-    return calls->mutation<BulkTransferResult>("transferMatch:bulkMarkAsTransfer",
-                                               backend::BackendArgs().set("transactionIds", transactionIds))
+    return m_writes.mutation<BulkTransferResult>(*calls, "transferMatch:bulkMarkAsTransfer",
+                                                 backend::BackendArgs().set("transactionIds", transactionIds))
         .map([self](BulkTransferResult result) {
             if (self)
                 self->refreshAfterTransferChange();
@@ -300,13 +302,27 @@ rx::Publisher<BulkTransferUndoResult, realtime::ClientError> TransactionsFilterS
     backend::BackendCalls *calls = m_tagFeeds.backend();
     if (!calls)
         return unbound<BulkTransferUndoResult>();
-    return calls->mutation<BulkTransferUndoResult>("transferMatch:undoBulkMarkAsTransfer",
-                                                   backend::BackendArgs().set("actionId", actionId))
+    return m_writes.mutation<BulkTransferUndoResult>(*calls, "transferMatch:undoBulkMarkAsTransfer",
+                                                     backend::BackendArgs().set("actionId", actionId))
         .map([self](BulkTransferUndoResult result) {
             if (self)
                 self->refreshAfterTransferChange();
             return result;
         });
+}
+
+rx::Publisher<std::string, realtime::ClientError> TransactionsFilterStore::updateRowCategory(const std::string &transactionId,
+                                                                                       const std::string &categoryId)
+{
+    backend::BackendSession *backend = facade();
+    if (!backend)
+        return unbound<std::string>();
+    if (const std::optional<ClientError> refused = m_writes.refusal())
+        return rx::fail<std::string>(*refused);
+    backend::TransactionEdit edit;
+    edit.transactionId = transactionId;
+    edit.categoryId = categoryId;
+    return backend->updateTransaction(std::move(edit));
 }
 
 } // namespace fenlark::transactions

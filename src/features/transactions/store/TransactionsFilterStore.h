@@ -2,6 +2,7 @@
 
 #include "backend/facade/StoreFeeds.h"
 #include "backend/records/BudgetTag.h"
+#include "features/household/exports/HouseholdWrites.h"
 #include "features/transactions/records/BulkCategoryUpdateResult.h"
 #include "features/transactions/records/BulkTransferResult.h"
 #include "features/transactions/records/BulkTransferUndoResult.h"
@@ -31,6 +32,8 @@ namespace fenlark::transactions {
 struct TransactionsFilterStoreDependencies
 {
     backend::BackendSession *facade = nullptr;
+    // The gate every write goes through.
+    household::HouseholdWrites writes = {};
 };
 
 // One per signed-in household: the live tag list, the meta of the household's transactions
@@ -91,6 +94,8 @@ public:
     // Both reload the history and the meta once the backend has answered.
     rx::Publisher<BulkTransferResult, ClientError> bulkMarkAsTransfer(const std::vector<std::string> &transactionIds);
     rx::Publisher<BulkTransferUndoResult, ClientError> undoBulkMarkAsTransfer(const std::string &actionId);
+    // One row's category, through the session, which patches its loaded copies once accepted.
+    rx::Publisher<std::string, ClientError> updateRowCategory(const std::string &transactionId, const std::string &categoryId);
 
 Q_SIGNALS:
     void tagsChanged();
@@ -112,6 +117,7 @@ private:
     backend::BackendSession *facade() const;
 
     backend::StoreFeeds m_tagFeeds;
+    household::HouseholdWrites m_writes;
     std::optional<std::vector<records::BudgetTag>> m_tags;
     std::optional<QString> m_tagsErrorMessage;
     std::shared_ptr<const TransactionMetaMap> m_meta;

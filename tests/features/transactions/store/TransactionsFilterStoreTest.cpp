@@ -8,6 +8,9 @@
 #include "features/transactions/rules/BulkTexts.h"
 #include "features/transactions/store/TransactionsFilterStore.h"
 #include "features/transactions/store/TransactionsFilterStoreDescriptor.h"
+#include "shell/ServiceDirectory.h"
+#include "support/FakeHouseholdAccess.h"
+#include "support/WriteGate.h"
 
 #include <gtest/gtest.h>
 
@@ -259,7 +262,8 @@ TEST_F(TransactionsFilterStoreTest, TransferMarkingAndUndoReloadHistoryAndMeta)
 
 TEST_F(TransactionsFilterStoreTest, TheSessionStartsItOnceWithTagsThenMeta)
 {
-    const shell::PageStoreDescriptor descriptor = transactionsFilterStoreDescriptor();
+    const shell::ServiceDirectory provided;
+    const shell::PageStoreDescriptor descriptor = transactionsFilterStoreDescriptor(provided);
     EXPECT_EQ(descriptor.name, "transactionsFilter");
     auto made = descriptor.create(h.facade.get());
     descriptor.start(*made, h.facade.get());
@@ -267,6 +271,45 @@ TEST_F(TransactionsFilterStoreTest, TheSessionStartsItOnceWithTagsThenMeta)
     pump();
     EXPECT_EQ(queries(kTags), 1u);
     EXPECT_EQ(metaQueries(), 1u);
+}
+
+// Each write with what it sends for a member who writes; a viewer's fails at once with the
+// household's refusal and reaches no backend.
+TEST_F(TransactionsFilterStoreTest, EachWriteGoesThroughTheHouseholdsGate)
+{
+    fenlark::testing::FakeHouseholdAccess access(true);
+    TransactionsFilterStore gated({h.facade.get(), household::HouseholdWrites(&access)});
+    records::BudgetCategory dining;
+    dining.id = "dining";
+    const std::vector<std::string> ids{"t1", "t2"};
+    const auto asText = [](auto publisher) { return publisher.map([](const auto &) { return std::string(); }); };
+    const struct
+    {
+        const char *function;
+        std::function<rx::Publisher<std::string, realtime::ClientError>()> write;
+        const char *args;
+    } cases[] = {
+        {"transactions:bulkUpdateTransactionCategory", [&] { return asText(gated.bulkUpdateCategory(ids, dining)); },
+         R"({"transactionIds":["t1","t2"],"categoryId":"dining"})"},
+        {"transferMatch:bulkMarkAsTransfer", [&] { return asText(gated.bulkMarkAsTransfer(ids)); }, R"({"transactionIds":["t1","t2"]})"},
+        {"transferMatch:undoBulkMarkAsTransfer", [&] { return asText(gated.undoBulkMarkAsTransfer("act_1")); }, R"({"actionId":"act_1"})"},
+        {"transactions:updateTransaction", [&] { return gated.updateRowCategory("t1", "dining"); },
+         R"({"transactionId":"t1","categoryId":"dining"})"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(fenlark::testing::failureAtOnce(c.write()), household::HouseholdAccess::refusal()) << c.function;
+        pump();
+        EXPECT_FALSE(h.call(c.function)) << c.function << " was sent for a viewer";
+    }
+    access.setReadOnly(false);
+    std::vector<rx::Cancellable> sent;
+    for (const auto &c : cases) {
+        sent.push_back(c.write().subscribe([](std::string) {}));
+        pump();
+        const auto call = h.call(c.function);
+        ASSERT_TRUE(call) << c.function << " was not sent";
+        EXPECT_EQ(call->args, c.args) << c.function;
+    }
 }
 
 } // namespace

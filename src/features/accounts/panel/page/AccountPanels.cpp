@@ -2,13 +2,13 @@
 
 #include "backend/facade/AccountDetailModel.h"
 #include "backend/facade/BackendSession.h"
-#include "backend/facade/LedgerEdits.h"
 #include "features/accounts/panel/page/AccountPanelHost.h"
 #include "features/accounts/page/RunningWrites.h"
 #include "features/accounts/panel/page/AccountPanelServices.h"
 #include "features/accounts/rules/AccountsText.h"
 #include "features/accounts/statement/page/CardStatementModel.h"
 #include "features/accounts/store/AccountValuesStore.h"
+#include "features/accounts/store/AccountWrites.h"
 #include "features/household/exports/HouseholdAccess.h"
 #include "features/transactionforms/exports/TransactionPanels.h"
 #include "navigation/SectionNavigator.h"
@@ -99,10 +99,8 @@ public:
     {
         if (!m_facade)
             return done(false);
-        backend::TransactionEdit edit;
-        edit.transactionId = transactionId;
-        edit.categoryId = categoryId;
-        m_writes.run(m_facade->updateTransaction(std::move(edit)), AccountsTr::tr("Please try again later."),
+        m_writes.run(AccountWrites::changeCategory(m_facade.data(), household::HouseholdWrites(m_access.data()), transactionId, categoryId),
+                     AccountsTr::tr("Please try again later."),
                      [done](const std::optional<QString> &failure) { done(!failure); });
     }
     EditAccountCalls accountEditCalls() const override { return EditAccountCalls::over(m_facade.data()); }

@@ -40,7 +40,7 @@ void seedAccountsDemo(LocalDocumentStore &db, const QString &householdId, const 
         for (const auto &t : sums::totals(db, DocumentQuery::from(kTransactions).inHousehold(householdId).where(DocumentKey::Account, idOf(a)),
                                        DocumentKey::Account))
             sum += t.amount;
-        return round2(sum);
+        return roundCents(sum);
     };
     const auto users = db.select(DocumentQuery::from(u"users"_s).where(DocumentKey::Person, u"partner@demo.fenlark"_s));
     const QString partner = users.isEmpty() ? QString() : idOf(users.first());

@@ -1,6 +1,7 @@
 #include "localbackend/store/DayNumber.h"
 
 #include <QDate>
+#include <QString>
 
 namespace fenlark::localbackend {
 
@@ -35,6 +36,24 @@ std::array<char, 10> dayKeyOf(qint64 julian)
     out[7] = '-';
     digits(out.data() + 8, day, 2);
     return out;
+}
+
+QString dayKey(const QDate &day)
+{
+    // Only a key julianOf reads back: four digits of year. Written by hand, since the date text
+    // parses its format on every call and a reply writes the days of thousands of rows.
+    if (!day.isValid() || day.year() < 1 || day.year() > 9999)
+        return {};
+    const auto key = dayKeyOf(day.toJulianDay());
+    return QString::fromLatin1(key.data(), qsizetype(key.size()));
+}
+
+QString monthKey(const QDate &day)
+{
+    if (!day.isValid() || day.year() < 1 || day.year() > 9999)
+        return {};
+    const auto key = dayKeyOf(day.toJulianDay());
+    return QString::fromLatin1(key.data(), 7);
 }
 
 } // namespace fenlark::localbackend

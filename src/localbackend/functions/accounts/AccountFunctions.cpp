@@ -1,5 +1,6 @@
 #include "localbackend/functions/accounts/AccountFunctions.h"
 
+#include "localbackend/store/Money.h"
 #include "localbackend/store/TableNames.h"
 #include "localbackend/functions/AccountAccess.h"
 #include "localbackend/functions/FunctionTable.h"
@@ -34,8 +35,6 @@ constexpr double kLargestValue = 1e12;
 // A recorded value older than this no longer vouches for the balance.
 constexpr qint64 kValueFreshDays = 90;
 
-double round2(double v) { return std::round(v * 100.0) / 100.0; }
-QString dayKey(const QDate &d) { return d.toString(u"yyyy-MM-dd"_s); }
 
 // A real "yyyy-MM-dd" day, written exactly so.
 QDate parseDay(const QString &text)
@@ -344,7 +343,7 @@ FunctionResult getAccounts(CallContext &ctx, const QJsonObject &)
     QJsonArray out;
     for (const auto &a : accounts) {
         QJsonObject doc = publicDoc(a);
-        doc.insert(u"currentBalance"_s, round2(balance.value(idOf(a))));
+        doc.insert(u"currentBalance"_s, roundCents(balance.value(idOf(a))));
         if (const QString owner = access.ownerOf(a); !owner.isEmpty())
             doc.insert(u"ownerUserId"_s, owner);
         out.append(doc);
@@ -538,7 +537,7 @@ TextResult getNetWorthHistory(CallContext &ctx, const QJsonObject &args)
                 continue;
             }
             ++covered;
-            const double b = round2(balance);
+            const double b = roundCents(balance);
             addToTotals(side.kind, b, assets, debts);
             std::string &line = series[i];
             line += line.empty() ? "[{\"balance\":" : ",{\"balance\":";
@@ -549,8 +548,8 @@ TextResult getNetWorthHistory(CallContext &ctx, const QJsonObject &args)
         points += points.empty() ? '[' : ',';
         points += '{';
         if (covered > 0) {
-            field(points, "\"assets\":", round2(assets));
-            field(points, ",\"availableNetWorth\":", round2(assets - debts));
+            field(points, "\"assets\":", roundCents(assets));
+            field(points, ",\"availableNetWorth\":", roundCents(assets - debts));
             points += ',';
         }
         points += "\"bucketKey\":";
@@ -565,13 +564,13 @@ TextResult getNetWorthHistory(CallContext &ctx, const QJsonObject &args)
             points += covered > 0 ? "\"partial\"" : "\"none\"";
         }
         if (covered > 0)
-            field(points, ",\"debts\":", round2(debts));
+            field(points, ",\"debts\":", roundCents(debts));
         points += ",\"label\":";
         appendJsonString(points, label);
         points += ",\"missingAccountNames\":";
         points += missing;
         if (missing == "[]")
-            field(points, ",\"netWorth\":", round2(assets - debts));
+            field(points, ",\"netWorth\":", roundCents(assets - debts));
         points += '}';
     }
     points += points.empty() ? "[]" : "]";
@@ -640,12 +639,12 @@ FunctionResult getAccountDetailTrend(CallContext &ctx, const QJsonObject &args)
         fold.advance(key);
         if (start.isEmpty() || start > key)
             continue;
-        last = round2(fold.balance(0));
+        last = roundCents(fold.balance(0));
         if (points.isEmpty())
             first = last;
         points.append(QJsonObject{{u"bucketKey"_s, key}, {u"label"_s, bucketLabel(d, buckets.monthly)}, {u"balance"_s, last}});
     }
-    const double delta = first != 0 ? round2((last - first) / std::abs(first) * 100.0) : 0.0;
+    const double delta = first != 0 ? roundCents((last - first) / std::abs(first) * 100.0) : 0.0;
     return QJsonValue(QJsonObject{{u"points"_s, points}, {u"deltaPercent"_s, delta}});
 }
 
@@ -675,7 +674,7 @@ FunctionResult getAccountTrustStates(CallContext &ctx, const QJsonObject &)
         const QString id = idOf(a);
         QJsonObject state{{u"accountId"_s, id}, {u"automatic"_s, automatic}};
         const QString type = a.value(u"type"_s).toString();
-        const double b = round2(balance.value(id));
+        const double b = roundCents(balance.value(id));
         QString key;
         if (isProviderSynced(a)) {
             const QString itemId = a.value(u"externalConnectionId"_s).toString();
@@ -691,7 +690,7 @@ FunctionResult getAccountTrustStates(CallContext &ctx, const QJsonObject &)
                 key = u"syncing"_s;
             } else if (type == u"Loan"_s && a.value(u"loanBalanceSource"_s).toString() == u"bank"_s) {
                 key = u"bank_balance"_s;
-            } else if (const double drift = round2(b - a.value(u"providerBalance"_s).toDouble()); std::abs(drift) >= 0.005) {
+            } else if (const double drift = roundCents(b - a.value(u"providerBalance"_s).toDouble()); std::abs(drift) >= 0.005) {
                 key = u"drifted"_s;
                 state.insert(u"driftAmount"_s, drift);
             } else {
@@ -803,7 +802,7 @@ FunctionResult getCardStatement(CallContext &ctx, const QJsonObject &args)
     }
     const double syncedAt = account->value(u"providerLiabilitiesSyncedAt"_s).toDouble();
     const bool stale = syncedAt <= 0 || double(ctx.now()) - syncedAt > 7.0 * 24 * 3600 * 1000 || closed.daysTo(clockDay(ctx)) > 45;
-    const double remaining = std::max(0.0, round2(balance - paid));
+    const double remaining = std::max(0.0, roundCents(balance - paid));
     // The card's own payments since the statement closed fall short of it and its due day has gone.
     const QDate due = parseDay(account->value(u"providerNextPaymentDueDate"_s).toString().left(10));
     const bool overdue = due.isValid() && due < clockDay(ctx) && remaining >= 0.01;
@@ -815,7 +814,7 @@ FunctionResult getCardStatement(CallContext &ctx, const QJsonObject &args)
         notice = u"The bank has not updated this statement lately, so these figures may be out of date."_s;
     QJsonObject out{{u"statementBalance"_s, balance},
                     {u"statementDate"_s, dayKey(closed)},
-                    {u"postedPayments"_s, round2(paid)},
+                    {u"postedPayments"_s, roundCents(paid)},
                     {u"estimatedRemaining"_s, remaining},
                     {u"stale"_s, stale},
                     {u"explanation"_s, u"Posted payments are the card payments recorded since the statement closed; the remaining "
@@ -914,15 +913,15 @@ FunctionResult recordAccountValue(CallContext &ctx, const QJsonObject &args)
         return Unexpected(*refused);
     // One value a day: a second one for the same day replaces it.
     const auto sameDay = ctx.db.select(ctx.inHousehold(kAccountValues).where(DocumentKey::Account, id).days(key, key));
-    const double cents = std::round(value * 100.0) / 100.0;
+    const double cents = roundCents(value);
     if (!sameDay.isEmpty()) {
-        ctx.db.patch(kAccountValues, idOf(sameDay.first()), {{u"value"_s, cents == 0 ? 0.0 : cents}, {u"source"_s, u"manual"_s}});
+        ctx.db.patch(kAccountValues, idOf(sameDay.first()), {{u"value"_s, cents}, {u"source"_s, u"manual"_s}});
         return QJsonValue(QJsonValue::Null);
     }
     if (ctx.db.count(ctx.inHousehold(kAccountValues).where(DocumentKey::Account, id)) >= kMaxValuesPerAccount)
         return Unexpected(refuse(u"TOO_MANY_VALUES"_s, u"This account already keeps 2,000 values; delete old ones first."_s));
     ctx.db.insert(kAccountValues, {{u"householdId"_s, ctx.householdId}, {u"accountId"_s, id}, {u"date"_s, key},
-                            {u"value"_s, cents == 0 ? 0.0 : cents}, {u"source"_s, u"manual"_s}});
+                            {u"value"_s, cents}, {u"source"_s, u"manual"_s}});
     return QJsonValue(QJsonValue::Null);
 }
 
@@ -1068,8 +1067,6 @@ QHash<QString, double> accountBalances(const CallContext &ctx, const QList<QJson
 // Named: in a unity build the anonymous namespaces of several files are one.
 namespace balanceat {
 
-qint64 wholeCents(double amount) { return std::llround(amount * 100.0); }
-
 // What the account's rows through `day` come to, in whole cents: its kept sum less what came
 // after; an account with an amount that is not whole cents adds its rows' own cents.
 qint64 centsThrough(const CallContext &ctx, const QString &account, const QString &day)
@@ -1082,7 +1079,7 @@ qint64 centsThrough(const CallContext &ctx, const QString &account, const QStrin
         if (sum.odd > 0) {
             cents = 0;
             for (const auto &t : ctx.db.select(DocumentQuery(rows).days({}, day)))
-                cents += wholeCents(t.value(u"amount"_s).toDouble());
+                cents += centsOf(t.value(u"amount"_s).toDouble());
             return cents;
         }
         cents = sum.cents;
@@ -1115,8 +1112,8 @@ qint64 balanceCentsAt(const CallContext &ctx, const QJsonObject &account, const 
     const QString id = idOf(account);
     const auto marks = valueMarks(ctx, id, day);
     if (!marks.empty())
-        return wholeCents(marks.back().value) + centsBetween(ctx, id, marks.back().day, day);
-    return wholeCents(account.value(u"openingBalance"_s).toDouble()) + centsThrough(ctx, id, day);
+        return centsOf(marks.back().value) + centsBetween(ctx, id, marks.back().day, day);
+    return centsOf(account.value(u"openingBalance"_s).toDouble()) + centsThrough(ctx, id, day);
 }
 
 std::optional<qint64> begunBalanceCentsAt(const CallContext &ctx, const QJsonObject &account, const QString &day)
@@ -1134,7 +1131,6 @@ std::optional<qint64> begunBalanceCentsAt(const CallContext &ctx, const QJsonObj
 
 std::vector<std::pair<QString, qint64>> balanceCentsByDay(const CallContext &ctx, const QJsonObject &account, const QString &through)
 {
-    using balanceat::wholeCents;
     const QString id = idOf(account);
     const auto days = sums::dayTotals(ctx.db, ctx.inHousehold(kTransactions).where(DocumentKey::Account, id), through);
     const auto marks = valueMarks(ctx, id, through);
@@ -1150,7 +1146,7 @@ std::vector<std::pair<QString, qint64>> balanceCentsByDay(const CallContext &ctx
     if (start.isEmpty() || start > through)
         return out;
     // Days in order; a day's value stands after the day's rows, and the latest of a day counts.
-    const qint64 opening = wholeCents(account.value(u"openingBalance"_s).toDouble());
+    const qint64 opening = centsOf(account.value(u"openingBalance"_s).toDouble());
     qint64 sum = 0, anchor = 0, anchorSum = 0;
     bool anchored = false;
     const auto balance = [&] { return anchored ? anchor + (sum - anchorSum) : opening + sum; };
@@ -1160,10 +1156,10 @@ std::vector<std::pair<QString, qint64>> balanceCentsByDay(const CallContext &ctx
         if (out.empty() && day > start)
             out.emplace_back(start, balance());
         for (; d < days.size() && days[d].key == day; ++d)
-            sum += wholeCents(days[d].amount);
+            sum += centsOf(days[d].amount);
         for (; m < marks.size() && marks[m].day == day; ++m) {
             anchored = true;
-            anchor = wholeCents(marks[m].value);
+            anchor = centsOf(marks[m].value);
             anchorSum = sum;
         }
         if (day >= start)

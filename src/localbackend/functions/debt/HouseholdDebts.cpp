@@ -3,6 +3,7 @@
 #include "localbackend/functions/AccountAccess.h"
 #include "localbackend/functions/FunctionTable.h"
 #include "localbackend/functions/accounts/AccountFunctions.h"
+#include "localbackend/store/Money.h"
 #include "localbackend/store/TableNames.h"
 
 #include <QDateTime>
@@ -42,8 +43,6 @@ QJsonObject linkedAccountOf(const QJsonObject &account)
 
 } // namespace
 
-double round2(double v) { return std::round(v * 100.0) / 100.0; }
-
 QDate today(const CallContext &ctx) { return QDateTime::fromMSecsSinceEpoch(ctx.now()).date(); }
 
 QString monthAfter(const CallContext &ctx, int months)
@@ -73,7 +72,7 @@ QList<QJsonObject> withAccounts(const CallContext &ctx, QList<QJsonObject> debts
         const auto account = byId.constFind(d.value(u"accountId"_s).toString());
         if (account == byId.cend())
             continue;
-        d.insert(u"currentBalance"_s, round2(owedOn(*account, balances.value(account.key()))));
+        d.insert(u"currentBalance"_s, roundCents(owedOn(*account, balances.value(account.key()))));
         d.insert(u"linkedAccount"_s, linkedAccountOf(*account));
     }
     return debts;

@@ -2,6 +2,7 @@
 
 #include "localbackend/functions/ArgShape.h"
 #include "localbackend/functions/Wording.h"
+#include "localbackend/store/Money.h"
 #include "localbackend/store/TableNames.h"
 #include "localbackend/functions/FunctionTable.h"
 #include "localbackend/functions/ledger/RowIntake.h"
@@ -69,8 +70,6 @@ QDate dayOf(const QString &text)
         return {};
     return QDate(year, month, day); // invalid for a month or day that does not exist
 }
-
-double cents(double amount) { return std::round(amount * 100.0) / 100.0; }
 
 bool isRolledBack(const QJsonObject &import)
 {
@@ -263,11 +262,11 @@ FunctionResult importAccounts(CallContext &ctx, const QJsonObject &args)
         }
         const bool card = type == u"Credit Card"_s;
         QJsonObject account{{u"householdId"_s, ctx.householdId}, {u"name"_s, name}, {u"type"_s, type}, {u"issuer"_s, issuer},
-                            {u"last4"_s, last4}, {u"openingBalance"_s, cents(*opening)}, {u"openingBalanceDate"_s, today},
+                            {u"last4"_s, last4}, {u"openingBalance"_s, roundCents(*opening)}, {u"openingBalanceDate"_s, today},
                             {u"isActive"_s, true}, {u"visibility"_s, u"shared"_s}};
         // Only a card has a limit; one given for another kind of account is left out.
         if (card)
-            account.insert(u"creditLimit"_s, cents(*limit));
+            account.insert(u"creditLimit"_s, roundCents(*limit));
         made.append(ctx.db.insert(kAccounts, account));
     }
     return finishBatch(ctx, *import, made, made.size(), errors, args.value(u"more"_s).toBool());
@@ -416,7 +415,7 @@ FunctionResult importTransactions(CallContext &ctx, const QJsonObject &args)
         // the second row the side the first one made.
         if (transfer) {
             const auto side = std::find_if(sides.begin(), sides.end(), [&](const OtherSide &o) {
-                return o.account == idOf(*account) && o.transferAccount == idOf(*transfer) && o.day == day && o.amount == cents(*amount);
+                return o.account == idOf(*account) && o.transferAccount == idOf(*transfer) && o.day == day && o.amount == roundCents(*amount);
             });
             if (side != sides.end()) {
                 sides.erase(side);
@@ -427,7 +426,7 @@ FunctionResult importTransactions(CallContext &ctx, const QJsonObject &args)
         QJsonObject doc{{u"householdId"_s, ctx.householdId},
                         {u"accountId"_s, idOf(*account)},
                         {u"type"_s, type},
-                        {u"amount"_s, cents(*amount)},
+                        {u"amount"_s, roundCents(*amount)},
                         {u"description"_s, description},
                         {u"date"_s, day},
                         {u"month"_s, day.left(7)},
@@ -454,12 +453,12 @@ FunctionResult importTransactions(CallContext &ctx, const QJsonObject &args)
         QJsonObject other = doc;
         other.insert(u"accountId"_s, idOf(*transfer));
         other.insert(u"transferAccountId"_s, idOf(*account));
-        other.insert(u"amount"_s, -cents(*amount) + 0.0);
+        other.insert(u"amount"_s, -roundCents(*amount) + 0.0);
         if (const auto otherId = intake.admit(other)) {
             made.append(*otherId);
             ctx.db.patch(kTransactions, *id, {{u"linkedTransactionId"_s, *otherId}});
             ctx.db.patch(kTransactions, *otherId, {{u"linkedTransactionId"_s, *id}});
-            sides.push_back({*otherId, idOf(*transfer), idOf(*account), day, -cents(*amount) + 0.0});
+            sides.push_back({*otherId, idOf(*transfer), idOf(*account), day, -roundCents(*amount) + 0.0});
         }
     }
     QJsonArray open;

@@ -1,5 +1,6 @@
 #include "localbackend/functions/inbox/TransferMatchFunctions.h"
 
+#include "localbackend/store/Money.h"
 #include "localbackend/store/TableNames.h"
 #include "localbackend/functions/FunctionTable.h"
 #include "localbackend/store/LocalDocumentStore.h"
@@ -29,8 +30,6 @@ namespace transfermatch {
 constexpr int kRecentDays = 30;
 constexpr int kPairDays = 5;
 const QStringList kTransferTypes{u"Transfer"_s, u"Credit Card Payment"_s, u"Loan Payment"_s};
-
-qint64 cents(double amount) { return qint64(std::llround(amount * 100.0)); }
 
 // A "yyyy-MM-dd" day read by hand: parsing with a format costs more than the rest of a row.
 template <typename Text>
@@ -84,7 +83,7 @@ bool isPair(const QJsonObject &out, const QJsonObject &in)
 {
     const double outAmount = out.value(u"amount"_s).toDouble(), inAmount = in.value(u"amount"_s).toDouble();
     const QDate outDay = dayOf(out.value(u"date"_s).toString()), inDay = dayOf(in.value(u"date"_s).toString());
-    return std::isfinite(outAmount) && std::isfinite(inAmount) && cents(outAmount) < 0 && cents(outAmount) == -cents(inAmount)
+    return std::isfinite(outAmount) && std::isfinite(inAmount) && centsOf(outAmount) < 0 && centsOf(outAmount) == -centsOf(inAmount)
         && out.value(u"accountId"_s).toString() != in.value(u"accountId"_s).toString() && outDay.isValid() && inDay.isValid()
         && std::abs(outDay.daysTo(inDay)) <= kPairDays && mayPair(out) && mayPair(in);
 }
@@ -121,7 +120,7 @@ std::vector<TransferPair> pairsOf(const CallContext &ctx)
                       [&](const sums::RowKey &k) {
                           if (!k.amount || !std::isfinite(*k.amount) || k.account.isEmpty())
                               return;
-                          const qint64 size = cents(*k.amount);
+                          const qint64 size = centsOf(*k.amount);
                           const QDate day = dayOf(k.day);
                           if (size == 0 || !day.isValid())
                               return;
@@ -206,7 +205,7 @@ QJsonObject suggestion(const LedgerRecords &ledger, const TransferPair &pair)
     const QJsonObject to = ledger.accountSummary(pair.inflow.value(u"accountId"_s).toString());
     return {{u"outflowTxnId"_s, idOf(pair.outflow)},
             {u"inflowTxnId"_s, idOf(pair.inflow)},
-            {u"amount"_s, double(std::abs(cents(pair.inflow.value(u"amount"_s).toDouble()))) / 100.0},
+            {u"amount"_s, double(std::abs(centsOf(pair.inflow.value(u"amount"_s).toDouble()))) / 100.0},
             {u"outflowDate"_s, pair.outflow.value(u"date"_s).toString()},
             {u"inflowDate"_s, pair.inflow.value(u"date"_s).toString()},
             {u"description"_s, pair.outflow.value(u"description"_s).toString()},

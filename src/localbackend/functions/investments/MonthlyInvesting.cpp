@@ -5,6 +5,7 @@
 #include "localbackend/functions/accounts/AccountFunctions.h"
 #include "localbackend/functions/categories/CategoryFunctions.h"
 #include "localbackend/functions/investments/InvestmentPositions.h"
+#include "localbackend/store/DayNumber.h"
 #include "localbackend/store/JsonText.h"
 #include "localbackend/store/LocalDocumentStore.h"
 #include "localbackend/store/TableNames.h"
@@ -32,7 +33,6 @@ namespace {
 constexpr qint64 kLargeTradeCents = 100'000; // a buy or a sale this large is an event
 constexpr int kKeyCap = 200;
 
-QString dayKey(const QDate &d) { return d.toString(u"yyyy-MM-dd"_s); }
 QDate todayOf(const CallContext &ctx) { return QDateTime::fromMSecsSinceEpoch(ctx.now()).date(); }
 
 // An investment row as a month reads it: the few fields it sums and lists, read straight from

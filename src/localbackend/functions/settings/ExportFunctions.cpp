@@ -8,6 +8,7 @@
 #include "localbackend/functions/transactions/TransactionRecords.h"
 #include "localbackend/store/JsonText.h"
 #include "localbackend/store/LocalDocumentStore.h"
+#include "localbackend/store/Money.h"
 #include "localbackend/store/TableNames.h"
 
 #include <QJsonArray>
@@ -61,7 +62,7 @@ void addFigures(const CallContext &ctx, const QString &table, QList<QJsonObject>
     if (table == kAccounts) {
         const auto balances = accountBalances(ctx, docs);
         for (auto &a : docs)
-            a.insert(u"currentBalance"_s, savings::cents2(balances.value(savings::docId(a))));
+            a.insert(u"currentBalance"_s, roundCents(balances.value(savings::docId(a))));
     } else if (table == kSavingsGoals) {
         const auto progress = savings::progressOf(ctx, docs);
         for (auto &g : docs)
@@ -147,7 +148,7 @@ void appendCategoryLines(simdjson::dom::parser &parser, QByteArrayView body, con
         }
         comma();
         JsonObjectText exported(out);
-        appendJsonDouble(exported.field("amountCents"), double(qint64(std::llround(amount * 100))));
+        appendJsonDouble(exported.field("amountCents"), double(centsOf(amount)));
         if (category)
             exported.utf8("categoryId", *category);
         exported.number("position", position++);

@@ -5,6 +5,7 @@
 #include "localbackend/functions/recurring/RecurringSchedule.h"
 #include "localbackend/functions/savings/AllocationFunctions.h"
 #include "localbackend/functions/transactions/TransactionRecords.h"
+#include "localbackend/store/Money.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -55,11 +56,6 @@ FunctionFailure transferNotEditable(const QString &sentence)
     return FunctionFailure::refusal(u"TRANSFER_NOT_EDITABLE"_s, sentence);
 }
 
-qint64 cents(double amount)
-{
-    return qint64(std::llround(amount * 100.0));
-}
-
 bool isTransferType(const QString &type)
 {
     return kTransferTypes.contains(type);
@@ -82,7 +78,7 @@ Failure checkAmountValue(const QJsonValue &value)
     if (!value.isDouble())
         return invalid(u"The amount must be a number."_s);
     const double amount = value.toDouble();
-    if (!std::isfinite(amount) || cents(amount) == 0 || std::abs(amount) >= kMaxAmount)
+    if (!std::isfinite(amount) || centsOf(amount) == 0 || std::abs(amount) >= kMaxAmount)
         return invalid(u"The amount must be a finite amount other than zero."_s);
     return std::nullopt;
 }
@@ -166,9 +162,9 @@ Failure checkSplit(const CallContext &ctx, const QJsonValue &value, double amoun
             return invalid(u"Each split line needs a finite amount."_s);
         if (const Failure f = checkCategory(ctx, l.value(u"categoryId"_s), type))
             return f;
-        total += cents(lineAmount.toDouble());
+        total += centsOf(lineAmount.toDouble());
     }
-    if (!lines.isEmpty() && total != cents(amount))
+    if (!lines.isEmpty() && total != centsOf(amount))
         return invalid(u"The split lines must add up to the amount."_s);
     return std::nullopt;
 }
@@ -375,7 +371,7 @@ QList<QJsonObject> counterpartCandidates(const CallContext &ctx, const QJsonObje
     const QDate date = QDate::fromString(txn.value(u"date"_s).toString(), u"yyyy-MM-dd"_s);
     if (!date.isValid())
         return {};
-    const qint64 wanted = -cents(txn.value(u"amount"_s).toDouble());
+    const qint64 wanted = -centsOf(txn.value(u"amount"_s).toDouble());
     const QString self = txn.value(u"_id"_s).toString();
     QList<QJsonObject> rows = ctx.db.select(
         ctx.inHousehold(u"transactions"_s)
@@ -384,7 +380,7 @@ QList<QJsonObject> counterpartCandidates(const CallContext &ctx, const QJsonObje
                   date.addDays(kTransferWindowDays).toString(u"yyyy-MM-dd"_s)));
     rows.removeIf([&](const QJsonObject &row) {
         return row.value(u"_id"_s).toString() == self || !linkedId(row).isEmpty() || isEditableTransfer(row)
-            || cents(row.value(u"amount"_s).toDouble()) != wanted;
+            || centsOf(row.value(u"amount"_s).toDouble()) != wanted;
     });
     const auto distance = [&date](const QJsonObject &row) {
         return std::abs(date.daysTo(QDate::fromString(row.value(u"date"_s).toString(), u"yyyy-MM-dd"_s)));
@@ -630,10 +626,10 @@ FunctionResult setTip(CallContext &ctx, const QJsonObject &args)
     }
     const double charge = std::abs(txn->value(u"amount"_s).toDouble());
     const double tip = amount.toDouble();
-    if (!amount.isDouble() || !std::isfinite(tip) || cents(tip) <= 0 || cents(tip) > cents(charge))
+    if (!amount.isDouble() || !std::isfinite(tip) || centsOf(tip) <= 0 || centsOf(tip) > centsOf(charge))
         return Unexpected(invalid(u"The tip must be above zero and at most the charge."_s));
     ctx.db.patch(u"transactions"_s, id,
-                 {{u"tip"_s, QJsonObject{{u"amount"_s, double(cents(tip)) / 100.0}, {u"status"_s, u"confirmed"_s}, {u"total"_s, charge}}}});
+                 {{u"tip"_s, QJsonObject{{u"amount"_s, double(centsOf(tip)) / 100.0}, {u"status"_s, u"confirmed"_s}, {u"total"_s, charge}}}});
     return QJsonValue(QJsonValue::Null);
 }
 

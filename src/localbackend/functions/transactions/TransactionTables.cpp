@@ -1,6 +1,7 @@
 #include "localbackend/functions/DeclaredTables.h"
 
 #include "localbackend/store/DocumentQuery.h"
+#include "localbackend/store/Money.h"
 #include "localbackend/store/TableKeys.h"
 #include "localbackend/store/TableNames.h"
 
@@ -47,7 +48,7 @@ qint64 lineCents(double amount)
 {
     if (!std::isfinite(amount) || std::abs(amount) > 1e12)
         return 0;
-    return qint64(std::llround(amount * 100.0));
+    return centsOf(amount);
 }
 
 // A text search finds a transaction by its description, merchant, display names and note; a

@@ -2,6 +2,7 @@
 
 #include "localbackend/demo/DemoDocuments.h"
 #include "localbackend/functions/categories/CategoryFunctions.h"
+#include "localbackend/store/DayNumber.h"
 #include "localbackend/store/LocalDocumentStore.h"
 #include "localbackend/store/projections/CategoryLines.h"
 
@@ -58,7 +59,7 @@ void seedCategoriesDemo(LocalDocumentStore &db, const QString &householdId, cons
             return;
         db.insert(u"transactions"_s, inHousehold({{u"accountId"_s, idOf(account)}, {u"type"_s, u"Expense"_s}, {u"amount"_s, -amount},
                                                   {u"description"_s, what}, {u"merchantName"_s, what},
-                                                  {u"date"_s, day.toString(u"yyyy-MM-dd"_s)}, {u"month"_s, monthKey(day)},
+                                                  {u"date"_s, dayKey(day)}, {u"month"_s, monthKey(day)},
                                                   {u"categoryId"_s, categoryId}, {u"isPending"_s, false},
                                                   {u"reviewStatus"_s, u"reviewed"_s}}));
     };

@@ -344,7 +344,7 @@ std::vector<Total> bucketCentsByAccount(const LocalDocumentStore &store, Documen
     QString account;
     QByteArray accountBytes;
     for (const auto &[from, to] : cut) {
-        DaySums::each(store, query, from.toString(u"yyyy-MM-dd"_s), to.toString(u"yyyy-MM-dd"_s), [&](const DaySums::SumView &sum) {
+        DaySums::each(store, query, dayKey(from), dayKey(to), [&](const DaySums::SumView &sum) {
             odd = odd || sum.odd > 0;
             if (odd || sum.account.isEmpty())
                 return;

@@ -3,6 +3,7 @@
 #include "localbackend/functions/AccountAccess.h"
 #include "localbackend/functions/categories/CategoryFunctions.h"
 #include "localbackend/functions/FunctionTable.h"
+#include "localbackend/store/DayNumber.h"
 #include "localbackend/store/LocalDocumentStore.h"
 #include "localbackend/store/Money.h"
 
@@ -90,7 +91,7 @@ FunctionResult addAccount(CallContext &ctx, const QJsonObject &args)
                         {u"issuer"_s, asset ? QString() : issuer},
                         {u"last4"_s, asset ? QString() : last4},
                         {u"openingBalance"_s, roundCents(args.value(u"openingBalance"_s).toDouble())},
-                        {u"openingBalanceDate"_s, opened->toString(u"yyyy-MM-dd"_s)},
+                        {u"openingBalanceDate"_s, dayKey(*opened)},
                         {u"isActive"_s, true},
                         {u"visibility"_s, visibility}};
     if (visibility == u"private"_s)
@@ -109,7 +110,7 @@ FunctionResult addAccount(CallContext &ctx, const QJsonObject &args)
         };
         if (purchase)
             value(args.value(u"ownedSince"_s).toString(), args.value(u"purchaseValue"_s).toDouble());
-        value(opened->toString(u"yyyy-MM-dd"_s), args.value(u"openingBalance"_s).toDouble());
+        value(dayKey(*opened), args.value(u"openingBalance"_s).toDouble());
     }
     return QJsonValue(id);
 }

@@ -581,7 +581,7 @@ std::optional<Reply> accountAnswer(const CallContext &ctx, const Question &q, co
     // Each month's end as the accounts page counts a balance on a day.
     for (int i = kMonths - 1; i >= 1; --i) {
         const QDate end = thisMonth.addMonths(-i + 1).addDays(-1);
-        points.emplace_back(wording::date(end, u"MMM"_s), amountOf(balanceCentsAt(ctx, *account, end.toString(u"yyyy-MM-dd"_s))));
+        points.emplace_back(wording::date(end, u"MMM"_s), amountOf(balanceCentsAt(ctx, *account, dayKey(end))));
     }
     points.emplace_back(wording::date(q.today, u"MMM"_s), balance);
     Reply reply;

@@ -64,7 +64,7 @@ void importMonth(RowIntake &intake, const QJsonObject &account, const QDate &mon
                          const QString &kind = {}) {
         QJsonObject t{{u"householdId"_s, household}, {u"accountId"_s, accountId},
                       {u"type"_s, !kind.isEmpty() ? kind : amount < 0 ? u"Expense"_s : u"Income"_s}, {u"amount"_s, amount},
-                      {u"description"_s, description}, {u"date"_s, dayKey(day)}, {u"month"_s, day.toString(u"yyyy-MM"_s)},
+                      {u"description"_s, description}, {u"date"_s, dayKey(day)}, {u"month"_s, monthKey(day)},
                       {u"isPending"_s, false},
                       {u"externalTransactionId"_s, accountId + u'-' + dayKey(day) + u'-' + QString::number(n)}};
         if (!merchant.isEmpty())
@@ -154,7 +154,7 @@ void bringHoldings(LocalDocumentStore &db, const QJsonObject &run, qint64 nowMs)
             doc.insert(u"householdId"_s, household);
             doc.insert(u"accountId"_s, id);
             // Its quantity as the bank reports it today: the days before knew none of it.
-            doc.insert(u"asOf"_s, QDateTime::fromMSecsSinceEpoch(nowMs).date().toString(u"yyyy-MM-dd"_s));
+            doc.insert(u"asOf"_s, dayKey(QDateTime::fromMSecsSinceEpoch(nowMs).date()));
             db.insert(kInvestmentHoldings, doc);
         }
         db.patch(kAccounts, id, {{u"bankHoldings"_s, QJsonValue::Null},

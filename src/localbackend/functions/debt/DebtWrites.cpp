@@ -5,6 +5,7 @@
 #include "localbackend/functions/accounts/AccountFunctions.h"
 #include "localbackend/functions/debt/DebtChecks.h"
 #include "localbackend/functions/debt/HouseholdDebts.h"
+#include "localbackend/store/DayNumber.h"
 #include "localbackend/store/LocalDocumentStore.h"
 #include "localbackend/store/Money.h"
 #include "localbackend/store/TableNames.h"
@@ -232,7 +233,7 @@ FunctionResult syncCreditCardDebts(CallContext &ctx, const QJsonObject &)
                                {u"interestRate"_s, 0.0},
                                {u"minimumPayment"_s, roundCents(std::max(25.0, owed * 0.02))},
                                {u"isActive"_s, true},
-                               {u"startDate"_s, debts::today(ctx).toString(u"yyyy-MM-dd"_s)},
+                               {u"startDate"_s, dayKey(debts::today(ctx))},
                                {u"sourceType"_s, u"account_sync"_s},
                                {u"missingFields"_s, QJsonArray{u"interestRate"_s}},
                                {u"estimatedFields"_s, QJsonArray{u"minimumPayment"_s}}});

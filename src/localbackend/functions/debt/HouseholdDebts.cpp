@@ -3,6 +3,7 @@
 #include "localbackend/functions/AccountAccess.h"
 #include "localbackend/functions/FunctionTable.h"
 #include "localbackend/functions/accounts/AccountFunctions.h"
+#include "localbackend/store/DayNumber.h"
 #include "localbackend/store/Money.h"
 #include "localbackend/store/TableNames.h"
 
@@ -48,7 +49,7 @@ QDate today(const CallContext &ctx) { return QDateTime::fromMSecsSinceEpoch(ctx.
 QString monthAfter(const CallContext &ctx, int months)
 {
     const QDate now = today(ctx);
-    return QDate(now.year(), now.month(), 1).addMonths(months).toString(u"yyyy-MM-dd"_s);
+    return dayKey(QDate(now.year(), now.month(), 1).addMonths(months));
 }
 
 QList<QJsonObject> withAccounts(const CallContext &ctx, QList<QJsonObject> debts)

@@ -2,6 +2,7 @@
 
 #include "localbackend/functions/ArgShape.h"
 #include "localbackend/functions/Wording.h"
+#include "localbackend/store/DayNumber.h"
 #include "localbackend/store/Money.h"
 #include "localbackend/store/TableNames.h"
 #include "localbackend/functions/FunctionTable.h"
@@ -231,7 +232,7 @@ FunctionResult importAccounts(CallContext &ctx, const QJsonObject &args)
     QSet<QString> names;
     for (const auto &a : ctx.householdDocs(kAccounts))
         names.insert(a.value(u"name"_s).toString().trimmed().toLower());
-    const QString today = QDateTime::fromMSecsSinceEpoch(ctx.now()).date().toString(u"yyyy-MM-dd"_s);
+    const QString today = dayKey(QDateTime::fromMSecsSinceEpoch(ctx.now()).date());
     const qint64 first = firstRowNumber(*import);
     QJsonArray made;
     QStringList errors;

@@ -1,5 +1,6 @@
 #include "localbackend/functions/inbox/TransferMatchFunctions.h"
 
+#include "localbackend/store/DayNumber.h"
 #include "localbackend/store/Money.h"
 #include "localbackend/store/TableNames.h"
 #include "localbackend/functions/FunctionTable.h"
@@ -116,7 +117,7 @@ std::vector<TransferPair> pairsOf(const CallContext &ctx)
     // and accounts are kept in one text, nothing else is made per row.
     std::vector<Side> sides;
     QByteArray keys;
-    sums::eachRowKey(ctx.db, ctx.inHousehold(kTransactions).days(last.addDays(-kRecentDays).toString(u"yyyy-MM-dd"_s), last.toString(u"yyyy-MM-dd"_s)),
+    sums::eachRowKey(ctx.db, ctx.inHousehold(kTransactions).days(dayKey(last.addDays(-kRecentDays)), dayKey(last)),
                       [&](const sums::RowKey &k) {
                           if (!k.amount || !std::isfinite(*k.amount) || k.account.isEmpty())
                               return;

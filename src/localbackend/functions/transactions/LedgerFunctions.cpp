@@ -160,17 +160,18 @@ TextResult searchTransactionsPaged(CallContext &ctx, const QJsonObject &args)
                                               records.appendTransaction(rows, QJsonDocument::fromJson(body.toByteArray()).object());
                                       });
     // The keys in the order a QJsonObject keeps them.
-    std::string out = "{\"matchedCategories\":";
-    appendJsonText(out, matchedCategories);
-    if (page.hasMore) {
-        out += ",\"nextCursor\":";
-        appendJsonString(out, pageCursor(page.last));
+    std::string out;
+    {
+        JsonObjectText o(out);
+        appendJsonText(o.field("matchedCategories"), matchedCategories);
+        if (page.hasMore)
+            o.text("nextCursor", pageCursor(page.last));
+        o.text("scope", scope);
+        std::string &list = o.field("transactions");
+        list += '[';
+        list += rows;
+        list += ']';
     }
-    out += ",\"scope\":";
-    appendJsonString(out, scope);
-    out += ",\"transactions\":[";
-    out += rows;
-    out += "]}";
     return out;
 }
 
@@ -263,10 +264,10 @@ FunctionResult updateTransaction(CallContext &ctx, const QJsonObject &args)
         const QDate date = QDate::fromString(args.value(u"date"_s).toString(), u"yyyy-MM-dd"_s);
         if (!date.isValid())
             return Unexpected(FunctionFailure::refusal(u"INVALID_DATE"_s, u"date must be a yyyy-MM-dd date"_s));
-        if (ctx.isSealed(txn->value(u"accountId"_s).toString(), date.toString(u"yyyy-MM"_s)))
+        if (ctx.isSealed(txn->value(u"accountId"_s).toString(), monthKey(date)))
             return Unexpected(FunctionFailure::monthClosed());
-        fields.insert(u"date"_s, date.toString(u"yyyy-MM-dd"_s));
-        fields.insert(u"month"_s, date.toString(u"yyyy-MM"_s));
+        fields.insert(u"date"_s, dayKey(date));
+        fields.insert(u"month"_s, monthKey(date));
     }
     // A category chosen by hand is no longer the rule's or the history's choice.
     if (fields.contains(u"categoryId"_s) || fields.contains(u"categoryLines"_s))

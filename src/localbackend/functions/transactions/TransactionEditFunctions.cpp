@@ -1,6 +1,7 @@
 #include "localbackend/functions/transactions/TransactionEditFunctions.h"
 
 #include "localbackend/functions/FunctionTable.h"
+#include "localbackend/store/DayNumber.h"
 #include "localbackend/store/LocalDocumentStore.h"
 #include "localbackend/functions/recurring/RecurringSchedule.h"
 #include "localbackend/functions/savings/AllocationFunctions.h"
@@ -220,7 +221,7 @@ FunctionResult updateTransferTransaction(CallContext &ctx, const QJsonObject &ar
         return Unexpected(transferNotEditable(u"Cannot edit transfer: this transaction is not a paired transfer."_s));
     if (source.toString() == destination.toString())
         return Unexpected(invalid(u"The two accounts of a transfer must differ."_s));
-    if (ctx.isSealed(source.toString(), date.toString(u"yyyy-MM"_s)) || ctx.isSealed(destination.toString(), date.toString(u"yyyy-MM"_s)))
+    if (ctx.isSealed(source.toString(), monthKey(date)) || ctx.isSealed(destination.toString(), monthKey(date)))
         return Unexpected(FunctionFailure::monthClosed());
     const auto counterpartOrNone = editableCounterpart(ctx, *txn);
     if (!counterpartOrNone)
@@ -232,8 +233,8 @@ FunctionResult updateTransferTransaction(CallContext &ctx, const QJsonObject &ar
     const bool outgoing = txn->value(u"amount"_s).toDouble() < 0;
     const QString own = outgoing ? source.toString() : destination.toString();
     const QString other = outgoing ? destination.toString() : source.toString();
-    const QString day = date.toString(u"yyyy-MM-dd"_s);
-    const QString month = date.toString(u"yyyy-MM"_s);
+    const QString day = dayKey(date);
+    const QString month = monthKey(date);
     // The side that came in may be split over goals: its parts keep to its amount and follow it.
     if (!outgoing)
         if (const auto refused = partsAboveAmount(ctx, *txn, amount))
@@ -274,8 +275,8 @@ QJsonObject transferSide(const QString &household, const QString &account, const
             {u"type"_s, type},
             {u"amount"_s, amount},
             {u"description"_s, description},
-            {u"date"_s, date.toString(u"yyyy-MM-dd"_s)},
-            {u"month"_s, date.toString(u"yyyy-MM"_s)},
+            {u"date"_s, dayKey(date)},
+            {u"month"_s, monthKey(date)},
             {u"isTransfer"_s, true},
             {u"isPending"_s, false},
             {u"reviewStatus"_s, u"reviewed"_s}};
@@ -306,7 +307,7 @@ FunctionResult addTransaction(CallContext &ctx, const QJsonObject &args)
     const double amount = args.value(u"amount"_s).toDouble();
     if (const Failure f = checkSign(type, amount))
         return Unexpected(*f);
-    const QString month = date.toString(u"yyyy-MM"_s);
+    const QString month = monthKey(date);
     if (ctx.isSealed(args.value(u"accountId"_s).toString(), month)
         || (isTransferType(type) && ctx.isSealed(args.value(u"transferAccountId"_s).toString(), month)))
         return Unexpected(FunctionFailure::monthClosed());
@@ -353,8 +354,8 @@ FunctionResult addTransaction(CallContext &ctx, const QJsonObject &args)
              {u"type"_s, type},
              {u"amount"_s, amount},
              {u"description"_s, description},
-             {u"date"_s, date.toString(u"yyyy-MM-dd"_s)},
-             {u"month"_s, date.toString(u"yyyy-MM"_s)},
+             {u"date"_s, dayKey(date)},
+             {u"month"_s, monthKey(date)},
              {u"categoryId"_s, args.value(u"categoryId"_s)},
              {u"isPending"_s, false},
              {u"reviewStatus"_s, u"reviewed"_s}})
@@ -376,8 +377,8 @@ QList<QJsonObject> counterpartCandidates(const CallContext &ctx, const QJsonObje
     QList<QJsonObject> rows = ctx.db.select(
         ctx.inHousehold(u"transactions"_s)
             .where(DocumentKey::Account, accountId)
-            .days(date.addDays(-kTransferWindowDays).toString(u"yyyy-MM-dd"_s),
-                  date.addDays(kTransferWindowDays).toString(u"yyyy-MM-dd"_s)));
+            .days(dayKey(date.addDays(-kTransferWindowDays)),
+                  dayKey(date.addDays(kTransferWindowDays))));
     rows.removeIf([&](const QJsonObject &row) {
         return row.value(u"_id"_s).toString() == self || !linkedId(row).isEmpty() || isEditableTransfer(row)
             || centsOf(row.value(u"amount"_s).toDouble()) != wanted;

@@ -5,20 +5,44 @@
 
 namespace fenlark::localbackend {
 
-qint64 julianOf(QByteArrayView key)
+namespace {
+
+char16_t unitAt(QByteArrayView text, qsizetype i) { return char16_t(uchar(text[i])); }
+char16_t unitAt(QStringView text, qsizetype i) { return text[i].unicode(); }
+
+// Read by hand: parsing with a format costs more than the rest of a row, and reads "2025-2-3" too.
+template <typename Text>
+qint64 julianOfText(Text key)
 {
-    if (key.size() != 10 || key[4] != '-' || key[7] != '-')
+    if (key.size() != 10 || unitAt(key, 4) != u'-' || unitAt(key, 7) != u'-')
         return 0;
     int parts[3] = {};
     const qsizetype starts[3] = {0, 5, 8}, lengths[3] = {4, 2, 2};
     for (int p = 0; p < 3; ++p)
         for (qsizetype i = starts[p]; i < starts[p] + lengths[p]; ++i) {
-            if (key[i] < '0' || key[i] > '9')
+            const char16_t unit = unitAt(key, i);
+            if (unit < u'0' || unit > u'9')
                 return 0;
-            parts[p] = parts[p] * 10 + (key[i] - '0');
+            parts[p] = parts[p] * 10 + (unit - u'0');
         }
     const QDate day(parts[0], parts[1], parts[2]);
     return day.isValid() ? day.toJulianDay() : 0;
+}
+
+} // namespace
+
+qint64 julianOf(QByteArrayView key) { return julianOfText(key); }
+
+QDate dayOfKey(QStringView key)
+{
+    const qint64 julian = julianOfText(key);
+    return julian ? QDate::fromJulianDay(julian) : QDate();
+}
+
+QDate dayOfKey(QByteArrayView key)
+{
+    const qint64 julian = julianOfText(key);
+    return julian ? QDate::fromJulianDay(julian) : QDate();
 }
 
 std::array<char, 10> dayKeyOf(qint64 julian)

@@ -10,13 +10,20 @@ using namespace Qt::Literals::StringLiterals;
 
 // Only a real day written exactly "yyyy-MM-dd" has a number: a key with any other character in
 // it is none, however close to a date it reads.
-TEST(DayNumber, OnlyARealDayWrittenInDigitsHasANumber)
+TEST(DayNumber, OnlyARealDayWrittenInDigitsHasANumberAndADay)
 {
     EXPECT_EQ(julianOf("2025-03-01"), QDate(2025, 3, 1).toJulianDay());
     EXPECT_EQ(julianOf("2024-02-29"), QDate(2024, 2, 29).toJulianDay());
     for (const char *key : {"20a5-03-01", "2025-0a-01", "2025-03-0a", "2025/03/01", "2025-03-01 ", "+025-03-01", "2025-02-30",
-                            "2025-3-1", "", "2025-13-01", "2025-00-10", "2025 03 01", "-2025-3-1"})
+                            "2025-3-1", "", "2025-13-01", "2025-00-10", "2025 03 01", "-2025-3-1", "0000-01-01"}) {
         EXPECT_EQ(julianOf(key), 0) << key;
+        EXPECT_FALSE(dayOfKey(QByteArrayView(key)).isValid()) << key;
+        EXPECT_FALSE(dayOfKey(QString::fromLatin1(key)).isValid()) << key;
+    }
+    EXPECT_EQ(dayOfKey(u"2024-02-29"_s), QDate(2024, 2, 29));
+    EXPECT_EQ(dayOfKey(QByteArrayView("2024-02-29")), QDate(2024, 2, 29));
+    // A digit of another script is no digit of a key.
+    EXPECT_FALSE(dayOfKey(u"2025-03-0\u0661"_s).isValid());
 }
 
 // A day's key and its month's are what julianOf reads back; a day no four-digit key can hold is

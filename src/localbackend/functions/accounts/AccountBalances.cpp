@@ -21,12 +21,6 @@ namespace fenlark::localbackend {
 
 namespace accounts {
 
-QDate parseDay(const QString &text)
-{
-    const qint64 julian = julianOf(text.toLatin1());
-    return julian ? QDate::fromJulianDay(julian) : QDate();
-}
-
 QDate clockDay(const CallContext &ctx) { return QDateTime::fromMSecsSinceEpoch(ctx.now()).date(); }
 
 QString idOf(const QJsonObject &doc) { return doc.value(u"_id"_s).toString(); }
@@ -60,7 +54,7 @@ QHash<QString, QString> startDays(const QList<QJsonObject> &accounts, const Bala
     QHash<QString, QString> out;
     for (const auto &a : accounts) {
         const QString opening = a.value(u"openingBalanceDate"_s).toString();
-        out.insert(idOf(a), parseDay(opening).isValid() ? opening : first.value(idOf(a)));
+        out.insert(idOf(a), dayOfKey(opening).isValid() ? opening : first.value(idOf(a)));
     }
     return out;
 }
@@ -202,7 +196,7 @@ std::optional<qint64> begunBalanceCentsAt(const CallContext &ctx, const QJsonObj
 {
     const QString id = accounts::idOf(account);
     const QString opening = account.value(u"openingBalanceDate"_s).toString();
-    const bool begun = accounts::parseDay(opening).isValid()
+    const bool begun = dayOfKey(opening).isValid()
         ? opening <= day
         : !ctx.db.select(ctx.inHousehold(kTransactions).where(DocumentKey::Account, id).days({}, day).take(1)).isEmpty()
             || !accounts::valueMarks(ctx, id, day).empty();
@@ -217,7 +211,7 @@ std::vector<std::pair<QString, qint64>> balanceCentsByDay(const CallContext &ctx
     const auto days = sums::dayTotals(ctx.db, ctx.inHousehold(kTransactions).where(DocumentKey::Account, id), through);
     const auto marks = accounts::valueMarks(ctx, id, through);
     QString start = account.value(u"openingBalanceDate"_s).toString();
-    if (!accounts::parseDay(start).isValid()) {
+    if (!dayOfKey(start).isValid()) {
         start.clear();
         if (!days.empty())
             start = days.front().key;

@@ -18,8 +18,6 @@ struct CallContext;
 // Named: in a unity build the anonymous namespaces of several files are one.
 namespace accounts {
 
-// A real "yyyy-MM-dd" day, written exactly so.
-QDate parseDay(const QString &text);
 
 // Today on the backend's clock.
 QDate clockDay(const CallContext &ctx);

@@ -51,7 +51,7 @@ FunctionResult getAccounts(CallContext &ctx, const QJsonObject &)
 TextResult getNetWorthHistory(CallContext &ctx, const QJsonObject &args)
 {
     const QString range = args.value(u"range"_s).toString();
-    const QDate asOf = parseDay(args.value(u"asOf"_s).toString());
+    const QDate asOf = dayOfKey(args.value(u"asOf"_s).toString());
     if (!asOf.isValid())
         return Unexpected(refuse(u"INVALID_DATE"_s, u"asOf must be a yyyy-MM-dd date"_s));
     if (!bucketsOf(range, asOf, asOf, false))
@@ -77,7 +77,7 @@ TextResult getNetWorthHistory(CallContext &ctx, const QJsonObject &args)
         const QString &id = ids[i] = idOf(a);
         indexOf.insert(id, i);
         QString start = a.value(u"openingBalanceDate"_s).toString();
-        if (!parseDay(start).isValid())
+        if (!dayOfKey(start).isValid())
             start.clear();
         if (start.isEmpty() || withValues.contains(id)) {
             std::vector<sums::Total> changes; // day, account
@@ -100,7 +100,7 @@ TextResult getNetWorthHistory(CallContext &ctx, const QJsonObject &args)
         if (!start.isEmpty() && (earliest.isEmpty() || start < earliest))
             earliest = start;
     }
-    const Buckets buckets = *bucketsOf(range, asOf, parseDay(earliest), false);
+    const Buckets buckets = *bucketsOf(range, asOf, dayOfKey(earliest), false);
     const std::size_t bucketCount = buckets.days.size();
     // The other accounts' transactions summed per bucket in one pass: everything through the
     // first bucket's day, then each bucket's days. They come per account, in bucket order.

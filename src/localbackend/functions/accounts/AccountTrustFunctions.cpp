@@ -68,7 +68,7 @@ FunctionResult getAccountTrustStates(CallContext &ctx, const QJsonObject &)
         } else if (const QString month = a.value(u"reconciledThrough"_s).toString(); !month.isEmpty()) {
             key = u"reconciled"_s;
             state.insert(u"lastReconciledMonth"_s, month);
-        } else if (const QDate valued = parseDay(latestValue.value(id)); valued.isValid() && valued.daysTo(today) <= kValueFreshDays) {
+        } else if (const QDate valued = dayOfKey(latestValue.value(id)); valued.isValid() && valued.daysTo(today) <= kValueFreshDays) {
             key = u"matches"_s;
         } else {
             key = u"needs_confirmation"_s;

@@ -36,7 +36,7 @@ FunctionResult getAccountDetailTrend(CallContext &ctx, const QJsonObject &args)
     fold.feed(sums::dayTotals(ctx.db, ctx.inHousehold(kTransactions).where(DocumentKey::Account, id), dayKey(asOf)),
               valueMarks(ctx, id, dayKey(asOf)));
     const QString start = startDays({*account}, fold).value(id);
-    const Buckets buckets = *bucketsOf(range, asOf, parseDay(start), true);
+    const Buckets buckets = *bucketsOf(range, asOf, dayOfKey(start), true);
     QJsonArray points;
     double first = 0, last = 0;
     for (const QDate &d : buckets.days) {
@@ -98,7 +98,7 @@ FunctionResult recordAccountValue(CallContext &ctx, const QJsonObject &args)
     const double value = args.value(u"value"_s).toDouble();
     if (!std::isfinite(value) || std::abs(value) > kLargestValue)
         return Unexpected(refuse(u"INVALID_VALUE"_s, u"Enter a value of at most a trillion."_s));
-    const QDate day = parseDay(args.value(u"date"_s).toString());
+    const QDate day = dayOfKey(args.value(u"date"_s).toString());
     if (!day.isValid())
         return Unexpected(refuse(u"INVALID_DATE"_s, u"Pick a real day for this value."_s));
     if (day > clockDay(ctx))

@@ -22,7 +22,7 @@ FunctionResult getCardStatement(CallContext &ctx, const QJsonObject &args)
     const auto account = AccountAccess(ctx).account(args.value(u"accountId"_s).toString());
     if (!account)
         return Unexpected(accountNotFound());
-    const QDate closed = parseDay(account->value(u"providerStatementDate"_s).toString());
+    const QDate closed = dayOfKey(account->value(u"providerStatementDate"_s).toString());
     if (account->value(u"type"_s).toString() != u"Credit Card"_s || !account->value(u"providerStatementBalance"_s).isDouble()
         || !closed.isValid())
         return QJsonValue(QJsonValue::Null);
@@ -37,7 +37,7 @@ FunctionResult getCardStatement(CallContext &ctx, const QJsonObject &args)
     const bool stale = syncedAt <= 0 || double(ctx.now()) - syncedAt > 7.0 * 24 * 3600 * 1000 || closed.daysTo(clockDay(ctx)) > 45;
     const double remaining = std::max(0.0, roundCents(balance - paid));
     // The card's own payments since the statement closed fall short of it and its due day has gone.
-    const QDate due = parseDay(account->value(u"providerNextPaymentDueDate"_s).toString().left(10));
+    const QDate due = dayOfKey(account->value(u"providerNextPaymentDueDate"_s).toString().left(10));
     const bool overdue = due.isValid() && due < clockDay(ctx) && remaining >= 0.01;
     QString notice;
     if (overdue)

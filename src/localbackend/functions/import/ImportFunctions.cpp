@@ -51,27 +51,6 @@ const QString kOpenSides = u"openTransferSides"_s;
 
 QString idOf(const QJsonObject &doc) { return doc.value(u"_id"_s).toString(); }
 
-// A real day written "yyyy-MM-dd", read without a format parser: every row has one.
-QDate dayOf(const QString &text)
-{
-    if (text.size() != 10 || text.at(4) != u'-' || text.at(7) != u'-')
-        return {};
-    const auto number = [&](qsizetype from, qsizetype length) {
-        int value = 0;
-        for (qsizetype i = from; i < from + length; ++i) {
-            const char16_t c = text.at(i).unicode();
-            if (c < u'0' || c > u'9')
-                return -1;
-            value = value * 10 + (c - u'0');
-        }
-        return value;
-    };
-    const int year = number(0, 4), month = number(5, 2), day = number(8, 2);
-    if (year < 0 || month < 0 || day < 0)
-        return {};
-    return QDate(year, month, day); // invalid for a month or day that does not exist
-}
-
 bool isRolledBack(const QJsonObject &import)
 {
     const QString status = import.value(u"status"_s).toString();
@@ -386,7 +365,7 @@ FunctionResult importTransactions(CallContext &ctx, const QJsonObject &args)
         const QString category = row.value(u"category"_s).toString().trimmed();
         const QString accountName = row.value(u"account"_s).toString().trimmed();
         const QString transferName = row.value(u"transferAccount"_s).toString().trimmed();
-        const QDate date = dayOf(day);
+        const QDate date = dayOfKey(day);
         const QJsonObject *account = accountName.isEmpty() ? nullptr : ledger.account(accountName);
         const QJsonObject *transfer = transferName.isEmpty() ? nullptr : ledger.account(transferName);
         // The preview judges a row by the same rules; only the closed months are the backend's own.

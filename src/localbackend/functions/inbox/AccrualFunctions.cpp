@@ -99,7 +99,7 @@ double monthlyOf(const QJsonObject &accrual)
 double shareOf(const QJsonObject &accrual, const QDate &month)
 {
     const auto expected = expectedOf(accrual);
-    const QDate due = recurring::dayOf(accrual.value(u"nextDueDate"_s).toString());
+    const QDate due = dayOfKey(accrual.value(u"nextDueDate"_s).toString());
     if (!expected || !due.isValid() || due.year() != month.year() || due.month() != month.month())
         return monthlyOf(accrual);
     return std::max(0.0, roundCents(*expected - monthlyOf(accrual) * (intervalOf(accrual) - 1)));
@@ -201,7 +201,7 @@ FunctionResult getAccrualReleaseSuggestions(CallContext &ctx, const QJsonObject 
     QJsonArray out;
     for (const auto &a : visibleAccruals(ctx)) {
         const double reserve = roundCents(a.value(u"balance"_s).toDouble());
-        const QDate due = recurring::dayOf(a.value(u"nextDueDate"_s).toString());
+        const QDate due = dayOfKey(a.value(u"nextDueDate"_s).toString());
         if (a.value(u"status"_s).toString() != kActive || reserve <= 0 || !due.isValid())
             continue;
         const QDate from = due.addDays(-kBillWindowDays), to = std::min(due.addDays(kBillWindowDays), today);
@@ -358,9 +358,9 @@ FunctionResult confirmRelease(CallContext &ctx, const QJsonObject &args)
         return QJsonValue(QJsonValue::Null); // paid from the reserve once
     const double reserve = std::max(0.0, a.value(u"balance"_s).toDouble());
     const double paid = roundCents(std::min(std::abs(target->bill.value(u"amount"_s).toDouble()), reserve));
-    const QDate billDay = recurring::dayOf(target->bill.value(u"date"_s).toString());
+    const QDate billDay = dayOfKey(target->bill.value(u"date"_s).toString());
     // The bill settles its due date, early or late: the next one is an interval on, past the bill.
-    const QDate due = recurring::dayOf(a.value(u"nextDueDate"_s).toString());
+    const QDate due = dayOfKey(a.value(u"nextDueDate"_s).toString());
     QDate next = (due.isValid() ? due : billDay).addMonths(intervalOf(a));
     while (next.isValid() && next <= billDay)
         next = next.addMonths(intervalOf(a));
@@ -441,7 +441,7 @@ FunctionResult updateAccrual(CallContext &ctx, const QJsonObject &args)
     if (!months)
         return Unexpected(refuse(u"INVALID_FREQUENCY"_s, u"Pick how often the bill comes."_s));
     const QString due = args.value(u"nextDueDate"_s).toString();
-    if (!recurring::dayOf(due).isValid() || dayKey(recurring::dayOf(due)) != due)
+    if (!dayOfKey(due).isValid() || dayKey(dayOfKey(due)) != due)
         return Unexpected(refuse(u"INVALID_DATE"_s, u"Pick a real due date."_s));
     QJsonObject fields{{u"name"_s, name}, {u"frequency"_s, frequency}, {u"intervalMonths"_s, *months}, {u"nextDueDate"_s, due}};
     const bool clear = args.value(u"clearExpectedAmount"_s).toBool();

@@ -24,14 +24,14 @@ namespace {
 
 SeenRows seenOf(const ChildCounts::Children &rows)
 {
-    return {rows.count, dayOf(rows.firstDay), dayOf(rows.lastDay)};
+    return {rows.count, dayOfKey(rows.firstDay), dayOfKey(rows.lastDay)};
 }
 
 } // namespace
 
 QDate householdToday(const LocalDocumentStore &db, const DocumentQuery &rows, const QDate &now)
 {
-    const QDate last = dayOf(db.newestDay(rows));
+    const QDate last = dayOfKey(db.newestDay(rows));
     return last.isValid() && last < now ? last : now;
 }
 
@@ -233,7 +233,7 @@ TextResult listCalendarOccurrences(CallContext &ctx, const QJsonObject &args)
         if (!isForecast(s))
             continue;
         // Not before the series began: its first row, or from today on for one never seen.
-        const QDate begins = s.rows.count > 0 ? dayOf(s.rows.firstDay) : today;
+        const QDate begins = s.rows.count > 0 ? dayOfKey(s.rows.firstDay) : today;
         const auto dates = expectedDates(s.schedule, std::max(*month, begins), last);
         if (dates.empty())
             continue;

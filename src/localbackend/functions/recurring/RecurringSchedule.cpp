@@ -177,22 +177,6 @@ std::vector<QDate> expectedDates(const Schedule &s, const QDate &from, const QDa
     return out;
 }
 
-QDate dayOf(QStringView text)
-{
-    if (text.size() != 10 || text[4] != u'-' || text[7] != u'-')
-        return {};
-    int parts[3] = {0, 0, 0};
-    const int starts[3] = {0, 5, 8}, lengths[3] = {4, 2, 2};
-    for (int p = 0; p < 3; ++p)
-        for (int i = 0; i < lengths[p]; ++i) {
-            const QChar c = text[starts[p] + i];
-            if (c < u'0' || c > u'9')
-                return {};
-            parts[p] = parts[p] * 10 + (c.unicode() - u'0');
-        }
-    return QDate(parts[0], parts[1], parts[2]);
-}
-
 Timing timingOf(const QJsonObject &series, const SeenRows &rows, const QDate &today)
 {
     return timingOf(series, scheduleOf(series, rows), rows, today);

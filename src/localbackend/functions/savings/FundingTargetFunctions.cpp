@@ -72,7 +72,7 @@ FunctionResult getFundingTarget(CallContext &ctx, const QJsonObject &args)
     const double amount = plan.value(u"amount"_s).toDouble();
     const QString cadence = plan.value(u"cadence"_s).toString();
     const QString behavior = plan.value(u"behavior"_s).toString();
-    const QDate start = realDay(plan.value(u"startDate"_s).toString());
+    const QDate start = dayOfKey(plan.value(u"startDate"_s).toString());
     const QDate now = savingsToday(ctx);
     const bool notStarted = now < start;
     const qint64 k = periodIndex(start, cadence, now);
@@ -128,7 +128,7 @@ FunctionResult saveFundingTarget(CallContext &ctx, const QJsonObject &args)
     // A goal that follows its account's balance can only be topped up to the amount.
     if (followsBalance(*goal))
         behavior = u"refill"_s;
-    const QDate start = realDay(plan.value(u"startDate"_s).toString());
+    const QDate start = dayOfKey(plan.value(u"startDate"_s).toString());
     if (!start.isValid())
         return Unexpected(refuse(u"INVALID_DATE"_s, u"Choose a real day for the first period."_s));
     ctx.db.patch(kSavingsGoals, id,

@@ -279,7 +279,7 @@ Expected<QJsonObject, FunctionFailure> goalChanges(const CallContext &ctx, const
         changes.insert(u"description"_s, description.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(description));
     }
     if (given(u"targetDate"_s)) {
-        const QDate day = realDay(args.value(u"targetDate"_s).toString());
+        const QDate day = dayOfKey(args.value(u"targetDate"_s).toString());
         if (!day.isValid())
             return Unexpected(refuse(u"INVALID_DATE"_s, u"Choose a real day for the target date."_s));
         changes.insert(u"targetDate"_s, dayKey(day));
@@ -362,7 +362,7 @@ Expected<QJsonObject, FunctionFailure> contributionFields(const QJsonObject &arg
     const double amount = args.value(u"amount"_s).toDouble();
     if (!std::isfinite(amount) || std::abs(amount) > kLargestAmount || roundCents(amount) == 0)
         return Unexpected(refuse(u"INVALID_AMOUNT"_s, u"Enter an amount other than zero."_s));
-    const QDate date = realDay(args.value(u"date"_s).toString());
+    const QDate date = dayOfKey(args.value(u"date"_s).toString());
     if (!date.isValid())
         return Unexpected(refuse(u"INVALID_DATE"_s, u"Choose a real day for this contribution."_s));
     QJsonObject fields{{u"amount"_s, roundCents(amount)}, {u"date"_s, dayKey(date)}};

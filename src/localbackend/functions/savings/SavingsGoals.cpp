@@ -22,13 +22,6 @@ namespace fenlark::localbackend::savings {
 
 QString docId(const QJsonObject &doc) { return doc.value(u"_id"_s).toString(); }
 
-QDate realDay(const QString &text)
-{
-    const QDate day = QDate::fromString(text, u"yyyy-MM-dd"_s);
-    // The format reads "2025-2-3" too; only the written form counts.
-    return day.isValid() && dayKey(day) == text ? day : QDate();
-}
-
 QDate savingsToday(const CallContext &ctx) { return QDateTime::fromMSecsSinceEpoch(ctx.now()).date(); }
 
 bool followsBalance(const QJsonObject &goal) { return goal.value(u"fundingMode"_s).toString() == u"accountBalance"_s; }

@@ -25,8 +25,6 @@ constexpr double kLargestAmount = 1e12;
 constexpr int kMostGoals = 200;
 
 QString docId(const QJsonObject &doc);
-// A real day written "yyyy-MM-dd", else invalid.
-QDate realDay(const QString &text);
 QDate savingsToday(const CallContext &ctx);
 
 bool followsBalance(const QJsonObject &goal);

@@ -2,6 +2,7 @@
 
 #include "localbackend/demo/DemoDocuments.h"
 #include "localbackend/demo/SteppedClock.h"
+#include "localbackend/store/DayNumber.h"
 #include "localbackend/store/LocalDocumentStore.h"
 
 #include <QDateTime>
@@ -26,7 +27,7 @@ void seedAccountChecksDemo(LocalDocumentStore &db, const QString &householdId, c
         return QJsonObject();
     };
     const QJsonObject brokerage = account(u"Index Fund Brokerage"_s), card = account(u"Cashback Card"_s);
-    const QString dinnerDay = today.addDays(-5).toString(u"yyyy-MM-dd"_s);
+    const QString dinnerDay = dayKey(today.addDays(-5));
     QString dinner;
     for (const auto &t : db.select(DocumentQuery::from(u"transactions"_s).inHousehold(householdId).where(DocumentKey::Account, idOf(card))
                                        .days(dinnerDay, dinnerDay)))

@@ -2,6 +2,7 @@
 
 #include "localbackend/demo/DemoDocuments.h"
 #include "localbackend/demo/SteppedClock.h"
+#include "localbackend/store/DayNumber.h"
 #include "localbackend/store/LocalDocumentStore.h"
 #include "localbackend/store/TableNames.h"
 #include "localbackend/store/DocumentSums.h"
@@ -40,7 +41,7 @@ void seedAccountsDemo(LocalDocumentStore &db, const QString &householdId, const 
         for (const auto &t : sums::totals(db, DocumentQuery::from(kTransactions).inHousehold(householdId).where(DocumentKey::Account, idOf(a)),
                                        DocumentKey::Account))
             sum += t.amount;
-        return round2(sum);
+        return roundCents(sum);
     };
     const auto users = db.select(DocumentQuery::from(u"users"_s).where(DocumentKey::Person, u"partner@demo.fenlark"_s));
     const QString partner = users.isEmpty() ? QString() : idOf(users.first());
@@ -73,7 +74,7 @@ void seedAccountsDemo(LocalDocumentStore &db, const QString &householdId, const 
     // savings on the Harbor link and matching the bank, the brokerage on the broken link.
     const QJsonObject checking = accountNamed(u"Everyday Checking"_s), savings = accountNamed(u"Rainy Day Savings"_s);
     const QJsonObject brokerage = accountNamed(u"Index Fund Brokerage"_s), home = accountNamed(u"Home"_s);
-    db.patch(kAccounts, idOf(checking), {{u"reconciledThrough"_s, today.addMonths(-2).toString(u"yyyy-MM"_s)}});
+    db.patch(kAccounts, idOf(checking), {{u"reconciledThrough"_s, monthKey(today.addMonths(-2))}});
     db.patch(kAccounts, idOf(savings), merged(synced(harbor, u"ins_harbor"_s, u"Harbor Bank"_s, u"hb-savings"_s),
                                               {{u"providerBalance"_s, balanceOf(savings)}, {u"providerUpdatedAt"_s, msBefore(12)}}));
     db.patch(kAccounts, idOf(brokerage), merged(synced(evergreen, u"ins_evergreen"_s, u"Evergreen Invest"_s, u"eg-brokerage"_s),

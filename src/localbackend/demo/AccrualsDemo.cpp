@@ -33,7 +33,7 @@ void seedAccrualsDemo(LocalDocumentStore &db, const QString &householdId, const 
                                  const QString &merchant, const QDate &day, const QString &category, QJsonObject extra = {}) {
         for (const auto &[key, value] : std::initializer_list<std::pair<QString, QJsonValue>>{
                  {u"accountId"_s, account}, {u"type"_s, type}, {u"amount"_s, amount}, {u"description"_s, description},
-                 {u"merchantName"_s, merchant}, {u"date"_s, recurring::dayText(day)}, {u"month"_s, monthKey(day)},
+                 {u"merchantName"_s, merchant}, {u"date"_s, dayKey(day)}, {u"month"_s, monthKey(day)},
                  {u"categoryId"_s, named(u"categories"_s, category)}, {u"isPending"_s, false}, {u"reviewStatus"_s, u"reviewed"_s}})
             extra.insert(key, value);
         return db.insert(kTransactions, inHousehold(extra));
@@ -43,7 +43,7 @@ void seedAccrualsDemo(LocalDocumentStore &db, const QString &householdId, const 
         for (const auto &[key, value] : std::initializer_list<std::pair<QString, QJsonValue>>{
                  {u"name"_s, name}, {u"categoryId"_s, named(u"categories"_s, category)}, {u"status"_s, u"active"_s},
                  {u"frequency"_s, u"annual"_s}, {u"intervalMonths"_s, 12}, {u"expectedAmount"_s, expected},
-                 {u"nextDueDate"_s, recurring::dayText(due)}, {u"balance"_s, round2(round2(expected / 12) * monthsBooked)},
+                 {u"nextDueDate"_s, dayKey(due)}, {u"balance"_s, roundCents(roundCents(expected / 12) * monthsBooked)},
                  {u"startMonth"_s, firstMonth}, {u"lastPostedMonth"_s, lastMonth}, {u"scope"_s, u"joint"_s}})
             extra.insert(key, value);
         db.insert(kAccruals, inHousehold(extra));

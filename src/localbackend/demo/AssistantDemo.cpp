@@ -5,6 +5,7 @@
 #include "localbackend/functions/FunctionTable.h"
 #include "localbackend/functions/assistant/ReplyScheduler.h"
 #include "localbackend/functions/assistant/Responder.h"
+#include "localbackend/store/DayNumber.h"
 #include "localbackend/store/LocalDocumentStore.h"
 #include "localbackend/store/TableNames.h"
 
@@ -85,7 +86,7 @@ void seedAssistantDemo(LocalDocumentStore &db, TokenAuthority &tokens, const QSt
     db.insert(kIntelligenceProfiles, story.waiting({{u"consent"_s, true},
                                                     {u"autoApply"_s, u"off"_s},
                                                     {u"weeklyNote"_s, true},
-                                                    {u"usageMonth"_s, today.toString(u"yyyy-MM"_s)},
+                                                    {u"usageMonth"_s, monthKey(today)},
                                                     {u"usageCount"_s, std::clamp(options.messagesUsed, 0, 100'000)}}));
 
     // Older conversations, two of them archived; the benchmarks ask for many more.

@@ -70,7 +70,7 @@ void seedCardStatementsDemo(LocalDocumentStore &db, const QString &householdId, 
             for (; next < rows.size() && rows[next].day <= dayKey(close); ++next)
                 balance += rows[next].amount;
             // Every earlier statement was paid in full before this one closed.
-            statement = round2(std::max(0.0, -balance));
+            statement = roundCents(std::max(0.0, -balance));
             closed = close;
             const QDate paid = close.addDays(kPaidAfterDays);
             if (statement <= 0 || paid > today)

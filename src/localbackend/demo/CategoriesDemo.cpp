@@ -2,6 +2,7 @@
 
 #include "localbackend/demo/DemoDocuments.h"
 #include "localbackend/functions/categories/CategoryFunctions.h"
+#include "localbackend/store/DayNumber.h"
 #include "localbackend/store/LocalDocumentStore.h"
 #include "localbackend/store/projections/CategoryLines.h"
 
@@ -20,7 +21,6 @@ namespace fenlark::localbackend::demo {
 
 void seedCategoriesDemo(LocalDocumentStore &db, const QString &householdId, const QDate &today)
 {
-    using categories::monthKey;
     const auto inHousehold = [&](QJsonObject doc) { return withHousehold(std::move(doc), householdId); };
     const auto byName = [&](const QString &table, const QString &name) {
         return firstNamed(db.select(DocumentQuery::from(table).inHousehold(householdId)), name);
@@ -52,14 +52,14 @@ void seedCategoriesDemo(LocalDocumentStore &db, const QString &householdId, cons
     const QJsonObject personal = byName(u"accounts"_s, u"Personal Savings"_s);
     std::mt19937_64 dice(20251201);
     const auto cents = [&](double low, double high) {
-        return std::round((low + double(dice() >> 11) * (1.0 / 9007199254740992.0) * (high - low)) * 100.0) / 100.0;
+        return roundCents(low + double(dice() >> 11) * (1.0 / 9007199254740992.0) * (high - low));
     };
     const auto spend = [&](const QJsonObject &account, const QString &categoryId, const QString &what, const QDate &day, double amount) {
         if (account.isEmpty() || day > today)
             return;
         db.insert(u"transactions"_s, inHousehold({{u"accountId"_s, idOf(account)}, {u"type"_s, u"Expense"_s}, {u"amount"_s, -amount},
                                                   {u"description"_s, what}, {u"merchantName"_s, what},
-                                                  {u"date"_s, day.toString(u"yyyy-MM-dd"_s)}, {u"month"_s, monthKey(day)},
+                                                  {u"date"_s, dayKey(day)}, {u"month"_s, monthKey(day)},
                                                   {u"categoryId"_s, categoryId}, {u"isPending"_s, false},
                                                   {u"reviewStatus"_s, u"reviewed"_s}}));
     };
@@ -119,7 +119,7 @@ void seedCategoriesDemo(LocalDocumentStore &db, const QString &householdId, cons
     db.insert(u"budgetRolloverPolicies"_s, inHousehold({{u"categoryId"_s, groceries},
                                                         {u"enabled"_s, true},
                                                         {u"effectiveMonth"_s, monthKey(thisMonth.addMonths(-3))},
-                                                        {u"openingBalance"_s, std::round((45.0 - carried) * 100.0) / 100.0}}));
+                                                        {u"openingBalance"_s, roundCents(45.0 - carried)}}));
 
     // A yearly bill due this month, set aside for month by month (its set-aside: AccrualFunctions).
     const QJsonObject checking = byName(u"accounts"_s, u"Everyday Checking"_s);

@@ -29,7 +29,7 @@ void seedDebtDemo(LocalDocumentStore &db, const QString &householdId, const QDat
         for (const auto &t : sums::totals(db, DocumentQuery::from(kTransactions).inHousehold(householdId).where(DocumentKey::Account, idOf(a)),
                                           DocumentKey::Account))
             balance += t.amount;
-        return round2(std::abs(std::min(0.0, balance)));
+        return roundCents(std::abs(std::min(0.0, balance)));
     };
     const auto debt = [&](const QJsonObject &a, const char *type, double original, double rate, double minimum, int dueDay,
                           int startedMonthsAgo, QJsonObject extra) {
@@ -72,9 +72,9 @@ void seedDebtDemo(LocalDocumentStore &db, const QString &householdId, const QDat
         for (int k = 0; k < 7; ++k) {
             const QDate paid(today.year(), today.month(), 5);
             const double before = (after + 412) / (1 + 0.0649 / 12);
-            const double interest = round2(before * 0.0649 / 12);
+            const double interest = roundCents(before * 0.0649 / 12);
             db.insert(kDebtPayments, {{u"householdId"_s, householdId}, {u"debtId"_s, car}, {u"amount"_s, 412.0},
-                                      {u"principalPaid"_s, round2(412 - interest)}, {u"interestPaid"_s, interest},
+                                      {u"principalPaid"_s, roundCents(412 - interest)}, {u"interestPaid"_s, interest},
                                       {u"escrowPaid"_s, 0.0}, {u"feesPaid"_s, 0.0}, {u"allocationSource"_s, u"statement"_s},
                                       {u"date"_s, dayKey(paid.addMonths(today.day() >= 5 ? -k : -k - 1))}});
             after = before;

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QDate>
+
+#include "localbackend/store/DayNumber.h"
+#include "localbackend/store/Money.h"
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
@@ -12,9 +15,6 @@
 namespace fenlark::localbackend::demo {
 
 inline QString idOf(const QJsonObject &doc) { return doc.value(QStringLiteral("_id")).toString(); }
-inline QString dayKey(const QDate &d) { return d.toString(QStringLiteral("yyyy-MM-dd")); }
-inline QString monthKey(const QDate &d) { return d.toString(QStringLiteral("yyyy-MM")); }
-inline double round2(double v) { return std::round(v * 100.0) / 100.0; }
 // `doc` as a document of the household `householdId`.
 inline QJsonObject withHousehold(QJsonObject doc, const QString &householdId)
 {

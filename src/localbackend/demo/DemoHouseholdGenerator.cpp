@@ -28,14 +28,11 @@ public:
     double unit() { return double(m_engine() >> 11) * (1.0 / 9007199254740992.0); }
     int below(int n) { return int(unit() * n); }
     bool chance(double p) { return unit() < p; }
-    double amount(double low, double high) { return std::round((low + unit() * (high - low)) * 100.0) / 100.0; }
+    double amount(double low, double high) { return roundCents(low + unit() * (high - low)); }
 
 private:
     std::mt19937_64 m_engine;
 };
-
-QString dayKey(const QDate &d) { return d.toString(QStringLiteral("yyyy-MM-dd")); }
-QString monthKey(const QDate &d) { return d.toString(QStringLiteral("yyyy-MM")); }
 
 struct Category {
     QString id;
@@ -281,7 +278,7 @@ QString ledger(LocalDocumentStore &db, const DemoHouseholdGenerator::Options &op
                     extra.insert(QStringLiteral("isCategorySplit"), true);
                     extra.insert(QStringLiteral("categoryLines"),
                                  QJsonArray{QJsonObject{{QStringLiteral("categoryId"), cat("Groceries")},
-                                                        {QStringLiteral("amount"), -(std::round((amount - household) * 100) / 100)}},
+                                                        {QStringLiteral("amount"), -roundCents(amount - household)}},
                                             QJsonObject{{QStringLiteral("categoryId"), cat("Household")},
                                                         {QStringLiteral("amount"), -household}}});
                 }

@@ -2,6 +2,7 @@
 
 #include "localbackend/demo/DemoDocuments.h"
 #include "localbackend/demo/SteppedClock.h"
+#include "localbackend/store/DayNumber.h"
 #include "localbackend/store/LocalDocumentStore.h"
 #include "localbackend/store/TableNames.h"
 
@@ -80,8 +81,8 @@ void seedImportsDemo(LocalDocumentStore &db, const QString &householdId, const Q
             const QDate day = today.addDays(-9 - 2 * k);
             gone.append(db.insert(kTransactions, inHousehold({{u"accountId"_s, idOf(*card)}, {u"type"_s, u"Expense"_s},
                                                               {u"amount"_s, -12.5 - k}, {u"description"_s, u"Northwind purchase"_s},
-                                                              {u"date"_s, day.toString(u"yyyy-MM-dd"_s)},
-                                                              {u"month"_s, day.toString(u"yyyy-MM"_s)},
+                                                              {u"date"_s, dayKey(day)},
+                                                              {u"month"_s, monthKey(day)},
                                                               {u"isPending"_s, false}, {u"reviewStatus"_s, u"reviewed"_s}})));
         }
     db.insert(kImportBatches, inHousehold({{u"importId"_s, rolledBack}, {u"sequence"_s, 0.0}, {u"ids"_s, gone}, {u"errors"_s, QJsonArray()}}));

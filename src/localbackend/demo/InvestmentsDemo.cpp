@@ -96,7 +96,7 @@ void seedInvestmentsDemo(LocalDocumentStore &db, const QString &householdId, con
                 continue;
             const double t = double(start.daysTo(d)) / span;
             const double wave = 1.0 + 0.025 * std::sin(t * 19.0 + double(s.price)) * (1.0 - t);
-            const double close = round2(s.price / (1.0 + s.drift) * (1.0 + s.drift * t) * wave);
+            const double close = roundCents(s.price / (1.0 + s.drift) * (1.0 + s.drift * t) * wave);
             db.insert(kSecurityCloses, inHousehold({{u"securityId"_s, id}, {u"date"_s, dayKey(d)}, {u"close"_s, std::max(0.01, close)}}));
             closesOf[QString::fromLatin1(s.key)][d] = std::max(0.01, close);
         }

@@ -49,7 +49,7 @@ void seedMonthCloseDemo(LocalDocumentStore &db, const QString &householdId, cons
             if (!inMonth || t.value(u"isPending"_s).toBool() || ++n % 4 == 0)
                 continue;
             db.patch(kTransactions, idOf(t), {{u"clearedStatus"_s, u"cleared"_s}});
-            cleared += figures::centsOf(t.value(u"amount"_s).toDouble());
+            cleared += centsOf(t.value(u"amount"_s).toDouble());
         }
         session(account, last, cleared + kOffCents, cleared, false);
     };
@@ -57,10 +57,10 @@ void seedMonthCloseDemo(LocalDocumentStore &db, const QString &householdId, cons
     // The checking account is reconciled through the month before last: that month's session is
     // closed and every row through it reconciled. Later months ask for a statement.
     const QJsonObject checking = accountNamed(u"Everyday Checking"_s);
-    qint64 reconciled = figures::centsOf(checking.value(u"openingBalance"_s).toDouble());
+    qint64 reconciled = centsOf(checking.value(u"openingBalance"_s).toDouble());
     for (const auto &t : rowsOf(checking, {}, dayKey(closed.addMonths(1).addDays(-1)))) {
         db.patch(kTransactions, idOf(t), {{u"clearedStatus"_s, u"reconciled"_s}});
-        reconciled += figures::centsOf(t.value(u"amount"_s).toDouble());
+        reconciled += centsOf(t.value(u"amount"_s).toDouble());
     }
     session(checking, closed, reconciled, reconciled, true);
     openLastMonth(checking, reconciled, dayKey(closed.addMonths(1)));
@@ -69,9 +69,9 @@ void seedMonthCloseDemo(LocalDocumentStore &db, const QString &householdId, cons
     // rows: its month ends as the bank implies them.
     const QJsonObject savings = accountNamed(u"Rainy Day Savings"_s);
     if (!savings.isEmpty()) {
-        qint64 balance = figures::centsOf(savings.value(u"openingBalance"_s).toDouble());
+        qint64 balance = centsOf(savings.value(u"openingBalance"_s).toDouble());
         for (const auto &t : rowsOf(savings, {}, {}))
-            balance += figures::centsOf(t.value(u"amount"_s).toDouble());
+            balance += centsOf(t.value(u"amount"_s).toDouble());
         db.patch(kAccounts, idOf(savings), {{u"providerBalance"_s, double(balance) / 100.0}});
     }
 
@@ -95,7 +95,7 @@ void seedMonthCloseDemo(LocalDocumentStore &db, const QString &householdId, cons
         add(last.addDays(9), 18.4, u"Dividend"_s);
         add(last.addDays(19), -12, u"Plan fee"_s);
         add(last.addDays(26), 250, u"Bonus contribution"_s, true);
-        openLastMonth(plan, figures::centsOf(plan.value(u"openingBalance"_s).toDouble()), {});
+        openLastMonth(plan, centsOf(plan.value(u"openingBalance"_s).toDouble()), {});
     }
 }
 

@@ -27,11 +27,6 @@ const QString kLeftOut = u"leftOutAccountIds"_s;
 
 using wording::money;
 
-double notificationRound2(double v) { return std::round(v * 100.0) / 100.0; }
-
-QString notificationDayKey(const QDate &d) { return d.toString(u"yyyy-MM-dd"_s); }
-QString notificationMonthKey(const QDate &d) { return d.toString(u"yyyy-MM"_s); }
-
 QHash<QString, QJsonObject> notificationsById(const QList<QJsonObject> &docs)
 {
     QHash<QString, QJsonObject> out;
@@ -68,7 +63,7 @@ struct DemoStory
         for (const auto &s : series())
             if (recurring::isForecast(s))
                 bills.insert(s.doc.value(u"categoryId"_s).toString());
-        const QString month = notificationMonthKey(today);
+        const QString month = monthKey(today);
         QHash<QString, double> budgeted;
         for (const auto &b : db.select(scoped(u"budgets"_s).inMonth(month)))
             if (b.value(u"month"_s).toString() == month && b.value(u"scope"_s).toString() != u"personal"_s) // a member's own budget is theirs
@@ -89,10 +84,10 @@ struct DemoStory
         double worstShare = 0.8;
         for (const auto &c : docs(u"categories"_s)) {
             const QString id = c.value(u"_id"_s).toString();
-            const double budget = notificationRound2(budgeted.value(id));
+            const double budget = roundCents(budgeted.value(id));
             if (c.value(u"type"_s).toString() != u"Expense"_s || budget <= 0 || bills.contains(id))
                 continue;
-            const double actual = notificationRound2(spent.value(id));
+            const double actual = roundCents(spent.value(id));
             if (actual / budget >= worstShare) {
                 worstShare = actual / budget;
                 worst = QJsonObject{{u"name"_s, c.value(u"name"_s)}, {u"actual"_s, actual}, {u"budgeted"_s, budget}};
@@ -132,7 +127,7 @@ struct DemoStory
             soonest = due;
             next = QJsonObject{{u"name"_s, s.doc.value(u"name"_s)},
                                {u"amount"_s, recurring::expectedAmountOf(s)},
-                               {u"dueDate"_s, notificationDayKey(due)},
+                               {u"dueDate"_s, dayKey(due)},
                                {u"days"_s, today.daysTo(due)},
                                {u"accountId"_s, s.doc.value(u"accountId"_s)},
                                {u"accountName"_s, accounts.value(s.doc.value(u"accountId"_s).toString()).value(u"name"_s)}};
@@ -150,7 +145,7 @@ struct DemoStory
         std::optional<QJsonObject> newest;
         for (const auto &t : docs(u"transactions"_s)) {
             if (t.value(u"categoryId"_s).toString() != salary || t.value(u"type"_s).toString() != u"Income"_s
-                || t.value(u"date"_s).toString() > notificationDayKey(today))
+                || t.value(u"date"_s).toString() > dayKey(today))
                 continue;
             if (!newest || t.value(u"date"_s).toString() > newest->value(u"date"_s).toString())
                 newest = t;

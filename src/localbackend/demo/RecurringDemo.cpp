@@ -1,6 +1,7 @@
 #include "localbackend/demo/DemoSeeds.h"
 
 #include "localbackend/demo/DemoDocuments.h"
+#include "localbackend/store/DayNumber.h"
 #include "localbackend/store/LocalDocumentStore.h"
 
 #include <QDateTime>
@@ -56,7 +57,7 @@ void seedRecurringDemo(LocalDocumentStore &db, const QString &householdId, const
             return;
         db.insert(u"transactions"_s, inHousehold({{u"accountId"_s, account}, {u"type"_s, u"Expense"_s}, {u"amount"_s, -amount},
                                                   {u"description"_s, name}, {u"merchantName"_s, name},
-                                                  {u"date"_s, day.toString(u"yyyy-MM-dd"_s)}, {u"month"_s, day.toString(u"yyyy-MM"_s)},
+                                                  {u"date"_s, dayKey(day)}, {u"month"_s, monthKey(day)},
                                                   {u"categoryId"_s, named(u"categories"_s, categoryName)}, {u"isPending"_s, false},
                                                   {u"reviewStatus"_s, u"reviewed"_s}, {u"recurringSeriesId"_s, series}}));
     };

@@ -196,7 +196,7 @@ void seedSavingsDemo(LocalDocumentStore &db, const QString &householdId, const Q
     // The banks that report these accounts saw the transfers too.
     for (const auto &a : money.accounts)
         if (moved.contains(idOf(a)) && a.contains(u"providerBalance"_s))
-            db.patch(kAccounts, idOf(a), {{u"providerBalance"_s, round2(a.value(u"providerBalance"_s).toDouble() + moved.value(idOf(a)))}});
+            db.patch(kAccounts, idOf(a), {{u"providerBalance"_s, roundCents(a.value(u"providerBalance"_s).toDouble() + moved.value(idOf(a)))}});
     money.shareDeposits(today, {"Summer trip", "New laptop", "Holiday gifts"});
 
     // The emergency fund takes the last eight of the ledger's monthly transfers to the rainy-day

@@ -3,8 +3,10 @@
 #include "localbackend/functions/AccountAccess.h"
 #include "localbackend/functions/FunctionTable.h"
 #include "localbackend/functions/Wording.h"
+#include "localbackend/store/DayNumber.h"
 #include "localbackend/store/DocumentSums.h"
 #include "localbackend/store/LocalDocumentStore.h"
+#include "localbackend/store/Money.h"
 #include "localbackend/store/TableNames.h"
 #include "localbackend/store/projections/AccountSums.h"
 
@@ -28,12 +30,9 @@ const QString kFigures = u"figures"_s;
 const QString kDrifting = u"drifting"_s;
 
 QString idOf(const QJsonObject &doc) { return doc.value(u"_id"_s).toString(); }
-qint64 centsOf(double amount) { return std::llround(amount * 100.0); }
 double money(qint64 cents) { return double(cents) / 100.0; }
 
 QDate firstOf(const QString &month) { return QDate::fromString(month + u"-01"_s, u"yyyy-MM-dd"_s); }
-QString dayKey(const QDate &d) { return d.toString(u"yyyy-MM-dd"_s); }
-QString monthKey(const QDate &d) { return d.toString(u"yyyy-MM"_s); }
 QString lastDayOf(const QString &month) { return dayKey(firstOf(month).addMonths(1).addDays(-1)); }
 QString monthName(const QString &month)
 {
@@ -436,7 +435,7 @@ QString SealedMonths::sealedThrough() const
 int SealedMonths::sealedStreak() const
 {
     int streak = 0;
-    for (QDate month = sealing::firstOf(sealedThrough()); month.isValid() && m_household.contains(sealing::monthKey(month)); month = month.addMonths(-1))
+    for (QDate month = sealing::firstOf(sealedThrough()); month.isValid() && m_household.contains(monthKey(month)); month = month.addMonths(-1))
         ++streak;
     return streak;
 }

@@ -1,8 +1,6 @@
 #include "localbackend/store/DocumentQuery.h"
 
-#include <QHash>
-#include <QJsonArray>
-#include <QStringList>
+#include "localbackend/store/TableKeys.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,130 +17,59 @@ QString textField(const QJsonObject &document, const QString &key)
     return value.isString() ? value.toString() : QString();
 }
 
-// What a transaction's money is to the insights: spent, given back, earned or moved between
-// the household's own accounts.
-QString lineKind(const QJsonObject &document)
-{
-    const QString type = textField(document, u"type"_s);
-    if (document.value(u"isTransfer"_s).toBool())
-        return u"transfer"_s;
-    if (type == u"Expense"_s)
-        return u"expense"_s;
-    if (type == u"Refund/Return"_s)
-        return u"refund"_s;
-    if (type == u"Income"_s)
-        return u"income"_s;
-    // Investment activity stays inside the investments, unless the household counts its money
-    // in as income: the row is marked when it is written and when the household's choice changes.
-    if (type == u"Investment"_s && document.value(u"countsAsIncome"_s).toBool() && document.value(u"amount"_s).toDouble() > 0)
-        return u"income"_s;
-    return u"transfer"_s;
-}
-
-// Whole cents; an amount no ledger holds (not finite, beyond a trillion) counts as none.
-qint64 centsOf(double amount)
-{
-    if (!std::isfinite(amount) || std::abs(amount) > 1e12)
-        return 0;
-    return qint64(std::llround(amount * 100.0));
-}
-
-// The field by which a table's rows name their parent row; none for a table without one.
-QString parentField(const QString &table)
-{
-    static const QHash<QString, QString> fields{
-        {u"transactionQuestions"_s, u"transactionId"_s},
-        {u"transactions"_s, u"recurringSeriesId"_s},
-        {u"accounts"_s, u"externalConnectionId"_s},
-        {u"plaidPendingAccounts"_s, u"itemId"_s},
-        {u"transferMatchRejections"_s, u"outflowTxnId"_s},
-        {u"importBatches"_s, u"importId"_s},
-        {u"savingsContributions"_s, u"goalId"_s},
-        {u"debtPayments"_s, u"debtId"_s},
-        {u"intelligenceMessages"_s, u"threadId"_s},
-        {u"intelligenceCards"_s, u"messageId"_s},
-        {u"securityCloses"_s, u"securityId"_s},
-        {u"investmentHoldings"_s, u"securityId"_s},
-    };
-    return fields.value(table);
-}
-
 } // namespace
 
+bool TableKeyRegistry::declare(TableKeys keys)
+{
+    if (m_tables.contains(keys.table))
+        return false;
+    const QString table = keys.table;
+    m_tables.insert(table, std::move(keys));
+    return true;
+}
+
+const TableKeys *TableKeyRegistry::find(const QString &table) const
+{
+    const auto it = m_tables.constFind(table);
+    return it == m_tables.cend() ? nullptr : &*it;
+}
+
+std::vector<QString> TableKeyRegistry::tables() const
+{
+    std::vector<QString> out(m_tables.keyBegin(), m_tables.keyEnd());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
 DocumentKeys DocumentKeys::of(const QString &table, const QJsonObject &document)
+{
+    static const TableKeys common;
+    const TableKeys *declared = declaredTableKeys().find(table);
+    return of(declared ? *declared : common, document);
+}
+
+DocumentKeys DocumentKeys::of(const TableKeys &declared, const QJsonObject &document)
 {
     DocumentKeys keys;
     keys.id = textField(document, u"_id"_s);
     keys.household = textField(document, u"householdId"_s);
     keys.account = textField(document, u"accountId"_s);
     keys.category = textField(document, u"categoryId"_s);
-    keys.day = textField(document, u"date"_s);
-    if (keys.day.isEmpty())
-        keys.day = textField(document, u"month"_s);
-    keys.status = textField(document, table == u"transactions"_s ? u"reviewStatus"_s : u"status"_s);
-    // Conversations are listed newest first, the archived ones apart, a page at a time; the
-    // unread ones are apart too, so that counting them reads only them.
-    if (table == u"intelligenceThreads"_s) {
-        keys.day = timeKey(document.value(u"lastMessageAt"_s).toDouble());
-        keys.status = document.value(u"archived"_s).toBool() ? u"archived"_s
-                      : document.value(u"unread"_s).toBool() ? u"unread"_s
-                                                              : u"open"_s;
+    if (declared.day.isEmpty()) {
+        keys.day = textField(document, u"date"_s);
+        if (keys.day.isEmpty())
+            keys.day = textField(document, u"month"_s);
+    } else {
+        keys.day = textField(document, declared.day);
     }
-    // Users are looked up by e-mail address at sign-in, invitations by the address they went to,
-    // everything else about a user by the id.
-    // A bank link's sign-in session and its public token are looked up by their digest.
-    keys.person = table == u"users"_s || table == u"invitations"_s                 ? textField(document, u"email"_s)
-                  : table == u"plaidLinkTokens"_s || table == u"plaidPublicTokens"_s ? textField(document, u"tokenHash"_s)
-                                                                                     : textField(document, u"userId"_s);
-    if (const QString field = parentField(table); !field.isEmpty())
-        keys.parent = textField(document, field);
-    // A position is dated by the day the bank reported its quantity, and a close's amount is the
-    // close: the investment values follow both.
-    if (table == u"investmentHoldings"_s)
-        keys.day = textField(document, u"asOf"_s);
-    const QJsonValue amount = document.value(table == u"investmentHoldings"_s ? u"quantity"_s
-                                             : table == u"securityCloses"_s   ? u"close"_s
-                                                                              : u"amount"_s);
-    if (amount.isDouble())
+    keys.status = textField(document, declared.status);
+    keys.person = textField(document, declared.person);
+    if (!declared.parent.isEmpty())
+        keys.parent = textField(document, declared.parent);
+    if (const QJsonValue amount = document.value(declared.amount); amount.isDouble())
         keys.amount = amount.toDouble();
-    if (table == u"transactions"_s) {
-        QStringList lines;
-        for (const auto &field : {u"description"_s, u"merchantName"_s, u"displayName"_s, u"displayNameOverride"_s, u"note"_s})
-            if (const QString line = textField(document, field); !line.isEmpty())
-                lines.append(line);
-        keys.text = lines.join(u'\n');
-        QStringList tags;
-        for (const auto &tag : document.value(u"tagIds"_s).toArray())
-            if (tag.isString() && !tag.toString().isEmpty())
-                tags.append(tag.toString());
-        if (!tags.isEmpty())
-            keys.tags = u' ' + tags.join(u' ') + u' ';
-        const QJsonArray split = document.value(u"categoryLines"_s).toArray();
-        if (document.value(u"isCategorySplit"_s).toBool() && !split.isEmpty()) {
-            for (const auto &value : split) {
-                const QJsonObject line = value.toObject();
-                // A line that names no category is uncategorized money, as a row without one is.
-                const QString category = textField(line, u"categoryId"_s);
-                const double amount = line.value(u"amount"_s).toDouble();
-                const auto same = std::find_if(keys.lines.begin(), keys.lines.end(), [&](const Line &l) { return l.category == category; });
-                if (same != keys.lines.end())
-                    same->amount += amount;
-                else
-                    keys.lines.push_back({category, amount, {}, {}, 0});
-            }
-        } else {
-            keys.lines.push_back({keys.category, keys.amount.value_or(0), {}, {}, 0});
-        }
-        const QString kind = lineKind(document);
-        QString merchant = textField(document, u"merchantName"_s).trimmed();
-        if (merchant.isEmpty())
-            merchant = textField(document, u"description"_s).trimmed();
-        for (auto &line : keys.lines) {
-            line.kind = kind;
-            line.merchant = merchant;
-            line.cents = centsOf(line.amount);
-        }
-    }
+    if (declared.derive)
+        declared.derive(document, keys);
     return keys;
 }
 

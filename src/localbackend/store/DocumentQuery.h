@@ -24,37 +24,31 @@ constexpr KeyColumns kTextColumn = 1u << 10;
 constexpr KeyColumns kTagsColumn = 1u << 11;
 constexpr KeyColumns kAllKeyColumns = ~0u;
 
-// The indexed values of one document, taken from its fields (empty: the field is absent).
+struct TableKeys;
+
+// The indexed values of one document, taken from the fields its table declares (TableKeys.h;
+// empty: the field is absent).
 struct DocumentKeys {
     QString id;
     QString household;
     QString account;
     QString category;
-    QString day;    // "date", else "month" (budgets); a position's "asOf"; a conversation's last message (timeKey)
-    QString status; // "reviewStatus" on transactions, an assistant conversation's "archived", "unread" or "open", else "status"
-    QString person; // "userId"; a user's normalised e-mail address on users; a bank sign-in token's digest
-    // The document this one belongs to, on tables whose documents have one: a question's
-    // transaction ("transactionId"), a transaction's recurring series ("recurringSeriesId"), a
-    // synced account's bank link ("externalConnectionId"), a pending bank account's link ("itemId"),
-    // a transfer pair turned down, its outflow ("outflowTxnId"), a batch of an import ("importId"),
-    // a debt's payment ("debtId"), a savings contribution's goal ("goalId"), a security's daily
-    // closes and the positions in it ("securityId"), an assistant message's thread ("threadId")
-    // and a reply's cards ("messageId").
-    // Children are found through it, never through a key copied from the parent, which goes
-    // stale when the parent changes.
+    QString day;    // by default "date", else "month"
+    QString status; // by default "status"
+    QString person; // by default "userId"
+    // The document this one belongs to, on tables whose documents have one (a payment's debt, a
+    // message's thread). Children are found through it, never through a key copied from the
+    // parent, which goes stale when the parent changes.
     QString parent;
     std::optional<double> amount;
-    // What a text search finds a transaction by: its description, merchant, display names and
-    // note, one a line; "" on other tables.
+    // What a text search finds the document by, one a line; "" on tables that declare none.
     QString text;
-    // A transaction's tag ids, each between blanks (" a b "); "" without tags and on other tables.
+    // Its tag ids, each between blanks (" a b "); "" without tags.
     QString tags;
-    // The categories a transaction counts for, with the amount it gives each: its split lines
-    // (one entry per category), else its category and its whole amount. Kept in their own
-    // index, which a category's rows and sums are read through; empty on other tables. A
-    // transaction without a category has one line under "", and the split lines that name none
-    // share one there. Each line also carries what the insights sum by: the kind of money
-    // (`kind`), the merchant and the amount in cents.
+    // The categories the document counts for, with the amount it gives each, kept in their own
+    // index, which a category's rows and sums are read through; empty on tables that declare
+    // none. Each line also carries what the insights sum by: the kind of money (`kind`), the
+    // merchant and the amount in cents.
     struct Line {
         QString category;
         double amount = 0;
@@ -65,7 +59,9 @@ struct DocumentKeys {
     };
     std::vector<Line> lines;
 
+    // Through the keys `table` is declared with (declaredTableKeys), else the common fields.
     static DocumentKeys of(const QString &table, const QJsonObject &document);
+    static DocumentKeys of(const TableKeys &declared, const QJsonObject &document);
     // A time in milliseconds since the epoch as a text that sorts as the time does (a day key).
     static QString timeKey(double msSinceEpoch);
     const QString &value(DocumentKey key) const;

@@ -146,13 +146,6 @@ std::vector<Total> bucketSumsByAccount(const LocalDocumentStore &store, const Do
     return out;
 }
 
-// The day a "yyyy-MM-dd" key names; invalid for any other text.
-QDate dayOf(const QString &key)
-{
-    const qint64 julian = julianOf(key.toLatin1());
-    return julian ? QDate::fromJulianDay(julian) : QDate();
-}
-
 // Months counted from year 0 (year * 12 + month - 1), of a date or of a "yyyy-MM" key; -1 for
 // any other key.
 int monthNumber(const QDate &day) { return day.year() * 12 + day.month() - 1; }
@@ -285,10 +278,10 @@ std::vector<Total> bucketCentsByAccount(const LocalDocumentStore &store, Documen
         else
             cut.emplace_back(from, to);
     };
-    QDate to = dayOf(bucketEnds.first());
+    QDate to = dayOfKey(bucketEnds.first());
     for (qsizetype b = 1; b < bucketEnds.size(); ++b) {
         const QDate from = to.addDays(1);
-        to = dayOf(bucketEnds[b]);
+        to = dayOfKey(bucketEnds[b]);
         if (!from.isValid() || !to.isValid())
             return bucketSumsByAccount(store, query, bucketEnds, byDay); // which says what is wrong
         if (from > to)
@@ -344,7 +337,7 @@ std::vector<Total> bucketCentsByAccount(const LocalDocumentStore &store, Documen
     QString account;
     QByteArray accountBytes;
     for (const auto &[from, to] : cut) {
-        DaySums::each(store, query, from.toString(u"yyyy-MM-dd"_s), to.toString(u"yyyy-MM-dd"_s), [&](const DaySums::SumView &sum) {
+        DaySums::each(store, query, dayKey(from), dayKey(to), [&](const DaySums::SumView &sum) {
             odd = odd || sum.odd > 0;
             if (odd || sum.account.isEmpty())
                 return;

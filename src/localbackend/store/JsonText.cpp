@@ -1,5 +1,7 @@
 #include "localbackend/store/JsonText.h"
 
+#include "platform/json/JsonWriter.h"
+
 #include <QCborValue>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -76,40 +78,6 @@ void appendQuoted(std::string &out, const QString &text)
             *w++ = char(0xE0 | (u >> 12));
             *w++ = char(0x80 | ((u >> 6) & 0x3F));
             *w++ = char(0x80 | (u & 0x3F));
-        }
-    }
-    *w++ = '"';
-    out.resize(std::size_t(w - out.data()));
-}
-
-void appendQuotedUtf8(std::string &out, std::string_view text)
-{
-    const std::size_t start = out.size();
-    out.resize(start + 6 * text.size() + 2);
-    char *w = out.data() + start;
-    *w++ = '"';
-    for (const char c : text) {
-        const auto u = static_cast<unsigned char>(c);
-        // Bytes of characters past ASCII are copied: UTF-8 is what appendQuoted writes too.
-        if (u >= 0x20 && c != '"' && c != '\\') {
-            *w++ = c;
-            continue;
-        }
-        *w++ = '\\';
-        switch (c) {
-        case '"': *w++ = '"'; break;
-        case '\\': *w++ = '\\'; break;
-        case '\b': *w++ = 'b'; break;
-        case '\f': *w++ = 'f'; break;
-        case '\n': *w++ = 'n'; break;
-        case '\r': *w++ = 'r'; break;
-        case '\t': *w++ = 't'; break;
-        default:
-            *w++ = 'u';
-            *w++ = '0';
-            *w++ = '0';
-            *w++ = kHex[u >> 4];
-            *w++ = kHex[u & 0xF];
         }
     }
     *w++ = '"';
@@ -282,7 +250,7 @@ void appendValue(std::string &out, const QJsonValue &value)
 
 void appendJsonText(std::string &out, const QJsonValue &value) { appendValue(out, value); }
 void appendJsonString(std::string &out, const QString &text) { appendQuoted(out, text); }
-void appendJsonUtf8(std::string &out, std::string_view text) { appendQuotedUtf8(out, text); }
+void appendJsonUtf8(std::string &out, std::string_view text) { json::JsonWriter::appendQuoted(out, text); }
 // A whole number that a double holds exactly is kept by QJsonValue as an integer, and written as
 // one: clients read "700000" as a whole number, where "7e+05" reads as a fraction's kind.
 void appendJsonDouble(std::string &out, double number)

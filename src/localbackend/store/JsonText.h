@@ -19,8 +19,8 @@ void appendJsonText(std::string &out, const QJsonValue &value);
 std::string jsonText(const QJsonValue &value);
 // Pieces of a text written by hand, each as appendJsonText writes a QJsonValue holding it.
 void appendJsonString(std::string &out, const QString &text);
-// A text already in UTF-8 (valid), written as appendJsonString writes it, without the detour
-// through UTF-16.
+// A text already in UTF-8, by the platform's writer: a valid one byte for byte as appendJsonString
+// writes it, without the detour through UTF-16 (a broken sequence becomes U+FFFD).
 void appendJsonUtf8(std::string &out, std::string_view text);
 void appendJsonDouble(std::string &out, double number);
 // A whole number of cents as appendJsonDouble writes the amount, without its search (zero is

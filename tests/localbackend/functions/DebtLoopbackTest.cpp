@@ -13,6 +13,7 @@
 namespace fenlark::localbackend {
 namespace {
 
+using fixture::LoopbackMember;
 using fixture::s;
 
 QJsonObject with(QJsonObject o, const QString &key, const QJsonValue &value)

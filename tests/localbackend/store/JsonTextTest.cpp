@@ -84,6 +84,11 @@ TEST(JsonText, WritesUtf8TextsAsTheirUtf16Twins)
         appendJsonUtf8(fromUtf8, text.toStdString());
         EXPECT_EQ(fromUtf8, fromUtf16) << fromUtf16;
     }
+    // A broken sequence is no character: it reads back as U+FFFD, and the text stays JSON.
+    std::string broken;
+    appendJsonUtf8(broken, "a\xC3(b\xFF");
+    EXPECT_EQ(broken, "\"a\xEF\xBF\xBD(b\xEF\xBF\xBD\"");
+    EXPECT_EQ(parsed(("[" + broken + "]").c_str()).toString(), u"a\uFFFD(b\uFFFD"_s);
 }
 
 // Numbers written by hand read as a QJsonValue holding them would: a whole amount stays a plain

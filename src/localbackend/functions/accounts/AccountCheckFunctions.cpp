@@ -1,5 +1,6 @@
 #include "localbackend/functions/accounts/AccountCheckFunctions.h"
 
+#include "localbackend/store/Money.h"
 #include "localbackend/store/TableNames.h"
 #include "localbackend/functions/FunctionTable.h"
 #include "localbackend/store/LocalDocumentStore.h"
@@ -20,8 +21,6 @@ namespace accountchecks {
 
 // Twelve whole digits of currency: far above any household amount, well inside exact cents.
 constexpr double kMaxAmount = 1e12;
-
-qint64 cents(double amount) { return qint64(std::llround(amount * 100.0)); }
 
 Expected<QJsonObject, FunctionFailure> writableIssue(const CallContext &ctx, const QJsonObject &args)
 {
@@ -45,7 +44,7 @@ FunctionResult confirmPostedAmount(CallContext &ctx, const QJsonObject &args)
         return Unexpected(issue.error());
     if (issue->value(u"kind"_s).toString() != u"posted_amount_changed"_s || !issue->value(u"actualAmount"_s).isDouble())
         return Unexpected(FunctionFailure::refusal(u"NOT_A_POSTED_AMOUNT_CHANGE"_s, u"This check is not about a changed amount."_s));
-    if (cents(issue->value(u"actualAmount"_s).toDouble()) != cents(amount))
+    if (centsOf(issue->value(u"actualAmount"_s).toDouble()) != centsOf(amount))
         return Unexpected(FunctionFailure::refusal(u"AMOUNT_CHANGED_AGAIN"_s, u"The bank changed this amount again. Look at it once more."_s));
     ctx.db.remove(kAccountIssues, issue->value(u"_id"_s).toString());
     return QJsonValue(QJsonValue::Null);

@@ -1,5 +1,7 @@
 #include "localbackend/functions/accounts/BalanceHistoryImport.h"
 
+#include "localbackend/store/DayNumber.h"
+#include "localbackend/store/Money.h"
 #include "localbackend/store/TableNames.h"
 #include "localbackend/functions/AccountAccess.h"
 #include "localbackend/functions/categories/CategoryFunctions.h"
@@ -159,13 +161,7 @@ constexpr int kMaxValuesPerAccount = 2000;
 constexpr qsizetype kMaxName = 40;
 constexpr qsizetype kMaxIssuer = 100;
 
-QString dayKey(const QDate &d) { return d.toString(u"yyyy-MM-dd"_s); }
 QDate today(const CallContext &ctx) { return QDateTime::fromMSecsSinceEpoch(ctx.now()).date(); }
-double cents(double v)
-{
-    const double r = std::round(v * 100.0) / 100.0;
-    return r == 0 ? 0.0 : r;
-}
 
 Expected<QJsonObject, FunctionFailure> accountOfType(const CallContext &ctx, const QJsonObject &args, const QString &type)
 {
@@ -201,7 +197,7 @@ FunctionResult writeByDay(CallContext &ctx, const QString &table, const QString 
     if (kept + added > kMaxValuesPerAccount)
         return Unexpected(refuse(u"TOO_MANY_VALUES"_s, full));
     for (const auto &row : rows) {
-        const QJsonObject fields{{amountKey, cents(row.amount)}, {u"source"_s, u"import"_s}};
+        const QJsonObject fields{{amountKey, roundCents(row.amount)}, {u"source"_s, u"import"_s}};
         if (const auto same = byDay.constFind(dayKey(row.date)); same != byDay.constEnd()) {
             ctx.db.patch(table, *same, fields);
         } else {
@@ -334,7 +330,7 @@ FunctionResult updateAccount(CallContext &ctx, const QJsonObject &args)
         if (args.contains(key) && (!day(key) || *day(key) > today(ctx)))
             return Unexpected(refuse(u"INVALID_DATE"_s, u"Pick a real day that has come."_s));
     if (args.contains(u"openingBalance"_s))
-        fields.insert(u"openingBalance"_s, cents(args.value(u"openingBalance"_s).toDouble()));
+        fields.insert(u"openingBalance"_s, roundCents(args.value(u"openingBalance"_s).toDouble()));
     if (args.contains(u"openingBalanceDate"_s))
         fields.insert(u"openingBalanceDate"_s, dayKey(*day(u"openingBalanceDate"_s)));
     if (args.contains(u"statementBalance"_s)) {
@@ -342,7 +338,7 @@ FunctionResult updateAccount(CallContext &ctx, const QJsonObject &args)
             return Unexpected(refuse(u"NOT_A_LOAN"_s, u"Only a loan has a statement balance."_s));
         // What is owed, kept as the loan's negative balance.
         const QDate asOf = args.contains(u"statementBalanceDate"_s) ? *day(u"statementBalanceDate"_s) : today(ctx);
-        fields.insert(u"openingBalance"_s, -cents(std::abs(args.value(u"statementBalance"_s).toDouble())));
+        fields.insert(u"openingBalance"_s, -roundCents(std::abs(args.value(u"statementBalance"_s).toDouble())));
         fields.insert(u"openingBalanceDate"_s, dayKey(asOf));
         fields.insert(u"loanBalanceSource"_s, u"statement"_s);
         fields.insert(u"loanBalanceAsOf"_s, dayKey(asOf));
@@ -350,7 +346,7 @@ FunctionResult updateAccount(CallContext &ctx, const QJsonObject &args)
     if (args.contains(u"creditLimit"_s)) {
         if (type != u"Credit Card"_s || args.value(u"creditLimit"_s).toDouble() < 0)
             return Unexpected(refuse(u"INVALID_AMOUNT"_s, u"Only a credit card has a credit limit, of 0 or more."_s));
-        fields.insert(u"creditLimit"_s, cents(args.value(u"creditLimit"_s).toDouble()));
+        fields.insert(u"creditLimit"_s, roundCents(args.value(u"creditLimit"_s).toDouble()));
     }
     ctx.db.patch(kAccounts, account->value(u"_id"_s).toString(), fields);
     return QJsonValue(QJsonValue::Null);

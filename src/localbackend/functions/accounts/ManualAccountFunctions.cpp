@@ -3,7 +3,9 @@
 #include "localbackend/functions/AccountAccess.h"
 #include "localbackend/functions/categories/CategoryFunctions.h"
 #include "localbackend/functions/FunctionTable.h"
+#include "localbackend/store/DayNumber.h"
 #include "localbackend/store/LocalDocumentStore.h"
+#include "localbackend/store/Money.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -38,12 +40,6 @@ const QList<TypeRule> &typeRules()
         {u"Other"_s, {}},
     };
     return rules;
-}
-
-double cents(double amount)
-{
-    const double c = std::round(amount * 100) / 100;
-    return c == 0 ? 0.0 : c; // never a negative zero
 }
 
 FunctionResult addAccount(CallContext &ctx, const QJsonObject &args)
@@ -94,8 +90,8 @@ FunctionResult addAccount(CallContext &ctx, const QJsonObject &args)
                         {u"type"_s, type},
                         {u"issuer"_s, asset ? QString() : issuer},
                         {u"last4"_s, asset ? QString() : last4},
-                        {u"openingBalance"_s, cents(args.value(u"openingBalance"_s).toDouble())},
-                        {u"openingBalanceDate"_s, opened->toString(u"yyyy-MM-dd"_s)},
+                        {u"openingBalance"_s, roundCents(args.value(u"openingBalance"_s).toDouble())},
+                        {u"openingBalanceDate"_s, dayKey(*opened)},
                         {u"isActive"_s, true},
                         {u"visibility"_s, visibility}};
     if (visibility == u"private"_s)
@@ -104,17 +100,17 @@ FunctionResult addAccount(CallContext &ctx, const QJsonObject &args)
         account.insert(u"subtype"_s, subtype.toString());
     // A card has a limit only when one was given.
     if (args.contains(u"creditLimit"_s))
-        account.insert(u"creditLimit"_s, cents(args.value(u"creditLimit"_s).toDouble()));
+        account.insert(u"creditLimit"_s, roundCents(args.value(u"creditLimit"_s).toDouble()));
     const QString id = ctx.db.insert(u"accounts"_s, account);
     // An asset's value history starts with what it cost, then what it is worth.
     if (asset) {
         const auto value = [&](const QString &date, double amount) {
             ctx.db.insert(u"accountValues"_s, {{u"householdId"_s, ctx.householdId}, {u"accountId"_s, id}, {u"date"_s, date},
-                                               {u"value"_s, cents(amount)}, {u"source"_s, u"manual"_s}});
+                                               {u"value"_s, roundCents(amount)}, {u"source"_s, u"manual"_s}});
         };
         if (purchase)
             value(args.value(u"ownedSince"_s).toString(), args.value(u"purchaseValue"_s).toDouble());
-        value(opened->toString(u"yyyy-MM-dd"_s), args.value(u"openingBalance"_s).toDouble());
+        value(dayKey(*opened), args.value(u"openingBalance"_s).toDouble());
     }
     return QJsonValue(id);
 }

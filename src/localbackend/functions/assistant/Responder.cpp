@@ -12,7 +12,9 @@
 #include "localbackend/functions/ledger/LedgerFigures.h"
 #include "localbackend/functions/recurring/RecurringFunctions.h"
 #include "localbackend/functions/savings/SavingsGoals.h"
+#include "localbackend/store/DayNumber.h"
 #include "localbackend/store/LocalDocumentStore.h"
+#include "localbackend/store/Money.h"
 #include "localbackend/store/TableNames.h"
 
 #include <QRegularExpression>
@@ -47,7 +49,6 @@ QString analytics() { return u"/analytics"_s; }
 
 namespace {
 
-QString monthKey(const QDate &day) { return day.toString(u"yyyy-MM"_s); }
 QDate monthStart(const QDate &day) { return QDate(day.year(), day.month(), 1); }
 
 // The reply's text as plain text and as runs with entity chips.
@@ -234,7 +235,7 @@ double spentOver(const CallContext &ctx, const QJsonObject &category, const Peri
     double total = 0;
     for (const auto &[month, amount] : categories::monthlySpent(ctx, category, false, monthKey(period.first), monthKey(period.last)))
         total += amount;
-    return std::round(total * 100) / 100;
+    return roundCents(total);
 }
 
 QJsonObject chart(const QString &type, const QString &title, const QString &subtitle, const QString &series,
@@ -318,7 +319,7 @@ std::optional<Reply> proposeBudget(const CallContext &ctx, const Question &q, co
                     {u"category"_s, category->value(u"name"_s)},
                     {u"scope"_s, u"joint"_s},
                     {u"month"_s, month},
-                    {u"to"_s, std::round(amount * 100) / 100}};
+                    {u"to"_s, roundCents(amount)}};
     if (before)
         row.insert(u"from"_s, *before);
     Reply reply;
@@ -442,14 +443,14 @@ std::optional<Reply> cutBack(const CallContext &ctx, const Question &q, const QS
                 text.add(nameOf(ranked[i].first));
             else
                 text.category(byId.value(ranked[i].first));
-            text.add(u" (%1 a month)"_s.arg(wording::money(figures::money(ranked[i].second) / kMonths)));
+            text.add(u" (%1 a month)"_s.arg(wording::money(amountOf(ranked[i].second) / kMonths)));
         }
         text.add(u". Those are the first places to look for savings."_s);
     }
     text.into(reply);
     std::vector<std::pair<QString, double>> points;
     for (const auto &[category, cents] : ranked)
-        points.emplace_back(nameOf(category), std::round(figures::money(cents) / kMonths * 100) / 100);
+        points.emplace_back(nameOf(category), roundCents(amountOf(cents) / kMonths));
     if (!points.empty())
         reply.cards.append(chart(u"hbar"_s, u"Where the money went"_s, u"Monthly average, last 3 months"_s, u"Spent"_s, points));
     reply.steps = {u"Added up spending by category"_s, u"Ranked the largest categories"_s};
@@ -474,7 +475,7 @@ std::optional<Reply> budgetsThisMonth(const CallContext &ctx, const Question &q,
         const QJsonObject category = byId.value(b.value(u"categoryId"_s).toString());
         // The budget with its carry-over, as the dashboard and the categories page give it.
         const double budget = categories::availableBudget(ctx, category, false, monthStart(q.today));
-        const double spent = figures::money(figures.spentIn(idOf(category)));
+        const double spent = amountOf(figures.spentIn(idOf(category)));
         if (spent > budget)
             ++over;
         rows.append(QJsonObject{{u"cells"_s, QJsonArray{category.value(u"name"_s).toString(), wording::money(budget), wording::money(spent)}},
@@ -580,7 +581,7 @@ std::optional<Reply> accountAnswer(const CallContext &ctx, const Question &q, co
     // Each month's end as the accounts page counts a balance on a day.
     for (int i = kMonths - 1; i >= 1; --i) {
         const QDate end = thisMonth.addMonths(-i + 1).addDays(-1);
-        points.emplace_back(wording::date(end, u"MMM"_s), figures::money(balanceCentsAt(ctx, *account, end.toString(u"yyyy-MM-dd"_s))));
+        points.emplace_back(wording::date(end, u"MMM"_s), amountOf(balanceCentsAt(ctx, *account, dayKey(end))));
     }
     points.emplace_back(wording::date(q.today, u"MMM"_s), balance);
     Reply reply;
@@ -696,11 +697,11 @@ std::optional<Reply> monthSoFar(const CallContext &ctx, const Question &q, const
     if (month.count == 0) {
         text.add(u"Nothing has come in or gone out yet in %1."_s.arg(name));
     } else {
-        text.add(u"So far in %1 you've spent %2 and brought in %3"_s.arg(name, wording::money(figures::money(month.spent)),
-                                                                        wording::money(figures::money(month.income))));
+        text.add(u"So far in %1 you've spent %2 and brought in %3"_s.arg(name, wording::money(amountOf(month.spent)),
+                                                                        wording::money(amountOf(month.income))));
         const qint64 net = month.net();
-        text.add(net >= 0 ? u", %1 more than went out."_s.arg(wording::money(figures::money(net)))
-                          : u", %1 less than went out."_s.arg(wording::money(figures::money(-net))));
+        text.add(net >= 0 ? u", %1 more than went out."_s.arg(wording::money(amountOf(net)))
+                          : u", %1 less than went out."_s.arg(wording::money(amountOf(-net))));
     }
     text.into(reply);
     reply.steps = {u"Added up this month's spending and income"_s};

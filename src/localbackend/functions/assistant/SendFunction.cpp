@@ -5,6 +5,7 @@
 #include "localbackend/functions/Wording.h"
 #include "localbackend/functions/assistant/AssistantRecords.h"
 #include "localbackend/functions/assistant/Responder.h"
+#include "localbackend/store/DayNumber.h"
 #include "localbackend/store/LocalDocumentStore.h"
 #include "localbackend/store/TableNames.h"
 
@@ -95,7 +96,7 @@ FunctionResult send(CallContext &ctx, const QJsonObject &args)
         return Unexpected(refuse(u"INTELLIGENCE_UNAVAILABLE"_s, u"Fenlark Intelligence isn't available for this household."_s));
     if (!mine.value(u"consent"_s).toBool())
         return Unexpected(refuse(u"INTELLIGENCE_CONSENT"_s, u"Turn on Fenlark Intelligence to ask it questions."_s));
-    const QString month = QDateTime::fromMSecsSinceEpoch(ctx.now(), QTimeZone::utc()).toString(u"yyyy-MM"_s);
+    const QString month = monthKey(QDateTime::fromMSecsSinceEpoch(ctx.now(), QTimeZone::utc()).date());
     const int used = messagesUsed(mine, month);
     if (used >= kMessageLimit)
         return Unexpected(refuse(u"INTELLIGENCE_LIMIT"_s, u"You've used this month's %1 questions."_s.arg(kMessageLimit)));

@@ -1,5 +1,7 @@
 #include "localbackend/functions/bankconnections/BankBackfill.h"
 
+#include "localbackend/store/DayNumber.h"
+#include "localbackend/store/Money.h"
 #include "localbackend/store/TableNames.h"
 #include "localbackend/store/LocalDocumentStore.h"
 #include "localbackend/functions/ledger/RowIntake.h"
@@ -29,7 +31,6 @@ namespace {
 
 const QString kRunning = u"running"_s, kDone = u"done"_s;
 
-QString dayKey(const QDate &d) { return d.toString(u"yyyy-MM-dd"_s); }
 QDate dayOf(qint64 ms) { return QDateTime::fromMSecsSinceEpoch(ms).date(); }
 
 // A fixed spread of numbers per account and day, so that a run gives the same rows each time.
@@ -46,7 +47,7 @@ quint32 mix(quint32 x)
 struct Dice {
     quint32 state;
     quint32 next() { return state = mix(state + 0x9e3779b9U); }
-    double amount(double low, double high) { return std::round((low + (high - low) * (next() % 10000) / 10000.0) * 100) / 100; }
+    double amount(double low, double high) { return roundCents(low + (high - low) * (next() % 10000) / 10000.0); }
 };
 
 const char *const kMerchants[] = {"Fresh Market", "Corner Deli", "Bean There Cafe", "City Transit", "Harvest Foods",
@@ -63,7 +64,7 @@ void importMonth(RowIntake &intake, const QJsonObject &account, const QDate &mon
                          const QString &kind = {}) {
         QJsonObject t{{u"householdId"_s, household}, {u"accountId"_s, accountId},
                       {u"type"_s, !kind.isEmpty() ? kind : amount < 0 ? u"Expense"_s : u"Income"_s}, {u"amount"_s, amount},
-                      {u"description"_s, description}, {u"date"_s, dayKey(day)}, {u"month"_s, day.toString(u"yyyy-MM"_s)},
+                      {u"description"_s, description}, {u"date"_s, dayKey(day)}, {u"month"_s, monthKey(day)},
                       {u"isPending"_s, false},
                       {u"externalTransactionId"_s, accountId + u'-' + dayKey(day) + u'-' + QString::number(n)}};
         if (!merchant.isEmpty())
@@ -126,7 +127,7 @@ void balance(LocalDocumentStore &db, const QJsonObject &run, const QJsonObject &
                                        DocumentKey::Account))
             history += t.amount;
         QJsonObject fields{{kHistoryPending, QJsonValue::Null},
-                           {u"openingBalance"_s, std::round((bankBalance - history) * 100) / 100},
+                           {u"openingBalance"_s, roundCents(bankBalance - history)},
                            {u"providerBalance"_s, bankBalance}};
         if (run.contains(u"earliestDate"_s))
             fields.insert(u"openingBalanceDate"_s, run.value(u"earliestDate"_s));
@@ -153,7 +154,7 @@ void bringHoldings(LocalDocumentStore &db, const QJsonObject &run, qint64 nowMs)
             doc.insert(u"householdId"_s, household);
             doc.insert(u"accountId"_s, id);
             // Its quantity as the bank reports it today: the days before knew none of it.
-            doc.insert(u"asOf"_s, QDateTime::fromMSecsSinceEpoch(nowMs).date().toString(u"yyyy-MM-dd"_s));
+            doc.insert(u"asOf"_s, dayKey(QDateTime::fromMSecsSinceEpoch(nowMs).date()));
             db.insert(kInvestmentHoldings, doc);
         }
         db.patch(kAccounts, id, {{u"bankHoldings"_s, QJsonValue::Null},

@@ -1,5 +1,6 @@
 #include "localbackend/functions/bankconnections/BankConnectionFunctions.h"
 
+#include "localbackend/store/DayNumber.h"
 #include "localbackend/store/TableNames.h"
 #include "localbackend/functions/AccountAccess.h"
 #include "localbackend/functions/bankconnections/BankBackfill.h"
@@ -165,7 +166,7 @@ QJsonObject newLinkedAccount(const CallContext &ctx, const QJsonObject &item, co
             {u"issuer"_s, item.value(u"institutionName"_s).toString()},
             {u"last4"_s, mask},
             {u"openingBalance"_s, 0.0},
-            {u"openingBalanceDate"_s, QDateTime::fromMSecsSinceEpoch(ctx.now()).date().toString(u"yyyy-MM-dd"_s)},
+            {u"openingBalanceDate"_s, dayKey(QDateTime::fromMSecsSinceEpoch(ctx.now()).date())},
             {u"isActive"_s, true},
             {u"visibility"_s, u"shared"_s},
             {u"syncProvider"_s, u"plaid"_s},
@@ -413,7 +414,7 @@ FunctionResult finalizeAccountSetup(CallContext &ctx, const QJsonObject &args)
                            {u"externalConnectionId"_s, itemId},
                            {u"externalInstitutionId"_s, item->value(u"institutionId"_s)},
                            {u"externalInstitutionName"_s, item->value(u"institutionName"_s)}};
-    const QString today = QDateTime::fromMSecsSinceEpoch(ctx.now()).date().toString(u"yyyy-MM-dd"_s);
+    const QString today = dayKey(QDateTime::fromMSecsSinceEpoch(ctx.now()).date());
     // New accounts of a link whose history is still to come get it from its backfill.
     const bool historyToCome = backfill::runningFor(ctx, itemId).has_value();
     for (auto it = pending.cbegin(); it != pending.cend(); ++it) {

@@ -1,6 +1,8 @@
 #include "localbackend/functions/categories/BudgetWrite.h"
 #include "localbackend/functions/categories/CategoryFunctions.h"
 
+#include "localbackend/store/DayNumber.h"
+#include "localbackend/store/Money.h"
 #include "localbackend/store/TableNames.h"
 #include "localbackend/functions/FunctionTable.h"
 #include "localbackend/store/LocalDocumentStore.h"
@@ -24,10 +26,11 @@ using namespace categories;
 // How many months back a carry-over is followed; an older effective month starts from nothing.
 constexpr int kMaxLookbackMonths = 12;
 
+// A budget is a finite amount; anything else is none.
 double cents(double v)
 {
-    const double r = std::round(v * 100.0) / 100.0;
-    return std::isfinite(r) && r != 0 ? r : 0.0;
+    const double r = roundCents(v);
+    return std::isfinite(r) ? r : 0.0;
 }
 
 // "joint" or "personal"; anything else is none.

@@ -1,5 +1,7 @@
 #include "localbackend/functions/categories/CategoryFunctions.h"
 
+#include "localbackend/store/DayNumber.h"
+#include "localbackend/store/Money.h"
 #include "localbackend/store/TableNames.h"
 #include "localbackend/functions/AccountAccess.h"
 #include "localbackend/functions/FunctionTable.h"
@@ -38,7 +40,6 @@ std::optional<QDate> monthOf(const QString &key)
     return day;
 }
 
-QString monthKey(const QDate &day) { return day.toString(u"yyyy-MM"_s); }
 
 QDate currentMonth(const CallContext &ctx)
 {
@@ -90,7 +91,7 @@ std::map<QString, double> monthlySpent(const CallContext &ctx, const QJsonObject
         // Only its own lines can count there: no other category's are read.
         for (const auto &total : CategoryLines::monthTotals(ctx.db, query, id))
             if (std::isfinite(total.amount) && std::abs(total.amount) <= 1e12 && fold.under(total.kind, id) == id)
-                add(total.month, total.kind, std::llround(total.amount * 100.0));
+                add(total.month, total.kind, centsOf(total.amount));
     } else {
         for (const auto &total : CategoryLines::totals(ctx.db, query, CategoryLines::ByMonth | CategoryLines::ByKind | CategoryLines::ByCategory))
             if (fold.under(total.kind, total.category) == id)
@@ -98,7 +99,7 @@ std::map<QString, double> monthlySpent(const CallContext &ctx, const QJsonObject
     }
     std::map<QString, double> out;
     for (const auto &[month, amount] : cents)
-        out[month] = figures::money(amount) + 0.0;
+        out[month] = amountOf(amount) + 0.0;
     return out;
 }
 
@@ -314,7 +315,7 @@ FunctionResult getCategoryMonthlyTrends(CallContext &ctx, const QJsonObject &arg
         out.append(QJsonObject{{u"month"_s, key},
                                {u"monthName"_s, wording::date(m, u"MMM"_s)},
                                {u"spent"_s, s == spent.end() ? 0.0 : s->second},
-                               {u"budget"_s, b == budgets.end() ? 0.0 : std::round(b->second * 100.0) / 100.0}});
+                               {u"budget"_s, b == budgets.end() ? 0.0 : roundCents(b->second)}});
     }
     return QJsonValue(out);
 }

@@ -27,7 +27,6 @@ namespace categories {
 
 // A real Gregorian "yyyy-MM" month, else none.
 std::optional<QDate> monthOf(const QString &key);
-QString monthKey(const QDate &day);
 // The household's current month: its newest transaction's when that is before the clock's,
 // so that a household whose data ends in the past still shows a full month.
 QDate currentMonth(const CallContext &ctx);

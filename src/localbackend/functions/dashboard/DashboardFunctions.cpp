@@ -7,7 +7,9 @@
 #include "localbackend/functions/ledger/CategoryFold.h"
 #include "localbackend/functions/ledger/LedgerFigures.h"
 #include "localbackend/functions/ledger/ReviewCount.h"
+#include "localbackend/store/DayNumber.h"
 #include "localbackend/store/LocalDocumentStore.h"
+#include "localbackend/store/Money.h"
 #include "localbackend/store/projections/CategoryLines.h"
 #include "localbackend/functions/recurring/RecurringFunctions.h"
 #include "localbackend/functions/transactions/TransactionRecords.h"
@@ -33,9 +35,6 @@ constexpr int draftHistoryMonths = 3;
 constexpr int upcomingWindowDays = 30;
 constexpr int upcomingMostDays = 60;
 
-double dashboardRound2(double v) { return std::round(v * 100.0) / 100.0; }
-QString dashboardDayKey(const QDate &d) { return d.toString(u"yyyy-MM-dd"_s); }
-QString dashboardMonthKey(const QDate &d) { return d.toString(u"yyyy-MM"_s); }
 QDate monthStart(const QString &key) { return QDate::fromString(key + u"-01"_s, u"yyyy-MM-dd"_s); }
 
 QHash<QString, QJsonObject> dashboardById(const QList<QJsonObject> &docs)
@@ -58,9 +57,9 @@ std::map<QString, figures::MonthFigures> monthlyFigures(const CallContext &ctx, 
     const figures::CategoryFold fold(ctx);
     std::map<QString, figures::MonthFigures> out;
     for (QDate m = QDate(first.year(), first.month(), 1); m <= last; m = m.addMonths(1)) {
-        figures::MonthFigures f = figures::monthFigures(ctx, dashboardMonthKey(m));
+        figures::MonthFigures f = figures::monthFigures(ctx, monthKey(m));
         fold.apply(f);
-        out.emplace(dashboardMonthKey(m), std::move(f));
+        out.emplace(monthKey(m), std::move(f));
     }
     return out;
 }
@@ -86,7 +85,7 @@ FunctionResult getDashboardInsights(CallContext &ctx, const QJsonObject &)
 {
     const QDate today = referenceDay(ctx);
     const auto categories = dashboardById(ctx.householdDocs(u"categories"_s));
-    const QString month = dashboardMonthKey(today);
+    const QString month = monthKey(today);
     QJsonArray out;
 
     // A category far ahead of its usual month.
@@ -95,11 +94,11 @@ FunctionResult getDashboardInsights(CallContext &ctx, const QJsonObject &)
     double outlierRatio = 1.5, outlierNow = 0, outlierUsual = 0;
     if (const auto current = spending.find(month); current != spending.end()) {
         for (const auto &[id, cents] : current->second.spentBy) {
-            const double now = figures::money(cents);
+            const double now = amountOf(cents);
             std::vector<double> history;
             for (int back = 1; back <= draftHistoryMonths; ++back)
-                if (const auto m = spending.find(dashboardMonthKey(today.addMonths(-back))); m != spending.end())
-                    history.push_back(figures::money(m->second.spentIn(id)));
+                if (const auto m = spending.find(monthKey(today.addMonths(-back))); m != spending.end())
+                    history.push_back(amountOf(m->second.spentIn(id)));
             const double usual = median(history);
             if (usual < 50 || now < 100)
                 continue;
@@ -168,7 +167,7 @@ FunctionResult getUpcomingRecurring(CallContext &ctx, const QJsonObject &args)
                          {u"kind"_s, s.doc.value(u"kind"_s).toString(u"bill"_s)},
                          {u"direction"_s, direction},
                          {u"amount"_s, amount},
-                         {u"dueDate"_s, dashboardDayKey(due)},
+                         {u"dueDate"_s, dayKey(due)},
                          {u"cadenceLabel"_s, recurring::cadenceLabel(s.doc.value(u"cadence"_s).toString())},
                          {u"overdue"_s, due < today}};
         const QString account = accounts.value(s.doc.value(u"accountId"_s).toString()).value(u"name"_s).toString();
@@ -180,7 +179,7 @@ FunctionResult getUpcomingRecurring(CallContext &ctx, const QJsonObject &args)
     QJsonArray list;
     for (const auto &i : items)
         list.append(i.json);
-    return QJsonValue(QJsonObject{{u"items"_s, list}, {u"totalOutflow"_s, dashboardRound2(outflow)}, {u"totalInflow"_s, dashboardRound2(inflow)}});
+    return QJsonValue(QJsonObject{{u"items"_s, list}, {u"totalOutflow"_s, roundCents(outflow)}, {u"totalInflow"_s, roundCents(inflow)}});
 }
 
 FunctionResult getDailyCumulativeSpend(CallContext &ctx, const QJsonObject &args)
@@ -195,19 +194,19 @@ FunctionResult getDailyCumulativeSpend(CallContext &ctx, const QJsonObject &args
     for (const auto &t : CategoryLines::totals(ctx.db, ctx.inHousehold(u"transactions"_s).days(month + u"-01"_s, month + u"-31"_s),
                                                CategoryLines::ByDay | CategoryLines::ByKind)) {
         if (t.kind == u"expense"_s)
-            spent[t.period] += figures::money(figures::spentCents(t.kind, t.cents));
+            spent[t.period] += amountOf(figures::spentCents(t.kind, t.cents));
         else if (t.kind == u"refund"_s)
-            refunded[t.period] += figures::money(t.cents);
+            refunded[t.period] += amountOf(t.cents);
     }
     const QDate last = std::min(first.addDays(first.daysInMonth() - 1), today);
     QJsonArray out;
     double cumulative = 0, net = 0;
     for (QDate d = first; d <= last; d = d.addDays(1)) {
-        const double day = spent.value(dashboardDayKey(d));
+        const double day = spent.value(dayKey(d));
         cumulative += day;
-        net += day - refunded.value(dashboardDayKey(d));
-        out.append(QJsonObject{{u"date"_s, dashboardDayKey(d)}, {u"spent"_s, dashboardRound2(day)}, {u"cumulative"_s, dashboardRound2(cumulative)},
-                               {u"netCumulative"_s, dashboardRound2(net)}});
+        net += day - refunded.value(dayKey(d));
+        out.append(QJsonObject{{u"date"_s, dayKey(d)}, {u"spent"_s, roundCents(day)}, {u"cumulative"_s, roundCents(cumulative)},
+                               {u"netCumulative"_s, roundCents(net)}});
     }
     return QJsonValue(out);
 }
@@ -229,7 +228,7 @@ std::optional<QJsonObject> draftState(const CallContext &ctx, const QString &dra
 std::optional<QJsonObject> derivedDraft(const CallContext &ctx)
 {
     const QDate today = referenceDay(ctx);
-    const QString target = dashboardMonthKey(today.addMonths(1));
+    const QString target = monthKey(today.addMonths(1));
     const QString id = draftIdOf(target);
     const auto state = draftState(ctx, id);
     if (state && state->value(u"status"_s).toString() != u"open"_s)
@@ -239,8 +238,8 @@ std::optional<QJsonObject> derivedDraft(const CallContext &ctx)
     const auto spending = monthlyFigures(ctx, today.addMonths(-draftHistoryMonths), today.addMonths(-1));
     std::vector<double> incomes;
     for (int back = 1; back <= draftHistoryMonths; ++back) {
-        const auto m = spending.find(dashboardMonthKey(today.addMonths(-back)));
-        incomes.push_back(m == spending.end() ? 0.0 : figures::money(m->second.income));
+        const auto m = spending.find(monthKey(today.addMonths(-back)));
+        incomes.push_back(m == spending.end() ? 0.0 : amountOf(m->second.income));
     }
 
     QJsonArray lines;
@@ -253,8 +252,8 @@ std::optional<QJsonObject> derivedDraft(const CallContext &ctx)
         std::vector<double> months;
         int observed = 0;
         for (int back = 1; back <= draftHistoryMonths; ++back) {
-            const auto m = spending.find(dashboardMonthKey(today.addMonths(-back)));
-            const double value = m == spending.end() ? 0 : std::max(0.0, figures::money(m->second.spentIn(categoryId)));
+            const auto m = spending.find(monthKey(today.addMonths(-back)));
+            const double value = m == spending.end() ? 0 : std::max(0.0, amountOf(m->second.spentIn(categoryId)));
             observed += value > 0 ? 1 : 0;
             months.push_back(value);
         }
@@ -275,12 +274,12 @@ std::optional<QJsonObject> derivedDraft(const CallContext &ctx)
                          {u"reason"_s, lumpy ? u"Irregular expense (seen once in 3 months)"_s
                                              : u"Median of your last 3 months (rounded up to $5)"_s},
                          {u"lineStatus"_s, status},
-                         {u"medianSpend"_s, dashboardRound2(typical)},
+                         {u"medianSpend"_s, roundCents(typical)},
                          {u"monthsObserved"_s, double(observed)}};
         if (c.contains(u"icon"_s))
             line.insert(u"categoryIcon"_s, c.value(u"icon"_s));
         if (lumpy)
-            line.insert(u"derivedAmount"_s, dashboardRound2(largest));
+            line.insert(u"derivedAmount"_s, roundCents(largest));
         if (!lumpy && status != u"skipped"_s)
             total += proposed;
         lines.append(line);
@@ -290,8 +289,8 @@ std::optional<QJsonObject> derivedDraft(const CallContext &ctx)
         return std::nullopt;
     return QJsonObject{{u"_id"_s, id},
                        {u"targetMonth"_s, target},
-                       {u"proposedTotal"_s, dashboardRound2(total)},
-                       {u"conservativeMonthlyIncome"_s, dashboardRound2(incomes.empty() ? 0 : *std::min_element(incomes.begin(), incomes.end()))},
+                       {u"proposedTotal"_s, roundCents(total)},
+                       {u"conservativeMonthlyIncome"_s, roundCents(incomes.empty() ? 0 : *std::min_element(incomes.begin(), incomes.end()))},
                        {u"isProposer"_s, true},
                        {u"lines"_s, lines}};
 }
@@ -394,7 +393,7 @@ FunctionResult applyBudgetDraft(CallContext &ctx, const QJsonObject &args)
     }
     writeDraftState(ctx, draft->value(u"_id"_s).toString(), {{u"status"_s, u"applied"_s}});
     return QJsonValue(QJsonObject{{u"targetMonth"_s, month}, {u"appliedCount"_s, applied}, {u"skippedCount"_s, skipped},
-                                  {u"lumpyCount"_s, lumpy}, {u"appliedTotal"_s, dashboardRound2(total)}});
+                                  {u"lumpyCount"_s, lumpy}, {u"appliedTotal"_s, roundCents(total)}});
 }
 
 // ---- the month's budget and spending ----
@@ -422,7 +421,7 @@ FunctionResult getBudgetBreakdown(CallContext &ctx, const QJsonObject &args)
         const double percent = budget > 0 ? actual / budget * 100.0 : 0;
         QJsonObject r{{u"categoryId"_s, c.value(u"_id"_s)}, {u"categoryName"_s, c.value(u"name"_s)}, {u"categoryType"_s, c.value(u"type"_s)},
                       {u"scope"_s, scope}, {u"budgeted"_s, budget}, {u"actual"_s, actual},
-                      {u"difference"_s, dashboardRound2(budget - actual)}, {u"percentUsed"_s, std::isfinite(percent) ? percent : 0.0},
+                      {u"difference"_s, roundCents(budget - actual)}, {u"percentUsed"_s, std::isfinite(percent) ? percent : 0.0},
                       {u"status"_s, percent > 100 ? u"over-budget"_s : percent >= 80 ? u"on-track"_s : u"under-budget"_s}};
         if (c.contains(u"color"_s))
             r.insert(u"categoryColor"_s, c.value(u"color"_s));
@@ -435,7 +434,7 @@ FunctionResult getBudgetBreakdown(CallContext &ctx, const QJsonObject &args)
         const QString id = c.value(u"_id"_s).toString();
         if (c.value(u"type"_s).toString() == u"Income"_s) {
             if (budgeted.contains(id) || spending.receivedBy.count(id))
-                row(c, u"joint"_s, dashboardRound2(budgeted.value(id)), figures::money(spending.receivedIn(id)));
+                row(c, u"joint"_s, roundCents(budgeted.value(id)), amountOf(spending.receivedIn(id)));
             continue;
         }
         if (c.value(u"type"_s).toString() != u"Expense"_s)
@@ -443,15 +442,15 @@ FunctionResult getBudgetBreakdown(CallContext &ctx, const QJsonObject &args)
         // Spending a member's personal budget takes is counted there, not a second time here.
         const qint64 joint = personalBudgeted.contains(id) ? spending.spentIn(id) - personalSpending.spentIn(id) : spending.spentIn(id);
         if (budgeted.contains(id) || joint != 0)
-            row(c, u"joint"_s, dashboardRound2(budgeted.value(id)), figures::money(joint));
+            row(c, u"joint"_s, roundCents(budgeted.value(id)), amountOf(joint));
         if (personalBudgeted.contains(id))
-            row(c, u"personal"_s, dashboardRound2(personalBudgeted.value(id)), figures::money(personalSpending.spentIn(id)));
+            row(c, u"personal"_s, roundCents(personalBudgeted.value(id)), amountOf(personalSpending.spentIn(id)));
     }
     // A household without an Uncategorized category still counts its uncategorised money.
     if (const qint64 spent = spending.spentIn(QString()); spent != 0)
-        row(QJsonObject{{u"_id"_s, QString()}, {u"name"_s, u"Uncategorized"_s}, {u"type"_s, u"Expense"_s}}, u"joint"_s, 0, figures::money(spent));
+        row(QJsonObject{{u"_id"_s, QString()}, {u"name"_s, u"Uncategorized"_s}, {u"type"_s, u"Expense"_s}}, u"joint"_s, 0, amountOf(spent));
     if (const qint64 received = spending.receivedIn(QString()); received != 0)
-        row(QJsonObject{{u"_id"_s, QString()}, {u"name"_s, u"Uncategorized"_s}, {u"type"_s, u"Income"_s}}, u"joint"_s, 0, figures::money(received));
+        row(QJsonObject{{u"_id"_s, QString()}, {u"name"_s, u"Uncategorized"_s}, {u"type"_s, u"Income"_s}}, u"joint"_s, 0, amountOf(received));
     return QJsonValue(out);
 }
 
@@ -471,7 +470,7 @@ FunctionResult getCategoryRecurringLoad(CallContext &ctx, const QJsonObject &)
     }
     QJsonArray out;
     for (const auto &id : order)
-        out.append(QJsonObject{{u"categoryId"_s, id}, {u"monthlyCommitted"_s, dashboardRound2(load[id].first)},
+        out.append(QJsonObject{{u"categoryId"_s, id}, {u"monthlyCommitted"_s, roundCents(load[id].first)},
                                {u"seriesCount"_s, double(load[id].second)}});
     return QJsonValue(out);
 }
@@ -498,7 +497,7 @@ FunctionResult getAnnualBillContext(CallContext &ctx, const QJsonObject &args)
     }
     QJsonArray out;
     for (const auto &id : order)
-        out.append(QJsonObject{{u"categoryId"_s, id}, {u"lumpAmount"_s, dashboardRound2(lump.value(id))},
+        out.append(QJsonObject{{u"categoryId"_s, id}, {u"lumpAmount"_s, roundCents(lump.value(id))},
                                {u"hasActiveAccrual"_s, accruing.contains(id)}});
     return QJsonValue(out);
 }
@@ -511,7 +510,7 @@ FunctionResult getTransactionSummary(CallContext &ctx, const QJsonObject &args)
         if (t.value(u"month"_s).toString() == month && t.value(u"type"_s).toString() == u"Transfer"_s && t.value(u"amount"_s).toDouble() > 0)
             savings += t.value(u"amount"_s).toDouble();
     const figures::MonthFigures month_ = foldedFigures(ctx, figures::monthFigures(ctx, month));
-    const double income = figures::money(month_.income), expenses = figures::money(month_.spent);
+    const double income = amountOf(month_.income), expenses = amountOf(month_.spent);
     const double count = double(month_.count);
     // Spending per category, largest first, as negative amounts.
     LedgerRecords ledger(ctx);
@@ -525,15 +524,15 @@ FunctionResult getTransactionSummary(CallContext &ctx, const QJsonObject &args)
     QJsonArray expensesByCategory;
     for (const auto &[id, spent] : byCategory) {
         const QJsonObject c = ledger.category(id);
-        QJsonObject row{{u"categoryId"_s, id}, {u"categoryName"_s, c.value(u"name"_s)}, {u"amount"_s, -figures::money(spent)}};
+        QJsonObject row{{u"categoryId"_s, id}, {u"categoryName"_s, c.value(u"name"_s)}, {u"amount"_s, -amountOf(spent)}};
         for (const auto &key : {u"color"_s, u"icon"_s})
             if (c.contains(key))
                 row.insert(key, c.value(key));
         expensesByCategory.append(row);
     }
-    return QJsonValue(QJsonObject{{u"totalIncome"_s, dashboardRound2(income)}, {u"totalExpenses"_s, dashboardRound2(expenses)},
-                                  {u"netChange"_s, dashboardRound2(income - expenses)}, {u"netExpenses"_s, dashboardRound2(expenses)},
-                                  {u"allocatedToSavings"_s, dashboardRound2(savings)}, {u"transactionCount"_s, count},
+    return QJsonValue(QJsonObject{{u"totalIncome"_s, roundCents(income)}, {u"totalExpenses"_s, roundCents(expenses)},
+                                  {u"netChange"_s, roundCents(income - expenses)}, {u"netExpenses"_s, roundCents(expenses)},
+                                  {u"allocatedToSavings"_s, roundCents(savings)}, {u"transactionCount"_s, count},
                                   {u"expensesByCategory"_s, expensesByCategory}});
 }
 
@@ -542,7 +541,7 @@ FunctionResult getTransactionSummary(CallContext &ctx, const QJsonObject &args)
 FunctionResult ensureCurrentMonthBudgets(CallContext &ctx, const QJsonObject &)
 {
     const QDate today = QDateTime::fromMSecsSinceEpoch(ctx.now()).date();
-    const QString month = dashboardMonthKey(today), previous = dashboardMonthKey(today.addMonths(-1));
+    const QString month = monthKey(today), previous = monthKey(today.addMonths(-1));
     const auto budgets = ctx.db.select(ctx.inHousehold(u"budgets"_s).days(previous, month + u"-99"_s));
     if (std::any_of(budgets.begin(), budgets.end(), [&](const QJsonObject &b) { return b.value(u"month"_s).toString() == month; })
         || ctx.sealedMonths().refuseBudget(month, {}))

@@ -1,6 +1,7 @@
 #include "localbackend/functions/debt/DebtChecks.h"
 
 #include "localbackend/functions/Wording.h"
+#include "localbackend/store/Money.h"
 
 #include <cmath>
 
@@ -120,8 +121,8 @@ std::optional<FunctionFailure> payment(const QJsonObject &args)
     // The parts are what the payment was made of: to the cent, they never come to more.
     qint64 partCents = 0;
     for (const char *part : {"principalPaid", "interestPaid", "escrowPaid", "feesPaid"})
-        partCents += std::llround(args.value(QLatin1String(part)).toDouble() * 100);
-    if (partCents > std::llround(amount * 100))
+        partCents += centsOf(args.value(QLatin1String(part)).toDouble());
+    if (partCents > centsOf(amount))
         return refuse(u"PAYMENT_PARTS_EXCEED_AMOUNT"_s,
                       u"The principal, interest, escrow and fees come to %1, more than the %2 payment they are part of."_s.arg(
                           wording::money(double(partCents) / 100), wording::money(amount)));

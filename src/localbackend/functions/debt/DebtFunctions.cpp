@@ -8,6 +8,7 @@
 #include "localbackend/functions/debt/PayoffSimulationText.h"
 #include "localbackend/store/JsonText.h"
 #include "localbackend/store/LocalDocumentStore.h"
+#include "localbackend/store/Money.h"
 #include "localbackend/store/TableNames.h"
 #include "localbackend/store/projections/ChildCounts.h"
 
@@ -24,7 +25,6 @@ namespace fenlark::localbackend {
 
 namespace {
 
-using debts::round2;
 
 // Where each payoff figure of a debt comes from, by field key.
 QJsonObject fieldSourcesOf(const QJsonObject &d)
@@ -62,10 +62,10 @@ void appendDebtItem(std::string &out, const QJsonObject &d, double paid, const Q
         {"estimatedPayoffMonths"_L1, payoff::monthsAlone(debts::engineDebt(d, today))},
         {"fieldSources"_L1, fieldSourcesOf(d)},
         {"hasEstimatedRate"_L1, rateUncertain},
-        {"progressPercent"_L1, original > 0 ? std::clamp(round2((original - current) / original * 100), 0.0, 100.0) : 0.0},
+        {"progressPercent"_L1, original > 0 ? std::clamp(roundCents((original - current) / original * 100), 0.0, 100.0) : 0.0},
         {"promoAprApplies"_L1, debts::promoMonths(d, today) > 0},
-        {"remainingPrincipal"_L1, round2(current)},
-        {"totalPaid"_L1, round2(paid)},
+        {"remainingPrincipal"_L1, roundCents(current)},
+        {"totalPaid"_L1, roundCents(paid)},
     };
     std::size_t next = 0;
     bool first = true;
@@ -144,10 +144,10 @@ FunctionResult getDebtSummary(CallContext &ctx, const QJsonObject &)
         weighted += balance * debts::workingRate(d);
     }
     const auto atMinimums = payoff::run(debts::engineDebts(list, debts::today(ctx)), payoff::Method::Avalanche, 0);
-    return QJsonValue(QJsonObject{{u"totalDebt"_s, round2(total)},
-                                  {u"totalMinimumPayments"_s, round2(minimums)},
-                                  {u"weightedAverageAPR"_s, total > 0 ? round2(weighted / total) : 0.0},
-                                  {u"totalInterestIfMinimums"_s, round2(atMinimums.interest)},
+    return QJsonValue(QJsonObject{{u"totalDebt"_s, roundCents(total)},
+                                  {u"totalMinimumPayments"_s, roundCents(minimums)},
+                                  {u"weightedAverageAPR"_s, total > 0 ? roundCents(weighted / total) : 0.0},
+                                  {u"totalInterestIfMinimums"_s, roundCents(atMinimums.interest)},
                                   {u"activeDebtCount"_s, int(list.size())},
                                   {u"estimatedPayoffMonths"_s, list.isEmpty() ? 0 : atMinimums.months}});
 }
@@ -174,17 +174,17 @@ QJsonObject methodRun(const CallContext &ctx, payoff::Method method, const QList
         QJsonObject outcome{{u"debtId"_s, list[i].value(u"_id"_s)},
                             {u"name"_s, list[i].value(u"name"_s).toString()},
                             {u"position"_s, ++position},
-                            {u"startingBalance"_s, round2(engine[i].balance)},
-                            {u"paymentUsed"_s, round2(engine[i].payment)},
+                            {u"startingBalance"_s, roundCents(engine[i].balance)},
+                            {u"paymentUsed"_s, roundCents(engine[i].payment)},
                             {u"paymentWasDerived"_s, debts::paymentIsDerived(list[i])}};
         if (outcomes[i].payoffMonth > 0)
             outcome.insert(u"payoffDate"_s, debts::monthAfter(ctx, outcomes[i].payoffMonth).left(7));
         perDebt.append(outcome);
     }
     QJsonObject out{{u"strategy"_s, QString::fromLatin1(payoff::methodKey(method))},
-                    {u"totalInterestPaid"_s, round2(r.interest)},
+                    {u"totalInterestPaid"_s, roundCents(r.interest)},
                     {u"totalMonthsToPay"_s, r.months},
-                    {u"totalPaid"_s, round2(r.paid)},
+                    {u"totalPaid"_s, roundCents(r.paid)},
                     {u"allPaidOff"_s, r.allPaidOff},
                     {u"perDebt"_s, perDebt}};
     if (r.allPaidOff && r.months > 0)
@@ -207,7 +207,7 @@ FunctionResult comparePayoffMethods(CallContext &ctx, const QJsonObject &args)
     std::vector<payoff::Outcome> avalancheOutcomes, snowballOutcomes;
     const auto avalanche = payoff::run(engine, payoff::Method::Avalanche, extra, &avalancheOutcomes);
     const auto snowball = payoff::run(engine, payoff::Method::Snowball, extra, &snowballOutcomes);
-    const bool avalancheWins = round2(avalanche.interest) <= round2(snowball.interest);
+    const bool avalancheWins = roundCents(avalanche.interest) <= roundCents(snowball.interest);
     const auto &best = avalancheWins ? avalanche : snowball;
     const auto &other = avalancheWins ? snowball : avalanche;
     const QString reason = avalancheWins ? u"Paying the highest rate first costs the least interest."_s
@@ -218,7 +218,7 @@ FunctionResult comparePayoffMethods(CallContext &ctx, const QJsonObject &args)
         {u"avalanche"_s, methodRun(ctx, payoff::Method::Avalanche, list, engine, avalanche, avalancheOutcomes)},
         {u"snowball"_s, methodRun(ctx, payoff::Method::Snowball, list, engine, snowball, snowballOutcomes)},
         {u"verdict"_s, QJsonObject{{u"recommended"_s, avalancheWins ? u"avalanche"_s : u"snowball"_s},
-                                   {u"interestSaved"_s, round2(std::max(0.0, other.interest - best.interest))},
+                                   {u"interestSaved"_s, roundCents(std::max(0.0, other.interest - best.interest))},
                                    {u"monthsSaved"_s, std::max(0, other.months - best.months)},
                                    {u"reason"_s, reason}}}});
 }
@@ -390,8 +390,8 @@ FunctionResult getDebtById(CallContext &ctx, const QJsonObject &args)
     }
     return QJsonValue(QJsonObject{{u"debt"_s, core},
                                   {u"payments"_s, payments},
-                                  {u"totalPaid"_s, round2(paid)},
-                                  {u"totalInterestPaid"_s, round2(interest)}});
+                                  {u"totalPaid"_s, roundCents(paid)},
+                                  {u"totalInterestPaid"_s, roundCents(interest)}});
 }
 
 } // namespace

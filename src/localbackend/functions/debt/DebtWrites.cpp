@@ -5,7 +5,9 @@
 #include "localbackend/functions/accounts/AccountFunctions.h"
 #include "localbackend/functions/debt/DebtChecks.h"
 #include "localbackend/functions/debt/HouseholdDebts.h"
+#include "localbackend/store/DayNumber.h"
 #include "localbackend/store/LocalDocumentStore.h"
+#include "localbackend/store/Money.h"
 #include "localbackend/store/TableNames.h"
 
 #include <QJsonArray>
@@ -19,7 +21,6 @@ namespace fenlark::localbackend {
 
 namespace {
 
-using debts::round2;
 
 FunctionResult addDebt(CallContext &ctx, const QJsonObject &args)
 {
@@ -47,7 +48,7 @@ FunctionResult addDebt(CallContext &ctx, const QJsonObject &args)
                                                                     account->value(u"name"_s).toString())));
         // The row keeps what the account owes now, as a linked debt's stored balance does.
         const auto balances = accountBalances(ctx, {*account});
-        doc.insert(u"currentBalance"_s, round2(owedOn(*account, balances.value(accountId))));
+        doc.insert(u"currentBalance"_s, roundCents(owedOn(*account, balances.value(accountId))));
         doc.insert(u"accountId"_s, accountId);
     } else if (!fields->contains(u"currentBalance"_s)) {
         return Unexpected(refuse(u"INVALID_AMOUNT"_s, u"Enter the debt's current balance."_s));
@@ -147,8 +148,8 @@ FunctionResult recordDebtPayment(CallContext &ctx, const QJsonObject &args)
     QJsonObject payment{{u"householdId"_s, ctx.householdId},
                         {u"debtId"_s, debt.value(u"_id"_s)},
                         {u"amount"_s, amount},
-                        {u"principalPaid"_s, round2(principal)},
-                        {u"interestPaid"_s, round2(args.value(u"interestPaid"_s).toDouble())},
+                        {u"principalPaid"_s, roundCents(principal)},
+                        {u"interestPaid"_s, roundCents(args.value(u"interestPaid"_s).toDouble())},
                         {u"date"_s, args.value(u"date"_s)}};
     for (const char *part : {"escrowPaid", "feesPaid"})
         if (args.contains(QLatin1String(part)))
@@ -158,7 +159,7 @@ FunctionResult recordDebtPayment(CallContext &ctx, const QJsonObject &args)
     const QString id = ctx.db.insert(kDebtPayments, payment);
     if (account.isEmpty()) {
         const double balance = debt.value(u"currentBalance"_s).toDouble();
-        ctx.db.patch(kDebts, debt.value(u"_id"_s).toString(), {{u"currentBalance"_s, round2(std::max(0.0, balance - principal))}});
+        ctx.db.patch(kDebts, debt.value(u"_id"_s).toString(), {{u"currentBalance"_s, roundCents(std::max(0.0, balance - principal))}});
     }
     return QJsonValue(id);
 }
@@ -212,7 +213,7 @@ FunctionResult syncCreditCardDebts(CallContext &ctx, const QJsonObject &)
     const auto balances = accountBalances(ctx, cards);
     for (const auto &account : cards) {
         const QString accountId = account.value(u"_id"_s).toString();
-        const double owed = round2(owedOn(account, balances.value(accountId)));
+        const double owed = roundCents(owedOn(account, balances.value(accountId)));
         const auto linked = std::find_if(existing.begin(), existing.end(),
                                          [&](const QJsonObject &d) { return d.value(u"accountId"_s).toString() == accountId; });
         if (linked != existing.end()) {
@@ -230,9 +231,9 @@ FunctionResult syncCreditCardDebts(CallContext &ctx, const QJsonObject &)
                                {u"originalBalance"_s, owed},
                                {u"currentBalance"_s, owed},
                                {u"interestRate"_s, 0.0},
-                               {u"minimumPayment"_s, round2(std::max(25.0, owed * 0.02))},
+                               {u"minimumPayment"_s, roundCents(std::max(25.0, owed * 0.02))},
                                {u"isActive"_s, true},
-                               {u"startDate"_s, debts::today(ctx).toString(u"yyyy-MM-dd"_s)},
+                               {u"startDate"_s, dayKey(debts::today(ctx))},
                                {u"sourceType"_s, u"account_sync"_s},
                                {u"missingFields"_s, QJsonArray{u"interestRate"_s}},
                                {u"estimatedFields"_s, QJsonArray{u"minimumPayment"_s}}});

@@ -3,6 +3,8 @@
 #include "localbackend/functions/AccountAccess.h"
 #include "localbackend/functions/FunctionTable.h"
 #include "localbackend/functions/accounts/AccountFunctions.h"
+#include "localbackend/store/DayNumber.h"
+#include "localbackend/store/Money.h"
 #include "localbackend/store/TableNames.h"
 
 #include <QDateTime>
@@ -42,14 +44,12 @@ QJsonObject linkedAccountOf(const QJsonObject &account)
 
 } // namespace
 
-double round2(double v) { return std::round(v * 100.0) / 100.0; }
-
 QDate today(const CallContext &ctx) { return QDateTime::fromMSecsSinceEpoch(ctx.now()).date(); }
 
 QString monthAfter(const CallContext &ctx, int months)
 {
     const QDate now = today(ctx);
-    return QDate(now.year(), now.month(), 1).addMonths(months).toString(u"yyyy-MM-dd"_s);
+    return dayKey(QDate(now.year(), now.month(), 1).addMonths(months));
 }
 
 QList<QJsonObject> withAccounts(const CallContext &ctx, QList<QJsonObject> debts)
@@ -73,7 +73,7 @@ QList<QJsonObject> withAccounts(const CallContext &ctx, QList<QJsonObject> debts
         const auto account = byId.constFind(d.value(u"accountId"_s).toString());
         if (account == byId.cend())
             continue;
-        d.insert(u"currentBalance"_s, round2(owedOn(*account, balances.value(account.key()))));
+        d.insert(u"currentBalance"_s, roundCents(owedOn(*account, balances.value(account.key()))));
         d.insert(u"linkedAccount"_s, linkedAccountOf(*account));
     }
     return debts;

@@ -17,7 +17,6 @@ struct CallContext;
 // account owes, as the accounts page counts it, and carries that account (`linkedAccount`).
 namespace debts {
 
-double round2(double v);
 QDate today(const CallContext &ctx);
 // The first of the month `months` after this one, "yyyy-MM-dd".
 QString monthAfter(const CallContext &ctx, int months);

@@ -1,6 +1,7 @@
 #include "localbackend/functions/debt/PayoffSimulationText.h"
 
 #include "localbackend/store/JsonText.h"
+#include "localbackend/store/Money.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,19 +12,6 @@ namespace fenlark::localbackend::payoff {
 
 namespace {
 
-double round2(double v) { return std::round(v * 100.0) / 100.0; }
-
-// Cents of an amount, as std::llround leaves them, without the library call it costs on every
-// figure: the truncation and its remainder are exact.
-qint64 centsOf(double amount)
-{
-    const double x = amount * 100.0;
-    if (!(std::fabs(x) < 9e18))
-        return std::llround(x);
-    const auto whole = qint64(x);
-    const double rest = x - double(whole);
-    return whole + (rest >= 0.5 ? 1 : rest <= -0.5 ? -1 : 0);
-}
 
 } // namespace
 
@@ -48,9 +36,9 @@ std::string simulationText(const QList<QJsonObject> &list, std::span<const Debt>
     {
     JsonObjectText o(out);
     o.ascii("strategy", methodKey(method))
-        .number("totalInterestPaid", round2(totals.interest))
+        .number("totalInterestPaid", roundCents(totals.interest))
         .number("totalMonthsToPay", totals.months)
-        .number("totalPaid", round2(totals.paid));
+        .number("totalPaid", roundCents(totals.paid));
     std::string &months = o.field("monthlyBreakdown");
     months += '[';
     const MonthSink sink = [&](int month, std::span<const MonthRow> rows) {

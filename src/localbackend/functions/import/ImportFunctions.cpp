@@ -2,6 +2,8 @@
 
 #include "localbackend/functions/ArgShape.h"
 #include "localbackend/functions/Wording.h"
+#include "localbackend/store/DayNumber.h"
+#include "localbackend/store/Money.h"
 #include "localbackend/store/TableNames.h"
 #include "localbackend/functions/FunctionTable.h"
 #include "localbackend/functions/ledger/RowIntake.h"
@@ -48,29 +50,6 @@ const QString kInterrupted = u"interrupted"_s;
 const QString kOpenSides = u"openTransferSides"_s;
 
 QString idOf(const QJsonObject &doc) { return doc.value(u"_id"_s).toString(); }
-
-// A real day written "yyyy-MM-dd", read without a format parser: every row has one.
-QDate dayOf(const QString &text)
-{
-    if (text.size() != 10 || text.at(4) != u'-' || text.at(7) != u'-')
-        return {};
-    const auto number = [&](qsizetype from, qsizetype length) {
-        int value = 0;
-        for (qsizetype i = from; i < from + length; ++i) {
-            const char16_t c = text.at(i).unicode();
-            if (c < u'0' || c > u'9')
-                return -1;
-            value = value * 10 + (c - u'0');
-        }
-        return value;
-    };
-    const int year = number(0, 4), month = number(5, 2), day = number(8, 2);
-    if (year < 0 || month < 0 || day < 0)
-        return {};
-    return QDate(year, month, day); // invalid for a month or day that does not exist
-}
-
-double cents(double amount) { return std::round(amount * 100.0) / 100.0; }
 
 bool isRolledBack(const QJsonObject &import)
 {
@@ -232,7 +211,7 @@ FunctionResult importAccounts(CallContext &ctx, const QJsonObject &args)
     QSet<QString> names;
     for (const auto &a : ctx.householdDocs(kAccounts))
         names.insert(a.value(u"name"_s).toString().trimmed().toLower());
-    const QString today = QDateTime::fromMSecsSinceEpoch(ctx.now()).date().toString(u"yyyy-MM-dd"_s);
+    const QString today = dayKey(QDateTime::fromMSecsSinceEpoch(ctx.now()).date());
     const qint64 first = firstRowNumber(*import);
     QJsonArray made;
     QStringList errors;
@@ -263,11 +242,11 @@ FunctionResult importAccounts(CallContext &ctx, const QJsonObject &args)
         }
         const bool card = type == u"Credit Card"_s;
         QJsonObject account{{u"householdId"_s, ctx.householdId}, {u"name"_s, name}, {u"type"_s, type}, {u"issuer"_s, issuer},
-                            {u"last4"_s, last4}, {u"openingBalance"_s, cents(*opening)}, {u"openingBalanceDate"_s, today},
+                            {u"last4"_s, last4}, {u"openingBalance"_s, roundCents(*opening)}, {u"openingBalanceDate"_s, today},
                             {u"isActive"_s, true}, {u"visibility"_s, u"shared"_s}};
         // Only a card has a limit; one given for another kind of account is left out.
         if (card)
-            account.insert(u"creditLimit"_s, cents(*limit));
+            account.insert(u"creditLimit"_s, roundCents(*limit));
         made.append(ctx.db.insert(kAccounts, account));
     }
     return finishBatch(ctx, *import, made, made.size(), errors, args.value(u"more"_s).toBool());
@@ -386,7 +365,7 @@ FunctionResult importTransactions(CallContext &ctx, const QJsonObject &args)
         const QString category = row.value(u"category"_s).toString().trimmed();
         const QString accountName = row.value(u"account"_s).toString().trimmed();
         const QString transferName = row.value(u"transferAccount"_s).toString().trimmed();
-        const QDate date = dayOf(day);
+        const QDate date = dayOfKey(day);
         const QJsonObject *account = accountName.isEmpty() ? nullptr : ledger.account(accountName);
         const QJsonObject *transfer = transferName.isEmpty() ? nullptr : ledger.account(transferName);
         // The preview judges a row by the same rules; only the closed months are the backend's own.
@@ -416,7 +395,7 @@ FunctionResult importTransactions(CallContext &ctx, const QJsonObject &args)
         // the second row the side the first one made.
         if (transfer) {
             const auto side = std::find_if(sides.begin(), sides.end(), [&](const OtherSide &o) {
-                return o.account == idOf(*account) && o.transferAccount == idOf(*transfer) && o.day == day && o.amount == cents(*amount);
+                return o.account == idOf(*account) && o.transferAccount == idOf(*transfer) && o.day == day && o.amount == roundCents(*amount);
             });
             if (side != sides.end()) {
                 sides.erase(side);
@@ -427,7 +406,7 @@ FunctionResult importTransactions(CallContext &ctx, const QJsonObject &args)
         QJsonObject doc{{u"householdId"_s, ctx.householdId},
                         {u"accountId"_s, idOf(*account)},
                         {u"type"_s, type},
-                        {u"amount"_s, cents(*amount)},
+                        {u"amount"_s, roundCents(*amount)},
                         {u"description"_s, description},
                         {u"date"_s, day},
                         {u"month"_s, day.left(7)},
@@ -454,12 +433,12 @@ FunctionResult importTransactions(CallContext &ctx, const QJsonObject &args)
         QJsonObject other = doc;
         other.insert(u"accountId"_s, idOf(*transfer));
         other.insert(u"transferAccountId"_s, idOf(*account));
-        other.insert(u"amount"_s, -cents(*amount) + 0.0);
+        other.insert(u"amount"_s, -roundCents(*amount) + 0.0);
         if (const auto otherId = intake.admit(other)) {
             made.append(*otherId);
             ctx.db.patch(kTransactions, *id, {{u"linkedTransactionId"_s, *otherId}});
             ctx.db.patch(kTransactions, *otherId, {{u"linkedTransactionId"_s, *id}});
-            sides.push_back({*otherId, idOf(*transfer), idOf(*account), day, -cents(*amount) + 0.0});
+            sides.push_back({*otherId, idOf(*transfer), idOf(*account), day, -roundCents(*amount) + 0.0});
         }
     }
     QJsonArray open;

@@ -1,5 +1,7 @@
 #include "localbackend/functions/inbox/AccrualFunctions.h"
 
+#include "localbackend/store/DayNumber.h"
+#include "localbackend/store/Money.h"
 #include "localbackend/store/TableNames.h"
 #include "localbackend/functions/AccountAccess.h"
 #include "localbackend/functions/categories/CategoryFunctions.h"
@@ -45,10 +47,6 @@ std::optional<int> fixedMonths(const QString &frequency)
     return std::nullopt;
 }
 
-double round2(double v) { return std::round(v * 100.0) / 100.0; }
-
-QString monthKey(const QDate &day) { return categories::monthKey(day); }
-
 QDate thisMonthOf(const CallContext &ctx)
 {
     const QDate today = recurring::householdToday(ctx);
@@ -93,7 +91,7 @@ int intervalOf(const QJsonObject &accrual)
 double monthlyOf(const QJsonObject &accrual)
 {
     const auto expected = expectedOf(accrual);
-    return expected ? round2(*expected / intervalOf(accrual)) : 0.0;
+    return expected ? roundCents(*expected / intervalOf(accrual)) : 0.0;
 }
 
 // What one month books: the monthly share, rounded to the cent, except in the month the bill is
@@ -101,10 +99,10 @@ double monthlyOf(const QJsonObject &accrual)
 double shareOf(const QJsonObject &accrual, const QDate &month)
 {
     const auto expected = expectedOf(accrual);
-    const QDate due = recurring::dayOf(accrual.value(u"nextDueDate"_s).toString());
+    const QDate due = dayOfKey(accrual.value(u"nextDueDate"_s).toString());
     if (!expected || !due.isValid() || due.year() != month.year() || due.month() != month.month())
         return monthlyOf(accrual);
-    return std::max(0.0, round2(*expected - monthlyOf(accrual) * (intervalOf(accrual) - 1)));
+    return std::max(0.0, roundCents(*expected - monthlyOf(accrual) * (intervalOf(accrual) - 1)));
 }
 
 // The months still to book, oldest first: from the one after the last booked (or from the
@@ -135,7 +133,7 @@ QHash<QString, QJsonObject> categoriesById(const CallContext &ctx)
 
 QJsonObject itemOf(const QJsonObject &a, const QHash<QString, QJsonObject> &categories)
 {
-    const double balance = round2(a.value(u"balance"_s).toDouble());
+    const double balance = roundCents(a.value(u"balance"_s).toDouble());
     const auto expected = expectedOf(a);
     QJsonObject o{{u"_id"_s, a.value(u"_id"_s)},
                   {u"name"_s, a.value(u"name"_s).toString()},
@@ -146,7 +144,7 @@ QJsonObject itemOf(const QJsonObject &a, const QHash<QString, QJsonObject> &cate
                   {u"nextDueDate"_s, a.value(u"nextDueDate"_s).toString()},
                   {u"monthlyAccrual"_s, monthlyOf(a)},
                   {u"balance"_s, balance},
-                  {u"fundedPercent"_s, expected ? round2(balance / *expected * 100.0) : 0.0}};
+                  {u"fundedPercent"_s, expected ? roundCents(balance / *expected * 100.0) : 0.0}};
     if (const auto c = categories.constFind(a.value(u"categoryId"_s).toString()); c != categories.constEnd())
         o.insert(u"categoryName"_s, c->value(u"name"_s).toString());
     if (expected)
@@ -202,14 +200,14 @@ FunctionResult getAccrualReleaseSuggestions(CallContext &ctx, const QJsonObject 
     const auto categories = categoriesById(ctx);
     QJsonArray out;
     for (const auto &a : visibleAccruals(ctx)) {
-        const double reserve = round2(a.value(u"balance"_s).toDouble());
-        const QDate due = recurring::dayOf(a.value(u"nextDueDate"_s).toString());
+        const double reserve = roundCents(a.value(u"balance"_s).toDouble());
+        const QDate due = dayOfKey(a.value(u"nextDueDate"_s).toString());
         if (a.value(u"status"_s).toString() != kActive || reserve <= 0 || !due.isValid())
             continue;
         const QDate from = due.addDays(-kBillWindowDays), to = std::min(due.addDays(kBillWindowDays), today);
         if (from > to)
             continue;
-        const QString days[] = {recurring::dayText(from), recurring::dayText(to)};
+        const QString days[] = {dayKey(from), dayKey(to)};
         const QString categoryId = a.value(u"categoryId"_s).toString(), seriesId = a.value(u"recurringSeriesId"_s).toString();
         // Its category's charges and its series' own, each once.
         QList<QJsonObject> rows = ctx.db.select(ctx.inHousehold(kTransactions).where(DocumentKey::Category, categoryId).days(days[0], days[1]));
@@ -233,7 +231,7 @@ FunctionResult getAccrualReleaseSuggestions(CallContext &ctx, const QJsonObject 
         for (const auto &t : rows) {
             if (out.size() >= kMaxSuggestions)
                 break;
-            const double amount = round2(std::abs(t.value(u"amount"_s).toDouble()));
+            const double amount = roundCents(std::abs(t.value(u"amount"_s).toDouble()));
             QJsonObject s{{u"accrualId"_s, a.value(u"_id"_s)},
                           {u"accrualName"_s, a.value(u"name"_s).toString()},
                           {u"categoryId"_s, categoryId},
@@ -244,7 +242,7 @@ FunctionResult getAccrualReleaseSuggestions(CallContext &ctx, const QJsonObject 
                           {u"expectedAmount"_s, expected.value_or(0.0)},
                           {u"nextDueDate"_s, a.value(u"nextDueDate"_s).toString()},
                           {u"reserveBalance"_s, reserve},
-                          {u"shortfall"_s, round2(std::max(0.0, amount - reserve))}};
+                          {u"shortfall"_s, roundCents(std::max(0.0, amount - reserve))}};
             if (const auto c = categories.constFind(categoryId); c != categories.constEnd())
                 s.insert(u"categoryName"_s, c->value(u"name"_s).toString());
             out.append(s);
@@ -277,15 +275,15 @@ QJsonObject suggestionOf(const CallContext &ctx, const recurring::SeriesState &s
 {
     const QString cadence = s.doc.value(u"cadence"_s).toString();
     const int months = fixedMonths(cadence).value_or(12);
-    const double expected = round2(recurring::expectedAmountOf(s));
+    const double expected = roundCents(recurring::expectedAmountOf(s));
     QJsonObject o{{u"recurringSeriesId"_s, s.doc.value(u"_id"_s)},
                   {u"name"_s, s.doc.value(u"name"_s).toString()},
                   {u"categoryId"_s, s.doc.value(u"categoryId"_s).toString()},
                   {u"cadence"_s, cadence},
                   {u"intervalMonths"_s, months},
                   {u"expectedAmount"_s, expected},
-                  {u"nextDueDate"_s, recurring::dayText(s.timing.next)},
-                  {u"monthlyAccrual"_s, round2(expected / months)},
+                  {u"nextDueDate"_s, dayKey(s.timing.next)},
+                  {u"monthlyAccrual"_s, roundCents(expected / months)},
                   {u"scope"_s, scopeOf(ctx, s.doc)}};
     if (const auto c = categories.constFind(s.doc.value(u"categoryId"_s).toString()); c != categories.constEnd())
         o.insert(u"categoryName"_s, c->value(u"name"_s).toString());
@@ -325,7 +323,7 @@ FunctionResult ensureAccrualsPosted(CallContext &ctx, const QJsonObject &)
         double balance = a.value(u"balance"_s).toDouble();
         for (const QDate &month : months)
             balance += shareOf(a, month);
-        balance = round2(balance);
+        balance = roundCents(balance);
         ctx.db.patch(kAccruals, a.value(u"_id"_s).toString(), {{u"balance"_s, balance}, {u"lastPostedMonth"_s, monthKey(thisMonth)}});
         posted += qint64(months.size());
     }
@@ -359,17 +357,17 @@ FunctionResult confirmRelease(CallContext &ctx, const QJsonObject &args)
     if (remembered(a, u"releases"_s).contains(billId))
         return QJsonValue(QJsonValue::Null); // paid from the reserve once
     const double reserve = std::max(0.0, a.value(u"balance"_s).toDouble());
-    const double paid = round2(std::min(std::abs(target->bill.value(u"amount"_s).toDouble()), reserve));
-    const QDate billDay = recurring::dayOf(target->bill.value(u"date"_s).toString());
+    const double paid = roundCents(std::min(std::abs(target->bill.value(u"amount"_s).toDouble()), reserve));
+    const QDate billDay = dayOfKey(target->bill.value(u"date"_s).toString());
     // The bill settles its due date, early or late: the next one is an interval on, past the bill.
-    const QDate due = recurring::dayOf(a.value(u"nextDueDate"_s).toString());
+    const QDate due = dayOfKey(a.value(u"nextDueDate"_s).toString());
     QDate next = (due.isValid() ? due : billDay).addMonths(intervalOf(a));
     while (next.isValid() && next <= billDay)
         next = next.addMonths(intervalOf(a));
     QJsonArray releases = a.value(u"releases"_s).toArray();
     releases.append(QJsonObject{{u"transactionId"_s, billId}, {u"amount"_s, paid}, {u"date"_s, target->bill.value(u"date"_s)}});
     ctx.db.patch(kAccruals, a.value(u"_id"_s).toString(),
-                 {{u"balance"_s, round2(reserve - paid)}, {u"releases"_s, keepNewest(releases)}, {u"nextDueDate"_s, recurring::dayText(next)}});
+                 {{u"balance"_s, roundCents(reserve - paid)}, {u"releases"_s, keepNewest(releases)}, {u"nextDueDate"_s, dayKey(next)}});
     return QJsonValue(QJsonValue::Null);
 }
 
@@ -443,7 +441,7 @@ FunctionResult updateAccrual(CallContext &ctx, const QJsonObject &args)
     if (!months)
         return Unexpected(refuse(u"INVALID_FREQUENCY"_s, u"Pick how often the bill comes."_s));
     const QString due = args.value(u"nextDueDate"_s).toString();
-    if (!recurring::dayOf(due).isValid() || recurring::dayText(recurring::dayOf(due)) != due)
+    if (!dayOfKey(due).isValid() || dayKey(dayOfKey(due)) != due)
         return Unexpected(refuse(u"INVALID_DATE"_s, u"Pick a real due date."_s));
     QJsonObject fields{{u"name"_s, name}, {u"frequency"_s, frequency}, {u"intervalMonths"_s, *months}, {u"nextDueDate"_s, due}};
     const bool clear = args.value(u"clearExpectedAmount"_s).toBool();
@@ -451,7 +449,7 @@ FunctionResult updateAccrual(CallContext &ctx, const QJsonObject &args)
         const double amount = args.value(u"expectedAmount"_s).toDouble();
         if (clear || !std::isfinite(amount) || amount <= 0 || amount > kMaxAmount)
             return Unexpected(refuse(u"INVALID_AMOUNT"_s, u"An expected amount is above 0 and at most a trillion."_s));
-        fields.insert(u"expectedAmount"_s, round2(amount));
+        fields.insert(u"expectedAmount"_s, roundCents(amount));
     } else if (clear) {
         fields.insert(u"expectedAmount"_s, QJsonValue::Null);
     }

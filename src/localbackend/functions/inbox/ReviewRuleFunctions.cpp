@@ -1,5 +1,6 @@
 #include "localbackend/functions/inbox/ReviewRuleFunctions.h"
 
+#include "localbackend/store/Money.h"
 #include "localbackend/store/TableNames.h"
 #include "localbackend/functions/FunctionTable.h"
 #include "localbackend/store/LocalDocumentStore.h"
@@ -211,7 +212,7 @@ bool matches(const Rule &rule, const QJsonObject &t)
     switch (rule.match.kind) {
     case Match::Kind::Merchant: return merchantOf(t) == rule.match.text;
     case Match::Kind::Keyword: return ruleText(t.value(u"description"_s).toString()).contains(rule.match.text);
-    case Match::Kind::Amount: return std::llround(std::abs(t.value(u"amount"_s).toDouble()) * 100.0) == rule.match.cents;
+    case Match::Kind::Amount: return centsOf(std::abs(t.value(u"amount"_s).toDouble())) == rule.match.cents;
     }
     return false;
 }

@@ -3,6 +3,7 @@
 #include "localbackend/functions/categories/CategoryFunctions.h"
 #include "localbackend/functions/ledger/LedgerFigures.h"
 #include "localbackend/functions/recurring/RecurringFunctions.h"
+#include "localbackend/store/DayNumber.h"
 #include "localbackend/store/LocalDocumentStore.h"
 #include "localbackend/store/TableNames.h"
 
@@ -70,7 +71,7 @@ SecondLook secondLook(const CallContext &ctx, const QString &month)
         for (const auto &t : ctx.db.select(ctx.inHousehold(kTransactions).where(DocumentKey::Parent, id)))
             refunds += t.value(u"type"_s).toString() == u"Refund/Return"_s ? 1 : 0;
         if (refunds > 0)
-            out.series.push_back({id, s.doc.value(u"name"_s).toString(), recurring::dayText(s.timing.lastSeen),
+            out.series.push_back({id, s.doc.value(u"name"_s).toString(), dayKey(s.timing.lastSeen),
                                   recurring::cadenceLabel(s.doc.value(u"cadence"_s).toString(u"irregular"_s)),
                                   std::abs(s.rows.lastAmount), refunds});
     }
@@ -88,7 +89,7 @@ SecondLook secondLook(const CallContext &ctx, const QString &month)
             privateAccounts.insert(a.value(u"_id"_s).toString());
 
     for (const auto &t : ctx.db.select(ctx.inHousehold(kTransactions).inMonth(month))) {
-        const qint64 cents = std::llround(t.value(u"amount"_s).toDouble() * 100.0);
+        const qint64 cents = centsOf(t.value(u"amount"_s).toDouble());
         if (t.value(u"type"_s).toString() != u"Expense"_s || cents > -2500 || !isAutomatic(t) || !isStandalone(t)
             || t.value(u"isCategorySplit"_s).toBool())
             continue;
@@ -128,7 +129,7 @@ FunctionResult getSecondLook(CallContext &ctx, const QJsonObject &args)
                                   {u"lastSeenDate"_s, s.lastSeenDate}, {u"cadenceLabel"_s, s.cadenceLabel},
                                   {u"refundCount"_s, s.refunds}});
     for (const auto &c : look.charges)
-        charges.append(QJsonObject{{u"transactionId"_s, c.id}, {u"name"_s, c.name}, {u"amount"_s, figures::money(c.cents)},
+        charges.append(QJsonObject{{u"transactionId"_s, c.id}, {u"name"_s, c.name}, {u"amount"_s, amountOf(c.cents)},
                                    {u"date"_s, c.date}, {u"categoryId"_s, c.categoryId}, {u"categoryName"_s, c.categoryName}});
     return QJsonValue(QJsonObject{{u"series"_s, series}, {u"charges"_s, charges}});
 }

@@ -1,5 +1,7 @@
 #include "localbackend/functions/inbox/TransferMatchFunctions.h"
 
+#include "localbackend/store/DayNumber.h"
+#include "localbackend/store/Money.h"
 #include "localbackend/store/TableNames.h"
 #include "localbackend/functions/FunctionTable.h"
 #include "localbackend/store/LocalDocumentStore.h"
@@ -30,35 +32,6 @@ constexpr int kRecentDays = 30;
 constexpr int kPairDays = 5;
 const QStringList kTransferTypes{u"Transfer"_s, u"Credit Card Payment"_s, u"Loan Payment"_s};
 
-qint64 cents(double amount) { return qint64(std::llround(amount * 100.0)); }
-
-// A "yyyy-MM-dd" day read by hand: parsing with a format costs more than the rest of a row.
-template <typename Text>
-QDate dayOf(Text text)
-{
-    const auto at = [&](qsizetype i) -> char16_t {
-        if constexpr (std::is_same_v<Text, QStringView>)
-            return text[i].unicode();
-        else
-            return char16_t(uchar(text[i]));
-    };
-    if (text.size() != 10 || at(4) != u'-' || at(7) != u'-')
-        return {};
-    const auto number = [&](qsizetype from, qsizetype length) {
-        int n = 0;
-        for (qsizetype i = from; i < from + length; ++i) {
-            if (at(i) < u'0' || at(i) > u'9')
-                return -1;
-            n = n * 10 + (at(i) - u'0');
-        }
-        return n;
-    };
-    const int year = number(0, 4), month = number(5, 2), day = number(8, 2);
-    return year < 0 || month < 0 || day < 0 ? QDate() : QDate(year, month, day);
-}
-
-QDate dayOf(const QString &text) { return dayOf(QStringView(text)); }
-
 QString idOf(const QJsonObject &doc) { return doc.value(u"_id"_s).toString(); }
 
 // One side of a possible pair as the day index holds it: its size in cents (negative for money
@@ -83,8 +56,8 @@ bool mayPair(const QJsonObject &t)
 bool isPair(const QJsonObject &out, const QJsonObject &in)
 {
     const double outAmount = out.value(u"amount"_s).toDouble(), inAmount = in.value(u"amount"_s).toDouble();
-    const QDate outDay = dayOf(out.value(u"date"_s).toString()), inDay = dayOf(in.value(u"date"_s).toString());
-    return std::isfinite(outAmount) && std::isfinite(inAmount) && cents(outAmount) < 0 && cents(outAmount) == -cents(inAmount)
+    const QDate outDay = dayOfKey(out.value(u"date"_s).toString()), inDay = dayOfKey(in.value(u"date"_s).toString());
+    return std::isfinite(outAmount) && std::isfinite(inAmount) && centsOf(outAmount) < 0 && centsOf(outAmount) == -centsOf(inAmount)
         && out.value(u"accountId"_s).toString() != in.value(u"accountId"_s).toString() && outDay.isValid() && inDay.isValid()
         && std::abs(outDay.daysTo(inDay)) <= kPairDays && mayPair(out) && mayPair(in);
 }
@@ -109,7 +82,7 @@ QSet<QString> rejectedInflows(const CallContext &ctx, const QString &outflowId)
 
 std::vector<TransferPair> pairsOf(const CallContext &ctx)
 {
-    const QDate newest = dayOf(ctx.db.newestDay(ctx.inHousehold(kTransactions)));
+    const QDate newest = dayOfKey(ctx.db.newestDay(ctx.inHousehold(kTransactions)));
     if (!newest.isValid())
         return {};
     const QDate last = std::min(QDateTime::fromMSecsSinceEpoch(ctx.now()).date(), newest);
@@ -117,12 +90,12 @@ std::vector<TransferPair> pairsOf(const CallContext &ctx)
     // and accounts are kept in one text, nothing else is made per row.
     std::vector<Side> sides;
     QByteArray keys;
-    sums::eachRowKey(ctx.db, ctx.inHousehold(kTransactions).days(last.addDays(-kRecentDays).toString(u"yyyy-MM-dd"_s), last.toString(u"yyyy-MM-dd"_s)),
+    sums::eachRowKey(ctx.db, ctx.inHousehold(kTransactions).days(dayKey(last.addDays(-kRecentDays)), dayKey(last)),
                       [&](const sums::RowKey &k) {
                           if (!k.amount || !std::isfinite(*k.amount) || k.account.isEmpty())
                               return;
-                          const qint64 size = cents(*k.amount);
-                          const QDate day = dayOf(k.day);
+                          const qint64 size = centsOf(*k.amount);
+                          const QDate day = dayOfKey(k.day);
                           if (size == 0 || !day.isValid())
                               return;
                           sides.push_back({size, day.toJulianDay(), keys.size(), k.id.size(), keys.size() + k.id.size(), k.account.size()});
@@ -206,7 +179,7 @@ QJsonObject suggestion(const LedgerRecords &ledger, const TransferPair &pair)
     const QJsonObject to = ledger.accountSummary(pair.inflow.value(u"accountId"_s).toString());
     return {{u"outflowTxnId"_s, idOf(pair.outflow)},
             {u"inflowTxnId"_s, idOf(pair.inflow)},
-            {u"amount"_s, double(std::abs(cents(pair.inflow.value(u"amount"_s).toDouble()))) / 100.0},
+            {u"amount"_s, double(std::abs(centsOf(pair.inflow.value(u"amount"_s).toDouble()))) / 100.0},
             {u"outflowDate"_s, pair.outflow.value(u"date"_s).toString()},
             {u"inflowDate"_s, pair.inflow.value(u"date"_s).toString()},
             {u"description"_s, pair.outflow.value(u"description"_s).toString()},

@@ -1,6 +1,7 @@
 #include "localbackend/functions/insights/CashFlowIntelFunctions.h"
 
 #include "localbackend/store/DayNumber.h"
+#include "localbackend/store/Money.h"
 #include "localbackend/store/TableNames.h"
 #include "localbackend/functions/AccountAccess.h"
 #include "localbackend/functions/accounts/AccountFunctions.h"
@@ -33,11 +34,8 @@ constexpr int kKeptMonths = 6;
 // The usual day's spending is taken over this many whole months before the current one.
 constexpr int kUsualMonths = 3;
 
-qint64 centsOf(double amount) { return std::isfinite(amount) ? std::llround(amount * 100.0) : 0; }
 double money(qint64 cents) { return double(cents) / 100.0; }
 
-QString dayKey(const QDate &d) { return d.toString(u"yyyy-MM-dd"_s); }
-QString monthKey(const QDate &d) { return d.toString(u"yyyy-MM"_s); }
 
 // What a category line spends (money out is negative on the ledger; a refund takes it back) and
 // what it brings in; transfers count for neither.

@@ -1,6 +1,7 @@
 #include "localbackend/functions/insights/InsightsFunctions.h"
 
 #include "localbackend/store/DayNumber.h"
+#include "localbackend/store/Money.h"
 #include "localbackend/store/TableNames.h"
 #include "localbackend/functions/AccountAccess.h"
 #include "localbackend/functions/categories/CategoryFunctions.h"
@@ -52,8 +53,6 @@ constexpr qint64 kWeekBucketDays = 100;
 
 FunctionFailure badDay() { return refuse(u"INVALID_DAY"_s, u"Days are written yyyy-MM-dd, from 2000 to 2100."_s); }
 
-QString dayKey(const QDate &d) { return d.toString(u"yyyy-MM-dd"_s); }
-QString monthKey(const QDate &d) { return d.toString(u"yyyy-MM"_s); }
 double money(qint64 cents) { return double(cents) / 100.0; }
 QDate monthEnd(const QDate &first) { return first.addDays(first.daysInMonth() - 1); }
 
@@ -400,7 +399,7 @@ QJsonObject breakdownRow(const Categories &cats, const QString &id, const QStrin
                     {u"scope"_s, scope},
                     {u"budgeted"_s, budget},
                     {u"actual"_s, actual},
-                    {u"difference"_s, std::round((budget - actual) * 100.0) / 100.0},
+                    {u"difference"_s, roundCents(budget - actual)},
                     {u"percentUsed"_s, std::isfinite(percent) ? percent : 0.0},
                     {u"status"_s, percent > 100 ? u"over-budget"_s : percent >= 80 ? u"on-track"_s : u"under-budget"_s}};
     cats.decorate(row, id, u"categoryColor"_s, u"categoryIcon"_s);
@@ -418,12 +417,11 @@ QJsonArray breakdownOf(const Categories &cats, const MonthFigures &m)
         const auto it = m.categories.find(id);
         return it == m.categories.end() ? CategoryMonth{} : it->second;
     };
-    const auto round2 = [](double v) { return std::round(v * 100.0) / 100.0; };
     for (const auto &c : cats.inOrder()) {
         const QString id = c.value(u"_id"_s).toString();
         const CategoryMonth f = cents(id);
         const bool hasBudget = m.budgeted.count(id) > 0, hasPersonal = m.personalBudgeted.count(id) > 0;
-        const double budget = hasBudget ? round2(m.budgeted.at(id)) : 0;
+        const double budget = hasBudget ? roundCents(m.budgeted.at(id)) : 0;
         if (cats.isIncome(id)) {
             if (hasBudget || f.received != 0)
                 out.append(breakdownRow(cats, id, u"joint"_s, budget, money(f.received)));
@@ -435,7 +433,7 @@ QJsonArray breakdownOf(const Categories &cats, const MonthFigures &m)
         if (hasBudget || joint != 0)
             out.append(breakdownRow(cats, id, u"joint"_s, budget, money(joint)));
         if (hasPersonal)
-            out.append(breakdownRow(cats, id, u"personal"_s, round2(m.personalBudgeted.at(id)), money(f.own)));
+            out.append(breakdownRow(cats, id, u"personal"_s, roundCents(m.personalBudgeted.at(id)), money(f.own)));
     }
     // Money under no category the household has (it has no Uncategorized one to hold it) is still
     // the month's spending or income.
@@ -584,9 +582,9 @@ FunctionResult getAnalyticsDashboard(CallContext &ctx, const QJsonObject &args)
             budgeted += budget;
             ++counted;
             const auto it = m.categories.find(id);
-            onTrack += (it == m.categories.end() ? 0 : it->second.spent) <= std::llround(budget * 100.0) ? 1 : 0;
+            onTrack += (it == m.categories.end() ? 0 : it->second.spent) <= centsOf(budget) ? 1 : 0;
         }
-        const qint64 budgetCents = std::llround(budgeted * 100.0), actual = expenseSpend(cats, m);
+        const qint64 budgetCents = centsOf(budgeted), actual = expenseSpend(cats, m);
         comparisons.append(QJsonObject{{u"month"_s, monthKey(d)}, {u"monthName"_s, monthName(d)}, {u"totalBudgeted"_s, money(budgetCents)},
                                        {u"totalActual"_s, money(actual)}, {u"totalDifference"_s, money(budgetCents - actual)}});
         adherence.append(QJsonObject{{u"month"_s, monthKey(d)}, {u"monthName"_s, monthName(d)}, {u"onTrackCount"_s, double(onTrack)},
@@ -747,14 +745,6 @@ Expected<std::vector<Window>, FunctionFailure> checkedWindows(const QJsonObject 
 
 // ---- the reply written as text ----
 
-// "yyyy-MM-dd" of a day, without a date formatter.
-std::string dayText(const QDate &d)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", d.year(), d.month(), d.day());
-    return text;
-}
-
 // "Mar 5", or "Mar 2025" for a month, in English as the other labels are.
 std::string labelText(const QDate &d, Bucket size)
 {
@@ -784,7 +774,7 @@ void writePoints(std::string &out, const Window &w, const Ledger &ledger, const 
         const QDate start = bucketStart(w.current.start, w.bucket, i);
         point.ascii("label", labelText(start, w.bucket));
         if (i < nCurrent) {
-            point.ascii("startDate", dayText(start));
+            point.ascii("startDate", dayKey(start).toStdString());
             if (start <= today) {
                 const Totals t = totalsOf(ledger, {start, bucketEnd(w.current, w.bucket, i)});
                 point.money("income", t.income).money("spend", t.spend);
@@ -792,7 +782,7 @@ void writePoints(std::string &out, const Window &w, const Ledger &ledger, const 
         }
         if (i < nComparison) {
             const QDate other = bucketStart(drawn.start, w.bucket, i);
-            point.ascii("comparisonLabel", labelText(other, w.bucket)).ascii("comparisonStartDate", dayText(other));
+            point.ascii("comparisonLabel", labelText(other, w.bucket)).ascii("comparisonStartDate", dayKey(other).toStdString());
             if (other <= today) {
                 const Totals t = totalsOf(ledger, {other, bucketEnd(drawn, w.bucket, i)});
                 point.money("comparisonIncome", t.income).money("comparisonSpend", t.spend);
@@ -872,8 +862,8 @@ void writeWindow(std::string &out, const Window &w, const Ledger &ledger, const 
     window.text("key", w.key).text("bucketSize", w.bucketText);
     {
         JsonObjectText range(window.field("range"));
-        range.ascii("startDate", dayText(w.current.start)).ascii("endDate", dayText(w.current.end));
-        range.ascii("comparisonStartDate", dayText(w.comparison.start)).ascii("comparisonEndDate", dayText(w.comparison.end));
+        range.ascii("startDate", dayKey(w.current.start).toStdString()).ascii("endDate", dayKey(w.current.end).toStdString());
+        range.ascii("comparisonStartDate", dayKey(w.comparison.start).toStdString()).ascii("comparisonEndDate", dayKey(w.comparison.end).toStdString());
     }
     writeTotals(window.field("current"), totalsOf(ledger, w.current));
     writeTotals(window.field("comparison"), totalsOf(ledger, w.comparison));

@@ -30,7 +30,7 @@ using investments::PricedPosition;
 constexpr const char *kClasses[] = {"stocks", "funds", "bonds", "cash", "crypto", "other", "unpriced"};
 constexpr qint64 kMismatchCents = 100; // positions this far above the balance are worth a look
 
-QString todayKey(const CallContext &ctx) { return QDateTime::fromMSecsSinceEpoch(ctx.now()).date().toString(u"yyyy-MM-dd"_s); }
+QString todayKey(const CallContext &ctx) { return dayKey(QDateTime::fromMSecsSinceEpoch(ctx.now()).date()); }
 
 // The class a position counts under: one of the known texts, else "other".
 int classIndex(const QString &assetClass)

@@ -3,6 +3,7 @@
 #include "localbackend/functions/AccountAccess.h"
 #include "localbackend/functions/FunctionTable.h"
 #include "localbackend/store/LocalDocumentStore.h"
+#include "localbackend/store/Money.h"
 #include "localbackend/store/TableNames.h"
 #include "localbackend/store/projections/ChildCounts.h"
 #include "localbackend/store/projections/InvestmentValues.h"
@@ -45,7 +46,7 @@ qint64 centsOf(double amount)
 {
     if (!std::isfinite(amount) || std::abs(amount) > 1e13)
         return 0;
-    return qint64(std::llround(amount * 100.0));
+    return localbackend::centsOf(amount);
 }
 
 QHash<QString, Close> newestCloses(const CallContext &ctx, const QHash<QString, QJsonObject> &securities)

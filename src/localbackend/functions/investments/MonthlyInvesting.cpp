@@ -5,6 +5,7 @@
 #include "localbackend/functions/accounts/AccountFunctions.h"
 #include "localbackend/functions/categories/CategoryFunctions.h"
 #include "localbackend/functions/investments/InvestmentPositions.h"
+#include "localbackend/store/DayNumber.h"
 #include "localbackend/store/JsonText.h"
 #include "localbackend/store/LocalDocumentStore.h"
 #include "localbackend/store/TableNames.h"
@@ -32,7 +33,6 @@ namespace {
 constexpr qint64 kLargeTradeCents = 100'000; // a buy or a sale this large is an event
 constexpr int kKeyCap = 200;
 
-QString dayKey(const QDate &d) { return d.toString(u"yyyy-MM-dd"_s); }
 QDate todayOf(const CallContext &ctx) { return QDateTime::fromMSecsSinceEpoch(ctx.now()).date(); }
 
 // An investment row as a month reads it: the few fields it sums and lists, read straight from
@@ -83,7 +83,7 @@ std::vector<ActivityRow> activityOf(const CallContext &ctx, const QHash<QString,
     std::vector<ActivityRow> out;
     if (accounts.isEmpty())
         return out;
-    const QString first = from.toString(u"yyyy-MM-dd"_s), last = to.addDays(to.daysInMonth() - 1).toString(u"yyyy-MM-dd"_s);
+    const QString first = dayKey(from), last = dayKey(to.addDays(to.daysInMonth() - 1));
     std::vector<QString> ids;
     for (auto a = accounts.cbegin(); a != accounts.cend(); ++a)
         ids.push_back(a.key());
@@ -102,7 +102,7 @@ struct MonthRows {
 MonthRows rowsOf(const CallContext &ctx, const QHash<QString, QJsonObject> &accounts, const QDate &month)
 {
     MonthRows out;
-    const std::string key = month.toString(u"yyyy-MM"_s).toStdString();
+    const std::string key = monthKey(month).toStdString();
     for (auto &row : activityOf(ctx, accounts, month.addMonths(-3), month))
         (row.date.starts_with(key) ? out.month : out.before).push_back(std::move(row));
     return out;
@@ -140,7 +140,7 @@ std::vector<Event> eventsOf(const QHash<QString, QJsonObject> &accounts, const Q
     // Fees of the three months before, by what they are called.
     QSet<QString> earlierFees;
     qint64 lastMonthFees = 0, fees = 0;
-    const std::string lastMonth = month.addMonths(-1).toString(u"yyyy-MM"_s).toStdString();
+    const std::string lastMonth = monthKey(month.addMonths(-1)).toStdString();
     for (const auto &r : rows.before)
         if (r.kind == "fee") {
             earlierFees.insert(textOf(r.description).toCaseFolded());
@@ -163,8 +163,8 @@ std::vector<Event> eventsOf(const QHash<QString, QJsonObject> &accounts, const Q
         }
     }
     if (lastFee && lastMonthFees > 0 && fees > lastMonthFees) {
-        const QString monthKey = month.toString(u"yyyy-MM"_s);
-        out.push_back({u"fees_up:"_s + monthKey, u"fees_up"_s, u"Fees went up"_s, u"Fees this month are higher than last month's."_s,
+        const QString key = monthKey(month);
+        out.push_back({u"fees_up:"_s + key, u"fees_up"_s, u"Fees went up"_s, u"Fees this month are higher than last month's."_s,
                        textOf(lastFee->date), {}, {}, fees});
     }
     return out;
@@ -182,7 +182,7 @@ TextResult getMonthlyInvesting(CallContext &ctx, const QJsonObject &args)
 {
     const QDate today = todayOf(ctx);
     const QDate utc = QDateTime::fromMSecsSinceEpoch(ctx.now(), QTimeZone::utc()).date();
-    const QString key = args.value(u"month"_s).toString(utc.toString(u"yyyy-MM"_s));
+    const QString key = args.value(u"month"_s).toString(monthKey(utc));
     const auto month = categories::monthOf(key);
     if (!month)
         return Unexpected(refuse(u"INVALID_MONTH"_s, u"Pick a real month."_s));

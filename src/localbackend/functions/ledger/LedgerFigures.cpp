@@ -24,8 +24,6 @@ const QString kTransactions = u"transactions"_s;
 
 } // namespace
 
-qint64 centsOf(double amount) { return std::llround(amount * 100.0); }
-
 bool isSpending(QStringView kind) { return kind == u"expense"_s || kind == u"refund"_s; }
 
 // Money out is negative on the ledger: spending counts it positive, and a refund, money in,
@@ -129,7 +127,5 @@ MonthFigures ownPrivateFigures(const CallContext &ctx, const QString &month)
     query.outsideAccounts(std::move(others));
     return monthFigures(ctx.db, std::move(query), month);
 }
-
-double money(qint64 cents) { return double(cents) / 100.0; }
 
 } // namespace fenlark::localbackend::figures

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "localbackend/store/Money.h"
+
 #include <QString>
 
 #include <map>
@@ -14,9 +16,6 @@ class LocalDocumentStore;
 // The figures several pages show, each defined once here and read by every function that shows
 // it, so that the pages tell one story about the same rows.
 namespace figures {
-
-// An amount in whole cents, as the kept account sums hold it: balances add these as integers.
-qint64 centsOf(double amount);
 
 // How a line's kind of money (DocumentKeys::Line::kind) counts. Spending is money out on
 // expenses, positive, less what refunds gave back; income is money in on income. A transfer
@@ -46,9 +45,6 @@ MonthFigures monthFigures(const CallContext &ctx, const QString &month);
 MonthFigures monthsFigures(const CallContext &ctx, const QString &first, const QString &last);
 // The month on the caller's own private accounts alone (what a personal budget counts).
 MonthFigures ownPrivateFigures(const CallContext &ctx, const QString &month);
-
-// Cents as the amount a reply carries.
-double money(qint64 cents);
 
 } // namespace figures
 

@@ -3,6 +3,7 @@
 #include "localbackend/functions/FunctionTable.h"
 #include "localbackend/functions/SealedMonths.h"
 #include "localbackend/functions/Wording.h"
+#include "localbackend/store/DayNumber.h"
 #include "localbackend/store/LocalDocumentStore.h"
 
 #include <QDate>
@@ -26,8 +27,8 @@ FunctionResult getCloseReadiness(CallContext &ctx, const QJsonObject &args)
     const QDate today = QDate::fromString(args.value(u"today"_s).toString(), u"yyyy-MM-dd"_s);
     if (!today.isValid())
         return Unexpected(FunctionFailure::refusal(u"INVALID_DATE"_s, u"today must be a yyyy-MM-dd date"_s));
-    const QString current = today.toString(u"yyyy-MM"_s);
-    const QString target = today.addMonths(-1).toString(u"yyyy-MM"_s);
+    const QString current = monthKey(today);
+    const QString target = monthKey(today.addMonths(-1));
     const double pending = double(ctx.db.count(ctx.inHousehold(u"transactions"_s).where(DocumentKey::Status, u"pending"_s)));
     const QJsonArray steps{
         QJsonObject{{u"key"_s, u"review"_s}, {u"label"_s, u"Review new transactions"_s},

@@ -5,6 +5,7 @@
 #include "localbackend/functions/accounts/AccountFunctions.h"
 #include "localbackend/functions/ledger/LedgerFigures.h"
 #include "localbackend/functions/monthclose/ReconciliationRows.h"
+#include "localbackend/store/DayNumber.h"
 #include "localbackend/store/DocumentSums.h"
 #include "localbackend/store/JsonText.h"
 #include "localbackend/store/LocalDocumentStore.h"
@@ -54,7 +55,6 @@ QDate monthStart(const QString &month)
         return {};
     return QDate::fromString(month + u"-01"_s, u"yyyy-MM-dd"_s);
 }
-QString dayKey(const QDate &d) { return d.toString(u"yyyy-MM-dd"_s); }
 QString monthEnd(const QDate &first) { return dayKey(first.addMonths(1).addDays(-1)); }
 
 // The latest month already begun anywhere: the caller's clock at the easternmost offset, so no
@@ -71,7 +71,7 @@ Expected<qint64, FunctionFailure> balanceCents(const QJsonValue &value)
     const double x = value.toDouble(qQNaN());
     if (!value.isDouble() || !std::isfinite(x) || std::abs(x) > kLargestBalance)
         return Unexpected(invalidBalance());
-    return figures::centsOf(x);
+    return centsOf(x);
 }
 
 // The reconciliation of an account and month, when there is one.
@@ -124,10 +124,10 @@ MonthRows monthRows(const CallContext &ctx, const QJsonObject &account, const QS
     QString from;
     if (const auto closed = lastClosedBefore(ctx, idOf(account), month)) {
         out.since = closed->value(u"month"_s).toString();
-        out.baseCents = figures::centsOf(closed->value(u"systemEndBalance"_s).toDouble());
+        out.baseCents = centsOf(closed->value(u"systemEndBalance"_s).toDouble());
         from = dayKey(monthStart(out.since).addMonths(1));
     } else {
-        out.baseCents = figures::centsOf(account.value(u"openingBalance"_s).toDouble());
+        out.baseCents = centsOf(account.value(u"openingBalance"_s).toDouble());
     }
     // Newest first through the day index, then turned: by date without a sort.
     out.rows = reconciliationRows(ctx.db, ctx.inHousehold(kTransactions).where(DocumentKey::Account, idOf(account)).days(from, out.lastDay).orderNewestFirst());
@@ -135,7 +135,7 @@ MonthRows monthRows(const CallContext &ctx, const QJsonObject &account, const QS
     out.clearedCents = out.baseCents;
     for (const auto &t : out.rows)
         if (t.isCleared())
-            out.clearedCents += figures::centsOf(t.amount);
+            out.clearedCents += centsOf(t.amount);
     return out;
 }
 
@@ -169,7 +169,7 @@ BankCheck bankCheckOf(const CallContext &ctx, const QJsonObject &account, const 
     for (const auto &t : sums::centsAfterByAccount(ctx.db, ofAccount, lastDay))
         if (t.key == idOf(account))
             after += qint64(t.amount);
-    out.bankCents = figures::centsOf(account.value(u"providerBalance"_s).toDouble()) - after;
+    out.bankCents = centsOf(account.value(u"providerBalance"_s).toDouble()) - after;
     // Against the month's end as the accounts page counts a balance on a day.
     out.differenceCents = out.bankCents - balanceCentsAt(ctx, account, lastDay);
     out.source = account.value(u"syncProvider"_s).toString();
@@ -275,10 +275,10 @@ TextResult getReconciliation(CallContext &ctx, const QJsonObject &args)
         else if (!t.isCleared() && !sealed.contains(accountId, QString::fromStdString(t.monthOf())))
             olderRows.push_back(&t);
     }
-    const qint64 statement = figures::centsOf(session->value(u"statementEndBalance"_s).toDouble());
+    const qint64 statement = centsOf(session->value(u"statementEndBalance"_s).toDouble());
     // A closed month shows what it was closed with; what moved since is its drift.
     const qint64 cleared = session->value(u"status"_s).toString() == kClosed
-                               ? figures::centsOf(session->value(u"systemEndBalance"_s).toDouble())
+                               ? centsOf(session->value(u"systemEndBalance"_s).toDouble())
                                : figures.clearedCents;
     QJsonObject info{{u"_id"_s, idOf(*account)},
                      {u"name"_s, account->value(u"name"_s).toString()},
@@ -425,7 +425,7 @@ FunctionResult closeReconciliation(CallContext &ctx, const QJsonObject &args)
     const auto &[session, account] = *open;
     const QString month = session.value(u"month"_s).toString();
     const MonthRows figures = monthRows(ctx, account, month);
-    const qint64 statement = figures::centsOf(session.value(u"statementEndBalance"_s).toDouble());
+    const qint64 statement = centsOf(session.value(u"statementEndBalance"_s).toDouble());
     if (statement != figures.clearedCents)
         return Unexpected(refuse(u"MONTH_NOT_BALANCED"_s, u"This month doesn't balance yet."_s));
     // The checks of a write to each row, made once: the rows are the caller's household's and

@@ -1,5 +1,7 @@
 #include "localbackend/functions/recurring/RecurringFunctions.h"
 
+#include "localbackend/store/DayNumber.h"
+#include "localbackend/store/Money.h"
 #include "localbackend/store/TableNames.h"
 #include "localbackend/functions/categories/CategoryFunctions.h"
 #include "localbackend/functions/FunctionTable.h"
@@ -22,16 +24,14 @@ namespace {
 
 SeenRows seenOf(const ChildCounts::Children &rows)
 {
-    return {rows.count, dayOf(rows.firstDay), dayOf(rows.lastDay)};
+    return {rows.count, dayOfKey(rows.firstDay), dayOfKey(rows.lastDay)};
 }
-
-double seriesRound2(double v) { return std::round(v * 100.0) / 100.0; }
 
 } // namespace
 
 QDate householdToday(const LocalDocumentStore &db, const DocumentQuery &rows, const QDate &now)
 {
-    const QDate last = dayOf(db.newestDay(rows));
+    const QDate last = dayOfKey(db.newestDay(rows));
     return last.isValid() && last < now ? last : now;
 }
 
@@ -73,7 +73,7 @@ QString keptKey(const CallContext &ctx, const QString &what, const QDate &today)
     for (const auto &id : ctx.hiddenAccounts())
         hidden.append(id);
     hidden.sort();
-    return what + u'|' + ctx.householdId + u'|' + hidden.join(u',') + u'|' + dayText(today);
+    return what + u'|' + ctx.householdId + u'|' + hidden.join(u',') + u'|' + dayKey(today);
 }
 
 std::shared_ptr<const std::vector<SeriesState>> keptSeriesStates(const CallContext &ctx, const QDate &today)
@@ -163,7 +163,7 @@ void appendSeriesRecord(std::string &out, const SeriesState &s, const Lookups &l
         o.number("monthlyEquivalent", *monthly);
     o.number("expectedAmount", amount);
     const QJsonValue tolerance = doc.value(u"amountTolerance"_s);
-    o.number("amountTolerance", tolerance.isDouble() ? tolerance.toDouble() : seriesRound2(std::max(1.0, amount * 0.1)));
+    o.number("amountTolerance", tolerance.isDouble() ? tolerance.toDouble() : roundCents(std::max(1.0, amount * 0.1)));
     // A day of the month only means something to the cadences counted in months.
     const int day = doc.value(u"dayOfMonth"_s).toInt();
     const bool byMonth = cadence == u"monthly"_s || cadence == u"semimonthly"_s || cadence == u"quarterly"_s
@@ -172,8 +172,8 @@ void appendSeriesRecord(std::string &out, const SeriesState &s, const Lookups &l
         o.number("expectedDayOfMonth", day);
     else if (byMonth && s.timing.lastSeen.isValid())
         o.number("expectedDayOfMonth", s.timing.lastSeen.day());
-    o.text("lastSeenDate", dayText(s.timing.lastSeen));
-    o.text("nextExpectedDate", dayText(s.timing.next));
+    o.text("lastSeenDate", dayKey(s.timing.lastSeen));
+    o.text("nextExpectedDate", dayKey(s.timing.next));
     o.number("occurrenceCount", double(s.rows.count));
     o.number("confidence", doc.value(u"confidence"_s).toDouble(s.timing.status == u"detected"_s ? 0.6 : 1.0));
     o.text("status", s.timing.status);
@@ -233,7 +233,7 @@ TextResult listCalendarOccurrences(CallContext &ctx, const QJsonObject &args)
         if (!isForecast(s))
             continue;
         // Not before the series began: its first row, or from today on for one never seen.
-        const QDate begins = s.rows.count > 0 ? dayOf(s.rows.firstDay) : today;
+        const QDate begins = s.rows.count > 0 ? dayOfKey(s.rows.firstDay) : today;
         const auto dates = expectedDates(s.schedule, std::max(*month, begins), last);
         if (dates.empty())
             continue;
@@ -255,7 +255,7 @@ TextResult listCalendarOccurrences(CallContext &ctx, const QJsonObject &args)
     out.reserve(found.size() * 128);
     for (std::size_t i = 0; i < found.size(); ++i) {
         out += i ? ",{\"date\":" : "{\"date\":";
-        appendJsonString(out, dayText(found[i].date));
+        appendJsonString(out, dayKey(found[i].date));
         out += tails[found[i].series];
     }
     out += ']';
@@ -460,7 +460,7 @@ FunctionResult updateSeries(CallContext &ctx, const QJsonObject &args)
         sent.append(u"cadence"_s);
     }
     if (args.contains(u"expectedAmount"_s)) {
-        const double amount = seriesRound2(args.value(u"expectedAmount"_s).toDouble());
+        const double amount = roundCents(args.value(u"expectedAmount"_s).toDouble());
         if (!std::isfinite(amount) || amount <= 0 || amount > kMaxAmount)
             return Unexpected(refuse(u"INVALID_AMOUNT"_s, u"An expected amount is above 0 and at most a trillion."_s));
         fields.insert(u"amount"_s, amount);

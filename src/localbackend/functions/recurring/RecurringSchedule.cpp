@@ -1,4 +1,6 @@
 #include "localbackend/functions/recurring/RecurringSchedule.h"
+#include "localbackend/store/DayNumber.h"
+#include "localbackend/store/Money.h"
 
 #include <QTextBoundaryFinder>
 
@@ -87,17 +89,6 @@ std::optional<QDate> onOrBefore(const Schedule &s, const QDate &day)
 
 } // namespace
 
-QString dayText(const QDate &day)
-{
-    if (!day.isValid() || day.year() < 1 || day.year() > 9999)
-        return {};
-    int y = 0, m = 0, d = 0;
-    day.getDate(&y, &m, &d);
-    const char16_t text[] = {char16_t(u'0' + y / 1000), char16_t(u'0' + y / 100 % 10), char16_t(u'0' + y / 10 % 10), char16_t(u'0' + y % 10),
-                             u'-', char16_t(u'0' + m / 10), char16_t(u'0' + m % 10), u'-', char16_t(u'0' + d / 10), char16_t(u'0' + d % 10)};
-    return QString(reinterpret_cast<const QChar *>(text), 10);
-}
-
 QString cadenceLabel(const QString &cadence)
 {
     return kCadenceLabels.value(kCadences.indexOf(cadence), kCadenceLabels.last());
@@ -130,7 +121,7 @@ std::optional<double> monthlyEquivalent(const QString &cadence, double amount)
     const qsizetype i = kCadences.indexOf(cadence);
     if (i < 0 || i >= qsizetype(std::size(kPerMonth)))
         return std::nullopt;
-    return std::round(amount * kPerMonth[i] * 100.0) / 100.0;
+    return roundCents(amount * kPerMonth[i]);
 }
 
 Schedule scheduleOf(const QJsonObject &series, const SeenRows &rows)
@@ -184,22 +175,6 @@ std::vector<QDate> expectedDates(const Schedule &s, const QDate &from, const QDa
         }
     }
     return out;
-}
-
-QDate dayOf(QStringView text)
-{
-    if (text.size() != 10 || text[4] != u'-' || text[7] != u'-')
-        return {};
-    int parts[3] = {0, 0, 0};
-    const int starts[3] = {0, 5, 8}, lengths[3] = {4, 2, 2};
-    for (int p = 0; p < 3; ++p)
-        for (int i = 0; i < lengths[p]; ++i) {
-            const QChar c = text[starts[p] + i];
-            if (c < u'0' || c > u'9')
-                return {};
-            parts[p] = parts[p] * 10 + (c.unicode() - u'0');
-        }
-    return QDate(parts[0], parts[1], parts[2]);
 }
 
 Timing timingOf(const QJsonObject &series, const SeenRows &rows, const QDate &today)

@@ -43,10 +43,6 @@ struct SeenRows {
 };
 
 Schedule scheduleOf(const QJsonObject &series, const SeenRows &rows);
-// A "yyyy-MM-dd" day, else none, and the text of a day ("" for none): by hand, since a call reads
-// and writes the days of hundreds of series.
-QDate dayOf(QStringView text);
-QString dayText(const QDate &day);
 // The expected days from `from` to `to`, both included, in order. A schedule that cannot be
 // dated (no day, no anchor) has none.
 std::vector<QDate> expectedDates(const Schedule &schedule, const QDate &from, const QDate &to);

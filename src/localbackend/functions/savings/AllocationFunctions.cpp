@@ -4,6 +4,7 @@
 #include "localbackend/functions/Wording.h"
 #include "localbackend/functions/savings/SavingsGoals.h"
 #include "localbackend/store/LocalDocumentStore.h"
+#include "localbackend/store/Money.h"
 #include "localbackend/store/TableNames.h"
 
 #include <QJsonArray>
@@ -117,7 +118,7 @@ double capacityOf(const CallContext &ctx, const QJsonObject &transaction, const 
 {
     const double ofDeposit = transaction.value(u"amount"_s).toDouble() - parts.hiddenTotal;
     const Room room = roomFor(ctx, parts);
-    return cents2(std::max(0.0, room.unbounded ? ofDeposit : std::min(ofDeposit, room.total())));
+    return roundCents(std::max(0.0, room.unbounded ? ofDeposit : std::min(ofDeposit, room.total())));
 }
 
 FunctionResult getTransactionAllocations(CallContext &ctx, const QJsonObject &args)
@@ -168,11 +169,11 @@ FunctionResult allocateTransactionToGoals(CallContext &ctx, const QJsonObject &a
         if (goals.contains(docId(*goal)))
             return Unexpected(refuse(u"DUPLICATE_GOAL"_s, u"Each goal can take one part of a deposit."_s));
         const double amount = line.value(u"amount"_s).toDouble();
-        if (!std::isfinite(amount) || cents2(amount) <= 0 || amount > kLargestAmount)
+        if (!std::isfinite(amount) || roundCents(amount) <= 0 || amount > kLargestAmount)
             return Unexpected(refuse(u"INVALID_AMOUNT"_s, u"Enter an amount above zero for each goal."_s));
         goals.insert(docId(*goal));
-        lines.push_back({docId(*goal), cents2(amount)});
-        total += cents2(amount);
+        lines.push_back({docId(*goal), roundCents(amount)});
+        total += roundCents(amount);
     }
     const Parts parts = splitParts(ctx, *transaction);
     if (total + parts.hiddenTotal > transaction->value(u"amount"_s).toDouble() + kTolerance)

@@ -2,7 +2,9 @@
 
 #include "localbackend/functions/FunctionTable.h"
 #include "localbackend/functions/savings/SavingsGoals.h"
+#include "localbackend/store/DayNumber.h"
 #include "localbackend/store/LocalDocumentStore.h"
+#include "localbackend/store/Money.h"
 #include "localbackend/store/TableNames.h"
 
 #include <QStringList>
@@ -70,32 +72,32 @@ FunctionResult getFundingTarget(CallContext &ctx, const QJsonObject &args)
     const double amount = plan.value(u"amount"_s).toDouble();
     const QString cadence = plan.value(u"cadence"_s).toString();
     const QString behavior = plan.value(u"behavior"_s).toString();
-    const QDate start = realDay(plan.value(u"startDate"_s).toString());
+    const QDate start = dayOfKey(plan.value(u"startDate"_s).toString());
     const QDate now = savingsToday(ctx);
     const bool notStarted = now < start;
     const qint64 k = periodIndex(start, cadence, now);
     const QDate from = periodStart(start, cadence, k), to = periodStart(start, cadence, k + 1).addDays(-1);
     double funded = 0;
-    for (const auto &c : ctx.db.select(contributionsOf(ctx, goal->value(u"_id"_s).toString()).days(savingsDay(from), savingsDay(to))))
+    for (const auto &c : ctx.db.select(contributionsOf(ctx, goal->value(u"_id"_s).toString()).days(dayKey(from), dayKey(to))))
         funded += std::max(0.0, c.value(u"amount"_s).toDouble());
-    funded = cents2(funded);
+    funded = roundCents(funded);
     double remaining = amount - funded;
     if (behavior == u"refill"_s)
         remaining = amount - progressOf(ctx, {*goal}).value(goal->value(u"_id"_s).toString()).current;
-    remaining = cents2(std::max(0.0, remaining));
+    remaining = roundCents(std::max(0.0, remaining));
     const double preview = notStarted ? 0.0 : remaining;
     return QJsonValue(QJsonObject{{u"amount"_s, amount},
                                   {u"cadence"_s, cadence},
                                   {u"behavior"_s, behavior},
-                                  {u"startDate"_s, savingsDay(start)},
-                                  {u"periodStart"_s, savingsDay(from)},
-                                  {u"periodEnd"_s, savingsDay(to)},
+                                  {u"startDate"_s, dayKey(start)},
+                                  {u"periodStart"_s, dayKey(from)},
+                                  {u"periodEnd"_s, dayKey(to)},
                                   {u"remaining"_s, remaining},
                                   {u"fundedThisPeriod"_s, funded},
-                                  {u"monthlyEquivalent"_s, cents2(planPerMonth(amount, cadence))},
+                                  {u"monthlyEquivalent"_s, roundCents(planPerMonth(amount, cadence))},
                                   {u"notStarted"_s, notStarted},
                                   {u"previewContribution"_s, preview},
-                                  {u"remainingAfterPreview"_s, cents2(remaining - preview)}});
+                                  {u"remainingAfterPreview"_s, roundCents(remaining - preview)}});
 }
 
 FunctionFailure invalidPlan(const QString &sentence) { return refuse(u"INVALID_PLAN"_s, sentence); }
@@ -115,7 +117,7 @@ FunctionResult saveFundingTarget(CallContext &ctx, const QJsonObject &args)
     }
     const QJsonObject plan = target.toObject();
     const double amount = plan.value(u"amount"_s).toDouble();
-    if (!std::isfinite(amount) || cents2(amount) <= 0 || amount > kLargestAmount)
+    if (!std::isfinite(amount) || roundCents(amount) <= 0 || amount > kLargestAmount)
         return Unexpected(invalidPlan(u"Enter an amount above zero to save each period."_s));
     const QString cadence = plan.value(u"cadence"_s).toString();
     if (!kPlanCadences.contains(cadence))
@@ -126,12 +128,12 @@ FunctionResult saveFundingTarget(CallContext &ctx, const QJsonObject &args)
     // A goal that follows its account's balance can only be topped up to the amount.
     if (followsBalance(*goal))
         behavior = u"refill"_s;
-    const QDate start = realDay(plan.value(u"startDate"_s).toString());
+    const QDate start = dayOfKey(plan.value(u"startDate"_s).toString());
     if (!start.isValid())
         return Unexpected(refuse(u"INVALID_DATE"_s, u"Choose a real day for the first period."_s));
     ctx.db.patch(kSavingsGoals, id,
-                 {{u"fundingTarget"_s, QJsonObject{{u"amount"_s, cents2(amount)}, {u"cadence"_s, cadence},
-                                                   {u"behavior"_s, behavior}, {u"startDate"_s, savingsDay(start)}}}});
+                 {{u"fundingTarget"_s, QJsonObject{{u"amount"_s, roundCents(amount)}, {u"cadence"_s, cadence},
+                                                   {u"behavior"_s, behavior}, {u"startDate"_s, dayKey(start)}}}});
     return QJsonValue(QJsonValue::Null);
 }
 

@@ -5,8 +5,10 @@
 #include "localbackend/functions/savings/AllocationFunctions.h"
 #include "localbackend/functions/savings/FundingTargetFunctions.h"
 #include "localbackend/functions/savings/SavingsGoals.h"
+#include "localbackend/store/DayNumber.h"
 #include "localbackend/store/JsonText.h"
 #include "localbackend/store/LocalDocumentStore.h"
+#include "localbackend/store/Money.h"
 #include "localbackend/store/TableNames.h"
 
 #include <QHash>
@@ -64,8 +66,8 @@ FunctionResult getSavingsGoalSummary(CallContext &ctx, const QJsonObject &)
         reached += goalTarget > 0 && current >= goalTarget ? 1 : 0;
     }
     const int active = int(goals.size());
-    return QJsonValue(QJsonObject{{u"totalGoals"_s, all}, {u"activeGoals"_s, active}, {u"totalSaved"_s, cents2(saved)},
-                                  {u"totalTarget"_s, cents2(target)}, {u"goalsReached"_s, reached}});
+    return QJsonValue(QJsonObject{{u"totalGoals"_s, all}, {u"activeGoals"_s, active}, {u"totalSaved"_s, roundCents(saved)},
+                                  {u"totalTarget"_s, roundCents(target)}, {u"goalsReached"_s, reached}});
 }
 
 QJsonObject contributionJson(const QJsonObject &c)
@@ -252,9 +254,9 @@ Expected<QJsonObject, FunctionFailure> goalChanges(const CallContext &ctx, const
     }
     if (given(u"targetAmount"_s)) {
         const double target = args.value(u"targetAmount"_s).toDouble();
-        if (!std::isfinite(target) || cents2(target) <= 0 || target > kLargestAmount)
+        if (!std::isfinite(target) || roundCents(target) <= 0 || target > kLargestAmount)
             return Unexpected(invalidGoal(u"Enter a target above zero."_s));
-        changes.insert(u"targetAmount"_s, cents2(target));
+        changes.insert(u"targetAmount"_s, roundCents(target));
     }
     for (const auto &key : {u"color"_s, u"icon"_s, u"description"_s, u"accountId"_s, u"targetDate"_s})
         if (args.contains(key) && args.value(key).isNull())
@@ -277,10 +279,10 @@ Expected<QJsonObject, FunctionFailure> goalChanges(const CallContext &ctx, const
         changes.insert(u"description"_s, description.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(description));
     }
     if (given(u"targetDate"_s)) {
-        const QDate day = realDay(args.value(u"targetDate"_s).toString());
+        const QDate day = dayOfKey(args.value(u"targetDate"_s).toString());
         if (!day.isValid())
             return Unexpected(refuse(u"INVALID_DATE"_s, u"Choose a real day for the target date."_s));
-        changes.insert(u"targetDate"_s, savingsDay(day));
+        changes.insert(u"targetDate"_s, dayKey(day));
     }
     if (given(u"accountId"_s)) {
         const QString account = args.value(u"accountId"_s).toString();
@@ -309,7 +311,7 @@ void followAccount(const CallContext &ctx, QJsonObject &goal)
     double baseline = 0;
     const QString account = goal.value(u"accountId"_s).toString();
     if (!goal.value(u"includeExistingBalance"_s).toBool())
-        baseline = cents2(envelopesOf(ctx, {account}).value(account).room());
+        baseline = roundCents(envelopesOf(ctx, {account}).value(account).room());
     goal.insert(u"baselineAmount"_s, baseline);
 }
 
@@ -358,12 +360,12 @@ FunctionResult updateSavingsGoal(CallContext &ctx, const QJsonObject &args)
 Expected<QJsonObject, FunctionFailure> contributionFields(const QJsonObject &args)
 {
     const double amount = args.value(u"amount"_s).toDouble();
-    if (!std::isfinite(amount) || std::abs(amount) > kLargestAmount || cents2(amount) == 0)
+    if (!std::isfinite(amount) || std::abs(amount) > kLargestAmount || roundCents(amount) == 0)
         return Unexpected(refuse(u"INVALID_AMOUNT"_s, u"Enter an amount other than zero."_s));
-    const QDate date = realDay(args.value(u"date"_s).toString());
+    const QDate date = dayOfKey(args.value(u"date"_s).toString());
     if (!date.isValid())
         return Unexpected(refuse(u"INVALID_DATE"_s, u"Choose a real day for this contribution."_s));
-    QJsonObject fields{{u"amount"_s, cents2(amount)}, {u"date"_s, savingsDay(date)}};
+    QJsonObject fields{{u"amount"_s, roundCents(amount)}, {u"date"_s, dayKey(date)}};
     const QString note = args.value(u"note"_s).toString().trimmed();
     if (note.size() > kMaxText)
         return Unexpected(refuse(u"INVALID_NOTE"_s, u"Keep the note to 500 characters."_s));

@@ -3,7 +3,9 @@
 #include "localbackend/functions/AccountAccess.h"
 #include "localbackend/functions/FunctionTable.h"
 #include "localbackend/functions/accounts/AccountFunctions.h"
+#include "localbackend/store/DayNumber.h"
 #include "localbackend/store/LocalDocumentStore.h"
+#include "localbackend/store/Money.h"
 #include "localbackend/store/TableNames.h"
 #include "localbackend/store/projections/ChildCounts.h"
 
@@ -19,17 +21,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace fenlark::localbackend::savings {
 
 QString docId(const QJsonObject &doc) { return doc.value(u"_id"_s).toString(); }
-
-double cents2(double amount) { return std::round(amount * 100.0) / 100.0; }
-
-QString savingsDay(const QDate &day) { return day.toString(u"yyyy-MM-dd"_s); }
-
-QDate realDay(const QString &text)
-{
-    const QDate day = QDate::fromString(text, u"yyyy-MM-dd"_s);
-    // The format reads "2025-2-3" too; only the written form counts.
-    return day.isValid() && savingsDay(day) == text ? day : QDate();
-}
 
 QDate savingsToday(const CallContext &ctx) { return QDateTime::fromMSecsSinceEpoch(ctx.now()).date(); }
 
@@ -117,8 +108,8 @@ QHash<QString, Progress> progressOf(const CallContext &ctx, const QList<QJsonObj
             current = g.value(u"baselineAmount"_s).toDouble() + double(counts.value(id).cents) / 100.0;
         }
         const double target = g.value(u"targetAmount"_s).toDouble();
-        p.current = cents2(current);
-        p.percent = target > 0 ? cents2(std::clamp(p.current / target * 100, 0.0, 100.0)) : 0.0;
+        p.current = roundCents(current);
+        p.percent = target > 0 ? roundCents(std::clamp(p.current / target * 100, 0.0, 100.0)) : 0.0;
         out.insert(id, p);
     }
     return out;

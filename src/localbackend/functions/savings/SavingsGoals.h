@@ -25,11 +25,6 @@ constexpr double kLargestAmount = 1e12;
 constexpr int kMostGoals = 200;
 
 QString docId(const QJsonObject &doc);
-// Money rounded to the cent, as every savings figure is kept and answered.
-double cents2(double amount);
-QString savingsDay(const QDate &day);
-// A real day written "yyyy-MM-dd", else invalid.
-QDate realDay(const QString &text);
 QDate savingsToday(const CallContext &ctx);
 
 bool followsBalance(const QJsonObject &goal);

@@ -8,6 +8,7 @@
 #include "localbackend/functions/transactions/TransactionRecords.h"
 #include "localbackend/store/JsonText.h"
 #include "localbackend/store/LocalDocumentStore.h"
+#include "localbackend/store/Money.h"
 #include "localbackend/store/TableNames.h"
 
 #include <QJsonArray>
@@ -61,7 +62,7 @@ void addFigures(const CallContext &ctx, const QString &table, QList<QJsonObject>
     if (table == kAccounts) {
         const auto balances = accountBalances(ctx, docs);
         for (auto &a : docs)
-            a.insert(u"currentBalance"_s, savings::cents2(balances.value(savings::docId(a))));
+            a.insert(u"currentBalance"_s, roundCents(balances.value(savings::docId(a))));
     } else if (table == kSavingsGoals) {
         const auto progress = savings::progressOf(ctx, docs);
         for (auto &g : docs)
@@ -147,7 +148,7 @@ void appendCategoryLines(simdjson::dom::parser &parser, QByteArrayView body, con
         }
         comma();
         JsonObjectText exported(out);
-        appendJsonDouble(exported.field("amountCents"), double(qint64(std::llround(amount * 100))));
+        appendJsonDouble(exported.field("amountCents"), double(centsOf(amount)));
         if (category)
             exported.utf8("categoryId", *category);
         exported.number("position", position++);
@@ -170,57 +171,58 @@ TextResult exportUserDataPage(CallContext &ctx, const QJsonObject &args)
         if (!after)
             return Unexpected(refuse(u"INVALID_CURSOR"_s, u"This export page does not exist. Start the export again."_s));
     }
-    std::string out = "{\"rows\":[";
-    bool hasMore = false;
-    PagePosition end = after.value_or(PagePosition{});
-    bool first = true;
-    const auto comma = [&] {
-        if (!first)
-            out += ',';
-        first = false;
-    };
-    if (table == kTransactions) {
-        // The rows as they are kept, passed on without being decoded and written again.
-        const auto page = ctx.db.pageText(ctx.inHousehold(kTransactions).continueAfter(after), kExportPageSize, [&](QByteArrayView body) {
-            comma();
-            out.append(body.data(), std::size_t(body.size()));
-        });
-        hasMore = page.hasMore;
-        if (page.rows > 0)
-            end = page.last;
-    } else if (table == kCategoryLines) {
-        // The category lines of the transactions' splits, a page of transactions at a time. Most
-        // rows are no split: the stored text (compact, as every write leaves it) says so without
-        // decoding the row; a split one, or a text that only mentions it, is read, and its lines
-        // written straight out.
-        simdjson::dom::parser parser;
-        const auto page = ctx.db.pageText(ctx.inHousehold(kTransactions).continueAfter(after), kExportPageSize, [&](QByteArrayView body) {
-            if (body.contains(QByteArrayView("\"isCategorySplit\":true")))
-                appendCategoryLines(parser, body, comma, out);
-        });
-        hasMore = page.hasMore;
-        if (page.rows > 0)
-            end = page.last;
-    } else if (table != kBankRevisions) {
-        const auto page = ctx.db.page(ctx.inHousehold(table).continueAfter(after), kExportPageSize);
-        hasMore = page.hasMore;
-        if (!page.rows.isEmpty())
-            end = {DocumentKeys::of(table, page.rows.last()).day, page.rows.last().value(u"_id"_s).toString()};
-        for (const auto &row : page.rows) {
-            // A question about a row the caller may not see stays out with the row.
-            if (ctx.owned(kTransactions, row.value(u"transactionId"_s).toString())) {
+    std::string out;
+    {
+        JsonObjectText reply(out);
+        reply.field("rows") += '[';
+        bool hasMore = false;
+        PagePosition end = after.value_or(PagePosition{});
+        bool first = true;
+        const auto comma = [&] {
+            if (!first)
+                out += ',';
+            first = false;
+        };
+        if (table == kTransactions) {
+            // The rows as they are kept, passed on without being decoded and written again.
+            const auto page = ctx.db.pageText(ctx.inHousehold(kTransactions).continueAfter(after), kExportPageSize, [&](QByteArrayView body) {
                 comma();
-                appendJsonText(out, QJsonValue(row));
+                out.append(body.data(), std::size_t(body.size()));
+            });
+            hasMore = page.hasMore;
+            if (page.rows > 0)
+                end = page.last;
+        } else if (table == kCategoryLines) {
+            // The category lines of the transactions' splits, a page of transactions at a time. Most
+            // rows are no split: the stored text (compact, as every write leaves it) says so without
+            // decoding the row; a split one, or a text that only mentions it, is read, and its lines
+            // written straight out.
+            simdjson::dom::parser parser;
+            const auto page = ctx.db.pageText(ctx.inHousehold(kTransactions).continueAfter(after), kExportPageSize, [&](QByteArrayView body) {
+                if (body.contains(QByteArrayView("\"isCategorySplit\":true")))
+                    appendCategoryLines(parser, body, comma, out);
+            });
+            hasMore = page.hasMore;
+            if (page.rows > 0)
+                end = page.last;
+        } else if (table != kBankRevisions) {
+            const auto page = ctx.db.page(ctx.inHousehold(table).continueAfter(after), kExportPageSize);
+            hasMore = page.hasMore;
+            if (!page.rows.isEmpty())
+                end = {DocumentKeys::of(table, page.rows.last()).day, page.rows.last().value(u"_id"_s).toString()};
+            for (const auto &row : page.rows) {
+                // A question about a row the caller may not see stays out with the row.
+                if (ctx.owned(kTransactions, row.value(u"transactionId"_s).toString())) {
+                    comma();
+                    appendJsonText(out, QJsonValue(row));
+                }
             }
         }
+        out += ']';
+        reply.field("isDone") += hasMore ? "false" : "true";
+        if (hasMore)
+            reply.text("continueCursor", pageCursor(end));
     }
-    out += "],\"isDone\":";
-    out += hasMore ? "false" : "true";
-    if (hasMore) {
-        out += ",\"continueCursor\":";
-        appendJsonString(out, pageCursor(end));
-    }
-    out += '}';
     return out;
 }
 

@@ -1,6 +1,7 @@
 #include "localbackend/functions/support/SupportFunctions.h"
 
 #include "localbackend/functions/FunctionTable.h"
+#include "localbackend/store/DayNumber.h"
 #include "localbackend/store/LocalDocumentStore.h"
 #include "localbackend/store/TableNames.h"
 
@@ -41,7 +42,7 @@ FunctionResult submitIssueReport(CallContext &ctx, const QJsonObject &args)
             return Unexpected(refuse(u"REPORT_FIELD_TOO_LONG"_s, u"The app's version, page and platform have at most 40 characters each."_s));
 
     // Counted by the day the report came in (UTC), through the reports' person and day index.
-    const QString day = QDateTime::fromMSecsSinceEpoch(ctx.now(), Qt::UTC).date().toString(u"yyyy-MM-dd"_s);
+    const QString day = dayKey(QDateTime::fromMSecsSinceEpoch(ctx.now(), Qt::UTC).date());
     const QString userId = ctx.identity->userId;
     if (ctx.db.count(DocumentQuery::from(kIssueReports).where(DocumentKey::Person, userId).days(day, day)) >= kReportsPerDay)
         return Unexpected(refuse(u"TOO_MANY_REPORTS"_s, u"You've sent 50 reports today. Try again tomorrow."_s));

@@ -1,5 +1,6 @@
 #include "localbackend/functions/transactions/LedgerFunctions.h"
 
+#include "localbackend/store/DayNumber.h"
 #include "localbackend/store/TableNames.h"
 #include "localbackend/functions/AccountAccess.h"
 #include "localbackend/functions/FunctionTable.h"
@@ -41,7 +42,6 @@ const QString kDefaultTagColor = u"#0477D9"_s;
 
 qsizetype characters(const QString &text) { return text.toUcs4().size(); }
 
-QString ledgerDayKey(const QDate &d) { return d.toString(u"yyyy-MM-dd"_s); }
 
 // Rows that move money between the household's own accounts keep their category in a bulk change.
 bool isTransferRow(const QJsonObject &t)
@@ -91,7 +91,7 @@ std::optional<qint64> amountCents(const QString &term)
     const double value = QLocale::c().toDouble(number, &ok);
     if (!ok || !std::isfinite(value))
         return std::nullopt;
-    return figures::centsOf(value);
+    return centsOf(value);
 }
 
 // What a search matched by name: when it changes while the client pages (a rename), the client
@@ -160,17 +160,18 @@ TextResult searchTransactionsPaged(CallContext &ctx, const QJsonObject &args)
                                               records.appendTransaction(rows, QJsonDocument::fromJson(body.toByteArray()).object());
                                       });
     // The keys in the order a QJsonObject keeps them.
-    std::string out = "{\"matchedCategories\":";
-    appendJsonText(out, matchedCategories);
-    if (page.hasMore) {
-        out += ",\"nextCursor\":";
-        appendJsonString(out, pageCursor(page.last));
+    std::string out;
+    {
+        JsonObjectText o(out);
+        appendJsonText(o.field("matchedCategories"), matchedCategories);
+        if (page.hasMore)
+            o.text("nextCursor", pageCursor(page.last));
+        o.text("scope", scope);
+        std::string &list = o.field("transactions");
+        list += '[';
+        list += rows;
+        list += ']';
     }
-    out += ",\"scope\":";
-    appendJsonString(out, scope);
-    out += ",\"transactions\":[";
-    out += rows;
-    out += "]}";
     return out;
 }
 
@@ -263,10 +264,10 @@ FunctionResult updateTransaction(CallContext &ctx, const QJsonObject &args)
         const QDate date = QDate::fromString(args.value(u"date"_s).toString(), u"yyyy-MM-dd"_s);
         if (!date.isValid())
             return Unexpected(FunctionFailure::refusal(u"INVALID_DATE"_s, u"date must be a yyyy-MM-dd date"_s));
-        if (ctx.isSealed(txn->value(u"accountId"_s).toString(), date.toString(u"yyyy-MM"_s)))
+        if (ctx.isSealed(txn->value(u"accountId"_s).toString(), monthKey(date)))
             return Unexpected(FunctionFailure::monthClosed());
-        fields.insert(u"date"_s, date.toString(u"yyyy-MM-dd"_s));
-        fields.insert(u"month"_s, date.toString(u"yyyy-MM"_s));
+        fields.insert(u"date"_s, dayKey(date));
+        fields.insert(u"month"_s, monthKey(date));
     }
     // A category chosen by hand is no longer the rule's or the history's choice.
     if (fields.contains(u"categoryId"_s) || fields.contains(u"categoryLines"_s))
@@ -350,18 +351,18 @@ std::optional<QJsonObject> counterpartOf(const CallContext &ctx, const QJsonObje
                                          const QSet<QString> &taken, const SealedMonths &sealed)
 {
     const QDate date = QDate::fromString(t.value(u"date"_s).toString(), u"yyyy-MM-dd"_s);
-    const qint64 amount = figures::centsOf(t.value(u"amount"_s).toDouble());
+    const qint64 amount = centsOf(t.value(u"amount"_s).toDouble());
     if (!date.isValid() || amount == 0)
         return std::nullopt;
     std::optional<QJsonObject> best;
     std::pair<int, qint64> bestRank{0, 0};
     bool tied = false;
     const auto candidates = ctx.db.select(ctx.inHousehold(kTransactions)
-                                              .days(ledgerDayKey(date.addDays(-kTransferMatchDays)), ledgerDayKey(date.addDays(kTransferMatchDays))));
+                                              .days(dayKey(date.addDays(-kTransferMatchDays)), dayKey(date.addDays(kTransferMatchDays))));
     for (const auto &c : candidates) {
         const QString id = c.value(u"_id"_s).toString();
         if (id == t.value(u"_id"_s).toString() || taken.contains(id) || c.value(u"accountId"_s) == t.value(u"accountId"_s)
-            || figures::centsOf(c.value(u"amount"_s).toDouble()) != -amount || c.value(u"isTransfer"_s).toBool()
+            || centsOf(c.value(u"amount"_s).toDouble()) != -amount || c.value(u"isTransfer"_s).toBool()
             || !c.value(u"linkedTransactionId"_s).toString().isEmpty() || sealed.contains(c))
             continue;
         const QDate day = QDate::fromString(c.value(u"date"_s).toString(), u"yyyy-MM-dd"_s);

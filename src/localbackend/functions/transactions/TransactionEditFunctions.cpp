@@ -1,10 +1,12 @@
 #include "localbackend/functions/transactions/TransactionEditFunctions.h"
 
 #include "localbackend/functions/FunctionTable.h"
+#include "localbackend/store/DayNumber.h"
 #include "localbackend/store/LocalDocumentStore.h"
 #include "localbackend/functions/recurring/RecurringSchedule.h"
 #include "localbackend/functions/savings/AllocationFunctions.h"
 #include "localbackend/functions/transactions/TransactionRecords.h"
+#include "localbackend/store/Money.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -55,11 +57,6 @@ FunctionFailure transferNotEditable(const QString &sentence)
     return FunctionFailure::refusal(u"TRANSFER_NOT_EDITABLE"_s, sentence);
 }
 
-qint64 cents(double amount)
-{
-    return qint64(std::llround(amount * 100.0));
-}
-
 bool isTransferType(const QString &type)
 {
     return kTransferTypes.contains(type);
@@ -82,7 +79,7 @@ Failure checkAmountValue(const QJsonValue &value)
     if (!value.isDouble())
         return invalid(u"The amount must be a number."_s);
     const double amount = value.toDouble();
-    if (!std::isfinite(amount) || cents(amount) == 0 || std::abs(amount) >= kMaxAmount)
+    if (!std::isfinite(amount) || centsOf(amount) == 0 || std::abs(amount) >= kMaxAmount)
         return invalid(u"The amount must be a finite amount other than zero."_s);
     return std::nullopt;
 }
@@ -166,9 +163,9 @@ Failure checkSplit(const CallContext &ctx, const QJsonValue &value, double amoun
             return invalid(u"Each split line needs a finite amount."_s);
         if (const Failure f = checkCategory(ctx, l.value(u"categoryId"_s), type))
             return f;
-        total += cents(lineAmount.toDouble());
+        total += centsOf(lineAmount.toDouble());
     }
-    if (!lines.isEmpty() && total != cents(amount))
+    if (!lines.isEmpty() && total != centsOf(amount))
         return invalid(u"The split lines must add up to the amount."_s);
     return std::nullopt;
 }
@@ -224,7 +221,7 @@ FunctionResult updateTransferTransaction(CallContext &ctx, const QJsonObject &ar
         return Unexpected(transferNotEditable(u"Cannot edit transfer: this transaction is not a paired transfer."_s));
     if (source.toString() == destination.toString())
         return Unexpected(invalid(u"The two accounts of a transfer must differ."_s));
-    if (ctx.isSealed(source.toString(), date.toString(u"yyyy-MM"_s)) || ctx.isSealed(destination.toString(), date.toString(u"yyyy-MM"_s)))
+    if (ctx.isSealed(source.toString(), monthKey(date)) || ctx.isSealed(destination.toString(), monthKey(date)))
         return Unexpected(FunctionFailure::monthClosed());
     const auto counterpartOrNone = editableCounterpart(ctx, *txn);
     if (!counterpartOrNone)
@@ -236,8 +233,8 @@ FunctionResult updateTransferTransaction(CallContext &ctx, const QJsonObject &ar
     const bool outgoing = txn->value(u"amount"_s).toDouble() < 0;
     const QString own = outgoing ? source.toString() : destination.toString();
     const QString other = outgoing ? destination.toString() : source.toString();
-    const QString day = date.toString(u"yyyy-MM-dd"_s);
-    const QString month = date.toString(u"yyyy-MM"_s);
+    const QString day = dayKey(date);
+    const QString month = monthKey(date);
     // The side that came in may be split over goals: its parts keep to its amount and follow it.
     if (!outgoing)
         if (const auto refused = partsAboveAmount(ctx, *txn, amount))
@@ -278,8 +275,8 @@ QJsonObject transferSide(const QString &household, const QString &account, const
             {u"type"_s, type},
             {u"amount"_s, amount},
             {u"description"_s, description},
-            {u"date"_s, date.toString(u"yyyy-MM-dd"_s)},
-            {u"month"_s, date.toString(u"yyyy-MM"_s)},
+            {u"date"_s, dayKey(date)},
+            {u"month"_s, monthKey(date)},
             {u"isTransfer"_s, true},
             {u"isPending"_s, false},
             {u"reviewStatus"_s, u"reviewed"_s}};
@@ -310,7 +307,7 @@ FunctionResult addTransaction(CallContext &ctx, const QJsonObject &args)
     const double amount = args.value(u"amount"_s).toDouble();
     if (const Failure f = checkSign(type, amount))
         return Unexpected(*f);
-    const QString month = date.toString(u"yyyy-MM"_s);
+    const QString month = monthKey(date);
     if (ctx.isSealed(args.value(u"accountId"_s).toString(), month)
         || (isTransferType(type) && ctx.isSealed(args.value(u"transferAccountId"_s).toString(), month)))
         return Unexpected(FunctionFailure::monthClosed());
@@ -357,8 +354,8 @@ FunctionResult addTransaction(CallContext &ctx, const QJsonObject &args)
              {u"type"_s, type},
              {u"amount"_s, amount},
              {u"description"_s, description},
-             {u"date"_s, date.toString(u"yyyy-MM-dd"_s)},
-             {u"month"_s, date.toString(u"yyyy-MM"_s)},
+             {u"date"_s, dayKey(date)},
+             {u"month"_s, monthKey(date)},
              {u"categoryId"_s, args.value(u"categoryId"_s)},
              {u"isPending"_s, false},
              {u"reviewStatus"_s, u"reviewed"_s}})
@@ -375,16 +372,16 @@ QList<QJsonObject> counterpartCandidates(const CallContext &ctx, const QJsonObje
     const QDate date = QDate::fromString(txn.value(u"date"_s).toString(), u"yyyy-MM-dd"_s);
     if (!date.isValid())
         return {};
-    const qint64 wanted = -cents(txn.value(u"amount"_s).toDouble());
+    const qint64 wanted = -centsOf(txn.value(u"amount"_s).toDouble());
     const QString self = txn.value(u"_id"_s).toString();
     QList<QJsonObject> rows = ctx.db.select(
         ctx.inHousehold(u"transactions"_s)
             .where(DocumentKey::Account, accountId)
-            .days(date.addDays(-kTransferWindowDays).toString(u"yyyy-MM-dd"_s),
-                  date.addDays(kTransferWindowDays).toString(u"yyyy-MM-dd"_s)));
+            .days(dayKey(date.addDays(-kTransferWindowDays)),
+                  dayKey(date.addDays(kTransferWindowDays))));
     rows.removeIf([&](const QJsonObject &row) {
         return row.value(u"_id"_s).toString() == self || !linkedId(row).isEmpty() || isEditableTransfer(row)
-            || cents(row.value(u"amount"_s).toDouble()) != wanted;
+            || centsOf(row.value(u"amount"_s).toDouble()) != wanted;
     });
     const auto distance = [&date](const QJsonObject &row) {
         return std::abs(date.daysTo(QDate::fromString(row.value(u"date"_s).toString(), u"yyyy-MM-dd"_s)));
@@ -630,10 +627,10 @@ FunctionResult setTip(CallContext &ctx, const QJsonObject &args)
     }
     const double charge = std::abs(txn->value(u"amount"_s).toDouble());
     const double tip = amount.toDouble();
-    if (!amount.isDouble() || !std::isfinite(tip) || cents(tip) <= 0 || cents(tip) > cents(charge))
+    if (!amount.isDouble() || !std::isfinite(tip) || centsOf(tip) <= 0 || centsOf(tip) > centsOf(charge))
         return Unexpected(invalid(u"The tip must be above zero and at most the charge."_s));
     ctx.db.patch(u"transactions"_s, id,
-                 {{u"tip"_s, QJsonObject{{u"amount"_s, double(cents(tip)) / 100.0}, {u"status"_s, u"confirmed"_s}, {u"total"_s, charge}}}});
+                 {{u"tip"_s, QJsonObject{{u"amount"_s, double(centsOf(tip)) / 100.0}, {u"status"_s, u"confirmed"_s}, {u"total"_s, charge}}}});
     return QJsonValue(QJsonValue::Null);
 }
 

@@ -354,15 +354,20 @@ TextResult newestFirstPageText(const CallContext &ctx, DocumentQuery query, cons
     if (!read)
         return Unexpected(read.error());
     // The keys in the order a QJsonObject keeps them, so the text reads as the object's would.
-    std::string out = "{\"continueCursor\":";
-    appendJsonString(out, cursorOf(read->end));
-    out += read->page.hasMore ? ",\"isDone\":false,\"page\":[" : ",\"isDone\":true,\"page\":[";
-    for (qsizetype i = 0; i < read->page.rows.size(); ++i) {
-        if (i)
-            out += ',';
-        row(out, read->page.rows.at(i));
+    std::string out;
+    {
+        JsonObjectText o(out);
+        o.text("continueCursor", cursorOf(read->end));
+        o.field("isDone") += read->page.hasMore ? "false" : "true";
+        std::string &list = o.field("page");
+        list += '[';
+        for (qsizetype i = 0; i < read->page.rows.size(); ++i) {
+            if (i)
+                list += ',';
+            row(list, read->page.rows.at(i));
+        }
+        list += ']';
     }
-    out += "]}";
     return out;
 }
 

@@ -1,6 +1,7 @@
 #include "localbackend/store/projections/AccountSums.h"
 
 #include "localbackend/store/LocalDocumentStore.h"
+#include "localbackend/store/Money.h"
 #include "localbackend/store/StoreSql.h"
 #include "localbackend/store/TableNames.h"
 
@@ -26,7 +27,7 @@ AccountSums::Share AccountSums::shareOf(const std::optional<double> &amount)
         return {};
     if (!isWholeCents(*amount))
         return {0, 1};
-    return {qint64(std::llround(*amount * 100.0)), 0};
+    return {centsOf(*amount), 0};
 }
 
 bool AccountSums::isWholeCents(double amount)

@@ -1,6 +1,7 @@
 #include "localbackend/store/projections/ChildCounts.h"
 
 #include "localbackend/store/LocalDocumentStore.h"
+#include "localbackend/store/Money.h"
 #include "localbackend/store/StoreSql.h"
 
 #include <QSet>
@@ -26,7 +27,7 @@ qint64 centsOf(const DocumentKeys *keys)
     const double amount = keys && keys->amount ? *keys->amount : 0;
     if (!std::isfinite(amount) || std::abs(amount) > 1e12)
         return 0;
-    return qint64(std::llround(amount * 100.0));
+    return localbackend::centsOf(amount);
 }
 
 } // namespace

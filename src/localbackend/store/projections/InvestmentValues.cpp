@@ -2,6 +2,7 @@
 
 #include "localbackend/store/DayNumber.h"
 #include "localbackend/store/LocalDocumentStore.h"
+#include "localbackend/store/Money.h"
 #include "localbackend/store/StoreSql.h"
 #include "localbackend/store/TableNames.h"
 
@@ -368,7 +369,7 @@ qint64 InvestmentValues::positionCents(double quantity, double close)
     const double amount = quantity * close;
     if (!std::isfinite(amount) || std::abs(amount) > 1e13)
         return 0;
-    return qint64(std::llround(amount * 100.0));
+    return centsOf(amount);
 }
 
 bool InvestmentValues::follows(const QString &table) const { return table == kInvestmentHoldings || table == kSecurityCloses; }

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "localbackend/functions/FunctionTable.h"
+
+#include <QDate>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace fenlark::localbackend::accounts {
+
+// The days a range of a balance chart is drawn at.
+struct Buckets {
+    std::vector<QDate> days;
+    QDate start; // the start the range asks for
+    bool monthly = false;
+};
+
+// The ranges the app offers; "YTD" only for one account's trend. `earliest` starts "ALL", and no
+// range has buckets before it: there is nothing to draw there.
+std::optional<Buckets> bucketsOf(const QString &range, const QDate &asOf, const QDate &earliest, bool allowYearToDate);
+
+// "Mar 2025" or "Mar 5", in English whatever the locale, as the client reads them. Written by
+// hand: a long history has a label for each of its months.
+QString bucketLabel(const QDate &d, bool monthly);
+
+Unexpected<FunctionFailure> unknownRange();
+
+} // namespace fenlark::localbackend::accounts

@@ -1,5 +1,7 @@
 #include "localbackend/functions/accounts/AccountFunctions.h"
 
+#include "localbackend/functions/accounts/NetWorthCents.h"
+
 #include "localbackend/store/TableNames.h"
 #include "localbackend/functions/AccountAccess.h"
 #include "localbackend/functions/FunctionTable.h"
@@ -365,40 +367,42 @@ TextResult getNetWorthHistory(CallContext &ctx, const QJsonObject &args)
     const std::size_t count = std::size_t(accounts.size());
     const QString asOfKey = dayKey(asOf);
     const auto marks = valueMarks(ctx, {}, asOfKey);
-    // Accounts with recorded values, or without an opening day, are followed day by day, each in
-    // a fold of its own: a value anchors the balance on its day, and the first activity starts
-    // the account. The others are summed per bucket, so each transaction is read once and the
-    // sums stay few however long the history.
-    QSet<QString> withValues;
-    for (const auto &m : marks)
-        withValues.insert(m.account);
-    std::vector<std::unique_ptr<BalanceFold>> daily(count);
     std::vector<QString> ids(count), starts(count);
     QHash<QString, std::size_t> indexOf;
+    for (std::size_t i = 0; i < count; ++i) {
+        ids[i] = idOf(accounts[qsizetype(i)]);
+        indexOf.insert(ids[i], i);
+    }
+    std::vector<std::vector<ValueMark>> ownMarks(count);
+    for (const auto &m : marks)
+        if (const auto it = indexOf.constFind(m.account); it != indexOf.constEnd())
+            ownMarks[*it].push_back(m);
+    // An account without an opening day is followed day by day, in a fold of its own: its first
+    // activity starts it. One with recorded values is anchored at each value's day, from the kept
+    // sums between those days and the buckets' where they are whole cents, else in a fold too.
+    // The others are summed per bucket, so each transaction is read once and the sums stay few
+    // however long the history.
+    std::vector<std::unique_ptr<BalanceFold>> daily(count);
+    const auto follow = [&](std::size_t i) {
+        std::vector<sums::Total> changes; // day, account
+        for (const auto &t : sums::dayTotals(ctx.db, ctx.inHousehold(kTransactions).where(DocumentKey::Account, ids[i]), asOfKey))
+            changes.push_back({t.key, ids[i], t.amount});
+        const QString first = changes.empty() ? QString() : changes.front().key;
+        daily[i] = std::make_unique<BalanceFold>(QList<QJsonObject>{accounts[qsizetype(i)]});
+        daily[i]->feed(std::move(changes), ownMarks[i]);
+        return first;
+    };
     QString earliest;
     for (std::size_t i = 0; i < count; ++i) {
-        const QJsonObject &a = accounts[qsizetype(i)];
-        const QString &id = ids[i] = idOf(a);
-        indexOf.insert(id, i);
-        QString start = a.value(u"openingBalanceDate"_s).toString();
+        QString start = accounts[qsizetype(i)].value(u"openingBalanceDate"_s).toString();
         if (!parseDay(start).isValid())
             start.clear();
-        if (start.isEmpty() || withValues.contains(id)) {
-            std::vector<sums::Total> changes; // day, account
-            for (const auto &t : sums::dayTotals(ctx.db, ctx.inHousehold(kTransactions).where(DocumentKey::Account, id), asOfKey))
-                changes.push_back({t.key, id, t.amount});
-            std::vector<ValueMark> own;
-            for (const auto &m : marks)
-                if (m.account == id)
-                    own.push_back(m);
-            if (start.isEmpty()) {
-                if (!own.empty())
-                    start = own.front().day;
-                if (!changes.empty() && (start.isEmpty() || changes.front().key < start))
-                    start = changes.front().key;
-            }
-            daily[i] = std::make_unique<BalanceFold>(QList<QJsonObject>{a});
-            daily[i]->feed(std::move(changes), std::move(own));
+        if (start.isEmpty()) {
+            const QString firstChange = follow(i);
+            if (!ownMarks[i].empty())
+                start = ownMarks[i].front().day;
+            if (!firstChange.isEmpty() && (start.isEmpty() || firstChange < start))
+                start = firstChange;
         }
         starts[i] = start;
         if (!start.isEmpty() && (earliest.isEmpty() || start < earliest))
@@ -406,60 +410,74 @@ TextResult getNetWorthHistory(CallContext &ctx, const QJsonObject &args)
     }
     const Buckets buckets = *bucketsOf(range, asOf, parseDay(earliest), false);
     const std::size_t bucketCount = buckets.days.size();
-    // The other accounts' transactions summed per bucket in one pass: everything through the
-    // first bucket's day, then each bucket's days. They come per account, in bucket order.
     QStringList ends;
     for (const QDate &d : buckets.days)
         ends.append(dayKey(d));
+    // When every amount of the summed accounts is whole cents, their balances come from the kept
+    // sums between the buckets' days (and the recorded values' days): only the range's own days
+    // and whole months are read, and sums of whole cents are exact, so the balances round as the
+    // added-up amounts do. The accounts without values are read together; each with values reads
+    // its own, its values' days among its ends, so that they cut no other account's months into
+    // days.
+    const DocumentQuery transactions = ctx.inHousehold(kTransactions);
+    struct Slots {
+        QStringList ends;
+        std::vector<qint64> through; // account row by end
+        std::vector<std::size_t> ofBucket;
+    };
+    const auto slotted = [&](const DocumentQuery &query, const QHash<QString, std::size_t> &rows, QStringList slotEnds) {
+        std::sort(slotEnds.begin(), slotEnds.end());
+        slotEnds.erase(std::unique(slotEnds.begin(), slotEnds.end()), slotEnds.end());
+        std::optional<Slots> out;
+        auto cents = centsBetweenEnds(ctx.db, query, rows, std::size_t(rows.size()), slotEnds);
+        if (!cents)
+            return out;
+        const std::size_t n = std::size_t(slotEnds.size());
+        for (std::size_t r = 0; r < cents->size(); r += n)
+            for (std::size_t k = 1; k < n; ++k)
+                (*cents)[r + k] += (*cents)[r + k - 1];
+        out = Slots{std::move(slotEnds), std::move(*cents), {}};
+        for (const QString &end : ends)
+            out->ofBucket.push_back(std::size_t(std::lower_bound(out->ends.cbegin(), out->ends.cend(), end) - out->ends.cbegin()));
+        return out;
+    };
+    std::optional<Slots> common;
+    std::vector<std::optional<Slots>> own(count);
+    std::vector<std::vector<std::size_t>> markSlots(count);
+    QHash<QString, std::size_t> commonRow;
+    std::vector<std::size_t> rowOf(count, 0);
+    bool inCents = bucketCount > 1;
+    for (std::size_t i = 0; inCents && i < count; ++i) {
+        if (daily[i])
+            continue;
+        if (ownMarks[i].empty()) {
+            rowOf[i] = std::size_t(commonRow.size());
+            commonRow.insert(ids[i], rowOf[i]);
+            continue;
+        }
+        QStringList slotEnds = ends;
+        for (const auto &m : ownMarks[i])
+            slotEnds.append(m.day);
+        own[i] = slotted(DocumentQuery(transactions).where(DocumentKey::Account, ids[i]), {{ids[i], 0}}, slotEnds);
+        inCents = own[i].has_value();
+        if (inCents)
+            for (const auto &m : ownMarks[i])
+                markSlots[i].push_back(std::size_t(std::lower_bound(own[i]->ends.cbegin(), own[i]->ends.cend(), m.day) - own[i]->ends.cbegin()));
+    }
+    if (inCents && !commonRow.isEmpty()) {
+        common = slotted(transactions, commonRow, ends);
+        inCents = common.has_value();
+    }
+    if (!inCents) {
+        for (std::size_t i = 0; i < count; ++i)
+            if (!daily[i] && !ownMarks[i].empty())
+                follow(i);
+    }
+    // Otherwise the summed accounts' transactions are added up per bucket in one pass: everything
+    // through the first bucket's day, then each bucket's days. They come per account, in bucket
+    // order.
     std::vector<double> sums(count * bucketCount);
     std::vector<char> summed(count * bucketCount);
-    // When every amount of those accounts is whole cents, the first bucket is what their kept
-    // sums leave once the other buckets and what came after the last are taken away, and only
-    // the range's own days are read: sums of whole cents are exact, so the balances round as the
-    // added-up amounts do.
-    const DocumentQuery transactions = ctx.inHousehold(kTransactions);
-    std::vector<qint64> cents(count * bucketCount);
-    bool inCents = bucketCount > 1;
-    if (inCents) {
-        for (const auto &sum : AccountSums::read(ctx.db, transactions)) {
-            const std::size_t i = indexOf.value(sum.account, count);
-            if (i == count || daily[i])
-                continue;
-            if (sum.odd > 0) {
-                inCents = false;
-                break;
-            }
-            cents[i * bucketCount] = sum.cents;
-        }
-    }
-    if (inCents) {
-        for (const auto &t : sums::centsAfterByAccount(ctx.db, transactions, ends.last()))
-            if (const std::size_t i = indexOf.value(t.key, count); i != count && !daily[i])
-                cents[i * bucketCount] -= qint64(t.amount);
-        QHash<QString, std::size_t> bucketOf;
-        for (std::size_t b = 0; b < bucketCount; ++b)
-            bucketOf.insert(ends[qsizetype(b)], b);
-        // They come mostly by account, bucket after bucket: the last account and the bucket after
-        // the last are tried before a look-up.
-        QString lastAccount;
-        std::size_t i = count, b = bucketCount;
-        for (const auto &t : sums::bucketCentsByAccount(ctx.db, transactions, ends)) {
-            if (i == count || t.key != lastAccount) {
-                lastAccount = t.key;
-                i = indexOf.value(t.key, count);
-            }
-            if (i == count || daily[i])
-                continue;
-            if (b + 1 < bucketCount && ends[qsizetype(b + 1)] == t.thenKey)
-                ++b;
-            else
-                b = bucketOf.value(t.thenKey, bucketCount);
-            if (b == bucketCount)
-                continue;
-            cents[i * bucketCount + b] += qint64(t.amount);
-            cents[i * bucketCount] -= qint64(t.amount);
-        }
-    }
     std::size_t account = count, bucket = 0;
     for (const auto &t : inCents ? std::vector<sums::Total>() : sums::bucketTotalsByAccount(ctx.db, transactions, ends)) {
         if (account == count || t.key != ids[account]) {
@@ -475,13 +493,14 @@ TextResult getNetWorthHistory(CallContext &ctx, const QJsonObject &args)
         sums[account * bucketCount + bucket] = t.amount;
         summed[account * bucketCount + bucket] = 1;
     }
+    // The latest value each account's balance stands on, by its index in the account's values.
+    std::vector<std::size_t> anchor(count, 0);
 
     // Written straight as text, keys in the order a QJsonObject keeps them: thousands of small
     // objects built only to be written out cost more than everything else here but the sums.
     std::string points;
     std::vector<std::string> series(count);
     std::vector<double> running(count);
-    std::vector<qint64> runningCents(count);
     QStringList excluded;
     QSet<QString> excludedSet;
     QString firstComplete;
@@ -520,8 +539,15 @@ TextResult getNetWorthHistory(CallContext &ctx, const QJsonObject &args)
                 daily[i]->advance(key);
                 balance = daily[i]->balance(0);
             } else if (inCents) {
-                runningCents[i] += cents[i * bucketCount + j];
-                balance = side.opening + double(runningCents[i]) / 100.0;
+                const Slots &slots = own[i] ? *own[i] : *common;
+                const qint64 *through = slots.through.data() + (own[i] ? 0 : rowOf[i] * std::size_t(slots.ends.size()));
+                const auto &values = ownMarks[i];
+                std::size_t &k = anchor[i];
+                while (k < values.size() && values[k].day <= key)
+                    ++k;
+                // A value stands after its day's transactions.
+                const qint64 now = through[slots.ofBucket[j]];
+                balance = k == 0 ? side.opening + double(now) / 100.0 : values[k - 1].value + double(now - through[markSlots[i][k - 1]]) / 100.0;
             } else {
                 if (summed[i * bucketCount + j])
                     running[i] += sums[i * bucketCount + j];

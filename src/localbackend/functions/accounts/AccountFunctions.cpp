@@ -12,6 +12,7 @@
 #include "localbackend/functions/transactions/TransactionRecords.h"
 #include "localbackend/store/DocumentSums.h"
 #include "localbackend/store/projections/AccountSums.h"
+#include "localbackend/store/projections/PeriodSums.h"
 #include "localbackend/functions/Wording.h"
 
 #include <QDate>
@@ -414,60 +415,50 @@ TextResult getNetWorthHistory(CallContext &ctx, const QJsonObject &args)
     for (const QDate &d : buckets.days)
         ends.append(dayKey(d));
     // When every amount of the summed accounts is whole cents, their balances come from the kept
-    // sums between the buckets' days (and the recorded values' days): only the range's own days
-    // and whole months are read, and sums of whole cents are exact, so the balances round as the
-    // added-up amounts do. The accounts without values are read together; each with values reads
-    // its own, its values' days among its ends, so that they cut no other account's months into
-    // days.
+    // sums between the buckets' days: only the range's own days and whole months are read, and
+    // sums of whole cents are exact, so the balances round as the added-up amounts do. An account
+    // with recorded values also reads its days from each value to the end of the value's bucket,
+    // so that a value anchors its balance without cutting any account's months into days.
     const DocumentQuery transactions = ctx.inHousehold(kTransactions);
-    struct Slots {
-        QStringList ends;
-        std::vector<qint64> through; // account row by end
-        std::vector<std::size_t> ofBucket;
-    };
-    const auto slotted = [&](const DocumentQuery &query, const QHash<QString, std::size_t> &rows, QStringList slotEnds) {
-        std::sort(slotEnds.begin(), slotEnds.end());
-        slotEnds.erase(std::unique(slotEnds.begin(), slotEnds.end()), slotEnds.end());
-        std::optional<Slots> out;
-        auto cents = centsBetweenEnds(ctx.db, query, rows, std::size_t(rows.size()), slotEnds);
-        if (!cents)
-            return out;
-        const std::size_t n = std::size_t(slotEnds.size());
-        for (std::size_t r = 0; r < cents->size(); r += n)
-            for (std::size_t k = 1; k < n; ++k)
-                (*cents)[r + k] += (*cents)[r + k - 1];
-        out = Slots{std::move(slotEnds), std::move(*cents), {}};
-        for (const QString &end : ends)
-            out->ofBucket.push_back(std::size_t(std::lower_bound(out->ends.cbegin(), out->ends.cend(), end) - out->ends.cbegin()));
-        return out;
-    };
-    std::optional<Slots> common;
-    std::vector<std::optional<Slots>> own(count);
-    std::vector<std::vector<std::size_t>> markSlots(count);
-    QHash<QString, std::size_t> commonRow;
+    QHash<QString, std::size_t> summedRow;
     std::vector<std::size_t> rowOf(count, 0);
-    bool inCents = bucketCount > 1;
-    for (std::size_t i = 0; inCents && i < count; ++i) {
-        if (daily[i])
-            continue;
-        if (ownMarks[i].empty()) {
-            rowOf[i] = std::size_t(commonRow.size());
-            commonRow.insert(ids[i], rowOf[i]);
-            continue;
+    for (std::size_t i = 0; i < count; ++i)
+        if (!daily[i]) {
+            rowOf[i] = std::size_t(summedRow.size());
+            summedRow.insert(ids[i], rowOf[i]);
         }
-        QStringList slotEnds = ends;
-        for (const auto &m : ownMarks[i])
-            slotEnds.append(m.day);
-        own[i] = slotted(DocumentQuery(transactions).where(DocumentKey::Account, ids[i]), {{ids[i], 0}}, slotEnds);
-        inCents = own[i].has_value();
-        if (inCents)
-            for (const auto &m : ownMarks[i])
-                markSlots[i].push_back(std::size_t(std::lower_bound(own[i]->ends.cbegin(), own[i]->ends.cend(), m.day) - own[i]->ends.cbegin()));
+    // Row by row, what the account's transactions come to through each bucket's day.
+    std::optional<std::vector<qint64>> through;
+    if (bucketCount > 1 && !summedRow.isEmpty())
+        through = centsBetweenEnds(ctx.db, transactions, summedRow, std::size_t(summedRow.size()), ends);
+    if (through)
+        for (std::size_t r = 0; r < through->size(); r += bucketCount)
+            for (std::size_t j = 1; j < bucketCount; ++j)
+                (*through)[r + j] += (*through)[r + j - 1];
+    // The same through each recorded value's day: through its bucket's day, less the days after it.
+    std::vector<std::vector<qint64>> throughMarks(count);
+    for (std::size_t i = 0; through && i < count; ++i) {
+        const auto &values = ownMarks[i];
+        if (daily[i] || values.empty())
+            continue;
+        std::vector<std::size_t> bucketOf;
+        auto &at = throughMarks[i];
+        for (const auto &m : values) {
+            bucketOf.push_back(std::size_t(std::lower_bound(ends.cbegin(), ends.cend(), m.day) - ends.cbegin()));
+            at.push_back((*through)[rowOf[i] * bucketCount + std::min(bucketOf.back(), bucketCount - 1)]);
+        }
+        // Whole cents all through: the account's sums said so above.
+        const QByteArray last = ends[qsizetype(std::min(bucketOf.back(), bucketCount - 1))].toLatin1();
+        DaySums::each(ctx.db, DocumentQuery(transactions).where(DocumentKey::Account, ids[i]), values.front().day, QString::fromLatin1(last),
+                      [&](const DaySums::SumView &sum) {
+                          const QString day = QString::fromLatin1(sum.period);
+                          const auto bucket = std::size_t(std::lower_bound(ends.cbegin(), ends.cend(), day) - ends.cbegin());
+                          for (std::size_t k = 0; k < values.size(); ++k)
+                              if (bucketOf[k] == bucket && values[k].day < day)
+                                  at[k] -= sum.cents;
+                      });
     }
-    if (inCents && !commonRow.isEmpty()) {
-        common = slotted(transactions, commonRow, ends);
-        inCents = common.has_value();
-    }
+    const bool inCents = through.has_value();
     if (!inCents) {
         for (std::size_t i = 0; i < count; ++i)
             if (!daily[i] && !ownMarks[i].empty())
@@ -499,8 +490,12 @@ TextResult getNetWorthHistory(CallContext &ctx, const QJsonObject &args)
     // Written straight as text, keys in the order a QJsonObject keeps them: thousands of small
     // objects built only to be written out cost more than everything else here but the sums.
     std::string points;
-    std::vector<std::string> series(count);
     std::vector<double> running(count);
+    // Each account's rounded balance by bucket, where it has one: the series are written from
+    // them account by account, straight into the answer.
+    std::vector<double> shown(count * bucketCount);
+    std::vector<char> has(count * bucketCount);
+    std::vector<std::string> tails(bucketCount);
     QStringList excluded;
     QSet<QString> excludedSet;
     QString firstComplete;
@@ -518,12 +513,13 @@ TextResult getNetWorthHistory(CallContext &ctx, const QJsonObject &args)
         out += key;
         appendJsonDouble(out, value);
     };
-    std::string tail, missing;
+    std::string missing;
     for (std::size_t j = 0; j < bucketCount; ++j) {
         const QDate &d = buckets.days[j];
         const QString &key = ends[qsizetype(j)];
         const QString label = bucketLabel(d, buckets.monthly);
         // What follows the balance in each account's point of this bucket.
+        std::string &tail = tails[j];
         tail = ",\"bucketKey\":";
         appendJsonString(tail, key);
         tail += ",\"label\":";
@@ -539,15 +535,13 @@ TextResult getNetWorthHistory(CallContext &ctx, const QJsonObject &args)
                 daily[i]->advance(key);
                 balance = daily[i]->balance(0);
             } else if (inCents) {
-                const Slots &slots = own[i] ? *own[i] : *common;
-                const qint64 *through = slots.through.data() + (own[i] ? 0 : rowOf[i] * std::size_t(slots.ends.size()));
                 const auto &values = ownMarks[i];
                 std::size_t &k = anchor[i];
                 while (k < values.size() && values[k].day <= key)
                     ++k;
                 // A value stands after its day's transactions.
-                const qint64 now = through[slots.ofBucket[j]];
-                balance = k == 0 ? side.opening + double(now) / 100.0 : values[k - 1].value + double(now - through[markSlots[i][k - 1]]) / 100.0;
+                const qint64 now = (*through)[rowOf[i] * bucketCount + j];
+                balance = k == 0 ? side.opening + double(now) / 100.0 : values[k - 1].value + double(now - throughMarks[i][k - 1]) / 100.0;
             } else {
                 if (summed[i * bucketCount + j])
                     running[i] += sums[i * bucketCount + j];
@@ -566,10 +560,8 @@ TextResult getNetWorthHistory(CallContext &ctx, const QJsonObject &args)
             ++covered;
             const double b = round2(balance);
             addToTotals(side.kind, b, assets, debts);
-            std::string &line = series[i];
-            line += line.empty() ? "[{\"balance\":" : ",{\"balance\":";
-            appendJsonDouble(line, b);
-            line += tail;
+            shown[i * bucketCount + j] = b;
+            has[i * bucketCount + j] = 1;
         }
         missing += missing.empty() ? "[]" : "]";
         points += points.empty() ? '[' : ',';
@@ -602,9 +594,9 @@ TextResult getNetWorthHistory(CallContext &ctx, const QJsonObject &args)
     }
     points += points.empty() ? "[]" : "]";
 
-    std::size_t size = points.size() + 512;
-    for (const auto &line : series)
-        size += line.size() + 64;
+    std::size_t size = points.size() + 512 + count * 64;
+    for (const auto &tail : tails)
+        size += (tail.size() + 24) * count;
     std::string out;
     out.reserve(size);
     out += "{\"accountSeries\":[";
@@ -613,8 +605,16 @@ TextResult getNetWorthHistory(CallContext &ctx, const QJsonObject &args)
             out += ',';
         out += "{\"accountId\":";
         appendJsonString(out, ids[i]);
-        out += ",\"points\":";
-        out += series[i].empty() ? "[" : series[i];
+        out += ",\"points\":[";
+        bool first = true;
+        for (std::size_t j = 0; j < bucketCount; ++j) {
+            if (!has[i * bucketCount + j])
+                continue;
+            out += first ? "{\"balance\":" : ",{\"balance\":";
+            first = false;
+            appendJsonDouble(out, shown[i * bucketCount + j]);
+            out += tails[j];
+        }
         out += "]}";
     }
     out += "],\"asOf\":";

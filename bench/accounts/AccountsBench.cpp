@@ -23,6 +23,9 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <chrono>
+#include <string>
+#include <vector>
 #include <memory>
 
 using namespace fenlark::localbackend;
@@ -124,33 +127,11 @@ void BM_BusiestAccountTrendMonth(benchmark::State &state)
 }
 BENCHMARK(BM_BusiestAccountTrendMonth)->Unit(benchmark::kMillisecond);
 
-// The household's sum per account through the day asked for, by plain SQL through the account
-// index: what a net worth read from every row of the history would cost at least.
-void BM_IndexedAggregate(benchmark::State &state)
-{
-    Household &h = household();
-    for (auto _ : state) {
-        double total = 0;
-        h.db.withConnection([&](SqliteConnection &db) {
-            SqliteStatement &statement = db.cached("SELECT account, total(amount) FROM documents INDEXED BY documents_by_account "
-                                                   "WHERE tbl = 'transactions' AND household = ?1 AND account IS NOT NULL AND day <= ?2 "
-                                                   "GROUP BY account");
-            statement.bind(1, h.id).bind(2, u"2025-03-15"_s);
-            while (statement.step() == SqliteStatement::Step::Row)
-                total += statement.real(1);
-            statement.reset();
-        });
-        benchmark::DoNotOptimize(total);
-    }
-}
-BENCHMARK(BM_IndexedAggregate)->Unit(benchmark::kMillisecond);
-
 // The floor of "ALL": the kept sums it reads, by plain SQL through the same keys: the sums per
 // account, each account's sums by month through the last whole month, and by day through the
 // day asked for and after it.
-void BM_NetWorthAllFloor(benchmark::State &state)
+double netWorthAllFloor(Household &h)
 {
-    Household &h = household();
     const auto each = [&](SqliteConnection &db, const char *sql, const QString &from, const QString &to) {
         SqliteStatement &statement = db.cached(sql);
         statement.bind(1, h.id);
@@ -169,23 +150,58 @@ void BM_NetWorthAllFloor(benchmark::State &state)
     const auto sql = [&](const char *table, const char *periods) {
         return QString::fromLatin1(byAccount).arg(QLatin1String(table), QLatin1String(periods)).toStdString();
     };
-    const std::string months = sql("document_month_sums", "p.month >= ?2 AND p.month <= ?3");
-    const std::string days = sql("document_day_sums", "p.day >= ?2 AND p.day <= ?3");
-    const std::string after = sql("document_day_sums", "p.day > ?2");
-    const std::string undated = sql("document_day_sums", "p.day = ''");
-    for (auto _ : state) {
-        double total = 0;
-        h.db.withConnection([&](SqliteConnection &db) {
-            total += each(db, "SELECT account, cents FROM document_sums WHERE tbl = 'transactions' AND household = ?1", {}, {});
-            total += each(db, months.c_str(), u"0000-01"_s, u"2025-02"_s);
-            total += each(db, days.c_str(), u"2025-03-01"_s, u"2025-03-15"_s);
-            total += each(db, after.c_str(), u"2025-03-15"_s, {});
-            total += each(db, undated.c_str(), {}, {});
-        });
-        benchmark::DoNotOptimize(total);
-    }
+    static const std::string months = sql("document_month_sums", "p.month >= ?2 AND p.month <= ?3");
+    static const std::string days = sql("document_day_sums", "p.day >= ?2 AND p.day <= ?3");
+    static const std::string after = sql("document_day_sums", "p.day > ?2");
+    static const std::string undated = sql("document_day_sums", "p.day = ''");
+    double total = 0;
+    h.db.withConnection([&](SqliteConnection &db) {
+        total += each(db, "SELECT account, cents FROM document_sums WHERE tbl = 'transactions' AND household = ?1", {}, {});
+        total += each(db, months.c_str(), u"0000-01"_s, u"2025-02"_s);
+        total += each(db, days.c_str(), u"2025-03-01"_s, u"2025-03-15"_s);
+        total += each(db, after.c_str(), u"2025-03-15"_s, {});
+        total += each(db, undated.c_str(), {}, {});
+    });
+    return total;
+}
+
+void BM_NetWorthAllFloor(benchmark::State &state)
+{
+    Household &h = household();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(netWorthAllFloor(h));
 }
 BENCHMARK(BM_NetWorthAllFloor)->Unit(benchmark::kMillisecond);
+
+// "ALL" beside its floor in the same run, each the median of 30 runs taken in turn.
+void BM_NetWorthAllAgainstFloor(benchmark::State &state)
+{
+    Household &h = household();
+    const std::string json = QJsonDocument(QJsonObject{{u"range"_s, u"ALL"_s}, {u"asOf"_s, u"2025-03-15"_s}}).toJson(QJsonDocument::Compact).toStdString();
+    std::vector<double> calls, floors;
+    for (auto _ : state) {
+        calls.clear();
+        floors.clear();
+        for (int i = 0; i < 30; ++i) {
+            auto start = std::chrono::steady_clock::now();
+            CallContext ctx = h.context();
+            benchmark::DoNotOptimize(h.functions.callText(FunctionKind::Query, u"netWorthHistory:getNetWorthHistory"_s, json, ctx));
+            calls.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            start = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(netWorthAllFloor(h));
+            floors.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        }
+    }
+    const auto median = [](std::vector<double> &v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    const double call = median(calls), floor = median(floors);
+    state.counters["call_ms"] = call * 1e3;
+    state.counters["floor_ms"] = floor * 1e3;
+    state.counters["x_floor"] = call / floor;
+}
+BENCHMARK(BM_NetWorthAllAgainstFloor)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The page's world as the facade would hold it after the household's first answers: its
 // accounts, trust states and the "3M" history whose series draw the rows' sparklines.

@@ -123,13 +123,14 @@ BENCHMARK(BM_WhereToCutBack)->Unit(benchmark::kMillisecond);
 
 // The floor: the accounts and categories the answer reads, and every category line of the
 // three months before this one on the accounts the asker sees, read plainly through the day
-// index without the answer's grouping by category.
+// index and added up inside SQLite (as the answer's visitor adds them up row by row), without
+// the answer's grouping by category.
 void BM_WhereToCutBackFloor(benchmark::State &state)
 {
     const QString hidden = hiddenAccounts();
     for (auto _ : state) {
         plainAccountsAndCategories();
-        household().plain("SELECT category, cents * 1.0 FROM document_lines INDEXED BY document_lines_by_day "
+        household().plain("SELECT count(*), total(cents) FROM document_lines INDEXED BY document_lines_by_day "
                           "WHERE household = ?1 AND day >= '2024-12-01' AND day <= '2025-02-99' "
                           "AND (account IS NULL OR account NOT IN (SELECT value FROM json_each(?2)))",
                           1, [&](SqliteStatement &s) { s.bind(1, household().household).bind(2, hidden); });

@@ -6,10 +6,10 @@
 //   at most 2 ms; floor: comparing the new conversation with the one held, which any handling
 //   does first;
 // - one reveal frame of a 12,000-character reply: restyling what changed, at most 1 ms; floor:
-//   one format set over the 18-character fade band of the same document, in one edit as the
-//   frame's restyle is.
+//   the same band of the same document, written for the reveal, set to one format in one edit.
 #include "features/assistant/page/IntelligencePanelModel.h"
 #include "features/assistant/page/IntelligenceReplyDocument.h"
+#include "features/assistant/rules/ReplyTextLayout.h"
 #include "features/assistant/store/IntelligenceStore.h"
 #include "platform/realtime/ClientOptions.h"
 
@@ -18,6 +18,8 @@
 #include <QGuiApplication>
 #include <QTextCursor>
 #include <QTextDocument>
+
+#include <algorithm>
 
 using namespace fenlark;
 using namespace fenlark::assistant;
@@ -147,6 +149,9 @@ void BM_RevealFrameOf12000Characters(benchmark::State &state)
 }
 BENCHMARK(BM_RevealFrameOf12000Characters)->Unit(benchmark::kMicrosecond);
 
+// The floor: the same frames over the same document, written for the reveal as the call's is,
+// each restyling the same band behind the front with one format in one edit, where the frame
+// sets one format for each step of the fade.
 void BM_RevealFrameFloor(benchmark::State &state)
 {
     App app;
@@ -154,17 +159,30 @@ void BM_RevealFrameFloor(benchmark::State &state)
     QTextDocument document;
     IntelligenceReplyDocument writer;
     writer.setContent(QVariant::fromValue(content));
+    writer.setReveals(true);
     writer.writeInto(document);
     QTextCharFormat format;
     format.setForeground(QColor(0, 0, 0, 128));
-    int at = 0;
+    const std::int64_t characters = content.layout->characterCount;
+    const std::int64_t last = document.characterCount() - 1;
+    const auto position = [&](std::int64_t at) { return int(std::clamp<std::int64_t>(at, 0, last)); };
+    double elapsed = 0;
+    std::int64_t front = 0;
     for (auto _ : state) {
-        at = (at + 83) % (12'000 - 18);
-        // One edit, as a frame's restyle is: the block is laid out once, as it is there.
+        elapsed += 0.016;
+        if (elapsed >= 2.3) {
+            state.PauseTiming();
+            writer.writeInto(document);
+            elapsed = 0.016;
+            front = 0;
+            state.ResumeTiming();
+        }
+        const std::int64_t previous = front;
+        front = std::max(previous, reply::revealFront(elapsed, characters).value_or(characters));
         QTextCursor cursor(&document);
         cursor.beginEditBlock();
-        cursor.setPosition(at);
-        cursor.setPosition(at + 18, QTextCursor::KeepAnchor);
+        cursor.setPosition(position(previous - reply::kFadeBand));
+        cursor.setPosition(position(front), QTextCursor::KeepAnchor);
         cursor.setCharFormat(format);
         cursor.endEditBlock();
     }

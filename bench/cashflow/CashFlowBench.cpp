@@ -66,8 +66,9 @@ double meanOf(int n, const std::function<void()> &work)
 }
 
 // The floor of the intel: the rows it reads, plainly through the same indexes: the sums the
-// store keeps per account (today's balances), this month's rows by day and account, and every
-// category line of the kept months and this one.
+// store keeps per account (today's balances), this month's rows by day, and every category line
+// of the kept months and this one, the rows added up inside SQLite as the call's visitor adds
+// them up row by row, so that no row costs a step of its own.
 void balancesFloor()
 {
     GeneratedStore &h = household();
@@ -76,21 +77,22 @@ void balancesFloor()
     };
     h.plain("SELECT account, cents * 1.0 FROM document_sums WHERE tbl = 'transactions' AND household = ?1", 1,
             [&](SqliteStatement &s) { s.bind(1, h.household); });
-    h.plain("SELECT day, amount FROM documents INDEXED BY documents_by_day WHERE tbl = 'transactions' AND household = ?1 "
+    h.plain("SELECT count(*), total(amount) FROM documents INDEXED BY documents_by_day WHERE tbl = 'transactions' AND household = ?1 "
             "AND day >= ?2 AND day <= ?3",
             1, bind(u"2025-03-01"_s));
-    h.plain("SELECT day, cents * 1.0 FROM document_lines INDEXED BY document_lines_by_day WHERE household = ?1 AND day >= ?2 "
+    h.plain("SELECT count(*), total(cents) FROM document_lines INDEXED BY document_lines_by_day WHERE household = ?1 AND day >= ?2 "
             "AND day <= ?3",
             1, bind(u"2024-09-01"_s));
 }
 
 // The floor of the page's ranges: every category line of the days the ranges cover (the six
 // months take in the month and both comparisons), read plainly through the index the call
-// reads, without the call's grouping by day, kind, category and merchant.
+// reads and added up inside SQLite, without the call's grouping by day, kind, category and
+// merchant.
 void weeksFloor()
 {
     GeneratedStore &h = household();
-    h.plain("SELECT day, cents * 1.0 FROM document_lines INDEXED BY document_lines_by_day WHERE household = ?1 AND day >= ?2 "
+    h.plain("SELECT count(*), total(cents) FROM document_lines INDEXED BY document_lines_by_day WHERE household = ?1 AND day >= ?2 "
             "AND day <= ?3",
             1, [&](SqliteStatement &s) { s.bind(1, h.household).bind(2, u"2024-10-01"_s).bind(3, u"2025-03-15"_s); });
 }

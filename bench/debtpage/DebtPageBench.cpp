@@ -123,34 +123,18 @@ void BM_PageModelRebuild_50Debts480Months(benchmark::State &state)
     }
 }
 
-// The floor of the decode: simdjson's on-demand read of the same bytes (padded once, outside
-// the loop), every key and number of every debt-month visited once, nothing kept: the least any
-// decode of the document does.
+// The floor of the decode: simdjson's parse of the same unpadded bytes into its document, with
+// a parser kept from one run to the next, which is the first step of the record's decode and
+// all of it but the walk over the parsed values into the record.
 void BM_SimulationParseFloor_24000DebtMonths(benchmark::State &state)
 {
-    const simdjson::padded_string json(simulationJson());
-    simdjson::ondemand::parser parser;
+    const std::string json = simulationJson();
+    simdjson::dom::parser parser;
     for (auto _ : state) {
-        simdjson::ondemand::document root = parser.iterate(json);
-        double sum = 0;
-        // What is not read is skipped over, as every decode must.
-        for (auto field : root.get_object()) {
-            if (std::string_view(field.unescaped_key().value()) != "monthlyBreakdown")
-                continue;
-            for (auto month : field.value().get_array())
-                for (auto part : month.get_object()) {
-                    if (std::string_view(part.unescaped_key().value()) != "debts")
-                        continue;
-                    for (auto row : part.value().get_array())
-                        for (auto value : row.get_object()) {
-                            benchmark::DoNotOptimize(value.unescaped_key().value());
-                            double number = 0;
-                            if (value.value().get_double().get(number) == simdjson::SUCCESS)
-                                sum += number;
-                        }
-                }
-        }
-        benchmark::DoNotOptimize(sum);
+        simdjson::dom::element root;
+        if (parser.parse(json.data(), json.size()).get(root) != simdjson::SUCCESS)
+            state.SkipWithError("the text did not parse");
+        benchmark::DoNotOptimize(root);
     }
 }
 

@@ -10,8 +10,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 
 #include <chrono>
 #include <functional>
@@ -48,16 +50,28 @@ Household &household()
 double secondsOf(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 // The goals' bodies with the sums the store keeps per goal of its contributions, and the kept
-// sums of the accounts the goals follow: the rows the calls read, read plainly.
+// sums of the accounts the goals follow, each read by its key: the rows the calls read, read
+// plainly. The accounts are named once, outside the floor, as the call finds them in the goals'
+// bodies it has read anyway.
 void goalsFloor()
 {
     GeneratedStore &h = household().generated;
+    static const QString accounts = [&] {
+        QSet<QString> ids;
+        for (const auto &g : h.store.select(DocumentQuery::from(u"savingsGoals"_s).inHousehold(h.household)))
+            if (const QString id = g.value(u"accountId"_s).toString(); !id.isEmpty())
+                ids.insert(id);
+        QJsonArray list;
+        for (const auto &id : ids)
+            list.append(id);
+        return QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Compact));
+    }();
     const auto bindHousehold = [&](SqliteStatement &s) { s.bind(1, h.household); };
     h.plain("SELECT length(body), 0 FROM documents WHERE tbl = 'savingsGoals' AND household = ?1", 1, bindHousehold);
     h.plain("SELECT ref, cents * 1.0 FROM document_refs WHERE tbl = 'savingsContributions' AND household = ?1", 1, bindHousehold);
     h.plain("SELECT account, cents * 1.0 FROM document_sums WHERE tbl = 'transactions' AND household = ?1 AND account IN "
-            "(SELECT json_extract(body, '$.accountId') FROM documents WHERE tbl = 'savingsGoals' AND household = ?1)",
-            1, bindHousehold);
+            "(SELECT value FROM json_each(?2))",
+            1, [&](SqliteStatement &s) { s.bind(1, h.household).bind(2, accounts); });
 }
 
 // The newest 50 contributions' bodies through the day index, each with its goal's body.

@@ -4,6 +4,7 @@
 #include "localbackend/functions/accounts/AccountFunctionGroups.h"
 #include "localbackend/functions/accounts/BalanceBuckets.h"
 #include "localbackend/store/Money.h"
+#include "localbackend/functions/accounts/NetWorthCents.h"
 #include "localbackend/store/TableNames.h"
 #include "localbackend/functions/AccountAccess.h"
 #include "localbackend/functions/FunctionTable.h"
@@ -13,6 +14,8 @@
 #include "localbackend/functions/transactions/TransactionRecords.h"
 #include "localbackend/store/DocumentSums.h"
 #include "localbackend/store/projections/AccountSums.h"
+#include "localbackend/store/projections/PeriodSums.h"
+#include "localbackend/functions/Wording.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -61,40 +64,42 @@ TextResult getNetWorthHistory(CallContext &ctx, const QJsonObject &args)
     const std::size_t count = std::size_t(accounts.size());
     const QString asOfKey = dayKey(asOf);
     const auto marks = valueMarks(ctx, {}, asOfKey);
-    // Accounts with recorded values, or without an opening day, are followed day by day, each in
-    // a fold of its own: a value anchors the balance on its day, and the first activity starts
-    // the account. The others are summed per bucket, so each transaction is read once and the
-    // sums stay few however long the history.
-    QSet<QString> withValues;
-    for (const auto &m : marks)
-        withValues.insert(m.account);
-    std::vector<std::unique_ptr<BalanceFold>> daily(count);
     std::vector<QString> ids(count), starts(count);
     QHash<QString, std::size_t> indexOf;
+    for (std::size_t i = 0; i < count; ++i) {
+        ids[i] = idOf(accounts[qsizetype(i)]);
+        indexOf.insert(ids[i], i);
+    }
+    std::vector<std::vector<ValueMark>> ownMarks(count);
+    for (const auto &m : marks)
+        if (const auto it = indexOf.constFind(m.account); it != indexOf.constEnd())
+            ownMarks[*it].push_back(m);
+    // An account without an opening day is followed day by day, in a fold of its own: its first
+    // activity starts it. One with recorded values is anchored at each value's day, from the kept
+    // sums between those days and the buckets' where they are whole cents, else in a fold too.
+    // The others are summed per bucket, so each transaction is read once and the sums stay few
+    // however long the history.
+    std::vector<std::unique_ptr<BalanceFold>> daily(count);
+    const auto follow = [&](std::size_t i) {
+        std::vector<sums::Total> changes; // day, account
+        for (const auto &t : sums::dayTotals(ctx.db, ctx.inHousehold(kTransactions).where(DocumentKey::Account, ids[i]), asOfKey))
+            changes.push_back({t.key, ids[i], t.amount});
+        const QString first = changes.empty() ? QString() : changes.front().key;
+        daily[i] = std::make_unique<BalanceFold>(QList<QJsonObject>{accounts[qsizetype(i)]});
+        daily[i]->feed(std::move(changes), ownMarks[i]);
+        return first;
+    };
     QString earliest;
     for (std::size_t i = 0; i < count; ++i) {
-        const QJsonObject &a = accounts[qsizetype(i)];
-        const QString &id = ids[i] = idOf(a);
-        indexOf.insert(id, i);
-        QString start = a.value(u"openingBalanceDate"_s).toString();
+        QString start = accounts[qsizetype(i)].value(u"openingBalanceDate"_s).toString();
         if (!dayOfKey(start).isValid())
             start.clear();
-        if (start.isEmpty() || withValues.contains(id)) {
-            std::vector<sums::Total> changes; // day, account
-            for (const auto &t : sums::dayTotals(ctx.db, ctx.inHousehold(kTransactions).where(DocumentKey::Account, id), asOfKey))
-                changes.push_back({t.key, id, t.amount});
-            std::vector<ValueMark> own;
-            for (const auto &m : marks)
-                if (m.account == id)
-                    own.push_back(m);
-            if (start.isEmpty()) {
-                if (!own.empty())
-                    start = own.front().day;
-                if (!changes.empty() && (start.isEmpty() || changes.front().key < start))
-                    start = changes.front().key;
-            }
-            daily[i] = std::make_unique<BalanceFold>(QList<QJsonObject>{a});
-            daily[i]->feed(std::move(changes), std::move(own));
+        if (start.isEmpty()) {
+            const QString firstChange = follow(i);
+            if (!ownMarks[i].empty())
+                start = ownMarks[i].front().day;
+            if (!firstChange.isEmpty() && (start.isEmpty() || firstChange < start))
+                start = firstChange;
         }
         starts[i] = start;
         if (!start.isEmpty() && (earliest.isEmpty() || start < earliest))
@@ -102,60 +107,64 @@ TextResult getNetWorthHistory(CallContext &ctx, const QJsonObject &args)
     }
     const Buckets buckets = *bucketsOf(range, asOf, dayOfKey(earliest), false);
     const std::size_t bucketCount = buckets.days.size();
-    // The other accounts' transactions summed per bucket in one pass: everything through the
-    // first bucket's day, then each bucket's days. They come per account, in bucket order.
     QStringList ends;
     for (const QDate &d : buckets.days)
         ends.append(dayKey(d));
+    // When every amount of the summed accounts is whole cents, their balances come from the kept
+    // sums between the buckets' days: only the range's own days and whole months are read, and
+    // sums of whole cents are exact, so the balances round as the added-up amounts do. An account
+    // with recorded values also reads its days from each value to the end of the value's bucket,
+    // so that a value anchors its balance without cutting any account's months into days.
+    const DocumentQuery transactions = ctx.inHousehold(kTransactions);
+    QHash<QString, std::size_t> summedRow;
+    std::vector<std::size_t> rowOf(count, 0);
+    for (std::size_t i = 0; i < count; ++i)
+        if (!daily[i]) {
+            rowOf[i] = std::size_t(summedRow.size());
+            summedRow.insert(ids[i], rowOf[i]);
+        }
+    // Row by row, what the account's transactions come to through each bucket's day.
+    std::optional<std::vector<qint64>> through;
+    if (bucketCount > 1 && !summedRow.isEmpty())
+        through = centsBetweenEnds(ctx.db, transactions, summedRow, std::size_t(summedRow.size()), ends);
+    if (through)
+        for (std::size_t r = 0; r < through->size(); r += bucketCount)
+            for (std::size_t j = 1; j < bucketCount; ++j)
+                (*through)[r + j] += (*through)[r + j - 1];
+    // The same through each recorded value's day: through its bucket's day, less the days after it.
+    std::vector<std::vector<qint64>> throughMarks(count);
+    for (std::size_t i = 0; through && i < count; ++i) {
+        const auto &values = ownMarks[i];
+        if (daily[i] || values.empty())
+            continue;
+        std::vector<std::size_t> bucketOf;
+        auto &at = throughMarks[i];
+        for (const auto &m : values) {
+            bucketOf.push_back(std::size_t(std::lower_bound(ends.cbegin(), ends.cend(), m.day) - ends.cbegin()));
+            at.push_back((*through)[rowOf[i] * bucketCount + std::min(bucketOf.back(), bucketCount - 1)]);
+        }
+        // Whole cents all through: the account's sums said so above.
+        const QByteArray last = ends[qsizetype(std::min(bucketOf.back(), bucketCount - 1))].toLatin1();
+        DaySums::each(ctx.db, DocumentQuery(transactions).where(DocumentKey::Account, ids[i]), values.front().day, QString::fromLatin1(last),
+                      [&](const DaySums::SumView &sum) {
+                          const QString day = QString::fromLatin1(sum.period);
+                          const auto bucket = std::size_t(std::lower_bound(ends.cbegin(), ends.cend(), day) - ends.cbegin());
+                          for (std::size_t k = 0; k < values.size(); ++k)
+                              if (bucketOf[k] == bucket && values[k].day < day)
+                                  at[k] -= sum.cents;
+                      });
+    }
+    const bool inCents = through.has_value();
+    if (!inCents) {
+        for (std::size_t i = 0; i < count; ++i)
+            if (!daily[i] && !ownMarks[i].empty())
+                follow(i);
+    }
+    // Otherwise the summed accounts' transactions are added up per bucket in one pass: everything
+    // through the first bucket's day, then each bucket's days. They come per account, in bucket
+    // order.
     std::vector<double> sums(count * bucketCount);
     std::vector<char> summed(count * bucketCount);
-    // When every amount of those accounts is whole cents, the first bucket is what their kept
-    // sums leave once the other buckets and what came after the last are taken away, and only
-    // the range's own days are read: sums of whole cents are exact, so the balances round as the
-    // added-up amounts do.
-    const DocumentQuery transactions = ctx.inHousehold(kTransactions);
-    std::vector<qint64> cents(count * bucketCount);
-    bool inCents = bucketCount > 1;
-    if (inCents) {
-        for (const auto &sum : AccountSums::read(ctx.db, transactions)) {
-            const std::size_t i = indexOf.value(sum.account, count);
-            if (i == count || daily[i])
-                continue;
-            if (sum.odd > 0) {
-                inCents = false;
-                break;
-            }
-            cents[i * bucketCount] = sum.cents;
-        }
-    }
-    if (inCents) {
-        for (const auto &t : sums::centsAfterByAccount(ctx.db, transactions, ends.last()))
-            if (const std::size_t i = indexOf.value(t.key, count); i != count && !daily[i])
-                cents[i * bucketCount] -= qint64(t.amount);
-        QHash<QString, std::size_t> bucketOf;
-        for (std::size_t b = 0; b < bucketCount; ++b)
-            bucketOf.insert(ends[qsizetype(b)], b);
-        // They come mostly by account, bucket after bucket: the last account and the bucket after
-        // the last are tried before a look-up.
-        QString lastAccount;
-        std::size_t i = count, b = bucketCount;
-        for (const auto &t : sums::bucketCentsByAccount(ctx.db, transactions, ends)) {
-            if (i == count || t.key != lastAccount) {
-                lastAccount = t.key;
-                i = indexOf.value(t.key, count);
-            }
-            if (i == count || daily[i])
-                continue;
-            if (b + 1 < bucketCount && ends[qsizetype(b + 1)] == t.thenKey)
-                ++b;
-            else
-                b = bucketOf.value(t.thenKey, bucketCount);
-            if (b == bucketCount)
-                continue;
-            cents[i * bucketCount + b] += qint64(t.amount);
-            cents[i * bucketCount] -= qint64(t.amount);
-        }
-    }
     std::size_t account = count, bucket = 0;
     for (const auto &t : inCents ? std::vector<sums::Total>() : sums::bucketTotalsByAccount(ctx.db, transactions, ends)) {
         if (account == count || t.key != ids[account]) {
@@ -171,13 +180,18 @@ TextResult getNetWorthHistory(CallContext &ctx, const QJsonObject &args)
         sums[account * bucketCount + bucket] = t.amount;
         summed[account * bucketCount + bucket] = 1;
     }
+    // The latest value each account's balance stands on, by its index in the account's values.
+    std::vector<std::size_t> anchor(count, 0);
 
     // Written straight as text, keys in the order a QJsonObject keeps them: thousands of small
     // objects built only to be written out cost more than everything else here but the sums.
     std::string points;
-    std::vector<std::string> series(count);
     std::vector<double> running(count);
-    std::vector<qint64> runningCents(count);
+    // Each account's rounded balance by bucket, where it has one: the series are written from
+    // them account by account, straight into the answer.
+    std::vector<double> shown(count * bucketCount);
+    std::vector<char> has(count * bucketCount);
+    std::vector<std::string> tails(bucketCount);
     QStringList excluded;
     QSet<QString> excludedSet;
     QString firstComplete;
@@ -195,12 +209,13 @@ TextResult getNetWorthHistory(CallContext &ctx, const QJsonObject &args)
         out += key;
         appendJsonDouble(out, value);
     };
-    std::string tail, missing;
+    std::string missing;
     for (std::size_t j = 0; j < bucketCount; ++j) {
         const QDate &d = buckets.days[j];
         const QString &key = ends[qsizetype(j)];
         const QString label = bucketLabel(d, buckets.monthly);
         // What follows the balance in each account's point of this bucket.
+        std::string &tail = tails[j];
         tail = ",\"bucketKey\":";
         appendJsonString(tail, key);
         tail += ",\"label\":";
@@ -216,8 +231,13 @@ TextResult getNetWorthHistory(CallContext &ctx, const QJsonObject &args)
                 daily[i]->advance(key);
                 balance = daily[i]->balance(0);
             } else if (inCents) {
-                runningCents[i] += cents[i * bucketCount + j];
-                balance = side.opening + double(runningCents[i]) / 100.0;
+                const auto &values = ownMarks[i];
+                std::size_t &k = anchor[i];
+                while (k < values.size() && values[k].day <= key)
+                    ++k;
+                // A value stands after its day's transactions.
+                const qint64 now = (*through)[rowOf[i] * bucketCount + j];
+                balance = k == 0 ? side.opening + double(now) / 100.0 : values[k - 1].value + double(now - throughMarks[i][k - 1]) / 100.0;
             } else {
                 if (summed[i * bucketCount + j])
                     running[i] += sums[i * bucketCount + j];
@@ -236,10 +256,8 @@ TextResult getNetWorthHistory(CallContext &ctx, const QJsonObject &args)
             ++covered;
             const double b = roundCents(balance);
             addToTotals(side.kind, b, assets, debts);
-            std::string &line = series[i];
-            line += line.empty() ? "[{\"balance\":" : ",{\"balance\":";
-            appendJsonDouble(line, b);
-            line += tail;
+            shown[i * bucketCount + j] = b;
+            has[i * bucketCount + j] = 1;
         }
         missing += missing.empty() ? "[]" : "]";
         points += points.empty() ? '[' : ',';
@@ -272,9 +290,9 @@ TextResult getNetWorthHistory(CallContext &ctx, const QJsonObject &args)
     }
     points += points.empty() ? "[]" : "]";
 
-    std::size_t size = points.size() + 512;
-    for (const auto &line : series)
-        size += line.size() + 64;
+    std::size_t size = points.size() + 512 + count * 64;
+    for (const auto &tail : tails)
+        size += (tail.size() + 24) * count;
     std::string out;
     out.reserve(size);
     out += "{\"accountSeries\":[";
@@ -283,8 +301,16 @@ TextResult getNetWorthHistory(CallContext &ctx, const QJsonObject &args)
             out += ',';
         out += "{\"accountId\":";
         appendJsonString(out, ids[i]);
-        out += ",\"points\":";
-        out += series[i].empty() ? "[" : series[i];
+        out += ",\"points\":[";
+        bool first = true;
+        for (std::size_t j = 0; j < bucketCount; ++j) {
+            if (!has[i * bucketCount + j])
+                continue;
+            out += first ? "{\"balance\":" : ",{\"balance\":";
+            first = false;
+            appendJsonDouble(out, shown[i * bucketCount + j]);
+            out += tails[j];
+        }
         out += "]}";
     }
     out += "],\"asOf\":";

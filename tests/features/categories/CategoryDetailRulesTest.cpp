@@ -231,8 +231,8 @@ TEST(CategoryDetailRules, JumpIndexBudgetLineRiseAndColumnLabels)
 
     // The month is named from its key in the reader's language; the backend's English name only
     // stands in for a key that is no month.
-    EXPECT_EQ(barAccessibilityLabel({"2025-03", "Mar", 12, 0}), "Mar: $12.00");
-    EXPECT_EQ(barAccessibilityLabel({"2025-03", "Mar", -5, 0}), "Mar: ($5.00)");
+    EXPECT_EQ(barAccessibilityLabel({"2025-03", "Mar", 12, 0}), "March: $12.00");
+    EXPECT_EQ(barAccessibilityLabel({"2025-03", "Mar", -5, 0}), "March: ($5.00)");
     EXPECT_EQ(barAccessibilityLabel({"soon", "Later", 1, 0}), "Later: $1.00");
     const fenlark::testing::GermanLocale german;
     EXPECT_TRUE(barAccessibilityLabel({"2025-03", "Mar", 12, 0}).startsWith(QString::fromUtf8("März: ")));

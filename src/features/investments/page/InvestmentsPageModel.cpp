@@ -592,10 +592,7 @@ void InvestmentsPageModel::refreshWorth()
         const WorthRowText &t = texts[i];
         InvestmentsWorthRow row;
         row.key = t.key;
-        if (t.key.startsWith(QStringLiteral("check:")))
-            row.itemName = QStringLiteral("investments.check.") + t.key.section(QLatin1Char(':'), 1, 1);
-        else
-            row.itemName = QStringLiteral("investments.") + t.key.section(QLatin1Char(':'), 0, 0) + QLatin1Char('.') + t.key.section(QLatin1Char(':'), 1);
+        row.itemName = t.itemName;
         row.icon = t.icon;
         using RuleTone = investments::WorthTone;
         row.tone = int(t.tone == RuleTone::Warning    ? WorthTone::WorthWarning

@@ -522,6 +522,37 @@
     </message>
 </context>
 <context>
+    <name>AccountType</name>
+    <message>
+        <source>Checking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Savings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Credit Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Investment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Asset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AccountValueCardRow</name>
     <message>
         <source>Delete value</source>
@@ -1270,26 +1301,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Checking</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Savings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Credit Card</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Investment</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Loan</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Shared</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1559,6 +1570,11 @@
     </message>
     <message>
         <source>We couldn&apos;t delete this value. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <comment>the balance now, on a trend</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2407,6 +2423,10 @@
     </message>
     <message>
         <source>Sign Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passcode</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4495,6 +4515,10 @@
         <source>Track a debt</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>View all</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DashboardHero</name>
@@ -4507,6 +4531,10 @@
     <name>DashboardRecentSection</name>
     <message>
         <source>Recent activity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View all</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4540,6 +4568,10 @@
         <source>Loading totals…</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>View all</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DashboardSkeleton</name>
@@ -4556,6 +4588,14 @@
     </message>
     <message>
         <source>no budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set budget</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4578,6 +4618,17 @@
     <name>DashboardUpcomingSection</name>
     <message>
         <source>Upcoming</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View all</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DatePickerField</name>
+    <message>
+        <source>Choose a date</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4927,6 +4978,56 @@
     </message>
     <message>
         <source>Confirm APR · Add payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DebtKinds</name>
+    <message>
+        <source>Credit Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Student Loan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Personal Loan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mortgage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BNPL</source>
+        <comment>buy now, pay later</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Loan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>snowball</source>
+        <comment>the payoff method, inside a sentence</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snowball</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>avalanche</source>
+        <comment>the payoff method, inside a sentence</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Avalanche</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5703,6 +5804,14 @@
     </message>
     <message>
         <source>Your account will be deleted on %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DesktopNotifications</name>
+    <message>
+        <source>Open</source>
+        <comment>a notification&apos;s action</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8953,6 +9062,21 @@ Excludes it from spending &amp; income.</source>
     </message>
 </context>
 <context>
+    <name>InvestmentAccountType</name>
+    <message>
+        <source>529 plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brokerage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pension</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>InvestmentConsentFlow</name>
     <message>
         <source>Thanks — holdings are on the way. They appear after the next sync.</source>
@@ -9506,6 +9630,31 @@ Excludes it from spending &amp; income.</source>
         <source>Show details</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>1M</source>
+        <comment>one month, on the range toggle</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3M</source>
+        <comment>three months, on the range toggle</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6M</source>
+        <comment>six months, on the range toggle</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1Y</source>
+        <comment>one year, on the range toggle</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <comment>all time, on the range toggle</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>InvestmentsPanel</name>
@@ -9846,6 +9995,21 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>spent %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1K</source>
+        <comment>an amount in thousands</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1M</source>
+        <comment>an amount in millions</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New</source>
+        <comment>a change from nothing</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -10689,6 +10853,14 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>Finish setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PlaidConnections</name>
+    <message>
+        <source>This bank</source>
+        <comment>a bank without a name</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -12063,6 +12235,45 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>Checking balance through %1: %2 today, projected %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SankeyLayout</name>
+    <message>
+        <source>Income</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Everything else</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Income + refunds + shortfall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Income + refunds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Income + shortfall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refunds + shortfall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refunds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shortfall</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -13546,6 +13757,50 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>Custom color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Indigo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grey</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -15890,6 +16145,14 @@ Excludes it from spending &amp; income.</source>
     </message>
 </context>
 <context>
+    <name>UserDisplayName</name>
+    <message>
+        <source>Fenlark User</source>
+        <comment>a person without a name or email</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>WebSearchField</name>
     <message>
         <source>Clear search</source>
@@ -15956,6 +16219,14 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>Coming up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Together at a glance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rent · in 5 days</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -17070,6 +17341,21 @@ Excludes it from spending &amp; income.</source>
         <source>Refresh</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>File</source>
+        <comment>a menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View</source>
+        <comment>a menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <comment>a menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>fenlark::shell::InstitutionChooserModel</name>
@@ -17456,6 +17742,17 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>TO ACCOUNT</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fenlark::transactions::CategorySplitEditorModel</name>
+    <message>
+        <source>Add category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 category limit</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -107,7 +107,7 @@ struct Files {
             records::BudgetAccount r;
             r.id = a.value(u"_id"_s).toString().toStdString();
             r.name = a.value(u"name"_s).toString().toStdString();
-            r.type = a.value(u"type"_s).toString().toStdString();
+            r.type = records::Spelled<records::AccountType>::read(a.value(u"type"_s).toString().toStdString());
             r.isActive = true;
             accounts.push_back(r);
             accountName.insert(a.value(u"_id"_s).toString(), a.value(u"name"_s).toString());

@@ -4,6 +4,7 @@
 #include "SnapshotSet.h"
 
 #include "backend/records/NetWorthHistory.h"
+#include "backend/records/RecordEnum.h"
 #include "backend/records/RecordFields.h"
 #include "backend/records/RecordType.h"
 #include "backend/records/Shared.h"
@@ -37,6 +38,9 @@ public:
             value = std::uniform_int_distribution<int>(0, 400)(m_random);
         } else if constexpr (std::is_same_v<T, bool>) {
             value = (m_random() & 1) != 0;
+        } else if constexpr (requires { value.value; value.unknownText; }) {
+            const auto spellings = backendSpellings(value.value).values; // found by argument lookup
+            value = spellings[m_random() % spellings.size()].first;
         } else if constexpr (records::isStdOptional<T>) {
             fill(value.emplace(), key);
         } else if constexpr (requires { value.edit(); value.sharesWith(value); }) {

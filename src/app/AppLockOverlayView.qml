@@ -11,7 +11,7 @@ Rectangle {
     property bool locked: true
     property bool authenticating: false
     property string errorMessage: ""
-    property string biometryLabel: "Passcode"
+    property string biometryLabel: qsTr("Passcode")
     property string biometryIcon: "lock"
     property bool offersSignOut: false
 

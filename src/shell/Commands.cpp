@@ -47,15 +47,15 @@ QList<Commands::Item> Commands::items(const std::vector<FeatureRegistry::MenuCom
                     !command.isEnabled || command.isEnabled()});
     out.append({QStringLiteral("Fenlark"), tr("Settings…"), QStringLiteral("Ctrl+,"), Request::of(Kind::ShowSettings)});
     for (const FeatureRegistry::MenuCommand &command : featureCommands)
-        out.append({QStringLiteral("File"), command.title, command.shortcut, Request::feature(command.name)});
+        out.append({tr("File", "a menu"), command.title, command.shortcut, Request::feature(command.name)});
     // Ctrl+Meta+S for the Control-Command-S of the Mac.
-    out.append({QStringLiteral("View"), tr("Toggle Sidebar"), QStringLiteral("Ctrl+Meta+S"), Request::of(Kind::ToggleSidebar)});
+    out.append({tr("View", "a menu"), tr("Toggle Sidebar"), QStringLiteral("Ctrl+Meta+S"), Request::of(Kind::ToggleSidebar)});
     const QList<NavItem> &sections = NavItem::all();
     for (int i = 0; i < sections.size(); ++i) {
         const NavItem &item = sections.at(i);
-        out.append({QStringLiteral("Go"), item.name, goShortcut(i), Request::show(*item.destination.section)});
+        out.append({tr("Go", "a menu"), item.name, goShortcut(i), Request::show(*item.destination.section)});
     }
-    out.append({QStringLiteral("Go"), tr("Refresh"), QStringLiteral("Ctrl+R"), Request::of(Kind::Refresh)});
+    out.append({tr("Go", "a menu"), tr("Refresh"), QStringLiteral("Ctrl+R"), Request::of(Kind::Refresh)});
     return out;
 }
 

@@ -33,7 +33,7 @@ class Commands : public QObject
 public:
     struct Item
     {
-        QString menu;  // "Fenlark", "File", "View", "Go"
+        QString menu;  // "Fenlark", "File", "View", "Go", translated
         QString title;
         std::optional<QString> shortcut; // a QKeySequence portable text
         CommandCenter::Request request;

@@ -13,7 +13,7 @@ Item {
     // None draws without backend logos.
     required property InstitutionLogoCatalog catalog
     property string institution
-    property string accountType
+    property int accountType: AccountKind.Other
     property string accountSubtype
     property int style: InstitutionIconModel.Inline
 

@@ -43,7 +43,7 @@ void InstitutionIconModel::setCatalog(InstitutionLogoCatalog *catalog)
 }
 
 void InstitutionIconModel::setInstitution(const QString &institution) { assign(m_institution, institution); }
-void InstitutionIconModel::setAccountType(const QString &type) { assign(m_accountType, type); }
+void InstitutionIconModel::setAccountType(AccountKind::Value type) { assign(m_accountType, type); }
 void InstitutionIconModel::setAccountSubtype(const QString &subtype) { assign(m_accountSubtype, subtype); }
 void InstitutionIconModel::setStyle(Style style) { assign(m_style, style); }
 void InstitutionIconModel::setDark(bool dark) { assign(m_dark, dark); }
@@ -117,19 +117,18 @@ QColor InstitutionIconModel::tint() const
     return preset ? preset->color : neutralSlate(m_dark);
 }
 
-QString InstitutionIconModel::symbolFor(const QString &accountType, const QString &accountSubtype)
+QString InstitutionIconModel::symbolFor(AccountKind::Value accountType, const QString &accountSubtype)
 {
-    if (accountType == QLatin1String("Asset")) {
+    if (accountType == AccountKind::Asset) {
         if (accountSubtype == QLatin1String("home"))
             return QStringLiteral("house");
         if (accountSubtype == QLatin1String("vehicle"))
             return QStringLiteral("car-front");
         return QStringLiteral("package");
     }
-    const QString lowered = accountType.toLower();
-    if (lowered.contains(QLatin1String("credit")))
+    if (accountType == AccountKind::CreditCard)
         return QStringLiteral("credit-card");
-    if (lowered.contains(QLatin1String("saving")))
+    if (accountType == AccountKind::Savings)
         return QStringLiteral("wallet");
     return QStringLiteral("landmark");
 }

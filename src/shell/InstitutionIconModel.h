@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/AccountKind.h"
 #include "shell/InstitutionLogoCatalog.h"
 
 #include <QColor>
@@ -22,7 +23,7 @@ class InstitutionIconModel : public QObject
     QML_ELEMENT
     Q_PROPERTY(fenlark::shell::InstitutionLogoCatalog *catalog READ catalog WRITE setCatalog NOTIFY inputsChanged FINAL)
     Q_PROPERTY(QString institution READ institution WRITE setInstitution NOTIFY inputsChanged FINAL)
-    Q_PROPERTY(QString accountType READ accountType WRITE setAccountType NOTIFY inputsChanged FINAL)
+    Q_PROPERTY(fenlark::shell::AccountKind::Value accountType READ accountType WRITE setAccountType NOTIFY inputsChanged FINAL)
     Q_PROPERTY(QString accountSubtype READ accountSubtype WRITE setAccountSubtype NOTIFY inputsChanged FINAL)
     Q_PROPERTY(Style style READ style WRITE setStyle NOTIFY inputsChanged FINAL)
     Q_PROPERTY(bool dark READ dark WRITE setDark NOTIFY inputsChanged FINAL)
@@ -50,8 +51,8 @@ public:
     void setCatalog(InstitutionLogoCatalog *catalog);
     QString institution() const { return m_institution; }
     void setInstitution(const QString &institution);
-    QString accountType() const { return m_accountType; }
-    void setAccountType(const QString &type);
+    AccountKind::Value accountType() const { return m_accountType; }
+    void setAccountType(AccountKind::Value type);
     QString accountSubtype() const { return m_accountSubtype; }
     void setAccountSubtype(const QString &subtype);
     Style style() const { return m_style; }
@@ -73,7 +74,7 @@ public:
     QColor tint() const;
 
     // The symbol for a kind of account (an icon name of the app's icon set).
-    static QString symbolFor(const QString &accountType, const QString &accountSubtype);
+    static QString symbolFor(AccountKind::Value accountType, const QString &accountSubtype);
 
 Q_SIGNALS:
     void inputsChanged();
@@ -83,12 +84,12 @@ Q_SIGNALS:
 private:
     template <typename T>
     void assign(T &field, const T &value);
-    bool isAsset() const { return m_accountType == QLatin1String("Asset"); }
+    bool isAsset() const { return m_accountType == AccountKind::Asset; }
 
     QPointer<InstitutionLogoCatalog> m_catalog;
     QMetaObject::Connection m_catalogChanged;
     QString m_institution;
-    QString m_accountType;
+    AccountKind::Value m_accountType = AccountKind::Other;
     QString m_accountSubtype;
     Style m_style = Style::Inline;
     bool m_dark = false;

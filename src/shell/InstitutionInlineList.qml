@@ -15,7 +15,7 @@ Item {
     required property InstitutionLogoCatalog catalog
     required property InstitutionChooserModel chooser
     // The kind of account being edited, for the badges' fallback symbols.
-    property string accountType
+    property int accountType: AccountKind.Other
     property bool disabled: false
 
     signal issuerChosen(string issuer)

@@ -195,6 +195,13 @@ QDate monthOfKey(QStringView key)
     return keyDate(std::string_view(latin1.constData(), std::size_t(latin1.size())), false);
 }
 
+QString ofKey(QStringView key)
+{
+    if (key.size() == 7)
+        return shortMonth(monthOfKey(key));
+    return day(dayOfKey(key));
+}
+
 QString localeId()
 {
     const QLocale locale;

@@ -28,6 +28,9 @@ QDate dayOfKey(std::string_view key);
 QDate dayOfKey(QStringView key);
 QDate monthOfKey(std::string_view key);
 QDate monthOfKey(QStringView key);
+// A period the backend names by its key: "Mar 2025" for a month key, "Mar 5" for a day key;
+// empty for any other text.
+QString ofKey(QStringView key);
 
 // "Mar 5"
 QString day(const QDate &date);

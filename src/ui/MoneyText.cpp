@@ -45,35 +45,8 @@ qint64 roundedMagnitude(double amount)
     return qint64(std::round(std::min(magnitude, largestWhole)));
 }
 
-// Making a formatter reads the locale's data (some 15 µs); a page writes hundreds of figures
-// a rebuild, so each thread keeps one per locale.
-const icu::number::LocalizedNumberFormatter &wholeFormatter(const std::string &localeId)
-{
-    thread_local std::map<std::string, icu::number::LocalizedNumberFormatter> made;
-    auto it = made.find(localeId);
-    if (it == made.end())
-        it = made.emplace(localeId, icu::number::NumberFormatter::withLocale(icu::Locale(localeId.c_str()))
-                                        .precision(icu::number::Precision::integer())
-                                        .grouping(UNUM_GROUPING_AUTO))
-                 .first;
-    return it->second;
-}
-
-QString groupedWhole(qint64 number, const std::string &localeId)
-{
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::UnicodeString text = wholeFormatter(localeId).formatInt(number, status).toString(status);
-    if (U_FAILURE(status) || text.isEmpty())
-        return QStringLiteral("0");
-    return fromUnicode(text);
-}
-
-QString dollars(double wholeNumber)
-{
-    return QLatin1Char('$') + groupedWhole(roundedMagnitude(wholeNumber), "en_US");
-}
-
-QString bracketed(double amount, QString (*positive)(double))
+template<class Positive>
+QString bracketed(double amount, Positive positive)
 {
     if (amount < 0 && std::round(-amount) != 0)
         return QLatin1Char('(') + positive(-amount) + QLatin1Char(')');
@@ -100,55 +73,39 @@ QString oneDecimal(double value)
     return QString::fromLatin1(buffer.data(), std::clamp(length, 0, int(buffer.size()) - 1));
 }
 
-QString compactWholeMagnitude(double magnitude)
+QString dollars(double wholeNumber, const MoneyFormatter &formatter)
+{
+    const qint64 magnitude = roundedMagnitude(wholeNumber);
+    if (const auto text = formatter.formatWhole(double(magnitude)))
+        return *text;
+    return QLatin1Char('$') + QString::number(magnitude);
+}
+
+// The unit letters after a scaled number; a translation may put them otherwise ("%1 Tsd.").
+QString thousands(const QString &number) { return MoneyTextTr::tr("%1K", "an amount in thousands").arg(number); }
+QString millions(const QString &number) { return MoneyTextTr::tr("%1M", "an amount in millions").arg(number); }
+
+QString compactWholeMagnitude(double magnitude, const MoneyFormatter &formatter)
 {
     const double whole = std::round(magnitude);
     if (whole < 10000)
-        return dollars(whole);
-    const double thousands = std::round(magnitude / 1000);
-    if (thousands < 1000)
-        return dollars(thousands) + QLatin1Char('K');
-    const double millions = magnitude / 1e6;
-    const double tenths = std::round(millions * 10) / 10;
-    if (millions < 9.95 && tenths != std::floor(tenths))
-        return QStringLiteral("$%1M").arg(tenths, 0, 'f', 1);
+        return dollars(whole, formatter);
+    const double inThousands = std::round(magnitude / 1000);
+    if (inThousands < 1000)
+        return formatter.withCurrency(thousands(formatter.decimal(inThousands, 0)));
+    const double inMillions = magnitude / 1e6;
+    const double tenths = std::round(inMillions * 10) / 10;
+    if (inMillions < 9.95 && tenths != std::floor(tenths))
+        return formatter.withCurrency(millions(formatter.decimal(tenths, 1, false)));
     // Millions are plain digits, never grouped: 1,234,567,890 reads $1235M.
-    return QStringLiteral("$%1M").arg(qint64(millions < 9.95 ? tenths : std::round(millions)));
+    return formatter.withCurrency(millions(formatter.decimal(double(qint64(inMillions < 9.95 ? tenths : std::round(inMillions))), 0, false)));
 }
 
-QString wholeDollarMagnitude(double magnitude)
-{
-    return dollars(magnitude);
-}
-
-struct NumberFormatCloser
-{
-    void operator()(UNumberFormat *format) const { unum_close(format); }
-};
-
-// en_US decimal with up to `maximumFraction` digits, ties to even.
-QString decimal(double value, int maximumFraction)
-{
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<UNumberFormat, NumberFormatCloser> format(
-        unum_open(UNUM_DECIMAL, nullptr, 0, "en_US", nullptr, &status));
-    if (U_FAILURE(status))
-        return QString::number(value, 'f', maximumFraction);
-    unum_setAttribute(format.get(), UNUM_MIN_FRACTION_DIGITS, 0);
-    unum_setAttribute(format.get(), UNUM_MAX_FRACTION_DIGITS, maximumFraction);
-    unum_setAttribute(format.get(), UNUM_ROUNDING_MODE, UNUM_ROUND_HALFEVEN);
-    std::array<UChar, 128> buffer{};
-    const int32_t length =
-        unum_formatDouble(format.get(), value, buffer.data(), int32_t(buffer.size()), nullptr, &status);
-    if (U_FAILURE(status))
-        return QString::number(value, 'f', maximumFraction);
-    return QString(reinterpret_cast<const QChar *>(buffer.data()), length);
-}
-
-QString compactScaled(const QString &sign, double magnitude, double divisor, QChar suffix)
+QString compactScaled(const QString &sign, double magnitude, double divisor, QString (*unit)(const QString &),
+                      const MoneyFormatter &formatter)
 {
     const double scaled = magnitude / divisor;
-    return sign + QLatin1Char('$') + decimal(scaled, scaled < 100 ? 1 : 0) + suffix;
+    return sign + formatter.withCurrency(unit(formatter.decimal(scaled, scaled < 100 ? 1 : 0)));
 }
 
 } // namespace
@@ -156,8 +113,14 @@ QString compactScaled(const QString &sign, double magnitude, double divisor, QCh
 struct MoneyFormatter::Impl
 {
     icu::number::LocalizedNumberFormatter formatter;
+    icu::number::LocalizedNumberFormatter wholeFormatter;
+    // Plain numbers by [fraction digits, 0 or 1][grouped]; made once, as each costs a data lookup.
+    std::array<std::array<icu::number::LocalizedNumberFormatter, 2>, 2> decimalFormatters;
     QString currencyCode;
     QString currencyName;
+    // The currency text around a zero, split where the zero stands: "$" and "", or "" and " €".
+    QString beforeNumber;
+    QString afterNumber;
 };
 
 namespace {
@@ -196,8 +159,30 @@ MoneyFormatter::MoneyFormatter(const std::string &localeId, const std::string &c
                          .precision(icu::number::Precision::fixedFraction(2))
                          .roundingMode(UNUM_ROUND_HALFUP) // ties away from zero
                          .sign(UNUM_SIGN_NEVER);          // the sign becomes parentheses below
-    m_impl = std::make_unique<const Impl>(Impl{std::move(formatter), QString(reinterpret_cast<const QChar *>(currency), 3),
-                                               pluralCurrencyName(currency, locale)});
+    auto whole = icu::number::NumberFormatter::withLocale(locale)
+                     .unit(unit)
+                     .precision(icu::number::Precision::integer())
+                     .grouping(UNUM_GROUPING_AUTO)
+                     .sign(UNUM_SIGN_NEVER);
+    const auto decimal = icu::number::NumberFormatter::withLocale(locale).roundingMode(UNUM_ROUND_HALFEVEN);
+    const auto decimalWith = [&decimal](int fraction, bool grouped) {
+        return decimal.precision(icu::number::Precision::maxFraction(fraction)).grouping(grouped ? UNUM_GROUPING_AUTO : UNUM_GROUPING_OFF);
+    };
+    Impl impl{std::move(formatter),
+              std::move(whole),
+              {{{decimalWith(0, false), decimalWith(0, true)}, {decimalWith(1, false), decimalWith(1, true)}}},
+              QString(reinterpret_cast<const QChar *>(currency), 3),
+              pluralCurrencyName(currency, locale),
+              {},
+              {}};
+    const QString zero = fromUnicode(impl.decimalFormatters[0][0].formatInt(0, status).toString(status));
+    const QString around = fromUnicode(impl.wholeFormatter.formatInt(0, status).toString(status));
+    const qsizetype at = around.indexOf(zero);
+    if (U_FAILURE(status) || zero.isEmpty() || at < 0)
+        return;
+    impl.beforeNumber = around.left(at);
+    impl.afterNumber = around.mid(at + zero.size());
+    m_impl = std::make_unique<const Impl>(std::move(impl));
 }
 
 MoneyFormatter::~MoneyFormatter() = default;
@@ -213,6 +198,36 @@ std::optional<QString> MoneyFormatter::format(double value) const
     if (value < 0)
         return QLatin1Char('(') + fromUnicode(text) + QLatin1Char(')');
     return fromUnicode(text);
+}
+
+std::optional<QString> MoneyFormatter::formatWhole(double wholeMagnitude) const
+{
+    if (!m_impl)
+        return std::nullopt;
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::UnicodeString text = m_impl->wholeFormatter.formatDouble(wholeMagnitude, status).toString(status);
+    if (U_FAILURE(status) || text.isEmpty())
+        return std::nullopt;
+    return fromUnicode(text);
+}
+
+QString MoneyFormatter::decimal(double value, int maximumFraction, bool grouped) const
+{
+    if (m_impl && (maximumFraction == 0 || maximumFraction == 1)) {
+        UErrorCode status = U_ZERO_ERROR;
+        const icu::UnicodeString text =
+            m_impl->decimalFormatters[std::size_t(maximumFraction)][grouped ? 1 : 0].formatDouble(value, status).toString(status);
+        if (U_SUCCESS(status) && !text.isEmpty())
+            return fromUnicode(text);
+    }
+    return QString::number(value, 'f', maximumFraction);
+}
+
+QString MoneyFormatter::withCurrency(const QString &number) const
+{
+    if (!m_impl)
+        return QLatin1Char('$') + number;
+    return m_impl->beforeNumber + number + m_impl->afterNumber;
 }
 
 QString MoneyFormatter::currencyCode() const
@@ -257,60 +272,60 @@ QString receivedOrSpent(double amount, const MoneyFormatter &formatter)
     return text;
 }
 
-QString wholeMagnitude(double amount, const std::string &localeId)
+QString wholeMagnitude(double amount, const MoneyFormatter &formatter)
 {
-    return QLatin1Char('$') + groupedWhole(roundedMagnitude(amount), localeId);
+    return dollars(amount, formatter);
 }
 
-QString signedWhole(double amount, const std::string &localeId)
+QString signedWhole(double amount, const MoneyFormatter &formatter)
 {
     const qint64 magnitude = roundedMagnitude(amount);
-    const QString text = QLatin1Char('$') + groupedWhole(magnitude, localeId);
+    const QString text = dollars(double(magnitude), formatter);
     if (magnitude == 0)
         return text;
     return (amount > 0 ? QStringLiteral("+") : QStringLiteral("\u2212")) + text;
 }
 
 // Halves round up, towards zero for negatives: -2.5 reads ($2), -0.5 reads $0.
-QString whole(double amount)
+QString whole(double amount, const MoneyFormatter &formatter)
 {
     double rounded = std::floor(amount + 0.5);
     if (!(std::fabs(rounded) >= 1))
         rounded = 0;
-    const QString body = wholeDollarMagnitude(std::fabs(rounded));
+    const QString body = dollars(std::fabs(rounded), formatter);
     return rounded < 0 ? QLatin1Char('(') + body + QLatin1Char(')') : body;
 }
 
-QString compact(double amount)
+QString compact(double amount, const MoneyFormatter &formatter)
 {
     if (std::isnan(amount))
-        return QStringLiteral("$—");
+        return formatter.withCurrency(QStringLiteral("—"));
     const double magnitude = std::fabs(amount);
     const QString sign = amount < 0 ? QStringLiteral("-") : QString();
     if (magnitude >= 1'000'000)
-        return compactScaled(sign, magnitude, 1'000'000, QLatin1Char('M'));
+        return compactScaled(sign, magnitude, 1'000'000, millions, formatter);
     if (magnitude >= 1'000)
-        return compactScaled(sign, magnitude, 1'000, QLatin1Char('K'));
+        return compactScaled(sign, magnitude, 1'000, thousands, formatter);
     // std::round takes halves away from zero.
-    return sign + QLatin1Char('$') + decimal(std::round(magnitude), 0);
+    return sign + formatter.withCurrency(formatter.decimal(std::round(magnitude), 0));
 }
 
-QString compactWhole(double amount)
+QString compactWhole(double amount, const MoneyFormatter &formatter)
 {
-    return bracketed(amount, compactWholeMagnitude);
+    return bracketed(amount, [&formatter](double magnitude) { return compactWholeMagnitude(magnitude, formatter); });
 }
 
-QString formatWholeMoney(double amount)
+QString formatWholeMoney(double amount, const MoneyFormatter &formatter)
 {
-    const QString text = wholeMagnitude(amount, "en_US");
+    const QString text = wholeMagnitude(amount, formatter);
     if (amount < 0 && roundedMagnitude(amount) > 0)
         return QLatin1Char('(') + text + QLatin1Char(')');
     return text;
 }
 
-QString approximateWholeMoney(double amount)
+QString approximateWholeMoney(double amount, const MoneyFormatter &formatter)
 {
-    return QStringLiteral("\u2248 ") + formatWholeMoney(amount);
+    return QStringLiteral("\u2248 ") + formatWholeMoney(amount, formatter);
 }
 
 QString signedCurrencyText(double amount, const MoneyFormatter &formatter)
@@ -338,7 +353,7 @@ QString trendChangePercentLabel(double current, double comparison)
     if (!std::isfinite(current) || !std::isfinite(comparison))
         return unshowablePercent();
     if (comparison == 0)
-        return current != 0 ? QStringLiteral("New") : QStringLiteral("0%");
+        return current != 0 ? MoneyTextTr::tr("New", "a change from nothing") : QStringLiteral("0%");
     const double change = std::floor((current - comparison) / std::fabs(comparison) * 100 + 0.5);
     if (!fitsWholeNumber(change))
         return unshowablePercent();

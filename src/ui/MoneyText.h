@@ -27,14 +27,22 @@ public:
     // language ("US dollars"); empty when it could not be set up.
     QString currencyCode() const;
     QString currencyName() const;
+    // A whole, unsigned amount in the currency, grouped as the locale groups: $1,235, 1.235 $.
+    std::optional<QString> formatWhole(double wholeMagnitude) const;
+    // A plain number in the locale's digits, separators and grouping (none with `grouped`
+    // false), with up to `maximumFraction` (0 or 1) digits, ties to even: 12.3, 12,3.
+    QString decimal(double value, int maximumFraction, bool grouped = true) const;
+    // `number` (already in the locale's digits) with the currency sign where the locale puts it:
+    // $12.3K, 12,3K $.
+    QString withCurrency(const QString &number) const;
 
 private:
     struct Impl;
     std::unique_ptr<const Impl> m_impl;
 };
 
-// Every money text the app shows. The full texts follow the user's locale and currency; the
-// whole and compact ones are dollar texts whatever the currency.
+// Every money text the app shows, in the user's locale and currency (the texts below describe
+// them in en_US with dollars).
 namespace MoneyText {
 
 // The ICU id of the user's locale; a C or POSIX environment reads as plain US English.
@@ -49,30 +57,30 @@ QString full(double amount, const MoneyFormatter &formatter = sharedFormatter())
 // zero (or for a value that is not a number).
 QString receivedOrSpent(double amount, const MoneyFormatter &formatter = sharedFormatter());
 
-// "$" and the rounded magnitude grouped in `localeId`, never a sign: $1,235 for -1234.5; $0 for
-// a value that is not a number; magnitudes stop at 10^15.
-QString wholeMagnitude(double amount, const std::string &localeId = "en_US");
+// The rounded magnitude, never a sign: $1,235 for -1234.5; $0 for a value that is not a number;
+// magnitudes stop at 10^15.
+QString wholeMagnitude(double amount, const MoneyFormatter &formatter = sharedFormatter());
 // +$120 or −$120 (U+2212) on the whole magnitude; no sign when it rounds to $0.
-QString signedWhole(double amount, const std::string &localeId = "en_US");
+QString signedWhole(double amount, const MoneyFormatter &formatter = sharedFormatter());
 // $12,400; halves round up, towards zero for negatives (-2.5 reads ($2)); negatives that round
 // to a dollar or more in parentheses: ($1,234).
-QString whole(double amount);
+QString whole(double amount, const MoneyFormatter &formatter = sharedFormatter());
 
 // $950, $12.3K, -$1.2M: one fraction digit below 100 of the unit, ties to even, the unit chosen
 // before rounding (999,950 gives $1,000K); "$—" for a value that is not a number.
-QString compact(double amount);
+QString compact(double amount, const MoneyFormatter &formatter = sharedFormatter());
 // $9,999 below ten thousand, $12K below a million, $1.3M or $12M above (millions never
 // grouped: $1235M); the magnitude rounds halves away from zero; negatives in parentheses.
-QString compactWhole(double amount);
+QString compactWhole(double amount, const MoneyFormatter &formatter = sharedFormatter());
 
 // The insights pages' named texts.
 
-// $1,235 for 1234.5, ($1,235) for -1234.5: the magnitude rounded halves away from zero and
-// grouped in en_US; parentheses only when the rounded magnitude is above 0 (-0.4 reads $0).
+// $1,235 for 1234.5, ($1,235) for -1234.5: the magnitude rounded halves away from zero;
+// parentheses only when the rounded magnitude is above 0 (-0.4 reads $0).
 // A value that is not a number reads $0; magnitudes stop at 10^15.
-QString formatWholeMoney(double amount);
+QString formatWholeMoney(double amount, const MoneyFormatter &formatter = sharedFormatter());
 // "≈ " before formatWholeMoney: an estimate.
-QString approximateWholeMoney(double amount);
+QString approximateWholeMoney(double amount, const MoneyFormatter &formatter = sharedFormatter());
 // "+" before the full text from half a cent up; otherwise the full text itself (negatives in
 // its parentheses, below half a cent zero).
 QString signedCurrencyText(double amount, const MoneyFormatter &formatter = sharedFormatter());

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+namespace records = fenlark::records;
+namespace AccountKind = fenlark::shell::AccountKind;
 using fenlark::records::InstitutionLogo;
 using fenlark::shell::InstitutionChooserModel;
 using fenlark::shell::InstitutionIconModel;
@@ -159,7 +161,7 @@ TEST(InstitutionIconModelTest, ArtworkThenLogoThenSymbol)
         InstitutionIconModel model;
         model.setCatalog(r.withCatalog ? &catalog : nullptr);
         model.setInstitution(QString::fromUtf8(r.institution));
-        model.setAccountType(QString::fromUtf8(r.type));
+        model.setAccountType(AccountKind::of(records::fromSpelling<records::AccountType>(r.type)));
         model.setAccountSubtype(QString::fromUtf8(r.subtype));
         EXPECT_EQ(model.content(), r.content) << r.institution << " " << r.type;
         EXPECT_EQ(model.symbol(), QString::fromUtf8(r.symbol)) << r.institution << " " << r.type;
@@ -188,7 +190,7 @@ TEST(InstitutionIconModelTest, SizesByStyleAndDarkColours)
     }
     model.setDark(true);
     EXPECT_EQ(model.tint(), QColor::fromRgbF(0.72f, 0.76f, 0.82f));
-    model.setAccountType(QStringLiteral("Asset"));
+    model.setAccountType(AccountKind::Asset);
     EXPECT_EQ(model.tint(), QColor::fromRgbF(0.2f, 0.83f, 0.6f));
 }
 

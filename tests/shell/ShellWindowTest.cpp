@@ -586,7 +586,7 @@ TEST(InstitutionInlineListTest, ChoosingAPresetWritesItsNameAndSelects)
                 width: 340
                 catalog: null
                 chooser: institutions
-                accountType: "Credit Card"
+                accountType: AccountKind.CreditCard
                 onIssuerChosen: (issuer) => scene.issuer = issuer
                 onSelected: scene.selections += 1
             }

@@ -76,9 +76,7 @@ struct MoneyCase
     Style style;
     double amount;
     const char *expected;
-    // The full texts' formatter; the whole texts' locale.
     Money money = Money::Shared;
-    const char *locale = "en_US";
 };
 
 QString textOf(const MoneyCase &c)
@@ -86,13 +84,13 @@ QString textOf(const MoneyCase &c)
     switch (c.style) {
     case Style::Full: return MoneyText::full(c.amount, formatter(c.money));
     case Style::ReceivedOrSpent: return MoneyText::receivedOrSpent(c.amount, formatter(c.money));
-    case Style::Whole: return MoneyText::whole(c.amount);
-    case Style::WholeMagnitude: return MoneyText::wholeMagnitude(c.amount, c.locale);
-    case Style::SignedWhole: return MoneyText::signedWhole(c.amount, c.locale);
-    case Style::Compact: return MoneyText::compact(c.amount);
-    case Style::CompactWhole: return MoneyText::compactWhole(c.amount);
-    case Style::FormatWholeMoney: return MoneyText::formatWholeMoney(c.amount);
-    case Style::ApproximateWholeMoney: return MoneyText::approximateWholeMoney(c.amount);
+    case Style::Whole: return MoneyText::whole(c.amount, formatter(c.money));
+    case Style::WholeMagnitude: return MoneyText::wholeMagnitude(c.amount, formatter(c.money));
+    case Style::SignedWhole: return MoneyText::signedWhole(c.amount, formatter(c.money));
+    case Style::Compact: return MoneyText::compact(c.amount, formatter(c.money));
+    case Style::CompactWhole: return MoneyText::compactWhole(c.amount, formatter(c.money));
+    case Style::FormatWholeMoney: return MoneyText::formatWholeMoney(c.amount, formatter(c.money));
+    case Style::ApproximateWholeMoney: return MoneyText::approximateWholeMoney(c.amount, formatter(c.money));
     case Style::SignedCurrency: return MoneyText::signedCurrencyText(c.amount, formatter(c.money));
     case Style::SignedPercent: return MoneyText::signedPercentText(c.amount);
     case Style::TrendAxisAmount: return MoneyText::trendAxisAmountLabel(c.amount);
@@ -170,13 +168,11 @@ const MoneyCase kCases[] = {
     {S::WholeMagnitude, 1234567.5, "$1,234,568"},
     {S::WholeMagnitude, notANumber, "$0"},
     {S::WholeMagnitude, 1e300, "$1,000,000,000,000,000"},
-    {S::WholeMagnitude, 1234.5, "$1.235", M::Shared, "de_DE"},
 
     {S::SignedWhole, 120, "+$120"},
     {S::SignedWhole, -1234.5, "\u2212$1,235"},
     {S::SignedWhole, 0.4, "$0"},
     {S::SignedWhole, -0.4, "$0"},
-    {S::SignedWhole, -1234.5, "\u2212$1.235", M::Shared, "de_DE"},
 
     // The unit is chosen before rounding; once scaled, ties go to even.
     {S::Compact, 0, "$0"},
@@ -388,6 +384,36 @@ TEST(MoneyTextTest, ChangePercentFollowsTheTable)
     for (const ChangeCase &c : kChangeCases) {
         EXPECT_EQ(MoneyText::trendChangePercentLabel(c.current, c.comparison), QString::fromUtf8(c.expected))
             << c.current << " against " << c.comparison;
+    }
+}
+
+// The whole and compact forms follow the locale as the full one does: the same currency sign
+// in the same place, the locale's grouping and decimal separator.
+TEST(MoneyTextTest, WholeAndCompactFormsFollowTheLocale)
+{
+    const MoneyFormatter us("en_US", "USD");
+    const MoneyFormatter germany("de_DE", "USD");
+    const MoneyFormatter france("fr_FR", "EUR");
+    const struct
+    {
+        const MoneyFormatter &formatter;
+        const char *full, *whole, *compact, *compactWhole, *millions, *signedWhole;
+    } cases[] = {
+        {us, "$1,234.50", "$1,235", "$12.3K", "$12K", "$1.3M", "\u2212$1,235"},
+        {germany, "1.234,50\u00A0$", "1.235\u00A0$", "12,3K\u00A0$", "12K\u00A0$", "1,3M\u00A0$", "\u22121.235\u00A0$"},
+        {france, "1\u202F234,50\u00A0€", "1\u202F235\u00A0€", "12,3K\u00A0€", "12K\u00A0€", "1,3M\u00A0€", "\u22121\u202F235\u00A0€"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.full);
+        EXPECT_EQ(MoneyText::full(1234.5, c.formatter), QString::fromUtf8(c.full));
+        EXPECT_EQ(MoneyText::wholeMagnitude(1234.5, c.formatter), QString::fromUtf8(c.whole));
+        EXPECT_EQ(MoneyText::whole(1234.5, c.formatter), QString::fromUtf8(c.whole));
+        EXPECT_EQ(MoneyText::formatWholeMoney(-1234.5, c.formatter), QLatin1Char('(') + QString::fromUtf8(c.whole) + QLatin1Char(')'));
+        EXPECT_EQ(MoneyText::signedWhole(-1234.5, c.formatter), QString::fromUtf8(c.signedWhole));
+        EXPECT_EQ(MoneyText::compact(12345, c.formatter), QString::fromUtf8(c.compact));
+        EXPECT_EQ(MoneyText::compact(-12345, c.formatter), QLatin1Char('-') + QString::fromUtf8(c.compact));
+        EXPECT_EQ(MoneyText::compactWhole(12345, c.formatter), QString::fromUtf8(c.compactWhole));
+        EXPECT_EQ(MoneyText::compactWhole(1'250'000, c.formatter), QString::fromUtf8(c.millions));
     }
 }
 

@@ -107,7 +107,7 @@ Column {
             title: qsTr("Your accounts")
             symbol: "landmark"
             amount: "$4,250"
-            caption: "Together at a glance"
+            caption: qsTr("Together at a glance")
         }
 
         WelcomeSummaryTile {
@@ -115,7 +115,7 @@ Column {
             title: qsTr("Coming up")
             symbol: "calendar"
             amount: "$950"
-            caption: "Rent · in 5 days"
+            caption: qsTr("Rent · in 5 days")
         }
     }
 }

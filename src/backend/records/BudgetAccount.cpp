@@ -15,7 +15,26 @@ struct BudgetAccountTr
     Q_DECLARE_TR_FUNCTIONS(BudgetAccount)
 };
 
+struct AccountTypeTr
+{
+    Q_DECLARE_TR_FUNCTIONS(AccountType)
+};
+
 } // namespace
+
+QString label(AccountType type)
+{
+    switch (type) {
+    case AccountType::Checking: return AccountTypeTr::tr("Checking");
+    case AccountType::Savings: return AccountTypeTr::tr("Savings");
+    case AccountType::CreditCard: return AccountTypeTr::tr("Credit Card");
+    case AccountType::Investment: return AccountTypeTr::tr("Investment");
+    case AccountType::Loan: return AccountTypeTr::tr("Loan");
+    case AccountType::Asset: return AccountTypeTr::tr("Asset");
+    case AccountType::Other: break;
+    }
+    return AccountTypeTr::tr("Other");
+}
 
 std::string BudgetAccount::institutionLabel() const
 {
@@ -34,7 +53,7 @@ bool BudgetAccount::isProviderSynced() const
 
 double BudgetAccount::creditBalance() const
 {
-    if (type != "Credit Card")
+    if (type != AccountType::CreditCard)
         return 0;
     // Providers store owed money as negative and a credit as positive; a hand-kept card
     // always owes, whatever sign was typed.
@@ -45,7 +64,7 @@ double BudgetAccount::creditBalance() const
 bool BudgetAccount::isAwaitingLenderBalance() const
 {
     const bool knownSource = loanBalanceSource && (*loanBalanceSource == "bank" || *loanBalanceSource == "statement");
-    return type == "Loan" && isProviderSynced() && !knownSource;
+    return type == AccountType::Loan && isProviderSynced() && !knownSource;
 }
 
 std::string BudgetAccount::balanceSourceLabel() const

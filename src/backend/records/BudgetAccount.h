@@ -2,17 +2,43 @@
 
 #include "backend/records/RecordFields.h"
 
+#include <QString>
+
+#include <array>
 #include <optional>
 #include <string>
 
 namespace fenlark::records {
+
+// The type of an account, in the order the forms list them; any other text the backend sends
+// is Other (and is kept, so that it goes back unchanged).
+enum class AccountType { Checking, Savings, CreditCard, Investment, Loan, Asset, Other };
+
+constexpr auto backendSpellings(AccountType)
+{
+    return EnumSpellings<AccountType, 7>{{{{AccountType::Checking, "Checking"},
+                                           {AccountType::Savings, "Savings"},
+                                           {AccountType::CreditCard, "Credit Card"},
+                                           {AccountType::Investment, "Investment"},
+                                           {AccountType::Loan, "Loan"},
+                                           {AccountType::Asset, "Asset"},
+                                           {AccountType::Other, "Other"}}},
+                                         AccountType::Other};
+}
+
+inline constexpr std::array kAccountTypes{AccountType::Checking,   AccountType::Savings, AccountType::CreditCard,
+                                          AccountType::Investment, AccountType::Loan,    AccountType::Asset,
+                                          AccountType::Other};
+
+// "Credit Card", translated.
+QString label(AccountType type);
 
 // One financial account of the household; identity `id`.
 struct BudgetAccount
 {
     Text id;
     Text name;
-    Text type; // "Checking", "Savings", "Credit Card", "Investment", "Loan", "Asset", or other text
+    Spelled<AccountType> type;
     std::optional<Text> subtype; // for "Asset": an AssetKind raw value
     Text issuer;
     Text last4;

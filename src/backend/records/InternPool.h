@@ -46,8 +46,10 @@ std::size_t valueHash(const T &value)
 {
     if constexpr (std::is_same_v<T, Text> || std::is_same_v<T, SharedText> || std::is_same_v<T, std::string>)
         return std::hash<std::string_view>{}(std::string_view(value));
-    else if constexpr (std::is_arithmetic_v<T>)
+    else if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>)
         return std::hash<T>{}(value);
+    else if constexpr (requires { value.value; value.unknownText; })
+        return mixHash(valueHash(value.value), valueHash(value.unknownText));
     else if constexpr (isStdOptional<T>)
         return value ? mixHash(1, valueHash(*value)) : 0;
     else if constexpr (requires { typename T::value_type; value.begin(); }) {

@@ -3,6 +3,7 @@
 #include "backend/records/DecodeError.h"
 #include "backend/records/InternPool.h"
 #include "backend/records/KeyIndex.h"
+#include "backend/records/RecordEnum.h"
 #include "backend/records/RecordFields.h"
 #include "backend/records/Shared.h"
 #include "backend/records/SharedText.h"
@@ -149,6 +150,35 @@ struct ValueCodec<bool>
         return true;
     }
     static void encode(json::JsonWriter &writer, bool value) { writer.boolean(value); }
+};
+
+// A text with a fixed set of spellings (RecordEnum.h); an unknown one is the enum's fallback.
+template<SpelledEnum E>
+struct ValueCodec<E>
+{
+    static bool decode(simdjson::dom::element element, E &out, DecodeContext &context)
+    {
+        std::string_view text;
+        if (element.get_string().get(text) != simdjson::SUCCESS)
+            return context.kindMismatch("text", element);
+        out = fromSpelling<E>(text);
+        return true;
+    }
+    static void encode(json::JsonWriter &writer, E value) { writer.string(spelling(value)); }
+};
+
+template<SpelledEnum E>
+struct ValueCodec<Spelled<E>>
+{
+    static bool decode(simdjson::dom::element element, Spelled<E> &out, DecodeContext &context)
+    {
+        std::string_view text;
+        if (element.get_string().get(text) != simdjson::SUCCESS)
+            return context.kindMismatch("text", element);
+        out = Spelled<E>::read(text);
+        return true;
+    }
+    static void encode(json::JsonWriter &writer, const Spelled<E> &value) { writer.string(value.text()); }
 };
 
 template<class T>

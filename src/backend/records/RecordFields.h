@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/records/RecordEnum.h"
 #include "backend/records/Text.h"
 
 #include <cstddef>
@@ -21,7 +22,8 @@
 // where a codec asks for it, not in every file that merely includes the record. The kind of each field follows from
 // the member type: Text (or std::string) is text, double a number, std::int64_t an integer, bool a
 // flag, std::vector a list, std::map<std::string, T> an object keyed by data, any type with
-// jsonFields() a nested record.
+// jsonFields() a nested record, an enum with backendSpellings() (or Spelled<E>) a text from a
+// fixed set (RecordEnum.h).
 
 namespace fenlark::records {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/records/BudgetAccount.h"
 #include "backend/records/RecordFields.h"
 
 #include <string>
@@ -11,7 +12,7 @@ struct TransactionAccount
 {
     Text id;
     Text name;
-    Text type;
+    Spelled<AccountType> type;
     Text issuer;
     Text last4;
 

@@ -1,5 +1,6 @@
 #include "platform/auth/UserDisplayName.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace fenlark::auth {
@@ -17,7 +18,7 @@ QString userDisplayName(const AuthUser &user)
         return joined;
     if (!user.primaryEmailAddress.isEmpty())
         return user.primaryEmailAddress;
-    return QStringLiteral("Fenlark User");
+    return QCoreApplication::translate("UserDisplayName", "Fenlark User", "a person without a name or email");
 }
 
 } // namespace fenlark::auth

@@ -2,6 +2,7 @@
 
 #include "platform/desktopnotifications/DesktopNotificationsLogging.h"
 
+#include <QCoreApplication>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
@@ -83,7 +84,7 @@ void FreedesktopNotificationCenter::present(const QString &title, const QString 
         hints.insert(QStringLiteral("suppress-sound"), true);
     QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Notify"));
     call << QStringLiteral("Fenlark") << uint(0) << QString() << title << body
-         << QStringList{kDefaultAction, QStringLiteral("Open")} << hints << int(-1);
+         << QStringList{kDefaultAction, QCoreApplication::translate("DesktopNotifications", "Open", "a notification's action")} << hints << int(-1);
     auto *watcher = new QDBusPendingCallWatcher(m_connection.asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, userInfo](QDBusPendingCallWatcher *w) {
         w->deleteLater();

@@ -13,7 +13,7 @@ Item {
 
     property string date: ""
     property string maximumDate: ""
-    property string placeholder: "Choose a date"
+    property string placeholder: qsTr("Choose a date")
     property bool isDisabled: false
 
     signal picked(string date)

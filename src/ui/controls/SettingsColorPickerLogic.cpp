@@ -3,6 +3,8 @@
 #include "ui/kit/ColorMath.h"
 #include "ui/kit/ColorToken.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace fenlark::ui {
@@ -10,17 +12,17 @@ namespace fenlark::ui {
 const std::array<SettingsColorPickerLogic::Preset, 11> &SettingsColorPickerLogic::presetTable()
 {
     static constexpr std::array<Preset, 11> table{{
-        {"Red", "#EF4444"},
-        {"Orange", "#F97316"},
-        {"Yellow", "#EAB308"},
-        {"Green", "#22C55E"},
-        {"Blue", "#3B82F6"},
-        {"Indigo", "#6366F1"},
-        {"Purple", "#A855F7"},
-        {"Pink", "#EC4899"},
-        {"Brown", "#A16207"},
-        {"Black", "#000000"},
-        {"Grey", "#808080"},
+        {QT_TRANSLATE_NOOP("SettingsColorPicker", "Red"), "#EF4444"},
+        {QT_TRANSLATE_NOOP("SettingsColorPicker", "Orange"), "#F97316"},
+        {QT_TRANSLATE_NOOP("SettingsColorPicker", "Yellow"), "#EAB308"},
+        {QT_TRANSLATE_NOOP("SettingsColorPicker", "Green"), "#22C55E"},
+        {QT_TRANSLATE_NOOP("SettingsColorPicker", "Blue"), "#3B82F6"},
+        {QT_TRANSLATE_NOOP("SettingsColorPicker", "Indigo"), "#6366F1"},
+        {QT_TRANSLATE_NOOP("SettingsColorPicker", "Purple"), "#A855F7"},
+        {QT_TRANSLATE_NOOP("SettingsColorPicker", "Pink"), "#EC4899"},
+        {QT_TRANSLATE_NOOP("SettingsColorPicker", "Brown"), "#A16207"},
+        {QT_TRANSLATE_NOOP("SettingsColorPicker", "Black"), "#000000"},
+        {QT_TRANSLATE_NOOP("SettingsColorPicker", "Grey"), "#808080"},
     }};
     return table;
 }
@@ -29,7 +31,7 @@ QVariantList SettingsColorPickerLogic::presets()
 {
     QVariantList list;
     for (const Preset &preset : presetTable()) {
-        list << QVariantMap{{QStringLiteral("name"), QString::fromLatin1(preset.name)},
+        list << QVariantMap{{QStringLiteral("name"), QCoreApplication::translate("SettingsColorPicker", preset.name)},
                             {QStringLiteral("value"), QString::fromLatin1(preset.value)}};
     }
     return list;

@@ -150,24 +150,25 @@ std::optional<QString> investmentAccountTypeLabel(const std::optional<QString> &
     if (key.isEmpty())
         return std::nullopt;
 
-    static constexpr std::array<std::pair<std::u16string_view, std::u16string_view>, 13> labels{{
-        {u"ira", u"IRA"},
-        {u"roth ira", u"Roth IRA"},
-        {u"roth", u"Roth IRA"},
-        {u"401k", u"401(k)"},
-        {u"403b", u"403(b)"},
-        {u"457b", u"457(b)"},
-        {u"529", u"529 plan"},
-        {u"hsa", u"HSA"},
-        {u"brokerage", u"Brokerage"},
-        {u"sep ira", u"SEP IRA"},
-        {u"simple ira", u"SIMPLE IRA"},
-        {u"pension", u"Pension"},
-        {u"non-taxable brokerage account", u"Brokerage"},
+    // The plan names a person reads; acronyms and plan numbers stay as they are in any language.
+    static constexpr std::array<std::pair<std::u16string_view, const char *>, 13> labels{{
+        {u"ira", "IRA"},
+        {u"roth ira", "Roth IRA"},
+        {u"roth", "Roth IRA"},
+        {u"401k", "401(k)"},
+        {u"403b", "403(b)"},
+        {u"457b", "457(b)"},
+        {u"529", QT_TRANSLATE_NOOP("InvestmentAccountType", "529 plan")},
+        {u"hsa", "HSA"},
+        {u"brokerage", QT_TRANSLATE_NOOP("InvestmentAccountType", "Brokerage")},
+        {u"sep ira", "SEP IRA"},
+        {u"simple ira", "SIMPLE IRA"},
+        {u"pension", QT_TRANSLATE_NOOP("InvestmentAccountType", "Pension")},
+        {u"non-taxable brokerage account", QT_TRANSLATE_NOOP("InvestmentAccountType", "Brokerage")},
     }};
     for (const auto &[match, label] : labels) {
         if (QStringView(key) == QStringView(match))
-            return QString::fromUtf16(label.data(), qsizetype(label.size()));
+            return QCoreApplication::translate("InvestmentAccountType", label);
     }
     const QList<uint> lowered = key.toUcs4();
     return upperFirst(lowered, 0) + QString::fromUcs4(reinterpret_cast<const char32_t *>(lowered.constData()) + 1, lowered.size() - 1);

@@ -23,6 +23,7 @@
 #include "features/savings/exports/SavingsPanels.h"
 #include "features/savings/store/SavingsStore.h"
 #include "features/recurring/store/RecurringStore.h"
+#include "features/settings/page/SettingsRouter.h"
 #include "features/transactionforms/exports/TransactionPanels.h"
 #include "localbackend/functions/bankconnections/BankConnectionFunctions.h"
 #include "localbackend/LocalBackend.h"
@@ -503,21 +504,23 @@ protected:
         EXPECT_EQ(shown(QStringLiteral("settings-banks-view-only")), asViewer);
         drawn();
         ASSERT_NO_FATAL_FAILURE(open("preferences", "settings-app-lock-row"));
-        QObject *router = item(QStringLiteral("settings-preferences-category"))->property("router").value<QObject *>();
+        auto *router = qobject_cast<fenlark::settings::SettingsRouter *>(
+            item(QStringLiteral("settings-preferences-category"))->property("router").value<QObject *>());
         ASSERT_TRUE(router);
         for (const char *scheme : {"dark", "light"}) {
             app->theme()->setPreference(QLatin1String(scheme));
             drawn();
-            const std::pair<const char *, const char *> pages[] = {{"intelligence", "settings-intelligence-status"},
-                                                                   {"intelligenceAbout", "settings-intelligence-about-subpage"},
-                                                                   {"intelligenceTurnOn", "settings-intelligence-turn-on-subpage"}};
-            for (const auto &[key, shownName] : pages) {
-                QMetaObject::invokeMethod(router, "push", Q_ARG(QString, QLatin1String(key)));
-                ASSERT_TRUE(waitFor([&] { return shown(QLatin1String(shownName)); })) << key;
+            using Router = fenlark::settings::SettingsRouter;
+            const std::pair<Router::Subpage, const char *> pages[] = {{Router::Intelligence, "settings-intelligence-status"},
+                                                                      {Router::IntelligenceAbout, "settings-intelligence-about-subpage"},
+                                                                      {Router::IntelligenceTurnOn, "settings-intelligence-turn-on-subpage"}};
+            for (const auto &[subpage, shownName] : pages) {
+                router->push(subpage);
+                ASSERT_TRUE(waitFor([&] { return shown(QLatin1String(shownName)); })) << shownName;
                 drawn();
             }
-            while (!router->property("top").toString().isEmpty())
-                QMetaObject::invokeMethod(router, "pop");
+            while (router->top())
+                router->pop();
             ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("settings-app-lock-row")); }));
         }
     }
@@ -1644,7 +1647,7 @@ TEST_F(QuietLogTest, AddingAnAccountByHandLeavesNothingFromQmlInTheLog)
         return nullptr;
     };
     ASSERT_TRUE(waitFor([&] { return added() != nullptr; }));
-    EXPECT_EQ(added()->type.str(), "Credit Card");
+    EXPECT_EQ(added()->type, fenlark::records::AccountType::CreditCard);
     EXPECT_EQ(added()->creditLimit, std::nullopt);
     drawn();
 

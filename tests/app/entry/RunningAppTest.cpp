@@ -510,8 +510,8 @@ TEST_F(RunningAppTest, SomeoneWalksTheDebtPlan)
     // With real inputs the comparison unlocks: the demo's plan pays the smallest balance first,
     // and the comparison recommends the other way.
     ASSERT_TRUE(waitFor([&] { return shown("debt-use-plan"); }));
-    const std::string recommended = feed->comparison()->verdict.recommended.str();
-    ASSERT_NE(debts->savedStrategy()->strategy.str(), recommended);
+    const auto recommended = feed->comparison()->verdict.recommended;
+    ASSERT_NE(debts->savedStrategy()->strategy, recommended);
     render("running-app-debt-unlocked.png");
     // The page brings the row of the debt just fixed into view, which may scroll the button out
     // of it: once that scroll has come to rest, the button is scrolled to, as someone would.
@@ -520,8 +520,8 @@ TEST_F(RunningAppTest, SomeoneWalksTheDebtPlan)
     click("debt-use-plan");
     ASSERT_TRUE(waitFor([&] { return shown("toast-title"); }));
     EXPECT_EQ(item("toast-title")->property("text").toString(), QStringLiteral("Plan saved"));
-    ASSERT_TRUE(waitFor([&] { return debts->savedStrategy()->strategy.str() == recommended; }));
-    EXPECT_TRUE(waitFor([&] { return feed->simulation() && feed->simulation()->strategy.str() == recommended; }))
+    ASSERT_TRUE(waitFor([&] { return debts->savedStrategy()->strategy == recommended; }));
+    EXPECT_TRUE(waitFor([&] { return feed->simulation() && feed->simulation()->strategy == recommended.text(); }))
         << "the timeline follows the method";
     render("running-app-debt-adopted.png");
     // The toast in its corner once it has come in and the assistant's launcher has stepped
@@ -613,7 +613,7 @@ TEST_F(RunningAppTest, SomeoneWalksTheDebtPlan)
     QMetaObject::invokeMethod(add, "save");
     ASSERT_TRUE(closed());
     ASSERT_TRUE(waitFor([&] { return debtNamed("Klarna sofa").has_value(); }));
-    EXPECT_EQ(debtNamed("Klarna sofa")->type.view(), "BNPL");
+    EXPECT_EQ(debtNamed("Klarna sofa")->type, fenlark::debt::DebtType::Bnpl);
 
     // The car loan's rate changed, then a payment split as its statement prints it.
     const QString car = QString::fromStdString(debtNamed("Car Loan")->id.str());

@@ -23,7 +23,7 @@ BudgetAccount account(std::string id, std::string name)
     BudgetAccount a;
     a.id = std::move(id);
     a.name = std::move(name);
-    a.type = "Checking";
+    a.type = records::AccountType::Checking;
     return a;
 }
 

@@ -42,7 +42,7 @@ TEST(BudgetAccountTest, DecodingAndEncoding)
                                              DecodeReason::MissingKey, "_id"));
     EXPECT_TRUE(decodeFailsAt<BudgetAccount>(accountJson.with({{"creditLimit", R"("5000")"}}).text(), DecodeReason::WrongKind, "creditLimit"));
 
-    const BudgetAccount full{"acc_2", "Rewards Card", "Credit Card", "platinum", "Chase", "0093", 0, "2023-01-01", -512.4,
+    const BudgetAccount full{"acc_2", "Rewards Card", AccountType::CreditCard, "platinum", "Chase", "0093", 0, "2023-01-01", -512.4,
                              "bank", "2024-03-01", 8000, true, "plaid", "JPMorgan Chase", "user_1", "private", -498.1,
                              "2024-02-28T00:00:00Z", "2024-03-25", 35, 1709251200000, "item_1", 1709337600000};
     EXPECT_EQ(roundTripped(full), full);
@@ -91,7 +91,7 @@ TEST(BudgetAccountTest, ProviderLinkAndCreditBalance)
     };
     for (const auto &c : cases) {
         BudgetAccount a;
-        a.type = c.type;
+        a.type = Spelled<AccountType>::read(c.type);
         a.syncProvider = c.provider;
         a.currentBalance = c.balance;
         EXPECT_EQ(a.isProviderSynced(), c.synced) << c.type << " " << c.provider.value_or("-") << " " << c.balance;
@@ -124,7 +124,7 @@ TEST(BudgetAccountTest, LenderBalanceStateAndSourceLine)
     };
     for (const auto &c : cases) {
         BudgetAccount a;
-        a.type = c.type;
+        a.type = Spelled<AccountType>::read(c.type);
         a.syncProvider = c.provider;
         a.loanBalanceSource = c.source;
         a.loanBalanceAsOf = c.asOf;
@@ -138,7 +138,7 @@ TEST(AccountTotalsTest, AssetsAndDebtsByTypeAndProvider)
     const auto account = [](const char *type, double balance, std::optional<std::string> provider = std::nullopt,
                              bool active = true) {
         BudgetAccount a;
-        a.type = type;
+        a.type = Spelled<AccountType>::read(type);
         a.currentBalance = balance;
         a.syncProvider = std::move(provider);
         a.isActive = active;

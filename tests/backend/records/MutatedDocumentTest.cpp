@@ -187,7 +187,7 @@ TEST(MutatedDocumentTest, AccountListNeverCrashesAndFailsCleanly)
         BudgetAccount a;
         a.id = "acc_" + std::to_string(i);
         a.name = "Account " + std::to_string(i);
-        a.type = i % 2 ? "Credit Card" : "Checking";
+        a.type = i % 2 ? AccountType::CreditCard : AccountType::Checking;
         a.issuer = "Bank";
         a.last4 = "000" + std::to_string(i);
         a.openingBalance = 100.5 * i;

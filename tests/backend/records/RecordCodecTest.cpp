@@ -98,7 +98,7 @@ TEST(RecordCodecTest, DecodesEveryFieldWhateverTheKeyOrder)
     EXPECT_EQ(t.amount, -42.5);
     EXPECT_EQ(t.displayName, "Corner Market");
     EXPECT_EQ(t.isPending, false);
-    EXPECT_EQ(t.account, (TransactionAccount{"acc_1", "Everyday", "Checking", "First Bank", "1234"}));
+    EXPECT_EQ(t.account, (TransactionAccount{"acc_1", "Everyday", AccountType::Checking, "First Bank", "1234"}));
     EXPECT_EQ(t.category->icon, "🛒");
     EXPECT_EQ(t.category->isSystem, true);
     EXPECT_EQ(t.tags, (std::vector<Shared<BudgetTag>>{BudgetTag{"t1", "Trip", "#FF0000"}}));
@@ -156,7 +156,7 @@ BudgetTransaction fullTransaction()
     t.note = "n";
     t.date = "2024-12-31";
     t.month = "2024-12";
-    t.account = TransactionAccount{"acc_2", "Card", "Credit Card", "Issuer", "0001"};
+    t.account = TransactionAccount{"acc_2", "Card", AccountType::CreditCard, "Issuer", "0001"};
     t.category = BudgetCategory{"c", "Refunds", "Income", false, false, true, "g", "p", "#123456", "↩️"};
     t.tags = {BudgetTag{"t1", "A", "#000000"}, BudgetTag{"t2", "B", "#FFFFFF"}};
     t.categoryLines = {{"c", 0.1}, {"d", 0.2}};
@@ -370,3 +370,58 @@ TEST(RecordCodecTest, DecodeElementReadsPartOfALargerDocument)
 }
 
 } // namespace
+
+namespace {
+
+enum class Tint { Red, Blue, Unknown };
+
+constexpr auto backendSpellings(Tint)
+{
+    return EnumSpellings<Tint, 2>{{{{Tint::Red, "red"}, {Tint::Blue, "blue"}}}, Tint::Unknown};
+}
+
+struct Swatch
+{
+    Tint tint = Tint::Red;
+    Spelled<Tint> kept;
+
+    bool operator==(const Swatch &) const = default;
+
+    template<class R = Swatch>
+    static constexpr auto jsonFields() { return fieldList(required("tint", &R::tint), required("kept", &R::kept)); }
+};
+
+} // namespace
+
+TEST(RecordCodecTest, EnumsReadTheirSpellingsAndAnyOtherTextAsTheFallback)
+{
+    const struct
+    {
+        const char *text;
+        Tint tint;
+        const char *written; // what the plain enum writes back
+        const char *keptWritten;
+    } cases[] = {
+        {"red", Tint::Red, "red", "red"},
+        {"blue", Tint::Blue, "blue", "blue"},
+        {"Blue", Tint::Unknown, "", "Blue"}, // exact, case included
+        {"teal", Tint::Unknown, "", "teal"},
+        {"", Tint::Unknown, "", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::string json = std::string(R"({"tint":")") + c.text + R"(","kept":")" + c.text + R"("})";
+        const auto swatch = decode<Swatch>(json);
+        ASSERT_TRUE(swatch.has_value()) << swatch.error().message();
+        EXPECT_EQ(swatch->tint, c.tint);
+        EXPECT_EQ(swatch->kept, c.tint);
+        EXPECT_EQ(encode(*swatch), std::string(R"({"tint":")") + c.written + R"(","kept":")" + c.keptWritten + R"("})");
+        const auto again = decode<Swatch>(*encode(*swatch));
+        ASSERT_TRUE(again.has_value());
+        EXPECT_TRUE(*again == *swatch) << "the kept text survives a round trip";
+    }
+    EXPECT_EQ(decode<Swatch>(R"({"tint":1,"kept":"red"})").error().reason, DecodeReason::WrongKind);
+    EXPECT_EQ(decode<Swatch>(R"({"tint":"red","kept":null})").error().reason, DecodeReason::NullValue);
+    EXPECT_FALSE(Spelled<Tint>(Tint::Blue) == Spelled<Tint>::read("teal"));
+    EXPECT_FALSE(Spelled<Tint>::read("teal") == Spelled<Tint>::read("mauve")) << "two unknown texts are not the same value";
+}

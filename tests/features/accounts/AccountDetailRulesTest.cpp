@@ -41,15 +41,14 @@ records::AccountValueEntry valueOn(const char *date, double value)
     return entry;
 }
 
-TEST(AccountDetailRulesTest, KindIsAContainmentTestOnLowerCasedType)
+TEST(AccountDetailRulesTest, KindFollowsTheExactType)
 {
     const struct { const char *type; DetailKind kind; } cases[] = {
-        {"Credit Card", DetailKind::Credit}, {"store CREDIT line", DetailKind::Credit}, {"High-Yield Savings", DetailKind::Savings},
-        {"Loan", DetailKind::Loan},          {"Student loans", DetailKind::Loan},      {"Checking", DetailKind::Other},
-        {"Credit savings loan", DetailKind::Credit}, {"", DetailKind::Other},
+        {"Credit Card", DetailKind::Credit}, {"Savings", DetailKind::Savings}, {"Loan", DetailKind::Loan},
+        {"Checking", DetailKind::Other}, {"Student loans", DetailKind::Other}, {"credit card", DetailKind::Other},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(detailKindOf(c.type), c.kind) << c.type;
+        EXPECT_EQ(detailKindOf(records::fromSpelling<records::AccountType>(c.type)), c.kind) << c.type;
 }
 
 TEST(AccountDetailRulesTest, HeaderFigureLabelAndTrailingLine)

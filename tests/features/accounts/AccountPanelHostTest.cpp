@@ -124,7 +124,7 @@ TEST(AccountPanelHost, ValuesAreKeptLiveForInvestmentsAndAssetsOnly)
     Panel p({account("a", "Asset", 10)});
     p.host->accountsChanged();
     EXPECT_EQ(p.services.valueCalls, std::vector<std::string>{"bind a"}) << "the same type binds once";
-    p.services.accountList[0].type = "Checking";
+    p.services.accountList[0].type = records::AccountType::Checking;
     p.host->accountsChanged();
     p.services.accountList.clear();
     p.host->accountsChanged();

@@ -206,7 +206,7 @@ TEST(AccountPanelRules, TrendPointsAreOwedAmountsForDebts)
         std::vector<double> balances;
         for (const auto &p : trendPoints(owner, trend))
             balances.push_back(p.balance);
-        EXPECT_EQ(balances, expected) << owner.type.str();
+        EXPECT_EQ(balances, expected) << int(owner.type.value);
         EXPECT_FALSE(std::signbit(balances.back())) << "never a negative zero";
     }
     EXPECT_TRUE(trendPoints(account("k", "Checking", 0), std::nullopt).empty());
@@ -224,7 +224,7 @@ TEST(AccountPanelRules, ActivityByTypeAndLoad)
     for (const Case &c : {Case{"Asset", true, true, Activity::Values}, Case{"Checking", false, true, Activity::Loading},
                           Case{"Checking", true, true, Activity::Transactions}, Case{"Investment", false, false, Activity::InvestmentEmpty},
                           Case{"Investment", true, false, Activity::Transactions}, Case{"Checking", false, false, Activity::Empty}})
-        EXPECT_EQ(activityOf(c.type, c.has, c.loading), c.activity) << c.type << c.has << c.loading;
+        EXPECT_EQ(activityOf(records::fromSpelling<records::AccountType>(c.type), c.has, c.loading), c.activity) << c.type << c.has << c.loading;
 }
 
 } // namespace

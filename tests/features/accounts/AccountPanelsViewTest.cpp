@@ -27,7 +27,7 @@ records::BudgetAccount statementCard()
     records::BudgetAccount a;
     a.id = "card";
     a.name = "Cashback Card";
-    a.type = "Credit Card";
+    a.type = records::AccountType::CreditCard;
     a.syncProvider = "plaid";
     a.currentBalance = -1240.4;
     a.providerStatementBalance = 980.25;
@@ -57,12 +57,12 @@ bankconnections::PendingAccountSetup pendingSetup()
     using Setup = bankconnections::PendingAccountSetup;
     Setup s;
     s.institutionName = "Northwind Credit Union";
-    s.linkableAccounts = {{"card", "Cashback Card", "Credit Card", "Summit Card", "4821", std::nullopt},
-                          {"chk", "Everyday Checking", "Checking", "Harbor Bank", "7310", std::nullopt},
-                          {"sav", "Rainy Day Savings", "Savings", "Harbor Bank", "0042", std::nullopt}};
-    s.accounts = {{"ext-a", "Visa Signature", std::nullopt, "4821", "Credit Card", {{"card", true}}},
-                  {"ext-b", "Share Savings", std::nullopt, std::nullopt, "Savings", {{"sav", false}}},
-                  {"ext-c", "Checking Plus", std::nullopt, "1177", "Checking", {}}};
+    s.linkableAccounts = {{"card", "Cashback Card", records::AccountType::CreditCard, "Summit Card", "4821", std::nullopt},
+                          {"chk", "Everyday Checking", records::AccountType::Checking, "Harbor Bank", "7310", std::nullopt},
+                          {"sav", "Rainy Day Savings", records::AccountType::Savings, "Harbor Bank", "0042", std::nullopt}};
+    s.accounts = {{"ext-a", "Visa Signature", std::nullopt, "4821", records::AccountType::CreditCard, {{"card", true}}},
+                  {"ext-b", "Share Savings", std::nullopt, std::nullopt, records::AccountType::Savings, {{"sav", false}}},
+                  {"ext-c", "Checking Plus", std::nullopt, "1177", records::AccountType::Checking, {}}};
     return s;
 }
 

@@ -29,7 +29,7 @@ TEST(AccountKindsTest, TypesCompareExactly)
         {"checking", AccountGroup::OtherAccounts}, {"Credit card", AccountGroup::OtherAccounts}, {"", AccountGroup::OtherAccounts},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(groupOf(c.type), c.group) << c.type;
+        EXPECT_EQ(groupOf(records::fromSpelling<records::AccountType>(c.type)), c.group) << c.type;
 }
 
 TEST(AccountKindsTest, DisplayBalanceShowsDebtsAsOwed)
@@ -62,12 +62,12 @@ TEST(AccountKindsTest, UtilisationTextAndTier)
 
 TEST(AccountKindsTest, IconsLabelsAndDates)
 {
-    EXPECT_EQ(typeIcon("Asset", records::Text("home")), "house");
-    EXPECT_EQ(typeIcon("Asset", records::Text("vehicle")), "car-front");
-    EXPECT_EQ(typeIcon("Asset", std::nullopt), "gem");
-    EXPECT_EQ(typeIcon("Credit Card", std::nullopt), "credit-card");
-    EXPECT_EQ(typeIcon("Savings", std::nullopt), "wallet");
-    EXPECT_EQ(typeIcon("Loan", std::nullopt), "building-2");
+    EXPECT_EQ(typeIcon(records::AccountType::Asset, records::Text("home")), "house");
+    EXPECT_EQ(typeIcon(records::AccountType::Asset, records::Text("vehicle")), "car-front");
+    EXPECT_EQ(typeIcon(records::AccountType::Asset, std::nullopt), "gem");
+    EXPECT_EQ(typeIcon(records::AccountType::CreditCard, std::nullopt), "credit-card");
+    EXPECT_EQ(typeIcon(records::AccountType::Savings, std::nullopt), "wallet");
+    EXPECT_EQ(typeIcon(records::AccountType::Loan, std::nullopt), "building-2");
     EXPECT_EQ(assetKindLabel(records::Text("vehicle")), "Vehicle");
     EXPECT_EQ(assetKindLabel(std::nullopt), "Asset");
     EXPECT_EQ(accountsDateLabel("2024-12-31T10:00:00Z", true), "Dec 31, 2024");

@@ -61,7 +61,7 @@ TEST(AccountValueRules, SectionShowsAPlaceholderThenHidesOnlyAnEmptyBankAccount)
         {accountOf("Investment", "plaid"), true, true, ValueSectionState::Shown},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(valueSectionState(c.account, c.loaded, c.hasValues), c.state) << c.account.type << c.loaded << c.hasValues;
+        EXPECT_EQ(valueSectionState(c.account, c.loaded, c.hasValues), c.state) << int(c.account.type.value) << c.loaded << c.hasValues;
 
     EXPECT_EQ(valueSectionNote(accountOf("Asset"), listOf({1}, "bank")), "");
     EXPECT_EQ(valueSectionNote(accountOf("Investment", "plaid"), listOf({1, 2}, "bank")), "Reported by your bank");

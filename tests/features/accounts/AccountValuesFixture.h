@@ -60,7 +60,7 @@ struct AccountValuesFixture
         records::BudgetAccount a;
         a.id = "acc";
         a.name = "Lake House";
-        a.type = type;
+        a.type = records::Spelled<records::AccountType>::read(type);
         a.currentBalance = balance;
         if (provider)
             a.syncProvider = records::Text(provider);

@@ -14,7 +14,7 @@ inline records::BudgetAccount account(const std::string &id, const std::string &
     records::BudgetAccount a;
     a.id = id;
     a.name = "Account " + id;
-    a.type = type;
+    a.type = records::Spelled<records::AccountType>::read(type);
     a.currentBalance = balance;
     a.last4 = "1234";
     a.isActive = true;

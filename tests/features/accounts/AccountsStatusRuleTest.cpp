@@ -17,7 +17,7 @@ using fenlark::testing::none;
 records::BudgetAccount account(const char *type, double balance, std::optional<std::string> provider = std::nullopt)
 {
     records::BudgetAccount a;
-    a.type = type;
+    a.type = records::Spelled<records::AccountType>::read(type);
     a.currentBalance = balance;
     a.syncProvider = std::move(provider);
     return a;

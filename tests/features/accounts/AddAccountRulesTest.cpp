@@ -59,8 +59,8 @@ TEST(AddAccountTypeOptions, RawValuesAreTheCaseNamesAndEveryOptionIsWordedForIts
         EXPECT_EQ(kAccountTypeOptions[i], c.option) << "the options' order";
         EXPECT_EQ(addaccount::rawValue(c.option), QString::fromLatin1(c.raw));
         EXPECT_EQ(addaccount::optionFromRawValue(QString::fromLatin1(c.raw)), c.option);
-        // Every label reads back as its own option.
-        EXPECT_EQ(typeOptionOf(typeOptionLabel(c.option).toStdString()), c.option);
+        // What the backend stores a new account's type as reads back as the same type.
+        EXPECT_EQ(records::fromSpelling<records::AccountType>(records::spelling(c.option)), c.option);
         const addaccount::TypeWording w = addaccount::wordingOf(c.option);
         EXPECT_EQ(w.balanceCaption, QString::fromLatin1(c.balance));
         EXPECT_EQ(w.dateCaption, QString::fromLatin1(c.date));

@@ -24,7 +24,7 @@ records::BudgetAccount cardAccount(const char *id)
 {
     records::BudgetAccount a;
     a.id = id;
-    a.type = "Credit Card";
+    a.type = records::AccountType::CreditCard;
     a.syncProvider = "plaid";
     a.currentBalance = -420.5;
     a.providerStatementBalance = 420.5;

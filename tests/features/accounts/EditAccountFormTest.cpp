@@ -59,27 +59,24 @@ struct Form
     int dismissals = 0;
 };
 
-TEST(AccountTypeRules, TypesReadTheFirstKnownWordAndOnlyAnExactAssetIsAnAsset)
+TEST(EditAccountForm, TypeOptionsAreTheTranslatedTypesAndAnUnknownTypeGoesBackAsItCame)
 {
-    const std::tuple<const char *, AccountTypeOption, const char *> cases[] = {
-        {"credit_card", AccountTypeOption::CreditCard, "Credit Card"},
-        {"  CHECKING\n", AccountTypeOption::Checking, "Checking"},
-        {"Credit union checking", AccountTypeOption::CreditCard, "Credit Card"},
-        {"High-yield savings", AccountTypeOption::Savings, "Savings"},
-        {"Brokerage investment", AccountTypeOption::Investment, "Investment"},
-        {"Student loan", AccountTypeOption::Loan, "Loan"},
-        {"ASSET ", AccountTypeOption::Asset, "ASSET "},
-        {"Fixed asset", AccountTypeOption::Other, "Fixed asset"},
-        {"Brokerage", AccountTypeOption::Other, "Brokerage"},
-        {"", AccountTypeOption::Other, "Other"},
-    };
-    for (const auto &[type, option, display] : cases) {
-        SCOPED_TRACE(type);
-        EXPECT_EQ(typeOptionOf(type), option);
-        EXPECT_EQ(EditAccountForm::displayType(QString::fromUtf8(type)), QString::fromUtf8(display));
+    Form brokerage(stored("Brokerage", 10));
+    EXPECT_EQ(brokerage.form.typeValue(), "Other");
+    QStringList titles;
+    for (const QVariant &option : brokerage.form.typeOptions()) {
+        const QVariantMap map = option.toMap();
+        titles << map.value("title").toString() + (map.value("selected").toBool() ? "*" : "");
     }
-    EXPECT_EQ(EditAccountForm::typeOptionTitles(QStringLiteral("Credit Card")).size(), 6);
-    EXPECT_EQ(EditAccountForm::typeOptionTitles(QStringLiteral("Brokerage")).last(), QStringLiteral("Brokerage"));
+    EXPECT_EQ(titles, (QStringList{"Checking", "Savings", "Credit Card", "Investment", "Loan", "Other*"}));
+    ASSERT_TRUE(brokerage.form.canSave());
+    brokerage.form.save();
+    EXPECT_NE(brokerage.sent().find("\"type\":\"Brokerage\""), std::string::npos) << brokerage.sent();
+
+    Form checking(stored("Checking", 10));
+    checking.form.chooseType(shell::AccountKind::Other);
+    checking.form.save();
+    EXPECT_NE(checking.sent().find("\"type\":\"Other\""), std::string::npos) << checking.sent();
 }
 
 TEST(EditAccountForm, LastFourKeepsTheFirstFourAsciiDigits)
@@ -116,7 +113,7 @@ TEST(EditAccountForm, StateFromTheAccountDecidesWhatASaveSends)
     auto syncedLoan = stored("Loan", 0, -900, "plaid");
     auto asset = stored("Asset", 0, 250000);
     asset.subtype = "Home";
-    auto card = stored("credit_card", 0, -20);
+    auto card = stored("Credit Card", 0, -20);
     auto savingsWithLimit = stored("Savings", 10);
     savingsWithLimit.creditLimit = 500;
 
@@ -142,7 +139,7 @@ TEST(EditAccountForm, StateFromTheAccountDecidesWhatASaveSends)
         {"asset kind", asset, [](EditAccountForm &f) { f.chooseAssetKind(EditAccountForm::AssetKind::Vehicle); },
          R"({"accountId":"a","visibility":"shared","name":"Everyday","type":"Asset","subtype":"vehicle","issuer":"Chase",)"
          R"("last4":"1234","isActive":true})"},
-        {"checking turned loan", checking, [](EditAccountForm &f) { f.chooseType(QStringLiteral("Loan")); },
+        {"checking turned loan", checking, [](EditAccountForm &f) { f.chooseType(shell::AccountKind::Loan); },
          R"({"accountId":"a","visibility":"private","name":"Everyday","type":"Loan","issuer":"Chase","last4":"1234",)"
          R"("statementBalance":100.5,"statementBalanceDate":"2026-01-05","isActive":true})"},
         {"unchanged loan", loan, {},
@@ -228,7 +225,7 @@ TEST(EditAccountForm, SaveNeedsANameAnAmountAndForAChangedLoanStatementADay)
              f.setBalanceAmount(1250.5);
          },
          true},
-        {"checking turned loan", stored("Checking", 10, 40), [](EditAccountForm &f) { f.chooseType(QStringLiteral("Loan")); }, false},
+        {"checking turned loan", stored("Checking", 10, 40), [](EditAccountForm &f) { f.chooseType(shell::AccountKind::Loan); }, false},
         {"locked loan", stored("Loan", 0, -10, "plaid"), [](EditAccountForm &f) { f.pickBalanceDate(QStringLiteral("2026-02-09")); },
          true},
     };
@@ -256,7 +253,7 @@ TEST(EditAccountForm, RowsOpenOneAtATimeAndTheDayPickerRefusesTheFuture)
     EXPECT_EQ(d.form.balanceDateText(), QStringLiteral("Not set"));
     EXPECT_EQ(d.form.balanceDate(), QStringLiteral("2026-02-03")) << "the picker shows the day again";
     d.form.toggleExpanded(Expanded::Type);
-    d.form.chooseType(QStringLiteral("Investment"));
+    d.form.chooseType(shell::AccountKind::Investment);
     EXPECT_EQ(d.form.expanded(), Expanded::None);
     EXPECT_EQ(d.form.importer()->kind(), Kind::Investment);
 }

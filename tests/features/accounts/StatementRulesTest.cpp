@@ -26,7 +26,7 @@ BudgetAccount card(double balance, std::optional<std::string> provider = "plaid"
 {
     BudgetAccount a;
     a.id = "card";
-    a.type = "Credit Card";
+    a.type = records::AccountType::CreditCard;
     a.currentBalance = balance;
     if (provider)
         a.syncProvider = *provider;

@@ -12,12 +12,12 @@ using Candidate = PendingAccountSetup::Candidate;
 
 Linkable linkable(const char *id, const char *name, const char *type = "Checking", const char *last4 = "0000")
 {
-    return {id, name, type, "Harbor Bank", last4, std::nullopt};
+    return {id, name, records::Spelled<records::AccountType>::read(type), "Harbor Bank", last4, std::nullopt};
 }
 
 Incoming incoming(const char *id, std::vector<Candidate> candidates)
 {
-    return {id, id, std::nullopt, std::nullopt, "Checking", std::move(candidates)};
+    return {id, id, std::nullopt, std::nullopt, records::AccountType::Checking, std::move(candidates)};
 }
 
 // Two bank accounts whose first last-four match is the same card; the second has a second

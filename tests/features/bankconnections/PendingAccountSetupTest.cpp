@@ -36,7 +36,7 @@ TEST(PendingAccountSetupTest, DecodesTheBackendsAnswer)
     EXPECT_EQ(checking.officialName, std::nullopt);
     EXPECT_EQ(checking.candidates, (std::vector<Pending::Candidate>{{"acc_chk", true}}));
     EXPECT_EQ((*setup)->linkableAccounts.back(),
-              (Pending::LinkableAccount{"acc_sav", "Rainy Day", "Savings", "Harbor Bank", "0042", std::nullopt}));
+              (Pending::LinkableAccount{"acc_sav", "Rainy Day", records::AccountType::Savings, "Harbor Bank", "0042", std::nullopt}));
 }
 
 TEST(PendingAccountSetupTest, NullMissingOptionalsAndBrokenRequiredFields)

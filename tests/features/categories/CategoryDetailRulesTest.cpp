@@ -1,6 +1,8 @@
 // The category panel's shared figures, the budget editor's rules and the chart's computations.
 #include "features/categories/detail/rules/CategoryDetailRules.h"
 
+#include "support/GermanLocale.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -227,8 +229,13 @@ TEST(CategoryDetailRules, JumpIndexBudgetLineRiseAndColumnLabels)
         EXPECT_NEAR(budgetLineRise(c.value, c.scale), c.rise, 1e-9) << c.value << " on " << c.scale;
     EXPECT_NEAR(budgetLineRise(200, 220), 169.45, 0.01);
 
-    EXPECT_EQ(barAccessibilityLabel({"2025-03", "March", 12, 0}), "March: $12.00");
-    EXPECT_EQ(barAccessibilityLabel({"2025-03", "March", -5, 0}), "March: ($5.00)");
+    // The month is named from its key in the reader's language; the backend's English name only
+    // stands in for a key that is no month.
+    EXPECT_EQ(barAccessibilityLabel({"2025-03", "Mar", 12, 0}), "March: $12.00");
+    EXPECT_EQ(barAccessibilityLabel({"2025-03", "Mar", -5, 0}), "March: ($5.00)");
+    EXPECT_EQ(barAccessibilityLabel({"soon", "Later", 1, 0}), "Later: $1.00");
+    const fenlark::testing::GermanLocale german;
+    EXPECT_TRUE(barAccessibilityLabel({"2025-03", "Mar", 12, 0}).startsWith(QString::fromUtf8("März: ")));
 }
 
 TEST(CategoryDetailRules, SpendingLinesCarryTheSignInTheWord)

@@ -22,7 +22,7 @@ records::BudgetAccount account(const char *id, const char *type)
     records::BudgetAccount a;
     a.id = id;
     a.name = id;
-    a.type = type;
+    a.type = records::Spelled<records::AccountType>::read(type);
     return a;
 }
 

@@ -23,7 +23,7 @@ records::BudgetAccount account(const char *id, const char *name, const char *typ
     records::BudgetAccount a;
     a.id = id;
     a.name = name;
-    a.type = type;
+    a.type = records::Spelled<records::AccountType>::read(type);
     return a;
 }
 
@@ -32,7 +32,7 @@ DebtItem stored()
     DebtItem d;
     d.id = "d1";
     d.name = "Visa";
-    d.type = "Credit Card";
+    d.type = DebtType::CreditCard;
     d.originalBalance = 2500.5;
     d.currentBalance = 1800;
     d.interestRate = 7;
@@ -285,7 +285,7 @@ TEST_F(DebtFormsTest, ALinkedBalanceIsReadOnlyAndNeverSent)
         debt.accountId = "a1";
         debt.linkedAccount = DebtLinkedAccountContext{};
         debt.linkedAccount->name = "Sapphire";
-        debt.linkedAccount->type = c.type;
+        debt.linkedAccount->type = records::Spelled<records::AccountType>::read(c.type);
         debt.linkedAccount->balanceAutoSyncs = c.syncs;
         auto form = editForm(debt);
         EXPECT_TRUE(form->isBalanceReadOnly()) << c.type;

@@ -108,20 +108,20 @@ TEST_F(DebtPageModelTest, TwoColumnsOnlyWideAndWithoutADebtPanel)
 TEST_F(DebtPageModelTest, TheMethodFollowedAndThePlanFeedsArguments)
 {
     loadDebts();
-    EXPECT_EQ(model.strategyKey(), "avalanche");
+    EXPECT_EQ(model.strategy(), DebtStrategy::Avalanche);
     EXPECT_EQ(rowKeys(), (std::vector<QString>{"b", "a", "c"})) << "without a run: largest first";
     EXPECT_FALSE(h.live(kSimulation)) << "no plan before a comparison";
 
     send(kStrategy, R"({"_id":"s","strategy":"Snowball","monthlyExtraPayment":150})");
     testing::sendToEvery(*this, kCompare, "", comparisonJson("snowball", 300, 3, 150));
-    EXPECT_EQ(model.strategyKey(), "snowball") << "a saved text that is not exact defers to the recommendation";
+    EXPECT_EQ(model.strategy(), DebtStrategy::Snowball) << "a saved text that is not exact defers to the recommendation";
     ASSERT_TRUE(h.live(kSimulation));
     EXPECT_EQ(h.live(kSimulation)->args, R"({"strategy":"snowball","monthlyExtraPayment":150})");
     EXPECT_TRUE(h.live(kCompare, R"({"monthlyExtraPayment":250})"));
     EXPECT_EQ(model.plan()->values().settingsSummary, QString::fromUtf8("Snowball · $150.00/mo extra"));
 
     send(kStrategy, R"({"_id":"s","strategy":"avalanche","monthlyExtraPayment":0})");
-    EXPECT_EQ(model.strategyKey(), "avalanche");
+    EXPECT_EQ(model.strategy(), DebtStrategy::Avalanche);
     EXPECT_EQ(h.live(kSimulation)->args, R"({"strategy":"avalanche","monthlyExtraPayment":150})");
     EXPECT_EQ(model.plan()->values().settingsSummary, QString::fromUtf8("Avalanche · no extra monthly payment"));
     EXPECT_EQ(queries(kSimulation), 2u) << "redraws with the same arguments open nothing";
@@ -206,7 +206,7 @@ TEST_F(DebtPageModelTest, SavingThePlanSendsWhatTheSavedPlanHas)
     EXPECT_EQ(toaster.description(), "Your payoff plan now follows the avalanche method.");
 
     send(kStrategy, R"({"_id":"s","strategy":"snowball","monthlyExtraPayment":75.5,"customPriorityOrder":["b","a"]})");
-    model.savePlan("avalanche");
+    model.savePlan(DebtStrategy::Avalanche);
     EXPECT_EQ(services.saved.back(), R"({"strategy":"avalanche","monthlyExtraPayment":75.5,"customPriorityOrder":["b","a"]})");
     services.pending(QString());
     EXPECT_EQ(toaster.title(), "Error saving plan");
@@ -215,7 +215,7 @@ TEST_F(DebtPageModelTest, SavingThePlanSendsWhatTheSavedPlanHas)
 
     services.readOnly = true;
     model.servicesChanged();
-    model.savePlan("avalanche");
+    model.savePlan(DebtStrategy::Avalanche);
     model.addDebt();
     EXPECT_EQ(services.saved.size(), 2u) << "a viewer saves nothing";
     EXPECT_EQ(services.adds, 0);

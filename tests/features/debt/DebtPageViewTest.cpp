@@ -285,12 +285,12 @@ TEST_F(DebtPageViewTest, PlanSettingsWithTheMonthGridPricingAndAssumptions)
 TEST_F(DebtPageViewTest, RecordPaymentWithTheBreakdownAndEachNote)
 {
     DebtLinkedAccountContext loan;
-    loan.type = "Loan";
+    loan.type = records::AccountType::Loan;
     DebtLinkedAccountContext synced;
-    synced.type = "Credit Card";
+    synced.type = records::AccountType::CreditCard;
     synced.balanceAutoSyncs = true;
     DebtLinkedAccountContext manualCard;
-    manualCard.type = "Credit Card";
+    manualCard.type = records::AccountType::CreditCard;
     manualCard.name = "Cashback Card";
     const std::pair<const char *, std::optional<DebtLinkedAccountContext>> notes[] = {
         {"payment-manual", std::nullopt}, {"payment-loan", loan}, {"payment-synced", synced}, {"payment-on-account", manualCard}};
@@ -345,7 +345,7 @@ TEST_F(DebtPageViewTest, AddWithTheAccountPicker)
     records::BudgetAccount card;
     card.id = "c1";
     card.name = "Everyday Card";
-    card.type = "Credit Card";
+    card.type = records::AccountType::CreditCard;
     DebtAddForm form({&store, {card}, {}, [] { return QDate(2025, 3, 15); }});
     form.setName("Klarna sofa");
     form.setCurrentBalance(640.0);
@@ -405,7 +405,7 @@ TEST_F(DebtPageViewTest, EditWithAReadOnlyBalanceAndItsHistory)
     DebtItem debt;
     debt.id = "b";
     debt.name = "Sapphire Preferred";
-    debt.type = "Credit Card";
+    debt.type = DebtType::CreditCard;
     debt.accountId = "a1";
     debt.currentBalance = 900;
     debt.originalBalance = 2500;
@@ -413,7 +413,7 @@ TEST_F(DebtPageViewTest, EditWithAReadOnlyBalanceAndItsHistory)
     debt.minimumPayment = 35;
     debt.linkedAccount = DebtLinkedAccountContext{};
     debt.linkedAccount->name = "Sapphire";
-    debt.linkedAccount->type = "Credit Card";
+    debt.linkedAccount->type = records::AccountType::CreditCard;
     debt.linkedAccount->balanceAutoSyncs = true;
     DebtEditForm form({&store, debt, {}, {}});
     pump();

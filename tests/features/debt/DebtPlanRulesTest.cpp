@@ -22,7 +22,7 @@ DebtItem debt(const char *id, double balance = 100, double minimum = 25)
     DebtItem d;
     d.id = id;
     d.name = id;
-    d.type = "Credit Card";
+    d.type = DebtType::CreditCard;
     d.currentBalance = balance;
     d.minimumPayment = minimum;
     d.interestRate = 19.99;
@@ -200,10 +200,11 @@ TEST(DebtPlanItemsTest, Nudge)
 
 TEST(DebtPageRulesTest, MethodVerdictPercentAndActionStyle)
 {
-    EXPECT_EQ(debtStrategyKey(QString("Snowball"), QString("avalanche")), "avalanche");
-    EXPECT_EQ(debtStrategyKey(QString("snowball"), QString("avalanche")), "snowball");
-    EXPECT_EQ(debtStrategyKey(std::nullopt, QString("custom")), "custom") << "any recommended text";
-    EXPECT_EQ(debtStrategyKey(std::nullopt, std::nullopt), "avalanche");
+    using Method = records::Spelled<DebtStrategy>;
+    EXPECT_EQ(debtStrategyOf(Method::read("Snowball"), Method::read("avalanche")), DebtStrategy::Avalanche);
+    EXPECT_EQ(debtStrategyOf(Method::read("snowball"), Method::read("avalanche")), DebtStrategy::Snowball);
+    EXPECT_EQ(debtStrategyOf(std::nullopt, Method::read("custom")).text(), "custom") << "any recommended text goes back as it came";
+    EXPECT_EQ(debtStrategyOf(std::nullopt, std::nullopt), DebtStrategy::Avalanche);
 
     struct Verdict
     {

@@ -139,15 +139,15 @@ TEST_F(DebtRecordPaymentFormTest, AFailedSaveKeepsEverythingAndTheNoteFollowsThe
         bool canLog;
     };
     DebtLinkedAccountContext loan;
-    loan.type = "Loan";
+    loan.type = records::AccountType::Loan;
     loan.balanceAutoSyncs = true;
     DebtLinkedAccountContext manualLoan;
-    manualLoan.type = "Loan";
+    manualLoan.type = records::AccountType::Loan;
     DebtLinkedAccountContext card;
-    card.type = "Credit Card";
+    card.type = records::AccountType::CreditCard;
     card.balanceAutoSyncs = true;
     DebtLinkedAccountContext manual;
-    manual.type = "Credit Card";
+    manual.type = records::AccountType::CreditCard;
     manual.name = "Cashback Card";
     for (const Note &n : {Note{loan, "This logs the payment in history. Your loan balance", true},
                           Note{manualLoan, "This logs the payment in history. Your loan balance", true},

@@ -31,15 +31,15 @@ TEST(DebtStatusRuleTest, EstimateNoPayoffOrTheDebtFreeMonth)
     Debt inactiveZero = zeroMinimum;
     inactiveZero.isActive = false;
     const Debt estimatedRate{true, 50, 15.0, true, std::nullopt, std::nullopt};
-    const PayoffComparison comparison{run(true, "2027-03-01"), run(false), "avalanche"};
-    const PayoffComparison badDate{run(true, "202703"), run(true, "2027-13-01"), "snowball"};
+    const PayoffComparison comparison{run(true, "2027-03-01"), run(false), DebtStrategy::Avalanche};
+    const PayoffComparison badDate{run(true, "202703"), run(true, "2027-13-01"), DebtStrategy::Snowball};
     const struct
     {
         const char *row;
         bool loaded;
         std::vector<Debt> debts;
         std::optional<PayoffComparison> comparison;
-        std::optional<QString> saved;
+        std::optional<DebtStrategy> saved;
         std::optional<RailStatus> expected;
     } rows[] = {
         {"not loaded", false, {complete}, comparison, std::nullopt, none()},
@@ -47,10 +47,10 @@ TEST(DebtStatusRuleTest, EstimateNoPayoffOrTheDebtFreeMonth)
         {"an estimated rate needs inputs", true, {estimatedRate}, comparison, std::nullopt, line("Estimate", Tone::Warning)},
         {"inactive debts do not count", true, {inactiveZero, complete}, comparison, std::nullopt, line("Mar 2027", Tone::Muted)},
         {"no comparison", true, {complete}, std::nullopt, std::nullopt, none()},
-        {"saved snowball never pays off", true, {complete}, comparison, QString("snowball"), line("No payoff", Tone::Warning)},
-        {"another saved strategy follows the recommendation", true, {complete}, comparison, QString("custom"),
+        {"saved snowball never pays off", true, {complete}, comparison, DebtStrategy::Snowball, line("No payoff", Tone::Warning)},
+        {"another saved strategy follows the recommendation", true, {complete}, comparison, DebtStrategy::Other,
          line("Mar 2027", Tone::Muted)},
-        {"a date too short", true, {complete}, badDate, QString("avalanche"), none()},
+        {"a date too short", true, {complete}, badDate, DebtStrategy::Avalanche, none()},
         {"month 13", true, {complete}, badDate, std::nullopt, none()},
     };
     for (const auto &r : rows)

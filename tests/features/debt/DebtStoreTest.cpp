@@ -322,7 +322,7 @@ TEST_F(DebtStoreTest, AStrategyFeedOfNullClearsTheSavedPlan)
     pump();
     send(kStrategy, R"({"_id":"s1","strategy":"snowball","monthlyExtraPayment":100})");
     ASSERT_TRUE(store.savedStrategy());
-    EXPECT_EQ(store.savedStrategy()->strategy, "snowball");
+    EXPECT_EQ(store.savedStrategy()->strategy, DebtStrategy::Snowball);
     send(kStrategy, "null");
     EXPECT_FALSE(store.savedStrategy());
 }

@@ -22,7 +22,8 @@ TEST(PayoffStrategyRecord, OptionalsStayOutAndEqualityCountsThem)
     const std::string bare = R"({"_id":"s1","strategy":"custom","monthlyExtraPayment":150})";
     const auto plan = decode<std::optional<DebtPayoffStrategy>>(bare);
     ASSERT_TRUE(plan && *plan);
-    EXPECT_EQ((*plan)->strategy, "custom") << "any method text is kept";
+    EXPECT_EQ((*plan)->strategy, DebtStrategy::Other);
+    EXPECT_EQ((*plan)->strategy.text(), "custom") << "any method text is kept";
     EXPECT_FALSE((*plan)->customPriorityOrder);
     EXPECT_FALSE((*plan)->targetPayoffDate);
     EXPECT_EQ(encode(**plan).value(), bare);

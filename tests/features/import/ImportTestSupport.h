@@ -31,7 +31,7 @@ inline records::BudgetAccount account(const char *name, const char *type)
     records::BudgetAccount account;
     account.id = std::string("acc_") + name;
     account.name = name;
-    account.type = type;
+    account.type = records::Spelled<records::AccountType>::read(type);
     return account;
 }
 

@@ -341,7 +341,7 @@ records::BudgetAccount sampleAccount(const char *name, const char *type)
 {
     records::BudgetAccount account;
     account.name = name;
-    account.type = type;
+    account.type = records::Spelled<records::AccountType>::read(type);
     return account;
 }
 

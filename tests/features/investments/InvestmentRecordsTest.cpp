@@ -99,7 +99,7 @@ TEST(InvestmentRecords, CodedTextsAreReadWhereTheyAreUsed)
         EXPECT_EQ(investmentAccountStatusFromText(text), status) << text;
 
     InvestmentCheck check;
-    check.kind = "expired_option";
+    check.kind = InvestmentCheckKind::ExpiredOption;
     EXPECT_EQ(check.id(), "expired_option");
     check.securityKey = records::Text("abc");
     EXPECT_EQ(check.id(), "expired_option:abc");

@@ -23,6 +23,16 @@ using Content = InvestmentsPanelModel::Content;
 
 const QDateTime kNow(QDate(2025, 3, 13), QTime(10, 0));
 
+// The panel a route id names, as the page opens it.
+InvestmentsPanelRef panelOf(const QString &routeId)
+{
+    if (routeId.startsWith("account:"))
+        return InvestmentsPanelRef::account(routeId.mid(8));
+    if (routeId.startsWith("security:"))
+        return InvestmentsPanelRef::security(routeId.mid(9));
+    return {};
+}
+
 // The panel over an overview it keeps alive.
 struct Shown
 {
@@ -30,7 +40,7 @@ struct Shown
     void show(InvestmentsPanelModel &panel, const QString &panelId, bool failed, const QDateTime &now)
     {
         InvestmentsPanelInputs inputs;
-        inputs.panelId = panelId;
+        inputs.panel = panelOf(panelId);
         inputs.overview = overview ? &*overview : nullptr;
         inputs.failed = failed;
         inputs.now = now;
@@ -206,7 +216,7 @@ TEST(InvestmentsPanelModel, AnAccountsChangeAndItsConsent)
     const InvestmentValueHistory history{{}, {{records::Text("a1"), records::Text("Brokerage"), true,
                                                {{records::Text("2025-03-11"), 987.5}, {records::Text("2025-03-12"), 1000}}}}};
     InvestmentsPanelInputs inputs;
-    inputs.panelId = "account:a1";
+    inputs.panel = InvestmentsPanelRef::account("a1");
     inputs.overview = &*shown.overview;
     inputs.history = &history;
     inputs.now = kNow;
@@ -238,7 +248,7 @@ TEST(InvestmentsPanelModel, AccountDetailsOpenOnlyForAListedAccountAndCloseWithI
     const QUrl screen("qrc:/screen.qml");
     const auto show = [&](const QString &panelId, QUrl view) {
         InvestmentsPanelInputs inputs;
-        inputs.panelId = panelId;
+        inputs.panel = panelOf(panelId);
         inputs.overview = &*shown.overview;
         inputs.now = kNow;
         inputs.listsAccount = [&listed](const QString &id) { return listed.count(id) > 0; };

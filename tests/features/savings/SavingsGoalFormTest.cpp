@@ -29,7 +29,7 @@ records::BudgetAccount account(const char *id, const char *name, const char *typ
     records::BudgetAccount a;
     a.id = id;
     a.name = name;
-    a.type = type;
+    a.type = records::Spelled<records::AccountType>::read(type);
     a.isActive = active;
     a.visibility = std::move(visibility);
     a.currentBalance = balance;

@@ -95,8 +95,8 @@ TEST(SettingsPageModelTest, SelectingACategoryEmptiesTheStackClosesThePanelAndSc
     EXPECT_EQ(menus.count(), 1);
 
     model.selectCategory(QStringLiteral("preferences"));
-    router.push(QStringLiteral("intelligence"));
-    router.push(QStringLiteral("intelligenceAbout"));
+    router.push(SettingsRouter::Intelligence);
+    router.push(SettingsRouter::IntelligenceAbout);
     EXPECT_EQ(model.headerTitle(), QStringLiteral("About Fenlark Intelligence"));
     EXPECT_EQ(model.backLinkTitle(), QStringLiteral("Fenlark Intelligence")) << "two deep: the page below";
     EXPECT_EQ(model.contentIdentity(), QStringLiteral("preferences/intelligenceAbout"));
@@ -113,23 +113,23 @@ TEST(SettingsPageModelTest, TheRouterStacksEachSubpageOnceInARowAndPopsToTheTopm
     SettingsRouter router;
     QSignalSpy changes(&router, &SettingsRouter::subpagesChanged);
     router.setPanel(SettingsRouter::ContactSupport);
-    router.push(QStringLiteral("intelligence"));
+    router.push(SettingsRouter::Intelligence);
     EXPECT_EQ(router.panel(), int(SettingsRouter::NoPanel)) << "a sub-page closes the side panel";
     router.setPanel(SettingsRouter::ImportCSV);
-    router.push(QStringLiteral("intelligence"));
+    router.push(SettingsRouter::Intelligence);
     EXPECT_EQ(router.panel(), int(SettingsRouter::NoPanel)) << "even when it is on top already";
-    router.push(QStringLiteral("nowhere"));
-    router.push(QStringLiteral("intelligenceTurnOn"));
-    router.push(QStringLiteral("intelligence"));
-    EXPECT_EQ(router.subpages(), (QStringList{QStringLiteral("intelligence"), QStringLiteral("intelligenceTurnOn"),
-                                              QStringLiteral("intelligence")}));
+    router.push(SettingsRouter::Subpage(-1));
+    router.push(SettingsRouter::IntelligenceTurnOn);
+    router.push(SettingsRouter::Intelligence);
+    EXPECT_EQ(router.subpages(),
+              (std::vector{SettingsSubpage::Intelligence, SettingsSubpage::IntelligenceTurnOn, SettingsSubpage::Intelligence}));
     EXPECT_EQ(changes.count(), 3);
-    router.popTo(QStringLiteral("intelligenceAbout")); // not in the stack
-    router.popTo(QStringLiteral("intelligence"));      // on top
+    router.popTo(SettingsRouter::IntelligenceAbout); // not in the stack
+    router.popTo(SettingsRouter::Intelligence);      // on top
     EXPECT_EQ(changes.count(), 3);
-    router.push(QStringLiteral("intelligenceAbout"));
-    router.popTo(QStringLiteral("intelligence"));
-    EXPECT_EQ(router.top(), QStringLiteral("intelligence"));
+    router.push(SettingsRouter::IntelligenceAbout);
+    router.popTo(SettingsRouter::Intelligence);
+    EXPECT_EQ(router.top(), SettingsSubpage::Intelligence);
     EXPECT_EQ(router.subpages().size(), 3) << "back to the topmost occurrence";
 }
 
@@ -191,7 +191,7 @@ TEST(SettingsPageModelTest, ALinkedSectionIsFollowedUntilThePersonMovesOn)
 
     services.link = settingsLink({{"place", "manageBanks"}});
     model.readPendingLink();
-    model.router()->push(QStringLiteral("intelligence"));
+    model.router()->push(SettingsRouter::Intelligence);
     EXPECT_TRUE(model.scrollSection().isEmpty()) << "a sub-page starts at its top";
 
     services.link = settingsLink({{"place", "manageBanks"}});

@@ -13,24 +13,24 @@ TEST(SettingsRouterTest, TheStackTakesOnlySubpagesAndNeverTheTopTwice)
     SettingsRouter router;
     router.setPanel(SettingsRouter::ImportCSV);
     QSignalSpy changes(&router, &SettingsRouter::subpagesChanged);
-    router.push(QStringLiteral("Intelligence")); // names are exact
-    EXPECT_EQ(router.panel(), SettingsRouter::ImportCSV) << "an unknown key does nothing";
-    router.push(QStringLiteral("intelligence"));
+    router.push(SettingsRouter::Subpage(7));
+    EXPECT_EQ(router.panel(), SettingsRouter::ImportCSV) << "a number that is no sub-page does nothing";
+    router.push(SettingsRouter::Intelligence);
     EXPECT_EQ(router.panel(), SettingsRouter::NoPanel) << "a sub-page closes the side panel";
-    router.push(QStringLiteral("intelligenceAbout"));
-    router.push(QStringLiteral("intelligenceAbout"));
-    EXPECT_EQ(router.subpages(), QStringList({"intelligence", "intelligenceAbout"}));
+    router.push(SettingsRouter::IntelligenceAbout);
+    router.push(SettingsRouter::IntelligenceAbout);
+    EXPECT_EQ(router.subpages(), (std::vector{SettingsSubpage::Intelligence, SettingsSubpage::IntelligenceAbout}));
     EXPECT_EQ(changes.count(), 2);
 
-    router.popTo(QStringLiteral("intelligenceTurnOn")); // not in the stack
-    router.popTo(QStringLiteral("intelligenceAbout"));  // already on top
+    router.popTo(SettingsRouter::IntelligenceTurnOn); // not in the stack
+    router.popTo(SettingsRouter::IntelligenceAbout);  // already on top
     EXPECT_EQ(changes.count(), 2);
-    router.push(QStringLiteral("intelligenceTurnOn"));
-    router.popTo(QStringLiteral("intelligence"));
-    EXPECT_EQ(router.top(), QStringLiteral("intelligence"));
+    router.push(SettingsRouter::IntelligenceTurnOn);
+    router.popTo(SettingsRouter::Intelligence);
+    EXPECT_EQ(router.top(), SettingsSubpage::Intelligence);
     router.pop();
     router.pop();
-    EXPECT_EQ(router.top(), QString());
+    EXPECT_EQ(router.top(), std::nullopt);
     EXPECT_EQ(changes.count(), 5);
 }
 

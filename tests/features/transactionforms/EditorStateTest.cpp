@@ -188,7 +188,7 @@ TEST(EditorState, SectionsFollowTheStoredTypeAndTheAttempt)
 {
     records::BudgetTransaction stored = transaction("Expense", -20);
     stored.account.edit().id = "chk";
-    stored.account.edit().type = "Loan";
+    stored.account.edit().type = records::AccountType::Loan;
     EditTransactionState state = startState(stored, kToday);
     EditorSections sections = editor::sections(state, {});
     EXPECT_EQ(sections.titleMessage, "");

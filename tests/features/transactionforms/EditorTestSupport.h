@@ -68,7 +68,7 @@ inline records::BudgetAccount account(const char *id, const char *name, const ch
     records::BudgetAccount a;
     a.id = id;
     a.name = name;
-    a.type = type;
+    a.type = records::Spelled<records::AccountType>::read(type);
     return a;
 }
 

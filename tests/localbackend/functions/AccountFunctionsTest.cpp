@@ -434,10 +434,10 @@ TEST_F(AccountFunctionsTest, NetWorthRangesCoverWhatTheySay)
     ASSERT_TRUE(accounts);
     for (const auto &a : *accounts) {
         const double b = a.currentBalance;
-        if (a.type == "Credit Card") {
+        if (a.type == records::AccountType::CreditCard) {
             const double owed = a.isProviderSynced() ? -b : std::abs(b);
             (owed >= 0 ? debts : assets) += std::abs(owed);
-        } else if (a.type == "Loan") {
+        } else if (a.type == records::AccountType::Loan) {
             debts += std::abs(b);
         } else if (b >= 0) {
             assets += b;

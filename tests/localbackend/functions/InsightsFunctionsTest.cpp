@@ -213,11 +213,11 @@ TEST_F(InsightsFunctionsTest, TrendWindowsTotalTheirPeriodsAndLineUpTheirBuckets
               (QJsonObject{{s("income"), 0}, {s("spend"), 40}, {s("netIncome"), -40}, {s("transactionCount"), 1}}));
     const QJsonArray points = month.value(s("points")).toArray();
     ASSERT_EQ(points.size(), 31) << "to the comparison's chart end";
-    EXPECT_EQ(points.at(2).toObject(), (QJsonObject{{s("label"), s("Jun 3")}, {s("startDate"), s("2025-06-03")}, {s("income"), 0},
-                                                    {s("spend"), 150}, {s("comparisonLabel"), s("May 3")},
+    EXPECT_EQ(points.at(2).toObject(), (QJsonObject{{s("label"), s("2025-06-03")}, {s("startDate"), s("2025-06-03")}, {s("income"), 0},
+                                                    {s("spend"), 150}, {s("comparisonLabel"), s("2025-05-03")},
                                                     {s("comparisonStartDate"), s("2025-05-03")}, {s("comparisonIncome"), 0},
                                                     {s("comparisonSpend"), 0}}));
-    EXPECT_EQ(points.at(19).toObject(), (QJsonObject{{s("label"), s("Jun 20")}, {s("comparisonLabel"), s("May 20")},
+    EXPECT_EQ(points.at(19).toObject(), (QJsonObject{{s("label"), s("2025-06-20")}, {s("comparisonLabel"), s("2025-05-20")},
                                                      {s("comparisonStartDate"), s("2025-05-20")}, {s("comparisonIncome"), 0},
                                                      {s("comparisonSpend"), 60}}));
     const QJsonObject lesson = objectIn(month.value(s("categories")).toArray(), "categoryId", lessons);
@@ -280,7 +280,7 @@ TEST_F(InsightsFunctionsTest, CashFlowRangesComeInWeeksOrMonthsWithTheirTopCateg
     ASSERT_EQ(months.size(), 13);
     EXPECT_EQ(months.first().toObject().value(s("endDate")).toString(), s("2024-06-30"));
     EXPECT_EQ(months.last().toObject().value(s("key")).toString(), s("2025-06-01"));
-    EXPECT_EQ(months.last().toObject().value(s("label")).toString(), s("Jun 2025"));
+    EXPECT_EQ(months.last().toObject().value(s("label")).toString(), s("2025-06")) << "a key the app names";
 }
 
 TEST_F(InsightsFunctionsTest, WhatMayBeAskedIsBoundedAndRefusedWithACode)

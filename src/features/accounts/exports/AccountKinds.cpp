@@ -12,53 +12,52 @@ double noNegativeZero(double value) { return value == 0 ? 0.0 : value; }
 
 } // namespace
 
-AccountGroup groupOf(const std::string &type)
+AccountGroup groupOf(records::AccountType type)
 {
-    if (type == "Checking" || type == "Savings")
-        return AccountGroup::CashAndBank;
-    if (type == "Investment")
-        return AccountGroup::Investments;
-    if (type == "Asset")
-        return AccountGroup::Assets;
-    if (type == "Credit Card")
-        return AccountGroup::CreditCards;
-    if (type == "Loan")
-        return AccountGroup::Loans;
+    switch (type) {
+    case records::AccountType::Checking:
+    case records::AccountType::Savings: return AccountGroup::CashAndBank;
+    case records::AccountType::Investment: return AccountGroup::Investments;
+    case records::AccountType::Asset: return AccountGroup::Assets;
+    case records::AccountType::CreditCard: return AccountGroup::CreditCards;
+    case records::AccountType::Loan: return AccountGroup::Loans;
+    case records::AccountType::Other: break;
+    }
     return AccountGroup::OtherAccounts;
 }
 
-bool isDebtType(const std::string &type) { return type == "Credit Card" || type == "Loan"; }
+bool isDebtType(records::AccountType type) { return type == records::AccountType::CreditCard || type == records::AccountType::Loan; }
 
 double owedFigure(const records::BudgetAccount &account, double balance)
 {
-    if (account.type == "Credit Card")
+    if (account.type == records::AccountType::CreditCard)
         return noNegativeZero(account.isProviderSynced() ? -balance : std::fabs(balance));
-    if (account.type == "Loan")
+    if (account.type == records::AccountType::Loan)
         return noNegativeZero(std::fabs(balance));
     return balance;
 }
 
 double displayBalance(const records::BudgetAccount &account)
 {
-    if (account.type == "Credit Card") {
+    if (account.type == records::AccountType::CreditCard) {
         const double credit = account.creditBalance();
         return credit > 0 ? credit : owedFigure(account, account.currentBalance);
     }
     return owedFigure(account, account.currentBalance);
 }
 
-QString typeIcon(const std::string &type, const std::optional<records::Text> &subtype)
+QString typeIcon(records::AccountType type, const std::optional<records::Text> &subtype)
 {
-    if (type == "Asset") {
+    if (type == records::AccountType::Asset) {
         if (subtype && *subtype == "home")
             return QStringLiteral("house");
         if (subtype && *subtype == "vehicle")
             return QStringLiteral("car-front");
         return QStringLiteral("gem");
     }
-    if (type == "Credit Card")
+    if (type == records::AccountType::CreditCard)
         return QStringLiteral("credit-card");
-    if (type == "Savings")
+    if (type == records::AccountType::Savings)
         return QStringLiteral("wallet");
     return QStringLiteral("building-2");
 }

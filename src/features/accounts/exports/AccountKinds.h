@@ -15,9 +15,9 @@ namespace fenlark::accounts {
 // The six groups of the accounts page, in display order.
 enum class AccountGroup { CashAndBank, Investments, Assets, OtherAccounts, CreditCards, Loans };
 
-// What an account's type text (compared exactly, case included) makes it.
-AccountGroup groupOf(const std::string &type);
-bool isDebtType(const std::string &type);
+// What an account's type makes it.
+AccountGroup groupOf(records::AccountType type);
+bool isDebtType(records::AccountType type);
 
 // What a debt account owes, shown positive: a provider-synced card's balance negated, any
 // other card's and every loan's magnitude; other types keep `balance` as stored. Never -0.
@@ -27,7 +27,7 @@ double owedFigure(const records::BudgetAccount &account, double balance);
 double displayBalance(const records::BudgetAccount &account);
 
 // The Lucide icon of a type and asset kind.
-QString typeIcon(const std::string &type, const std::optional<records::Text> &subtype);
+QString typeIcon(records::AccountType type, const std::optional<records::Text> &subtype);
 // "Home", "Vehicle" or "Asset".
 QString assetKindLabel(const std::optional<records::Text> &subtype);
 

@@ -235,14 +235,14 @@ AccountColumnRow accountRow(const AccountSection &section, std::size_t index, co
     row.sparkXMax = std::max<double>(double(points.size()) - 1, 1);
     row.sparkYMin = lo - margin;
     row.sparkYMax = hi + margin;
-    row.typeIcon = typeIcon(account.type.str(), account.subtype);
-    row.tint = int(typeTint(account.type.str()));
-    row.canViewHoldings = account.type == "Investment";
+    row.typeIcon = typeIcon(account.type, account.subtype);
+    row.tint = int(typeTint(account.type));
+    row.canViewHoldings = account.type == records::AccountType::Investment;
     row.canUpdateValue = canUpdateValue(section, account);
     row.menuLabel = QCoreApplication::translate("Accounts", "Actions for %1").arg(records::qstr(account.name));
     row.menuItems = menuItems(account, canUpdateValue(section, account), context.canEdit);
     // An asset is never drawn as its bank's: its kind's tint and symbol.
-    const QString institution = account.type == "Asset" ? QString() : records::qstr(account.institutionLabel());
+    const QString institution = account.type == records::AccountType::Asset ? QString() : records::qstr(account.institutionLabel());
     const ui::kit::InstitutionPreset *preset = institution.isEmpty() ? nullptr : ui::kit::institutions::preset(institution, false);
     row.hasBrandTint = preset != nullptr;
     row.brandTint = preset ? preset->color : QColor();

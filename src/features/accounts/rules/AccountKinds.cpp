@@ -8,17 +8,17 @@
 
 namespace fenlark::accounts {
 
-KindTint typeTint(const std::string &type)
+KindTint typeTint(records::AccountType type)
 {
-    if (type == "Credit Card")
+    if (type == records::AccountType::CreditCard)
         return KindTint::Accent;
-    if (type == "Savings")
+    if (type == records::AccountType::Savings)
         return KindTint::Positive;
-    if (type == "Investment")
+    if (type == records::AccountType::Investment)
         return KindTint::Investment;
-    if (type == "Loan")
+    if (type == records::AccountType::Loan)
         return KindTint::Warning;
-    if (type == "Asset")
+    if (type == records::AccountType::Asset)
         return KindTint::Asset;
     return KindTint::Neutral;
 }

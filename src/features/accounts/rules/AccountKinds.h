@@ -13,7 +13,7 @@ namespace fenlark::accounts {
 
 // The tint of a type; an asset's is the savings green mixed toward the investment tint.
 enum class KindTint { Accent, Positive, Investment, Warning, Asset, Neutral };
-KindTint typeTint(const std::string &type);
+KindTint typeTint(records::AccountType type);
 
 // A card's used share of its limit, as a text and a tier.
 struct Utilisation

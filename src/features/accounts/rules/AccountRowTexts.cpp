@@ -11,7 +11,7 @@ namespace fenlark::accounts {
 
 QString rowKicker(const records::BudgetAccount &account)
 {
-    if (account.type == "Asset")
+    if (account.type == records::AccountType::Asset)
         return assetKindLabel(account.subtype);
     const std::string label = account.institutionLabel();
     return label.empty() ? AccountsTr::tr("Manual account") : records::qstr(label);
@@ -19,7 +19,7 @@ QString rowKicker(const records::BudgetAccount &account)
 
 QString rowSubtitle(const records::BudgetAccount &account)
 {
-    if (account.type == "Asset")
+    if (account.type == records::AccountType::Asset)
         return AccountsTr::tr("Manual value");
     const QString last4 = records::qstr(account.last4);
     if (!account.institutionLabel().empty())
@@ -29,14 +29,14 @@ QString rowSubtitle(const records::BudgetAccount &account)
 
 QString rowBalanceText(const records::BudgetAccount &account)
 {
-    if (account.type == "Loan" && account.isAwaitingLenderBalance())
+    if (account.type == records::AccountType::Loan && account.isAwaitingLenderBalance())
         return AccountsTr::tr("Awaiting balance");
     return ui::MoneyText::full(displayBalance(account));
 }
 
 BalanceNote balanceNote(const records::BudgetAccount &account)
 {
-    if (account.type != "Credit Card")
+    if (account.type != records::AccountType::CreditCard)
         return {};
     if (account.creditBalance() > 0)
         return {BalanceNote::Kind::Credit, AccountsTr::tr("Credit balance"), AccountTone::Gain};
@@ -53,23 +53,23 @@ std::vector<records::AccountTrendPoint> sparklinePoints(const records::BudgetAcc
     if (trend)
         return *trend;
     double current = account.currentBalance == 0 ? 0.0 : account.currentBalance;
-    if (isDebtType(account.type.str()))
+    if (isDebtType(account.type))
         current = owedFigure(account, account.currentBalance);
-    return {{records::Text("current"), records::Text("Current"), current}};
+    return {{records::Text("current"), records::Text(AccountsTr::tr("Current", "the balance now, on a trend").toStdString()), current}};
 }
 
 bool sparklineIsGood(const records::BudgetAccount &account, const std::vector<records::AccountTrendPoint> &points)
 {
-    const bool valued = account.type == "Investment" || account.type == "Asset";
+    const bool valued = account.type == records::AccountType::Investment || account.type == records::AccountType::Asset;
     const double baseline = valued && points.size() > 1 ? points.front().balance : account.openingBalance;
     const double change = baseline == 0 ? 0 : (account.currentBalance - baseline) / std::fabs(baseline) * 100;
-    return isDebtType(account.type.str()) ? change <= 0 : change >= 0;
+    return isDebtType(account.type) ? change <= 0 : change >= 0;
 }
 
 std::vector<RowMenuItem> rowMenuItems(const records::BudgetAccount &account, bool canUpdateValue)
 {
     std::vector<RowMenuItem> items;
-    if (account.type == "Investment")
+    if (account.type == records::AccountType::Investment)
         items.push_back(RowMenuItem::ViewHoldings);
     if (canUpdateValue)
         items.push_back(RowMenuItem::UpdateValue);

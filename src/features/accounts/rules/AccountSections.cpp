@@ -42,7 +42,7 @@ std::vector<AccountSection> buildSections(const std::vector<records::BudgetAccou
     }};
     for (const records::BudgetAccount &account : accounts)
         if (passes(filter, account))
-            all[static_cast<std::size_t>(groupOf(account.type.str()))].accounts.push_back(account);
+            all[static_cast<std::size_t>(groupOf(account.type))].accounts.push_back(account);
     std::vector<AccountSection> shown;
     for (AccountSection &section : all)
         if (!section.accounts.empty())
@@ -57,7 +57,7 @@ QString sectionHeading(const AccountSection &section)
 
 bool canUpdateValue(const AccountSection &section, const records::BudgetAccount &account)
 {
-    return section.valued && (account.type == "Investment" || account.type == "Asset") && !account.isProviderSynced();
+    return section.valued && (account.type == records::AccountType::Investment || account.type == records::AccountType::Asset) && !account.isProviderSynced();
 }
 
 WidthBucket widthBucketFor(double pageWidth)
@@ -116,7 +116,7 @@ accountTrends(const std::vector<records::BudgetAccount> &accounts, const records
     for (const records::NetWorthAccountSeries &series : history.accountSeries) {
         std::vector<records::AccountTrendPoint> points = series.points;
         const auto found = byId.find(series.accountId.str());
-        if (found != byId.end() && isDebtType(found->second->type.str()))
+        if (found != byId.end() && isDebtType(found->second->type))
             for (records::AccountTrendPoint &point : points)
                 point.balance = owedFigure(*found->second, point.balance);
         trends[series.accountId.str()] = std::move(points);

@@ -1,27 +1,18 @@
 #pragma once
 
-#include <QString>
+#include "backend/records/BudgetAccount.h"
 
-#include <array>
-#include <string_view>
+#include <QString>
 
 namespace fenlark::accounts {
 
-// The kinds of account a person creates by hand, in the order the forms list them. A stored
-// account keeps its type as free text; `fromAccountType` finds the kind any text stands for.
-enum class AccountTypeOption { Checking, Savings, CreditCard, Investment, Loan, Asset, Other };
+// The kinds of account a person creates by hand, in the order the forms list them.
+using AccountTypeOption = records::AccountType;
+inline constexpr const auto &kAccountTypeOptions = records::kAccountTypes;
 
-inline constexpr std::array kAccountTypeOptions{AccountTypeOption::Checking,   AccountTypeOption::Savings,
-                                                AccountTypeOption::CreditCard, AccountTypeOption::Investment,
-                                                AccountTypeOption::Loan,       AccountTypeOption::Asset,
-                                                AccountTypeOption::Other};
-
-// What the forms show and what a new account's type is sent as ("Credit Card").
-QString typeOptionLabel(AccountTypeOption option);
+// What the forms show ("Credit Card", translated); the type goes to the backend as its spelling.
+inline QString typeOptionLabel(AccountTypeOption option) { return records::label(option); }
 // The option's Lucide icon.
 QString typeOptionIcon(AccountTypeOption option);
-// Trimmed and lower-cased: exactly "asset" is an asset; otherwise the first of "credit",
-// "checking", "saving", "invest", "loan" the text contains; anything else is other.
-AccountTypeOption typeOptionOf(std::string_view type);
 
 } // namespace fenlark::accounts

@@ -5,6 +5,7 @@
 #include "features/ledgerkit/banklink/rules/PlaidLinkExitRules.h"
 #include "platform/reactive/Factories.h"
 
+#include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QPointer>
 
@@ -185,7 +186,7 @@ std::optional<std::string> PlaidConnectionsStore::duplicateInstitutionName(const
         return payload->institutionName;
     if (given)
         return given;
-    return std::string("This bank");
+    return QCoreApplication::translate("PlaidConnections", "This bank", "a bank without a name").toStdString();
 }
 
 } // namespace fenlark::bankconnections

@@ -153,7 +153,7 @@ DebtItem dashboardDebt(const debt::DebtItem &d)
     std::optional<std::string> promoEndsOn;
     if (d.promoAprApplies.value_or(false) && d.promoAprEndDate)
         promoEndsOn = std::string(*d.promoAprEndDate).substr(0, 10);
-    return {d.id,           d.name,           d.type, d.currentBalance, d.interestRate, d.minimumPayment, d.isActive, texts(d.missingFields),
+    return {d.id, d.name, d.type == debt::DebtType::CreditCard, d.currentBalance, d.interestRate, d.minimumPayment, d.isActive, texts(d.missingFields),
             texts(d.estimatedFields), d.currentApr, promoEndsOn};
 }
 

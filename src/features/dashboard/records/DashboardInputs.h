@@ -27,7 +27,7 @@ struct DebtItem
 {
     std::string id;
     std::string name;
-    std::string type;
+    bool isCreditCard = false;
     double currentBalance = 0;
     double interestRate = 0;
     double minimumPayment = 0;

@@ -130,7 +130,7 @@ DebtSectionView debtSection(bool hasLoadedDebts, bool hasLoadedSummary, const st
         row.id = "debt-" + d.id;
         row.kind = DebtDisplayRow::Kind::debt;
         row.debtId = d.id;
-        row.iconName = d.type == "Credit Card" ? "credit-card" : "landmark";
+        row.iconName = d.isCreditCard ? "credit-card" : "landmark";
         row.tone = needsInputs ? "warning" : "muted";
         row.title = d.name;
         if (needsInputs) {

@@ -17,7 +17,7 @@ PageSection {
 
     objectName: "debt-section"
     topPadding: Kit.listSectionTopPadding
-    actionLabel: "View all"
+    actionLabel: qsTr("View all")
 
     PageRow {
         objectName: "debt-empty"

@@ -15,7 +15,7 @@ PageSection {
 
     objectName: "recent-activity"
     title: qsTr("Recent activity")
-    actionLabel: "View all"
+    actionLabel: qsTr("View all")
     topPadding: Kit.listSectionTopPadding
 
     PageMessageRow {

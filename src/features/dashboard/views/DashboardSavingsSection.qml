@@ -18,7 +18,7 @@ PageSection {
 
     objectName: "savings-goals"
     title: qsTr("Savings goals")
-    actionLabel: "View all"
+    actionLabel: qsTr("View all")
     onActionTriggered: section.savingsRequested()
 
     trailing: Text {

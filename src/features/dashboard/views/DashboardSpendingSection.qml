@@ -16,7 +16,7 @@ PageSection {
 
     objectName: "spending-by-category"
     title: qsTr("Spending by category")
-    actionLabel: "All"
+    actionLabel: qsTr("All")
 
     PageMessageRow {
         visible: section.message !== ""
@@ -53,7 +53,7 @@ PageSection {
             width: section.width
             interactive: true
             hasExtra: true
-            trailingSubtitleText: showsSetBudget ? "Set budget" : ""
+            trailingSubtitleText: showsSetBudget ? qsTr("Set budget") : ""
             trailingSubtitleFont: Theme.manrope(12, Font.Bold)
             trailingSubtitleColor: Theme.page.link
             onActivated: section.opened(index)

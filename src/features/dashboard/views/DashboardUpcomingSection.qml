@@ -16,7 +16,7 @@ PageSection {
 
     objectName: "upcoming-recurring"
     title: qsTr("Upcoming")
-    actionLabel: "View all"
+    actionLabel: qsTr("View all")
 
     PageMessageRow {
         visible: section.message !== ""

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/records/RecordFields.h"
+#include "features/debt/exports/DebtKinds.h"
 #include "features/debt/exports/DebtFieldSources.h"
 #include "features/debt/exports/DebtLinkedAccountContext.h"
 
@@ -16,7 +17,7 @@ struct DebtItem
 {
     records::Text id;
     records::Text name;
-    records::Text type;
+    records::Spelled<DebtType> type;
     std::optional<records::Text> accountId;
     double originalBalance = 0;
     double currentBalance = 0;

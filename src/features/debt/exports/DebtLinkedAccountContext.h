@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/records/BudgetAccount.h"
 #include "backend/records/RecordFields.h"
 
 #include <optional>
@@ -12,7 +13,7 @@ struct DebtLinkedAccountContext
 {
     records::Text accountId;
     records::Text name;
-    records::Text type;
+    records::Spelled<records::AccountType> type;
     std::optional<records::Text> subtype;
     records::Text institution;
     records::Text last4;

@@ -40,11 +40,6 @@ int clampedInt(std::int64_t value)
     return int(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-QString strategyLabelOf(const QString &key)
-{
-    return key == QLatin1String("snowball") ? PageTr::tr("Snowball") : PageTr::tr("Avalanche");
-}
-
 std::optional<QString> textOf(const std::optional<records::Text> &text)
 {
     return text ? std::optional<QString>(records::qstr(*text)) : std::nullopt;
@@ -196,18 +191,18 @@ void DebtPageModel::rebuild()
             active.push_back(debt);
 
     const std::optional<DebtComparison> &comparison = m_feed ? m_feed->comparison() : kNoComparison;
-    std::optional<QString> saved;
+    std::optional<records::Spelled<DebtStrategy>> saved;
     if (m_store && m_store->savedStrategy())
-        saved = records::qstr(m_store->savedStrategy()->strategy);
-    m_strategyKey = debtStrategyKey(saved, comparison ? textOf(comparison->verdict.recommended) : std::nullopt);
+        saved = m_store->savedStrategy()->strategy;
+    m_strategy = debtStrategyOf(saved, comparison ? std::optional(comparison->verdict.recommended) : std::nullopt);
     m_run.reset();
     if (comparison)
-        m_run = m_strategyKey == QLatin1String("snowball") ? comparison->snowball : comparison->avalanche;
+        m_run = m_strategy == DebtStrategy::Snowball ? comparison->snowball : comparison->avalanche;
     const std::optional<DebtComparison::MethodRun> &run = m_run;
     if (m_feed && m_shown) {
         std::optional<DebtPlanArguments> arguments;
         if (comparison && comparison->hasDebts)
-            arguments = DebtPlanArguments{m_strategyKey.toStdString(), comparison->monthlyExtraPayment};
+            arguments = DebtPlanArguments{std::string(m_strategy.text()), comparison->monthlyExtraPayment};
         m_feed->subscribePlan(arguments);
     }
 
@@ -299,22 +294,22 @@ void DebtPageModel::buildVerdict(int needInputs)
     v.hasComparison = comparison.has_value();
     if (comparison) {
         const DebtComparison::Verdict &verdict = comparison->verdict;
-        const QString recommended = records::qstr(verdict.recommended);
+        const DebtStrategy recommended = verdict.recommended;
         const bool meaningful = debtVerdictIsMeaningful(verdict.interestSaved, verdict.monthsSaved);
-        const QString winner = recommended == QLatin1String("snowball") ? PageTr::tr("Snowball") : PageTr::tr("Avalanche");
+        const QString winner = label(recommended);
         v.isEstimate = needInputs > 0;
-        auto column = [&](const DebtComparison::MethodRun &run, QString name, QString tagline, const char *key) {
+        auto column = [&](const DebtComparison::MethodRun &run, QString name, QString tagline, DebtStrategy key) {
             DebtMethodColumnValues c;
             c.name = std::move(name);
             c.tagline = std::move(tagline);
             c.interestText = full(run.totalInterestPaid);
             c.durationText = run.allPaidOff ? PageTr::tr("interest · %1").arg(debtDurationText(run.totalMonthsToPay))
                                             : PageTr::tr("interest · does not pay off");
-            c.isRecommended = !v.isEstimate && meaningful && recommended == QLatin1String(key);
+            c.isRecommended = !v.isEstimate && meaningful && recommended == key;
             return c;
         };
-        v.avalanche = column(comparison->avalanche, PageTr::tr("Avalanche"), PageTr::tr("Highest rate first"), "avalanche");
-        v.snowball = column(comparison->snowball, PageTr::tr("Snowball"), PageTr::tr("Smallest balance first"), "snowball");
+        v.avalanche = column(comparison->avalanche, PageTr::tr("Avalanche"), PageTr::tr("Highest rate first"), DebtStrategy::Avalanche);
+        v.snowball = column(comparison->snowball, PageTr::tr("Snowball"), PageTr::tr("Smallest balance first"), DebtStrategy::Snowball);
         if (v.isEstimate) {
             v.headline = PageTr::tr("Unlocks with real inputs");
             v.sentence = PageTr::tr("Add every debt’s APR and payment to compare methods for real.");
@@ -327,15 +322,15 @@ void DebtPageModel::buildVerdict(int needInputs)
             v.headlinePositive = true;
             v.sentence = records::qstr(verdict.reason);
         }
-        const std::optional<QString> saved =
-            m_store && m_store->savedStrategy() ? std::optional<QString>(records::qstr(m_store->savedStrategy()->strategy)) : std::nullopt;
+        const std::optional<records::Spelled<DebtStrategy>> saved =
+            m_store && m_store->savedStrategy() ? std::optional(m_store->savedStrategy()->strategy) : std::nullopt;
         if (v.isEstimate)
             v.action = DebtVerdictAction::None;
         else if (!meaningful)
-            v.action = saved && (*saved == QLatin1String("avalanche") || *saved == QLatin1String("snowball"))
+            v.action = saved && saved->value != DebtStrategy::Other
                            ? DebtVerdictAction::KeepingBadge
                            : DebtVerdictAction::None;
-        else if (saved && *saved == recommended)
+        else if (saved && *saved == verdict.recommended)
             v.action = DebtVerdictAction::CurrentBadge;
         else
             v.action = DebtVerdictAction::UseButton;
@@ -349,7 +344,7 @@ void DebtPageModel::buildPlan(const std::vector<DebtItem> &active, int needInput
                               const std::optional<DebtComparison::MethodRun> &run)
 {
     const std::vector<DebtPlanItem> items = debtPlanItems(active, run, m_now());
-    const QString label = strategyLabelOf(m_strategyKey);
+    const QString label = debt::label(m_strategy.value);
     DebtPlanSectionValues v;
     v.title = PageTr::tr("Your debts · %1").arg(items.size());
     v.statusWarns = needInputs >= 1;
@@ -367,7 +362,7 @@ void DebtPageModel::buildPlan(const std::vector<DebtItem> &active, int needInput
         DebtPlanRow row;
         row.key = item.key;
         row.name = item.name;
-        row.icon = item.type == QLatin1String("Credit Card") ? QStringLiteral("credit-card") : QStringLiteral("landmark");
+        row.icon = item.type == DebtType::CreditCard ? QStringLiteral("credit-card") : QStringLiteral("landmark");
         row.tone = item.inputsPrompt ? ui::PageTone::Warning : item.isFirstTarget ? ui::PageTone::Positive : ui::PageTone::Muted;
         row.showsTarget = item.isFirstTarget && needInputs < 1;
         row.balanceText = full(item.balance);
@@ -412,7 +407,7 @@ void DebtPageModel::buildTimeline(int needInputs, const std::optional<DebtCompar
     const std::optional<DebtSimulation> &simulation = m_feed ? m_feed->simulation() : kNoSimulation;
     DebtTimelineValues v;
     v.shown = run && simulation && !simulation->monthlyBreakdown.empty();
-    const QString label = strategyLabelOf(m_strategyKey);
+    const QString label = debt::label(m_strategy.value);
     if (v.shown) {
         v.isEstimate = needInputs > 0;
         v.header = v.isEstimate ? PageTr::tr("PAYOFF TIMELINE · ESTIMATE") : PageTr::tr("PAYOFF TIMELINE");
@@ -427,7 +422,7 @@ void DebtPageModel::buildTimeline(int needInputs, const std::optional<DebtCompar
             v.headline = PageTr::tr("At current payments these balances never fully pay off.");
         std::optional<DebtComparison::MethodRun> nudged;
         if (m_feed && m_feed->nudgeComparison())
-            nudged = m_strategyKey == QLatin1String("snowball") ? m_feed->nudgeComparison()->snowball
+            nudged = m_strategy == DebtStrategy::Snowball ? m_feed->nudgeComparison()->snowball
                                                                 : m_feed->nudgeComparison()->avalanche;
         const std::optional<DebtNudge> nudge = debtNudge(*run, nudged);
         v.showsNudge = nudge && !v.isEstimate;
@@ -534,16 +529,16 @@ void DebtPageModel::retry()
 void DebtPageModel::useRecommendedPlan()
 {
     if (m_feed && m_feed->comparison())
-        savePlan(records::qstr(m_feed->comparison()->verdict.recommended));
+        savePlan(m_feed->comparison()->verdict.recommended);
 }
 
-void DebtPageModel::savePlan(const QString &strategy)
+void DebtPageModel::savePlan(const records::Spelled<DebtStrategy> &strategy)
 {
     if (m_isSavingPlan || !m_services || !canEdit())
         return;
     m_isSavingPlan = true;
     backend::BackendArgs args;
-    args.set("strategy", strategy.toStdString());
+    args.set("strategy", std::string(strategy.text()));
     const std::optional<DebtPayoffStrategy> saved = m_store ? m_store->savedStrategy() : std::nullopt;
     if (saved) {
         args.set("monthlyExtraPayment", saved->monthlyExtraPayment);
@@ -560,7 +555,7 @@ void DebtPageModel::savePlan(const QString &strategy)
     }
     rebuild();
     QPointer<DebtPageModel> self(this);
-    m_services->savePlan(args, [self, strategy](std::optional<QString> failure) {
+    m_services->savePlan(args, [self, method = strategy.value](std::optional<QString> failure) {
         if (!self)
             return;
         if (self->m_toaster) {
@@ -568,7 +563,7 @@ void DebtPageModel::savePlan(const QString &strategy)
                 self->m_toaster->show(PageTr::tr("Error saving plan"), failure->isEmpty() ? PageTr::tr("An error occurred") : *failure,
                                       true);
             else
-                self->m_toaster->show(PageTr::tr("Plan saved"), PageTr::tr("Your payoff plan now follows the %1 method.").arg(strategy),
+                self->m_toaster->show(PageTr::tr("Plan saved"), PageTr::tr("Your payoff plan now follows the %1 method.").arg(label(method, true)),
                                       false);
         }
         self->m_isSavingPlan = false;

@@ -133,7 +133,7 @@ public:
     const listmodel::KeyedList<DebtActionRow> &actionRowModel() const { return m_actionRows; }
     shell::SettingsToaster *toaster() const { return m_toaster; }
     // The method the page follows and the arguments it gave the feed.
-    const QString &strategyKey() const { return m_strategyKey; }
+    DebtStrategy strategy() const { return m_strategy.value; }
     std::optional<QString> fixTarget() const { return m_fixTarget; }
 
     // The page came on screen: starts the data and follows the plan.
@@ -145,7 +145,7 @@ public:
     Q_INVOKABLE void retry();
     // Adopts the verdict's recommendation.
     Q_INVOKABLE void useRecommendedPlan();
-    void savePlan(const QString &strategy);
+    void savePlan(const records::Spelled<DebtStrategy> &strategy);
 
 Q_SIGNALS:
     void changed();
@@ -179,7 +179,7 @@ private:
     QString m_errorText;
     bool m_showsRefreshNote = false;
     bool m_twoColumns = false;
-    QString m_strategyKey = QStringLiteral("avalanche");
+    records::Spelled<DebtStrategy> m_strategy{DebtStrategy::Avalanche};
     // What the last rebuild read, which the timeline redraws a new simulation with.
     int m_needInputs = 0;
     std::optional<DebtComparison::MethodRun> m_run;

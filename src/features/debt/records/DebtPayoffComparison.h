@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/records/RecordFields.h"
+#include "features/debt/exports/DebtKinds.h"
 
 #include <cstdint>
 #include <optional>
@@ -55,7 +56,7 @@ struct PayoffRunTotals
 
 struct PayoffVerdict
 {
-    records::Text recommended;
+    records::Spelled<DebtStrategy> recommended;
     double interestSaved = 0;
     std::int64_t monthsSaved = 0;
     records::Text reason;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/records/RecordFields.h"
+#include "features/debt/exports/DebtKinds.h"
 
 #include <optional>
 #include <string>
@@ -12,7 +13,7 @@ namespace fenlark::debt {
 struct DebtPayoffStrategy
 {
     records::Text id;
-    records::Text strategy; // "avalanche", "snowball", or any text the backend keeps
+    records::Spelled<DebtStrategy> strategy; // any other text the backend keeps goes back as it came
     std::optional<std::vector<records::Text>> customPriorityOrder;
     double monthlyExtraPayment = 0;
     std::optional<records::Text> targetPayoffDate;

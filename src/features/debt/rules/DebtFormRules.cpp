@@ -40,14 +40,6 @@ QString linkedSourceLine(const QString &type, const QString &account, bool syncs
 
 } // namespace
 
-const QStringList &debtTypeOptions()
-{
-    static const QStringList options{QStringLiteral("Credit Card"), QStringLiteral("Student Loan"), QStringLiteral("Personal Loan"),
-                                     QStringLiteral("Mortgage"),    QStringLiteral("BNPL"),         QStringLiteral("Auto Loan"),
-                                     QStringLiteral("Other")};
-    return options;
-}
-
 bool debtFormNumbersValid(const QString &originalBalance, std::optional<double> currentBalance, const QString &apr,
                           const QString &minimumPayment)
 {
@@ -66,7 +58,7 @@ std::vector<records::BudgetAccount> debtLinkableAccounts(const std::vector<recor
         const bool hasDebt = std::any_of(debts.begin(), debts.end(), [&](const DebtItem &d) {
             return d.isActive && d.accountId && d.accountId->view() == account.id.view();
         });
-        if (account.type.view() != "Asset" && !hasDebt)
+        if (account.type != records::AccountType::Asset && !hasDebt)
             out.push_back(account);
     }
     return out;
@@ -90,8 +82,8 @@ QString debtBalanceSourceLine(const DebtItem &debt, const QString &formType, QSt
             *icon = QStringLiteral("pencil-line");
         return FormTr::tr("%1 · Manual balance").arg(formType);
     }
-    return linkedSourceLine(records::qstr(debt.type), records::qstr(debt.linkedAccount->name), debt.linkedAccount->balanceAutoSyncs,
-                            debt.linkedAccount->type.view() == "Loan", icon);
+    return linkedSourceLine(label(debt.type.value), records::qstr(debt.linkedAccount->name), debt.linkedAccount->balanceAutoSyncs,
+                            debt.linkedAccount->type == records::AccountType::Loan, icon);
 }
 
 double debtOwedOnAccount(const records::BudgetAccount &account)
@@ -101,7 +93,7 @@ double debtOwedOnAccount(const records::BudgetAccount &account)
 
 QString debtAccountBalanceSourceLine(const records::BudgetAccount &account, const QString &formType, QString *icon)
 {
-    return linkedSourceLine(formType, records::qstr(account.name), account.isProviderSynced(), account.type == "Loan", icon);
+    return linkedSourceLine(formType, records::qstr(account.name), account.isProviderSynced(), account.type == records::AccountType::Loan, icon);
 }
 
 QString debtPaymentBreakdown(const DebtPaymentRecord &payment)

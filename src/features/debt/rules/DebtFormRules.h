@@ -15,9 +15,6 @@
 // balance's source and a payment's breakdown line.
 namespace fenlark::debt {
 
-// "Credit Card", "Student Loan", "Personal Loan", "Mortgage", "BNPL", "Auto Loan", "Other":
-// both the label and the stored `type`.
-const QStringList &debtTypeOptions();
 
 // The form's four amounts as typed (the balance already read by its field): each must read,
 // the balances and the minimum as 0 or more and the APR from 0 to 100.

@@ -6,11 +6,12 @@
 
 namespace fenlark::debt {
 
-QString debtStrategyKey(const std::optional<QString> &savedStrategy, const std::optional<QString> &recommended)
+records::Spelled<DebtStrategy> debtStrategyOf(const std::optional<records::Spelled<DebtStrategy>> &savedStrategy,
+                                              const std::optional<records::Spelled<DebtStrategy>> &recommended)
 {
-    if (savedStrategy && (*savedStrategy == QLatin1String("snowball") || *savedStrategy == QLatin1String("avalanche")))
+    if (savedStrategy && savedStrategy->value != DebtStrategy::Other)
         return *savedStrategy;
-    return recommended.value_or(QStringLiteral("avalanche"));
+    return recommended.value_or(DebtStrategy::Avalanche);
 }
 
 bool debtVerdictIsMeaningful(double interestSaved, std::int64_t monthsSaved)

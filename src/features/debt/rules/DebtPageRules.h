@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/debt/exports/DebtKinds.h"
 #include "ui/page/PageTone.h"
 
 #include <QString>
@@ -11,9 +12,10 @@
 // and the icon of a next action.
 namespace fenlark::debt {
 
-// The saved plan's method when it is exactly "snowball" or "avalanche", else the comparison's
-// recommendation (any text), else "avalanche".
-QString debtStrategyKey(const std::optional<QString> &savedStrategy, const std::optional<QString> &recommended);
+// The saved plan's method when it is avalanche or snowball, else the comparison's recommendation
+// (any text it sends goes back as it came), else avalanche.
+records::Spelled<DebtStrategy> debtStrategyOf(const std::optional<records::Spelled<DebtStrategy>> &savedStrategy,
+                                              const std::optional<records::Spelled<DebtStrategy>> &recommended);
 
 // At least 25 of interest or 2 months either way; signs are ignored.
 bool debtVerdictIsMeaningful(double interestSaved, std::int64_t monthsSaved);

@@ -20,7 +20,7 @@ DebtPlanItem itemOf(const DebtItem &debt, const QDateTime &now)
     DebtPlanItem item;
     item.key = records::qstr(debt.id);
     item.name = debt.linkedAccount ? records::qstr(debt.linkedAccount->name) : records::qstr(debt.name);
-    item.type = records::qstr(debt.type);
+    item.type = debt.type;
     item.balance = debt.currentBalance;
     item.progressPercent = debt.progressPercent;
     item.currentApr = debtCurrentApr(debt, now);

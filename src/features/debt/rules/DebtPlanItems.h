@@ -17,7 +17,7 @@ struct DebtPlanItem
 {
     QString key;
     QString name;
-    QString type;
+    DebtType type = DebtType::Other;
     bool isFirstTarget = false;
     double balance = 0;
     double progressPercent = 0;

@@ -32,7 +32,7 @@ bool needsInputs(const Debt &debt)
 
 std::optional<RailStatus> debtStatus(bool hasLoadedDebts, const std::vector<Debt> &debts,
                                      const std::optional<PayoffComparison> &comparison,
-                                     const std::optional<QString> &savedStrategy)
+                                     std::optional<DebtStrategy> savedStrategy)
 {
     if (!hasLoadedDebts)
         return std::nullopt;
@@ -40,10 +40,9 @@ std::optional<RailStatus> debtStatus(bool hasLoadedDebts, const std::vector<Debt
         return shell::status::plainStatus(StatusTr::tr("Estimate"), Tone::Warning);
     if (!comparison)
         return std::nullopt;
-    const bool saved = savedStrategy && (*savedStrategy == QLatin1String("snowball") ||
-                                         *savedStrategy == QLatin1String("avalanche"));
-    const QString method = saved ? *savedStrategy : comparison->recommended;
-    const PayoffRun &run = method == QLatin1String("snowball") ? comparison->snowball : comparison->avalanche;
+    const bool saved = savedStrategy && *savedStrategy != DebtStrategy::Other;
+    const DebtStrategy method = saved ? *savedStrategy : comparison->recommended;
+    const PayoffRun &run = method == DebtStrategy::Snowball ? comparison->snowball : comparison->avalanche;
     if (!run.allPaidOff)
         return shell::status::plainStatus(StatusTr::tr("No payoff"), Tone::Warning);
     if (!run.debtFreeDate || run.debtFreeDate->size() < 7)

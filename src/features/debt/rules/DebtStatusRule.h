@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/debt/exports/DebtKinds.h"
 #include "navigation/RailStatus.h"
 
 #include <QString>
@@ -33,11 +34,11 @@ struct PayoffComparison
 {
     PayoffRun avalanche;
     PayoffRun snowball;
-    QString recommended; // "avalanche" or "snowball"
+    DebtStrategy recommended = DebtStrategy::Avalanche;
 };
 
 std::optional<RailStatus> debtStatus(bool hasLoadedDebts, const std::vector<Debt> &debts,
                                      const std::optional<PayoffComparison> &comparison,
-                                     const std::optional<QString> &savedStrategy);
+                                     std::optional<DebtStrategy> savedStrategy);
 
 } // namespace fenlark::debt::status

@@ -47,10 +47,10 @@ std::optional<navigation::RailStatus> statusOf(const DebtStore &store)
     }
     std::optional<status::PayoffComparison> comparison;
     if (const auto &c = store.payoffComparison())
-        comparison = status::PayoffComparison{runOf(c->avalanche), runOf(c->snowball), records::qstr(c->verdict.recommended)};
-    std::optional<QString> saved;
+        comparison = status::PayoffComparison{runOf(c->avalanche), runOf(c->snowball), c->verdict.recommended};
+    std::optional<DebtStrategy> saved;
     if (const auto &plan = store.savedStrategy())
-        saved = records::qstr(plan->strategy);
+        saved = plan->strategy.value;
     return status::debtStatus(store.hasLoadedDebts(), debts, comparison, saved);
 }
 

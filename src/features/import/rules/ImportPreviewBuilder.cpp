@@ -63,11 +63,11 @@ struct AccountNames
     {
         for (const records::BudgetAccount &account : accounts) {
             std::string lower = lowerImportText(account.name.view());
-            if (account.type == "Asset") {
+            if (account.type == records::AccountType::Asset) {
                 assets.insert(std::move(lower));
                 continue;
             }
-            if (account.type == "Credit Card")
+            if (account.type == records::AccountType::CreditCard)
                 cards.insert(lower);
             others.insert(std::move(lower));
             transactionAccounts.push_back(account.name.view());

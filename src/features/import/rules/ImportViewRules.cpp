@@ -176,7 +176,7 @@ std::string makeImportSampleCSV(const std::vector<records::BudgetAccount> &accou
                "Rewards Card,Credit Card,Chase,5210,0,6000";
     std::vector<std::string> names;
     for (const auto &account : accounts)
-        if (account.type.view() != "Asset")
+        if (account.type != records::AccountType::Asset)
             names.emplace_back(account.name.view());
     const std::string a = csvField(names.empty() ? "Main Checking" : names[0]);
     const std::string b = csvField(names.empty() ? "Savings" : names.size() == 1 ? names[0] : names[1]);

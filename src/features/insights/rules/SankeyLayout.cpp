@@ -1,5 +1,7 @@
 #include "features/insights/rules/SankeyLayout.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -8,6 +10,12 @@
 
 namespace fenlark::insights {
 namespace {
+
+struct SankeyTr
+{
+    Q_DECLARE_TR_FUNCTIONS(SankeyLayout)
+};
+
 
 using Cents = std::int64_t;
 
@@ -129,7 +137,7 @@ SankeyLayout SankeyLayout::build(double income, double spend, const std::vector<
     SankeyLayout layout;
     if (total < 1) {
         layout.height = metrics.height;
-        layout.sourceTitle = QStringLiteral("Income");
+        layout.sourceTitle = SankeyTr::tr("Income");
         return layout;
     }
 
@@ -223,7 +231,9 @@ SankeyLayout SankeyLayout::build(double income, double spend, const std::vector<
         const Pending &p = pending[i];
         SankeyNode node;
         node.id = qText(p.id);
-        node.name = qText(p.name);
+        node.name = p.kind == SankeyNode::Kind::Kept    ? SankeyTr::tr("Kept")
+                  : p.kind == SankeyNode::Kind::Group ? SankeyTr::tr("Everything else")
+                                                      : qText(p.name);
         node.amount = units(p.cents);
         if (p.color)
             node.color = qText(*p.color);
@@ -263,16 +273,24 @@ SankeyLayout SankeyLayout::build(double income, double spend, const std::vector<
     auto has = [&](SankeySource::Kind kind) {
         return std::any_of(layout.source.begin(), layout.source.end(), [kind](const SankeySource &s) { return s.kind == kind; });
     };
-    QStringList words;
-    if (has(SankeySource::Kind::Income) || layout.source.empty())
-        words << QStringLiteral("income");
-    if (has(SankeySource::Kind::Refunds))
-        words << QStringLiteral("refunds");
-    if (has(SankeySource::Kind::Shortfall))
-        words << QStringLiteral("shortfall");
-    QString title = words.join(QStringLiteral(" + "));
-    title[0] = title[0].toUpper();
-    layout.sourceTitle = title;
+    const bool fromIncome = has(SankeySource::Kind::Income) || layout.source.empty();
+    const bool fromRefunds = has(SankeySource::Kind::Refunds);
+    const bool fromShortfall = has(SankeySource::Kind::Shortfall);
+    // Whole titles, so that a translation words each as it likes.
+    if (fromIncome && fromRefunds && fromShortfall)
+        layout.sourceTitle = SankeyTr::tr("Income + refunds + shortfall");
+    else if (fromIncome && fromRefunds)
+        layout.sourceTitle = SankeyTr::tr("Income + refunds");
+    else if (fromIncome && fromShortfall)
+        layout.sourceTitle = SankeyTr::tr("Income + shortfall");
+    else if (fromIncome)
+        layout.sourceTitle = SankeyTr::tr("Income");
+    else if (fromRefunds && fromShortfall)
+        layout.sourceTitle = SankeyTr::tr("Refunds + shortfall");
+    else if (fromRefunds)
+        layout.sourceTitle = SankeyTr::tr("Refunds");
+    else
+        layout.sourceTitle = SankeyTr::tr("Shortfall");
     return layout;
 }
 

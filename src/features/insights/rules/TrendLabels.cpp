@@ -1,6 +1,7 @@
 #include "features/insights/rules/TrendLabels.h"
 
 #include "features/insights/rules/TrendCalendar.h"
+#include "ui/DateText.h"
 
 #include <cmath>
 
@@ -45,6 +46,13 @@ ui::PageTone toneForChange(bool higherIsBetter, double current, double compariso
     if ((diff > 0) == higherIsBetter)
         return ui::PageTone::Positive;
     return higherIsBetter ? ui::PageTone::Negative : ui::PageTone::Warning;
+}
+
+QString bucketLabel(std::string_view label)
+{
+    const QString text = QString::fromUtf8(label.data(), qsizetype(label.size()));
+    const QString named = ui::DateText::ofKey(text);
+    return named.isEmpty() ? text : named;
 }
 
 } // namespace fenlark::insights

@@ -19,6 +19,10 @@ QString dayRangeLabel(std::string_view start, std::string_view end, QDate today)
 // "Mar 3 - May 31, 2025", with no one-day form.
 QString dayRangeHyphenLabel(std::string_view start, std::string_view end, QDate today);
 
+// A chart bucket's label, which the backend sends as its month or day key: "Mar 2025", "Mar 5";
+// a label that is no key, as it came.
+QString bucketLabel(std::string_view label);
+
 // Muted within half a cent; positive when the change goes the good way; otherwise negative
 // when higher is better (a fall) and warning when it is not (a rise).
 ui::PageTone toneForChange(bool higherIsBetter, double current, double comparison);

@@ -133,16 +133,6 @@ int toneOf(double amount)
     return int(changeTone(amount));
 }
 
-QString accountPanelId(const QString &accountId)
-{
-    return QStringLiteral("account:") + accountId;
-}
-
-QString securityPanelId(const QString &key)
-{
-    return QStringLiteral("security:") + key;
-}
-
 // A security's row as every order shows it; the order sets its selection and divider.
 std::shared_ptr<const InvestmentsHoldingTexts> holdingTexts(const InvestmentSecurity &s, const std::string &today)
 {
@@ -215,7 +205,7 @@ InvestmentsPageModel::InvestmentsPageModel(Dependencies dependencies, QObject *p
     if (dependencies.clock)
         connect(dependencies.clock, &platform::DayClock::todayChanged, this, &InvestmentsPageModel::dayChanged);
     // A placement opens its account's panel; an account panel's note asks for the consent.
-    connect(&m_panel, &InvestmentsPanelModel::accountRequested, this, [this](const QString &id) { setPanel(accountPanelId(id)); });
+    connect(&m_panel, &InvestmentsPanelModel::accountRequested, this, [this](const QString &id) { setPanel(InvestmentsPanelRef::account(id)); });
     connect(&m_panel, &InvestmentsPanelModel::consentRequested, this, &InvestmentsPageModel::showHoldings);
     if (m_store) {
         connect(m_store, &InvestmentsStore::overviewChanged, this, &InvestmentsPageModel::storeChanged);
@@ -243,7 +233,7 @@ QVariantList InvestmentsPageModel::rangeOptions() const
                              InvestmentRange::OneYear, InvestmentRange::All}) {
         const QString raw = records::qstr(rawValue(range));
         options.append(QVariantMap{{QStringLiteral("value"), raw},
-                                   {QStringLiteral("label"), raw},
+                                   {QStringLiteral("label"), rangeShortLabel(range)},
                                    {QStringLiteral("accessibilityLabel"), rangeLongLabel(range)}});
     }
     return options;
@@ -291,7 +281,7 @@ void InvestmentsPageModel::openPendingAccount()
         m_pendingWait.reset();
         m_waitingFor.clear();
         m_services->clearPendingAccount();
-        setPanel(accountPanelId(*id));
+        setPanel(InvestmentsPanelRef::account(*id));
         return;
     }
     if (*id == m_waitingFor || !m_timers)
@@ -325,7 +315,7 @@ bool InvestmentsPageModel::holdingsShown() const
 bool InvestmentsPageModel::sideBySide() const
 {
     const auto &overview = m_store ? m_store->overview() : std::nullopt;
-    if (!overview || !m_panelId.isEmpty() || m_widthBucket != WidthBucket::ExtraLarge)
+    if (!overview || m_openPanel.isOpen() || m_widthBucket != WidthBucket::ExtraLarge)
         return false;
     const auto &summary = m_investing->summary();
     const auto state = investmentsHoldingsState(!overview->securities.empty(),
@@ -408,18 +398,18 @@ bool InvestmentsPageModel::canEdit() const { return !m_services || !m_services->
 
 void InvestmentsPageModel::selectAccount(const QString &accountId)
 {
-    const QString id = accountPanelId(accountId);
-    setPanel(m_panelId == id ? QString() : id);
+    const InvestmentsPanelRef panel = InvestmentsPanelRef::account(accountId);
+    setPanel(m_openPanel == panel ? InvestmentsPanelRef() : panel);
 }
 
 void InvestmentsPageModel::selectSecurity(const QString &key)
 {
-    setPanel(securityPanelId(key));
+    setPanel(InvestmentsPanelRef::security(key));
 }
 
 void InvestmentsPageModel::closePanel()
 {
-    setPanel(QString());
+    setPanel({});
 }
 
 void InvestmentsPageModel::goToAccounts()
@@ -464,16 +454,16 @@ void InvestmentsPageModel::consentChanged()
     refreshPanel();
 }
 
-void InvestmentsPageModel::setPanel(QString id)
+void InvestmentsPageModel::setPanel(InvestmentsPanelRef panel)
 {
-    if (id == m_panelId)
+    if (panel == m_openPanel)
         return;
-    const QString &kept = id.isEmpty() ? m_panelId : id;
-    if (kept.startsWith(QStringLiteral("account:")))
-        Q_EMIT keepRowInPlace(PanelRow::AccountRow, kept.mid(8));
-    else if (kept.startsWith(QStringLiteral("security:")))
-        Q_EMIT keepRowInPlace(PanelRow::HoldingRow, kept.mid(9));
-    m_panelId = std::move(id);
+    const InvestmentsPanelRef &kept = panel.isOpen() ? panel : m_openPanel;
+    if (kept.isAccount())
+        Q_EMIT keepRowInPlace(PanelRow::AccountRow, kept.key);
+    else if (kept.isSecurity())
+        Q_EMIT keepRowInPlace(PanelRow::HoldingRow, kept.key);
+    m_openPanel = std::move(panel);
     Q_EMIT panelChanged();
     Q_EMIT layoutChanged();
     refreshHoldings();
@@ -488,15 +478,14 @@ void InvestmentsPageModel::storeChanged()
     m_holdingTexts.clear();
     // A new overview closes a panel whose account or security it no longer holds.
     const auto &overview = m_store ? m_store->overview() : std::nullopt;
-    if (overview && !m_panelId.isEmpty()) {
-        const QString payload = m_panelId.section(QLatin1Char(':'), 1);
-        const std::string id = payload.toStdString();
-        const bool known = m_panelId.startsWith(QStringLiteral("account:"))
+    if (overview && m_openPanel.isOpen()) {
+        const std::string id = m_openPanel.key.toStdString();
+        const bool known = m_openPanel.isAccount()
                                ? overview->account(id) != nullptr
                                : std::any_of(overview->securities.begin(), overview->securities.end(),
                                              [&](const InvestmentSecurity &s) { return s.key.view() == id; });
         if (!known)
-            setPanel(QString());
+            setPanel({});
     }
     refresh();
     openPendingAccount();
@@ -543,7 +532,7 @@ void InvestmentsPageModel::refreshAllocation()
     const auto &overview = m_store ? m_store->overview() : std::nullopt;
     InvestmentsAllocationValues v;
     std::vector<InvestmentsAllocationRow> rows;
-    v.layout = int(investments::allocationLayout(!m_panelId.isEmpty(), InvestmentsWidthBucket(int(m_widthBucket))));
+    v.layout = int(investments::allocationLayout(m_openPanel.isOpen(), InvestmentsWidthBucket(int(m_widthBucket))));
     // Another layout starts with no class pointed at.
     if (v.layout != m_allocationLayout) {
         m_allocationLayout = v.layout;
@@ -589,7 +578,7 @@ void InvestmentsPageModel::refreshWorth()
     v.title = worthTitle(worthCount(checks, events));
     const std::vector<InvestmentSecurity> noSecurities;
     const auto texts = investments::worthRows(checks, events, overview ? overview->securities : noSecurities);
-    v.twoColumns = m_panelId.isEmpty() && m_widthBucket == WidthBucket::ExtraLarge && texts.size() >= 2;
+    v.twoColumns = !m_openPanel.isOpen() && m_widthBucket == WidthBucket::ExtraLarge && texts.size() >= 2;
     const bool running = m_priceRefresh.kind == InvestmentPriceRefreshState::Kind::Running;
     v.refreshTitle = running ? PageTr::tr("Refreshing…") : PageTr::tr("Refresh prices");
     v.refreshBusy = running;
@@ -603,10 +592,7 @@ void InvestmentsPageModel::refreshWorth()
         const WorthRowText &t = texts[i];
         InvestmentsWorthRow row;
         row.key = t.key;
-        if (t.key.startsWith(QStringLiteral("check:")))
-            row.itemName = QStringLiteral("investments.check.") + t.key.section(QLatin1Char(':'), 1, 1);
-        else
-            row.itemName = QStringLiteral("investments.") + t.key.section(QLatin1Char(':'), 0, 0) + QLatin1Char('.') + t.key.section(QLatin1Char(':'), 1);
+        row.itemName = t.itemName;
         row.icon = t.icon;
         using RuleTone = investments::WorthTone;
         row.tone = int(t.tone == RuleTone::Warning    ? WorthTone::WorthWarning
@@ -671,7 +657,7 @@ void InvestmentsPageModel::reviewPosition(const QString &securityKey)
         return;
     if (!isInTopSet(overview->securities, key) && !m_showsAll)
         toggleAllHoldings();
-    setPanel(securityPanelId(securityKey));
+    setPanel(InvestmentsPanelRef::security(securityKey));
     setHighlighted(securityKey);
 }
 
@@ -725,7 +711,7 @@ void InvestmentsPageModel::markEventSeen(const QString &eventKey)
 void InvestmentsPageModel::refreshPanel()
 {
     InvestmentsPanelInputs inputs;
-    inputs.panelId = m_panelId;
+    inputs.panel = m_openPanel;
     inputs.overview = m_store && m_store->overview() ? &*m_store->overview() : nullptr;
     inputs.history = m_store && m_store->history() ? &*m_store->history() : nullptr;
     inputs.failed = m_store && m_store->loadError();
@@ -843,7 +829,7 @@ void InvestmentsPageModel::refreshHoldings()
             v.toggleTitle = m_showsAll ? PageTr::tr("Show fewer holdings") : PageTr::tr("Show %n smaller holding(s)", nullptr, page.restCount);
             v.toggleValueText = ui::MoneyText::full(page.restValue);
         }
-        const QString selected = m_panelId.startsWith(QStringLiteral("security:")) ? m_panelId.mid(9) : QString();
+        const QString selected = m_openPanel.keyIf(InvestmentsPanelRef::Kind::Security);
         // Once: a local time reads the time zone file each time it is made.
         const std::string today = todayKey();
         if (today != m_holdingTextsDay) {
@@ -909,7 +895,7 @@ void InvestmentsPageModel::refreshAccounts()
             }
             row.itemId = a.itemId ? records::qstr(a.itemId->view()) : QString();
             row.accessibleName = PageTr::tr("%1, %2").arg(row.name, row.valueText);
-            row.isSelected = m_panelId == accountPanelId(row.key);
+            row.isSelected = m_openPanel == InvestmentsPanelRef::account(row.key);
             row.showsDivider = i + 1 < overview->accounts.size();
             rows.push_back(std::move(row));
         }

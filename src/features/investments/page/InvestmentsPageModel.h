@@ -170,7 +170,7 @@ public:
     // Whether the page offers its writes: not to a viewer.
     bool canEdit() const;
     QString failureText() const;
-    const QString &panelId() const { return m_panelId; }
+    QString panelId() const { return m_openPanel.routeId(); }
     InvestmentRange range() const { return m_range; }
     InvestmentPageSort sort() const { return m_sort; }
     bool showsAllHoldings() const { return m_showsAll; }
@@ -227,7 +227,7 @@ private:
     void refreshWorth();
     void refreshAllocation();
     void setHighlighted(QString key);
-    void setPanel(QString id);
+    void setPanel(InvestmentsPanelRef panel);
     void consentChanged();
     std::string todayKey() const;
 
@@ -246,7 +246,7 @@ private:
     InvestmentRange m_range = InvestmentRange::ThreeMonths;
     InvestmentPageSort m_sort = InvestmentPageSort::Value;
     bool m_showsAll = false;
-    QString m_panelId;
+    InvestmentsPanelRef m_openPanel;
     int m_investingOffset = 0;
     InvestmentsHeroSection m_hero;
     InvestmentsValueChartModel m_chart;

@@ -140,10 +140,10 @@ void InvestmentsPanelModel::openAccount(const QString &accountId)
 
 void InvestmentsPanelModel::stackHolding(const QString &holdingId)
 {
-    if (!m_inputs.panelId.startsWith(QStringLiteral("account:")) || holdingId == m_stacked)
+    if (!m_inputs.panel.isAccount() || holdingId == m_stacked)
         return;
     m_stacked = holdingId;
-    m_stackedFor = m_inputs.panelId;
+    m_stackedFor = m_inputs.panel;
     refresh();
 }
 
@@ -171,14 +171,14 @@ void InvestmentsPanelModel::chooseSort(const QString &raw)
 void InvestmentsPanelModel::showHoldings()
 {
     const InvestmentAccountSummary *a =
-        m_inputs.overview ? m_inputs.overview->account(m_inputs.panelId.section(QLatin1Char(':'), 1).toStdString()) : nullptr;
+        m_inputs.overview ? m_inputs.overview->account(m_inputs.panel.keyIf(InvestmentsPanelRef::Kind::Account).toStdString()) : nullptr;
     if (a && a->itemId && m_inputs.canManageConnections && a->mayShowHoldings())
         Q_EMIT consentRequested(records::qstr(a->itemId->view()));
 }
 
 void InvestmentsPanelModel::openAccountDetail()
 {
-    const QString id = m_inputs.panelId.startsWith(QStringLiteral("account:")) ? m_inputs.panelId.section(QLatin1Char(':'), 1) : QString();
+    const QString id = m_inputs.panel.keyIf(InvestmentsPanelRef::Kind::Account);
     const bool listed = !id.isEmpty() && !m_inputs.detailScreen.isEmpty() && m_inputs.listsAccount && m_inputs.listsAccount(id);
     m_detail = listed ? id : QString();
     refresh();
@@ -203,9 +203,9 @@ QList<qreal> InvestmentsPanelModel::segmentWidths(qreal width) const
 
 void InvestmentsPanelModel::show(InvestmentsPanelInputs inputs)
 {
-    if (inputs.panelId != m_stackedFor)
+    if (inputs.panel != m_stackedFor)
         m_stacked.clear();
-    if (inputs.panelId != m_inputs.panelId)
+    if (inputs.panel != m_inputs.panel)
         m_detail.clear();
     m_inputs = std::move(inputs);
     refresh();
@@ -214,11 +214,10 @@ void InvestmentsPanelModel::show(InvestmentsPanelInputs inputs)
 void InvestmentsPanelModel::refresh()
 {
     InvestmentsPanelValues v;
-    const QString &panelId = m_inputs.panelId;
     const InvestmentsOverview *overview = m_inputs.overview;
-    const bool isSecurity = panelId.startsWith(QStringLiteral("security:"));
-    const bool isAccount = panelId.startsWith(QStringLiteral("account:"));
-    const std::string id = panelId.section(QLatin1Char(':'), 1).toStdString();
+    const bool isSecurity = m_inputs.panel.isSecurity();
+    const bool isAccount = m_inputs.panel.isAccount();
+    const std::string id = m_inputs.panel.key.toStdString();
     v.headerTitle = isSecurity ? InvestmentsPanelTr::tr("Holding") : InvestmentsPanelTr::tr("Investment");
     const InvestmentSecurity *security = nullptr;
     if (overview && isSecurity) {

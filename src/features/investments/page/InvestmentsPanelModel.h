@@ -3,6 +3,7 @@
 #include "features/investments/page/InvestmentsPageRows.h"
 #include "features/investments/rules/HoldingDetailRules.h"
 #include "features/investments/rules/InvestmentOrderings.h"
+#include "features/investments/rules/InvestmentsPanelRef.h"
 #include "platform/listmodel/KeyedList.h"
 #include "ui/page/SectionObject.h"
 
@@ -101,7 +102,7 @@ FENLARK_SECTION(InvestmentAccountPanelSection, fenlark::investments::InvestmentA
 // What the page's panel is shown over.
 struct InvestmentsPanelInputs
 {
-    QString panelId; // "account:<id>", "security:<key>", empty for none
+    InvestmentsPanelRef panel;
     const InvestmentsOverview *overview = nullptr;
     const InvestmentValueHistory *history = nullptr;
     bool failed = false;
@@ -225,7 +226,7 @@ private:
     InvestmentsPanelInputs m_inputs;
     InvestmentHoldingsSort m_sort = InvestmentHoldingsSort::Top;
     QString m_stacked;
-    QString m_stackedFor; // the account panel the stacked holding belongs to
+    InvestmentsPanelRef m_stackedFor; // the account panel the stacked holding belongs to
     QString m_detail;     // the account whose detail screen is open; empty: none
     InvestmentsPanelSection m_section;
     InvestmentAccountPanelSection m_account;

@@ -42,7 +42,7 @@ int InvestmentAllocationCoverage::accountCount() const
 
 std::string InvestmentCheck::id() const
 {
-    std::string id(kind.view());
+    std::string id(kind.text());
     if (securityKey) {
         id += ':';
         id += securityKey->view();

@@ -151,9 +151,20 @@ struct InvestmentCheckPosition
 };
 
 // One worth-a-look finding.
+// What a check is about; any other kind the backend sends is Other, and kept, as the check's id
+// names it.
+enum class InvestmentCheckKind { PositionsBalanceMismatch, ExpiredOption, Other };
+
+constexpr auto backendSpellings(InvestmentCheckKind)
+{
+    return records::EnumSpellings<InvestmentCheckKind, 2>{
+        {{{InvestmentCheckKind::PositionsBalanceMismatch, "positions_balance_mismatch"}, {InvestmentCheckKind::ExpiredOption, "expired_option"}}},
+        InvestmentCheckKind::Other};
+}
+
 struct InvestmentCheck
 {
-    records::SharedText kind; // "positions_balance_mismatch", "expired_option", "expired_prices", ...
+    records::Spelled<InvestmentCheckKind> kind;
     records::Text title;
     records::Text message;
     std::optional<double> positionsTotal;

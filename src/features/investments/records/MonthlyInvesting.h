@@ -9,10 +9,23 @@
 namespace fenlark::investments {
 
 // One event of an investing month; its key is also what marks it seen.
+// What an event is; any other kind the backend sends is Other.
+enum class InvestingEventKind { LargePurchase, LargeSale, NewFee, FeesUp, Withdrawal, Other };
+
+constexpr auto backendSpellings(InvestingEventKind)
+{
+    return records::EnumSpellings<InvestingEventKind, 5>{{{{InvestingEventKind::LargePurchase, "large_purchase"},
+                                                           {InvestingEventKind::LargeSale, "large_sale"},
+                                                           {InvestingEventKind::NewFee, "new_fee"},
+                                                           {InvestingEventKind::FeesUp, "fees_up"},
+                                                           {InvestingEventKind::Withdrawal, "withdrawal"}}},
+                                                         InvestingEventKind::Other};
+}
+
 struct InvestingEvent
 {
     records::Text key;
-    records::SharedText kind; // "large_purchase", "large_sale", "new_fee", "fees_up", "withdrawal", ...
+    records::Spelled<InvestingEventKind> kind;
     records::Text title;
     records::Text detail;
     double amount = 0;

@@ -25,7 +25,7 @@ std::optional<InvestmentHoldingsSort> holdingsSortFromRaw(std::string_view raw);
 QString holdingsSortLabel(InvestmentHoldingsSort sort);
 std::string_view rawValue(InvestmentPageSort sort);
 std::optional<InvestmentPageSort> pageSortFromRaw(std::string_view raw);
-// "1M", "3M", "6M", "1Y", "All": also what the range toggle shows.
+// "1M", "3M", "6M", "1Y", "All": the key the page keeps a range by.
 std::string_view rawValue(InvestmentRange range);
 std::optional<InvestmentRange> rangeFromRaw(std::string_view raw);
 

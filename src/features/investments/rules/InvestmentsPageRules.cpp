@@ -131,6 +131,18 @@ QString rangeLongLabel(InvestmentRange range)
     return {};
 }
 
+QString rangeShortLabel(InvestmentRange range)
+{
+    switch (range) {
+    case InvestmentRange::OneMonth: return PageTr::tr("1M", "one month, on the range toggle");
+    case InvestmentRange::ThreeMonths: return PageTr::tr("3M", "three months, on the range toggle");
+    case InvestmentRange::SixMonths: return PageTr::tr("6M", "six months, on the range toggle");
+    case InvestmentRange::OneYear: return PageTr::tr("1Y", "one year, on the range toggle");
+    case InvestmentRange::All: return PageTr::tr("All", "all time, on the range toggle");
+    }
+    return {};
+}
+
 QString rangeCaption(InvestmentRange range, const std::vector<InvestmentValuePoint> &allSeries, std::string_view todayKey)
 {
     if (range == InvestmentRange::All)

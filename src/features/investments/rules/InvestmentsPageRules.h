@@ -46,6 +46,8 @@ bool isInTopSet(const std::vector<InvestmentSecurity> &securities, std::string_v
 // "since history began" when the history does not reach the range's first day, else "3 months".
 QString rangeCaption(InvestmentRange range, const std::vector<InvestmentValuePoint> &allSeries, std::string_view todayKey);
 QString rangeLongLabel(InvestmentRange range);
+// "1M", "3M", "6M", "1Y", "All": what the range toggle shows.
+QString rangeShortLabel(InvestmentRange range);
 // "Value as of ..." from the oldest valuation, or why there is none.
 QString heroStatusLine(const InvestmentsOverview &overview);
 std::optional<QString> estimateLine(const InvestmentsOverview &overview);

@@ -17,16 +17,16 @@ struct WorthTr
     Q_DECLARE_TR_FUNCTIONS(WorthALook)
 };
 
-QString eventIcon(std::string_view kind)
+QString eventIcon(InvestingEventKind kind)
 {
-    if (kind == "large_sale")
-        return QStringLiteral("arrow-up-right");
-    if (kind == "large_purchase")
-        return QStringLiteral("arrow-down-left");
-    if (kind == "withdrawal")
-        return QStringLiteral("undo-2");
-    if (kind == "new_fee" || kind == "fees_up")
-        return QStringLiteral("percent");
+    switch (kind) {
+    case InvestingEventKind::LargeSale: return QStringLiteral("arrow-up-right");
+    case InvestingEventKind::LargePurchase: return QStringLiteral("arrow-down-left");
+    case InvestingEventKind::Withdrawal: return QStringLiteral("undo-2");
+    case InvestingEventKind::NewFee:
+    case InvestingEventKind::FeesUp: return QStringLiteral("percent");
+    case InvestingEventKind::Other: break;
+    }
     return QStringLiteral("info");
 }
 
@@ -60,10 +60,10 @@ std::vector<WorthRowText> worthRows(const std::vector<InvestmentCheck> &checks, 
     for (const InvestmentCheck &c : checks) {
         WorthRowText row;
         row.key = QStringLiteral("check:") + records::qstr(c.id());
+        row.itemName = QStringLiteral("investments.check.") + records::qstr(c.kind.text());
         row.title = records::qstr(c.title.view());
         row.message = records::qstr(c.message.view());
-        const std::string_view kind = c.kind.view();
-        if (kind == "positions_balance_mismatch") {
+        if (c.kind == InvestmentCheckKind::PositionsBalanceMismatch) {
             row.icon = QStringLiteral("triangle-alert");
             row.tone = WorthTone::Warning;
             row.filled = true;
@@ -74,7 +74,7 @@ std::vector<WorthRowText> worthRows(const std::vector<InvestmentCheck> &checks, 
             }
             if (c.difference)
                 row.trailing = signedGainText(*c.difference);
-        } else if (kind == "expired_option") {
+        } else if (c.kind == InvestmentCheckKind::ExpiredOption) {
             row.icon = QStringLiteral("clock");
             row.tone = WorthTone::Warning;
             row.filled = true;
@@ -90,7 +90,8 @@ std::vector<WorthRowText> worthRows(const std::vector<InvestmentCheck> &checks, 
     for (const InvestingEvent &e : events) {
         WorthRowText row;
         row.key = QStringLiteral("event:") + records::qstr(e.key.view());
-        row.icon = eventIcon(e.kind.view());
+        row.itemName = QStringLiteral("investments.event.") + records::qstr(e.key.view());
+        row.icon = eventIcon(e.kind);
         row.title = records::qstr(e.title.view());
         QStringList parts;
         if (!e.detail.view().empty())
@@ -111,6 +112,7 @@ std::vector<WorthRowText> worthRows(const std::vector<InvestmentCheck> &checks, 
     if (rows.empty()) {
         WorthRowText row;
         row.key = QStringLiteral("empty");
+        row.itemName = QStringLiteral("investments.empty.");
         row.icon = QStringLiteral("check");
         row.tone = WorthTone::Positive;
         row.filled = true;

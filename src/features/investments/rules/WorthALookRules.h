@@ -18,6 +18,7 @@ enum class WorthTone { Warning, Accent, Positive };
 struct WorthRowText
 {
     QString key; // "check:<kind>[:<security>]", "event:<key>", "empty"
+    QString itemName; // the row's object name: "investments.check.<kind>", "investments.event.<key>"
     QString icon;
     WorthTone tone = WorthTone::Accent;
     bool filled = false;

@@ -98,44 +98,42 @@ QString SettingsPageModel::categoryKey() const
 
 QString SettingsPageModel::headerTitle() const
 {
-    if (const SettingsSubpageLine *line = settingsSubpageLine(m_router->top()))
-        return settingsSubpageTitle(*line);
+    if (const auto top = m_router->top())
+        return settingsSubpageTitle(settingsSubpageLine(*top));
     return settingsCategoryTitle(m_category);
 }
 
 QString SettingsPageModel::headerDescription() const
 {
-    if (const SettingsSubpageLine *line = settingsSubpageLine(m_router->top()))
-        return settingsSubpageDescription(*line);
+    if (const auto top = m_router->top())
+        return settingsSubpageDescription(settingsSubpageLine(*top));
     return settingsCategoryDescription(m_category);
 }
 
 bool SettingsPageModel::hasSubpage() const
 {
-    return !m_router->subpages().isEmpty();
+    return !m_router->subpages().empty();
 }
 
 QString SettingsPageModel::backLinkTitle() const
 {
-    const QStringList &stack = m_router->subpages();
+    const std::vector<SettingsSubpage> &stack = m_router->subpages();
     if (stack.size() >= 2)
-        if (const SettingsSubpageLine *line = settingsSubpageLine(stack.at(stack.size() - 2)))
-            return settingsSubpageTitle(*line);
+        return settingsSubpageTitle(settingsSubpageLine(stack[stack.size() - 2]));
     return settingsCategoryTitle(m_category);
 }
 
 QUrl SettingsPageModel::contentUrl() const
 {
-    if (hasSubpage()) {
-        const SettingsSubpageLine *line = settingsSubpageLine(m_router->top());
-        return line ? QUrl(QString::fromLatin1(line->view)) : QUrl();
-    }
+    if (const auto top = m_router->top())
+        return QUrl(QString::fromLatin1(settingsSubpageLine(*top).view));
     return QUrl(QString::fromLatin1(settingsCategoryLine(m_category).view));
 }
 
 QString SettingsPageModel::contentIdentity() const
 {
-    return hasSubpage() ? categoryKey() + QLatin1Char('/') + m_router->top() : categoryKey();
+    const auto top = m_router->top();
+    return top ? categoryKey() + QLatin1Char('/') + QString::fromLatin1(settingsSubpageLine(*top).key) : categoryKey();
 }
 
 void SettingsPageModel::setPageWidth(qreal width)

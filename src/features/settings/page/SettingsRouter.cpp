@@ -1,6 +1,6 @@
 #include "SettingsRouter.h"
 
-#include "features/settings/rules/SettingsCategories.h"
+#include <algorithm>
 
 namespace fenlark::settings {
 
@@ -21,33 +21,47 @@ void SettingsRouter::setPanel(int panel)
     Q_EMIT panelChanged();
 }
 
-void SettingsRouter::push(const QString &subpage)
+namespace {
+
+// QML hands over any number.
+std::optional<SettingsSubpage> subpageOf(SettingsRouter::Subpage subpage)
 {
-    if (!settingsSubpageLine(subpage))
+    const auto lines = settingsSubpageLines();
+    const bool known = std::any_of(lines.begin(), lines.end(), [&](const SettingsSubpageLine &line) { return int(line.subpage) == int(subpage); });
+    return known ? std::optional(SettingsSubpage(int(subpage))) : std::nullopt;
+}
+
+} // namespace
+
+void SettingsRouter::push(Subpage pushed)
+{
+    const std::optional<SettingsSubpage> subpage = subpageOf(pushed);
+    if (!subpage)
         return;
     Q_EMIT menusDismissRequested();
     setPanel(NoPanel);
-    if (!m_subpages.isEmpty() && m_subpages.last() == subpage)
+    if (!m_subpages.empty() && m_subpages.back() == *subpage)
         return;
-    QStringList next = m_subpages;
-    next.append(subpage);
+    std::vector<SettingsSubpage> next = m_subpages;
+    next.push_back(*subpage);
     setSubpages(std::move(next));
 }
 
-void SettingsRouter::popTo(const QString &subpage)
+void SettingsRouter::popTo(Subpage target)
 {
-    const qsizetype at = m_subpages.lastIndexOf(subpage);
-    if (at < 0 || at == m_subpages.size() - 1)
+    const std::optional<SettingsSubpage> subpage = subpageOf(target);
+    const auto found = subpage ? std::find(m_subpages.rbegin(), m_subpages.rend(), *subpage) : m_subpages.rend();
+    if (found == m_subpages.rend() || found == m_subpages.rbegin())
         return;
-    setSubpages(m_subpages.mid(0, at + 1));
+    setSubpages(std::vector<SettingsSubpage>(m_subpages.begin(), found.base()));
 }
 
 void SettingsRouter::pop()
 {
-    if (m_subpages.isEmpty())
+    if (m_subpages.empty())
         return;
     Q_EMIT menusDismissRequested();
-    setSubpages(m_subpages.mid(0, m_subpages.size() - 1));
+    setSubpages(std::vector<SettingsSubpage>(m_subpages.begin(), m_subpages.end() - 1));
 }
 
 void SettingsRouter::clearSubpages()
@@ -55,7 +69,7 @@ void SettingsRouter::clearSubpages()
     setSubpages({});
 }
 
-void SettingsRouter::setSubpages(QStringList subpages)
+void SettingsRouter::setSubpages(std::vector<SettingsSubpage> subpages)
 {
     if (subpages == m_subpages)
         return;

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "features/settings/rules/SettingsCategories.h"
+
 #include <QObject>
-#include <QStringList>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 namespace fenlark::settings {
 
@@ -18,15 +21,19 @@ class SettingsRouter : public QObject
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int panel READ panel WRITE setPanel NOTIFY panelChanged FINAL)
-    Q_PROPERTY(QStringList subpages READ subpages NOTIFY subpagesChanged FINAL)
-    // The sub-page on screen; empty while the category's own view shows.
-    Q_PROPERTY(QString top READ top NOTIFY subpagesChanged FINAL)
     // Empty when none is waiting.
     Q_PROPERTY(QString pendingSetupItemId READ pendingSetupItemId NOTIFY pendingSetupItemIdChanged FINAL)
 
 public:
     enum Panel { NoPanel, ImportCSV, ContactSupport };
     Q_ENUM(Panel)
+    // The sub-pages as QML names them.
+    enum Subpage {
+        Intelligence = int(SettingsSubpage::Intelligence),
+        IntelligenceTurnOn = int(SettingsSubpage::IntelligenceTurnOn),
+        IntelligenceAbout = int(SettingsSubpage::IntelligenceAbout),
+    };
+    Q_ENUM(Subpage)
 
     // Opens an address in the browser; false when none could.
     using Opener = std::function<bool(const QUrl &)>;
@@ -37,13 +44,14 @@ public:
     int panel() const { return m_panel; }
     void setPanel(int panel);
 
-    const QStringList &subpages() const { return m_subpages; }
-    QString top() const { return m_subpages.isEmpty() ? QString() : m_subpages.last(); }
-    // Closes the side panel and any open menu; a key already on top is not stacked again.
-    // Keys other than the sub-pages' are ignored.
-    Q_INVOKABLE void push(const QString &subpage);
+    const std::vector<SettingsSubpage> &subpages() const { return m_subpages; }
+    // The sub-page on screen; none while the category's own view shows.
+    std::optional<SettingsSubpage> top() const { return m_subpages.empty() ? std::nullopt : std::optional(m_subpages.back()); }
+    // Closes the side panel and any open menu; a sub-page already on top is not stacked again.
+    // A number that is no sub-page is ignored.
+    Q_INVOKABLE void push(fenlark::settings::SettingsRouter::Subpage subpage);
     // Back to the topmost occurrence of `subpage`; nothing when it is not in the stack or on top.
-    Q_INVOKABLE void popTo(const QString &subpage);
+    Q_INVOKABLE void popTo(fenlark::settings::SettingsRouter::Subpage subpage);
     // The back link's: the top sub-page goes.
     Q_INVOKABLE void pop();
     void clearSubpages();
@@ -70,10 +78,10 @@ Q_SIGNALS:
     void noBrowser(const QUrl &address);
 
 private:
-    void setSubpages(QStringList subpages);
+    void setSubpages(std::vector<SettingsSubpage> subpages);
 
     int m_panel = NoPanel;
-    QStringList m_subpages;
+    std::vector<SettingsSubpage> m_subpages;
     QUrl m_origin;
     Opener m_opener;
     QString m_pendingSetupItemId;

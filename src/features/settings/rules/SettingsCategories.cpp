@@ -37,13 +37,13 @@ constexpr std::array<SettingsCategoryLine, 7> kCategories{{
 }};
 
 constexpr std::array<SettingsSubpageLine, 3> kSubpages{{
-    {"intelligence", QT_TRANSLATE_NOOP("SettingsCategories", "Fenlark Intelligence"),
+    {SettingsSubpage::Intelligence, "intelligence", QT_TRANSLATE_NOOP("SettingsCategories", "Fenlark Intelligence"),
      QT_TRANSLATE_NOOP("SettingsCategories", "Whether it's on, how it behaves, what it remembers, and your Intelligence data."),
      "qrc:/qt/qml/Fenlark/Settings/SettingsIntelligenceSubpage.qml"},
-    {"intelligenceTurnOn", QT_TRANSLATE_NOOP("SettingsCategories", "Turn on Fenlark Intelligence"),
+    {SettingsSubpage::IntelligenceTurnOn, "intelligenceTurnOn", QT_TRANSLATE_NOOP("SettingsCategories", "Turn on Fenlark Intelligence"),
      QT_TRANSLATE_NOOP("SettingsCategories", "What it does and what it shares, before it starts."),
      "qrc:/qt/qml/Fenlark/Settings/SettingsIntelligenceTurnOnSubpage.qml"},
-    {"intelligenceAbout", QT_TRANSLATE_NOOP("SettingsCategories", "About Fenlark Intelligence"),
+    {SettingsSubpage::IntelligenceAbout, "intelligenceAbout", QT_TRANSLATE_NOOP("SettingsCategories", "About Fenlark Intelligence"),
      QT_TRANSLATE_NOOP("SettingsCategories", "What it does, what it won't do, and how it handles your data."),
      "qrc:/qt/qml/Fenlark/Settings/SettingsIntelligenceAboutSubpage.qml"},
 }};
@@ -86,12 +86,9 @@ const SettingsCategoryLine &settingsCategoryLine(SettingsCategory category)
     return kCategories[static_cast<std::size_t>(category)];
 }
 
-const SettingsSubpageLine *settingsSubpageLine(QStringView key)
+const SettingsSubpageLine &settingsSubpageLine(SettingsSubpage subpage)
 {
-    for (const SettingsSubpageLine &line : kSubpages)
-        if (key == QLatin1String(line.key))
-            return &line;
-    return nullptr;
+    return kSubpages[static_cast<std::size_t>(subpage)];
 }
 
 QString settingsCategoryTitle(SettingsCategory category)

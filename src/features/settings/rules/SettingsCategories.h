@@ -25,9 +25,12 @@ struct SettingsCategoryLine
 };
 
 // The deeper pages that replace a category's view under a back link.
+enum class SettingsSubpage { Intelligence, IntelligenceTurnOn, IntelligenceAbout };
+
 struct SettingsSubpageLine
 {
-    const char *key;
+    SettingsSubpage subpage;
+    const char *key; // names the shown content, with the category's key
     const char *title;
     const char *description;
     const char *view;
@@ -39,7 +42,7 @@ std::span<const SettingsSubpageLine> settingsSubpageLines();
 // None for a text that is not one of the seven keys.
 std::optional<SettingsCategory> settingsCategoryOfKey(QStringView key);
 const SettingsCategoryLine &settingsCategoryLine(SettingsCategory category);
-const SettingsSubpageLine *settingsSubpageLine(QStringView key);
+const SettingsSubpageLine &settingsSubpageLine(SettingsSubpage subpage);
 
 QString settingsCategoryTitle(SettingsCategory category);
 QString settingsCategoryDescription(SettingsCategory category);

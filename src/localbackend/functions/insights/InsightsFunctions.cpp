@@ -745,12 +745,13 @@ Expected<std::vector<Window>, FunctionFailure> checkedWindows(const QJsonObject 
 
 // ---- the reply written as text ----
 
-// "Mar 5", or "Mar 2025" for a month, in English as the other labels are.
+// A bucket's label is its key, "yyyy-MM" for a month and "yyyy-MM-dd" for a day or week: the
+// app names it in the reader's language.
 std::string labelText(const QDate &d, Bucket size)
 {
-    static const char *const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    char text[24];
-    std::snprintf(text, sizeof text, "%s %d", months[(d.month() + 11) % 12], size == Bucket::Month ? d.year() : d.day());
+    std::string text = dayKey(d).toStdString();
+    if (size == Bucket::Month)
+        text.resize(7);
     return text;
 }
 

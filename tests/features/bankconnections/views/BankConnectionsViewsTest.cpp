@@ -134,12 +134,12 @@ PendingAccountSetup pendingSetup()
 {
     PendingAccountSetup s;
     s.institutionName = "Harbor Bank";
-    s.linkableAccounts = {{"card", "Cashback Card", "Credit Card", "Summit Card", "4821", std::nullopt},
-                          {"chk", "Everyday Checking", "Checking", "Harbor Bank", "7310", std::nullopt},
-                          {"sav", "Rainy Day Savings", "Savings", "Harbor Bank", "0042", std::nullopt}};
-    s.accounts = {{"ext-a", "Visa Signature", std::nullopt, "4821", "credit", {{"card", true}}},
-                  {"ext-b", "Share Savings", "Harbor Share Savings", std::nullopt, "depository", {{"sav", false}}},
-                  {"ext-c", "Checking Plus", std::nullopt, "1177", "depository", {}}};
+    s.linkableAccounts = {{"card", "Cashback Card", records::AccountType::CreditCard, "Summit Card", "4821", std::nullopt},
+                          {"chk", "Everyday Checking", records::AccountType::Checking, "Harbor Bank", "7310", std::nullopt},
+                          {"sav", "Rainy Day Savings", records::AccountType::Savings, "Harbor Bank", "0042", std::nullopt}};
+    s.accounts = {{"ext-a", "Visa Signature", std::nullopt, "4821", records::AccountType::CreditCard, {{"card", true}}},
+                  {"ext-b", "Share Savings", "Harbor Share Savings", std::nullopt, records::AccountType::Savings, {{"sav", false}}},
+                  {"ext-c", "Checking Plus", std::nullopt, "1177", records::AccountType::Checking, {}}};
     return s;
 }
 

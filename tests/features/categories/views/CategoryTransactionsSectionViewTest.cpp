@@ -80,7 +80,7 @@ records::CategoryTransactionsPage sectionPage(int count, bool isDone)
         t.amount = -(18.5 + 7.25 * i);
         t.description = kShops[i % 5];
         t.category = testing::groceries();
-        t.account = records::TransactionAccount{"a1", "Everyday Checking", "Checking", "Chase", "0421"};
+        t.account = records::TransactionAccount{"a1", "Everyday Checking", records::AccountType::Checking, "Chase", "0421"};
         t.accountId = "a1";
         p.page.push_back(t);
     }

@@ -8,12 +8,12 @@ namespace {
 using Kind = DebtDisplayRow::Kind;
 using Strings = std::vector<std::string>;
 
-DebtItem debt(std::string id, double balance, double rate = 6, double minimum = 100, std::string type = "Auto Loan")
+DebtItem debt(std::string id, double balance, double rate = 6, double minimum = 100, bool isCreditCard = false)
 {
     DebtItem d;
     d.id = id;
     d.name = "Debt " + id;
-    d.type = std::move(type);
+    d.isCreditCard = isCreditCard;
     d.currentBalance = balance;
     d.interestRate = rate;
     d.minimumPayment = minimum;
@@ -178,7 +178,7 @@ TEST(DebtSectionRows, AprNoteAndFigure)
 
 TEST(DebtSectionRows, DebtRowTexts)
 {
-    const auto card = missing(debt("k1", 3840.25, 0, 115, "Credit Card"), {"interestRate"});
+    const auto card = missing(debt("k1", 3840.25, 0, 115, true), {"interestRate"});
     const auto car = debt("k2", 14250, 6.49, 412);
     const auto view = DashDebtRows::debtSection(true, true, {card, car}, kTotals, "k2");
     ASSERT_EQ(view.rows.size(), 4u);
@@ -210,7 +210,7 @@ TEST(DebtSectionRows, DebtRowTexts)
 // note names the debt dearest now.
 TEST(DebtSectionRows, ARateInEffectAndItsPromotion)
 {
-    auto promo = debt("k3", 2350, 24.99, 47, "Credit Card");
+    auto promo = debt("k3", 2350, 24.99, 47, true);
     promo.currentApr = 0;
     promo.promoEndsOn = "2027-02-22";
     auto car = debt("k2", 14250, 6.49, 412);

@@ -83,7 +83,7 @@ inline records::BudgetAccount account(const char *id, std::optional<const char *
     records::BudgetAccount a;
     a.id = id;
     a.name = id;
-    a.type = "Checking";
+    a.type = records::AccountType::Checking;
     if (visibility)
         a.visibility = records::Text(*visibility);
     return a;

@@ -5,6 +5,7 @@
 
 #include "TrendChartFixtures.h"
 #include "platform/charts/NiceTicks.h"
+#include "support/GermanLocale.h"
 #include "ui/MoneyText.h"
 
 #include <QSignalSpy>
@@ -69,6 +70,22 @@ TEST(TrendComparisonRows, ValuesFollowTheMetricAndAddUpOnlyWhenCumulative)
         EXPECT_EQ(rows[0].label, "Jun 1");
         EXPECT_EQ(rows[1].comparisonLabel, nullopt);
     }
+}
+
+// The backend names buckets by key; the reader's language names the month or day.
+TEST(TrendComparisonRows, BucketKeysAreNamedInTheReadersLanguage)
+{
+    const std::vector<TrendPoint> points{point("2026-12", "2025-12", 10, 20), point("2026-06-05", "2026-05-05", 1, 2),
+                                         point("W1", nullopt, 1, nullopt)};
+    const auto axes = [&points] {
+        std::vector<QString> out;
+        for (const TrendChartRow &row : trendChartRows(points, TrendMetric::Spend, false))
+            out.insert(out.end(), {row.axis, row.comparisonLabel.value_or(QString())});
+        return out;
+    };
+    EXPECT_EQ(axes(), (std::vector<QString>{"Dec 2026", "Dec 2025", "Jun 5", "May 5", "W1", ""}));
+    const fenlark::testing::GermanLocale german;
+    EXPECT_EQ(axes(), (std::vector<QString>{"Dez. 2026", "Dez. 2025", "5. Juni", "5. Mai", "W1", ""}));
 }
 
 TEST(TrendComparisonRows, AnEighthOfTheRowsCarryALabelAboveEight)

@@ -45,16 +45,16 @@ std::optional<InvestmentsOverview> panelHousehold()
 struct PanelScene
 {
     const char *name;
-    const char *panel;
+    const char *security; // the key of the holding whose panel shows
     bool loaded;
     const char *objectName;
 };
 
 const PanelScene kPanelScenes[] = {
-    {"loading", "security:VTI", false, "investments.panel.loading"},
-    {"missing", "security:GONE", true, "investments.panel.missing"},
-    {"security", "security:VTI", true, "investments.panel.gain"},
-    {"expired-option", "security:OPT", true, "investments.panel.expired"},
+    {"loading", "VTI", false, "investments.panel.loading"},
+    {"missing", "GONE", true, "investments.panel.missing"},
+    {"security", "VTI", true, "investments.panel.gain"},
+    {"expired-option", "OPT", true, "investments.panel.expired"},
 };
 
 const QDateTime kPanelNow(QDate(2025, 3, 13), QTime(10, 0));
@@ -63,10 +63,10 @@ const QDateTime kPanelNow(QDate(2025, 3, 13), QTime(10, 0));
 struct ShownPanel
 {
     std::optional<InvestmentsOverview> overview;
-    void show(InvestmentsPanelModel &panel, const QString &panelId, bool failed, const QDateTime &now)
+    void show(InvestmentsPanelModel &panel, InvestmentsPanelRef shownPanel, bool failed, const QDateTime &now)
     {
         InvestmentsPanelInputs inputs;
-        inputs.panelId = panelId;
+        inputs.panel = std::move(shownPanel);
         inputs.overview = overview ? &*overview : nullptr;
         inputs.failed = failed;
         inputs.now = now;
@@ -86,7 +86,7 @@ TEST(InvestmentsHoldingPanelView, RendersEveryStateQuietly)
             ShownPanel shown;
             InvestmentsPanelModel panel;
             shown.overview = scene.loaded ? panelHousehold() : std::nullopt;
-            shown.show(panel, scene.panel, false, kPanelNow);
+            shown.show(panel, InvestmentsPanelRef::security(QString::fromLatin1(scene.security)), false, kPanelNow);
             QuickViewWindow view("import Fenlark.Investments\nInvestmentsHoldingPanel {}\n",
                                  QVariantMap{{QStringLiteral("model"), QVariant::fromValue<QObject *>(&panel)}}, QSize(520, 900),
                                  QStringLiteral(INVESTMENTS_RENDER_DIR));
@@ -108,7 +108,7 @@ TEST(InvestmentsHoldingPanelView, APlacementOpensItsAccount)
     QString opened;
     QObject::connect(&panel, &InvestmentsPanelModel::accountRequested, [&](const QString &id) { opened = id; });
     shown.overview = panelHousehold();
-    shown.show(panel, "security:VTI", false, kPanelNow);
+    shown.show(panel, InvestmentsPanelRef::security("VTI"), false, kPanelNow);
     QuickViewWindow view("import Fenlark.Investments\nInvestmentsHoldingPanel {}\n",
                          QVariantMap{{QStringLiteral("model"), QVariant::fromValue<QObject *>(&panel)}}, QSize(520, 900),
                          QStringLiteral(INVESTMENTS_RENDER_DIR));
@@ -173,7 +173,7 @@ TEST(InvestmentsAccountPanelView, RendersEachAccountAndAStackedHoldingQuietly)
             ShownPanel shown;
             InvestmentsPanelModel panel;
             shown.overview = accountsHousehold();
-            shown.show(panel, QStringLiteral("account:") + scene.account, false, kPanelNow);
+            shown.show(panel, InvestmentsPanelRef::account(scene.account), false, kPanelNow);
             if (*scene.stack)
                 panel.stackHolding(QString::fromLatin1(scene.stack));
             QuickViewWindow view("import Fenlark.Investments\nInvestmentsAccountPanel {}\n",
@@ -197,7 +197,7 @@ TEST(InvestmentsAccountPanelView, AHoldingStacksAndBackReturns)
     ShownPanel shown;
     InvestmentsPanelModel panel;
     shown.overview = accountsHousehold();
-    shown.show(panel, QStringLiteral("account:brokerage"), false, kPanelNow);
+    shown.show(panel, InvestmentsPanelRef::account(QStringLiteral("brokerage")), false, kPanelNow);
     QuickViewWindow view("import Fenlark.Investments\nInvestmentsAccountPanel {}\n",
                          QVariantMap{{QStringLiteral("model"), QVariant::fromValue<QObject *>(&panel)},
                                      {QStringLiteral("escapeStack"), QVariant::fromValue<QObject *>(&escapes)}},

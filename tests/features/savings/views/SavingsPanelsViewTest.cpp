@@ -94,13 +94,13 @@ protected:
         records::BudgetAccount checking;
         checking.id = "chk";
         checking.name = "Joint Checking";
-        checking.type = "Checking";
+        checking.type = records::AccountType::Checking;
         checking.isActive = true;
         checking.currentBalance = 1250;
         records::BudgetAccount pot = checking;
         pot.id = "pot";
         pot.name = "Rainy Day Savings";
-        pot.type = "Savings";
+        pot.type = records::AccountType::Savings;
         pot.visibility = "private";
         SavingsGoalFormModel::Dependencies d{&store, &presenter, presenter.route()->id(), true, QLocale(),
                                              [] { return QDateTime(QDate(2026, 3, 1), QTime(12, 0)); }};

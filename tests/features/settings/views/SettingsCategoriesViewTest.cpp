@@ -204,7 +204,7 @@ TEST(SettingsCategoriesView, PreferencesAnswerClicks)
     view.click(view.find(QStringLiteral("settings-quiet-hours-switch")));
     EXPECT_EQ(s.notifications.quietToggles, std::vector<bool>{true});
     view.click(view.find(QStringLiteral("settings-assistant-row")));
-    EXPECT_EQ(s.router.top(), QStringLiteral("intelligence"));
+    EXPECT_EQ(s.router.top(), SettingsSubpage::Intelligence);
     EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
 }
 

@@ -2,6 +2,7 @@
 
 #include "features/accounts/add/rules/AddAccountRules.h"
 #include "features/accounts/rules/AccountDetailsCard.h"
+#include "shell/AccountKind.h"
 
 #include <QDate>
 #include <QObject>
@@ -31,6 +32,7 @@ class ManualAccountForm : public QObject
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY changed FINAL)
     Q_PROPERTY(QString typeValue READ typeValue NOTIFY changed FINAL)
     Q_PROPERTY(QString typeLabel READ typeLabel NOTIFY changed FINAL)
+    Q_PROPERTY(fenlark::shell::AccountKind::Value accountType READ accountType NOTIFY changed FINAL)
     Q_PROPERTY(QString typeIcon READ typeIcon NOTIFY changed FINAL)
     // [{value, label, icon, selected}] in the options' order.
     Q_PROPERTY(QVariantList typeOptions READ typeOptions NOTIFY changed FINAL)
@@ -87,6 +89,7 @@ public:
     AccountTypeOption type() const { return m_draft.type; }
     QString typeValue() const { return addaccount::rawValue(m_draft.type); }
     QString typeLabel() const { return typeOptionLabel(m_draft.type); }
+    shell::AccountKind::Value accountType() const { return shell::AccountKind::of(m_draft.type); }
     QString typeIcon() const { return typeOptionIcon(m_draft.type); }
     QVariantList typeOptions() const;
     QString typeListNote() const { return addaccount::wordingOf(m_draft.type).typeListNote; }

@@ -18,22 +18,6 @@ double plainZero(double value)
     return value == 0 ? 0.0 : value;
 }
 
-// The type text a new account is stored with: the option's label untranslated, as the backend
-// knows the seven types by these words.
-std::string storedTypeText(AccountTypeOption option)
-{
-    switch (option) {
-    case AccountTypeOption::Checking: return "Checking";
-    case AccountTypeOption::Savings: return "Savings";
-    case AccountTypeOption::CreditCard: return "Credit Card";
-    case AccountTypeOption::Investment: return "Investment";
-    case AccountTypeOption::Loan: return "Loan";
-    case AccountTypeOption::Asset: return "Asset";
-    case AccountTypeOption::Other: break;
-    }
-    return "Other";
-}
-
 } // namespace
 
 QString rawValue(AccountTypeOption option)
@@ -200,7 +184,7 @@ backend::BackendArgs addAccountArguments(const ManualDraft &draft)
     const bool asset = draft.type == AccountTypeOption::Asset;
     backend::BackendArgs args;
     args.set("name", draft.name.trimmed().toStdString())
-        .set("type", storedTypeText(draft.type))
+        .set("type", std::string(records::spelling(draft.type)))
         .set("issuer", asset ? std::string() : draft.issuer.trimmed().toStdString())
         .set("last4", asset ? std::string() : draft.last4.trimmed().toStdString())
         .set("openingBalance", signedOpeningBalance(draft.type, draft.amount))

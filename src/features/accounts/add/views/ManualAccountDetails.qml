@@ -47,7 +47,7 @@ Column {
                     anchors.verticalCenter: parent.verticalCenter
                     catalog: root.catalog
                     institution: root.form.details.institutionLogoName
-                    accountType: root.form.typeLabel
+                    accountType: root.form.accountType
                     style: InstitutionIconModel.Picker
                 }
 
@@ -104,7 +104,7 @@ Column {
                 width: parent.width
                 catalog: root.catalog
                 chooser: root.form.institutionChooser
-                accountType: root.form.typeLabel
+                accountType: root.form.accountType
                 disabled: root.form.isDisabled
                 onIssuerChosen: issuer => root.form.setIssuer(issuer)
                 onSelected: root.form.collapseExpanded()

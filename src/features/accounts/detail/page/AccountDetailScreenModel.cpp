@@ -74,9 +74,9 @@ QString AccountDetailScreenModel::institution() const
     return QString::fromStdString(displayedAccount().institutionLabel());
 }
 
-QString AccountDetailScreenModel::accountType() const
+shell::AccountKind::Value AccountDetailScreenModel::accountType() const
 {
-    return records::qstr(displayedAccount().type.view());
+    return shell::AccountKind::of(displayedAccount().type);
 }
 
 QString AccountDetailScreenModel::accountSubtype() const

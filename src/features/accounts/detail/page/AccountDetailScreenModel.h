@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/AccountKind.h"
 #include "backend/records/BudgetAccount.h"
 #include "features/accounts/detail/rules/AccountDetailRules.h"
 
@@ -87,7 +88,7 @@ class AccountDetailScreenModel : public QObject
     Q_PROPERTY(QString valueDateLine READ valueDateLine NOTIFY headerChanged FINAL)
     Q_PROPERTY(QString trailingLine READ trailingLine NOTIFY headerChanged FINAL)
     Q_PROPERTY(QString institution READ institution NOTIFY headerChanged FINAL)
-    Q_PROPERTY(QString accountType READ accountType NOTIFY headerChanged FINAL)
+    Q_PROPERTY(fenlark::shell::AccountKind::Value accountType READ accountType NOTIFY headerChanged FINAL)
     Q_PROPERTY(QString accountSubtype READ accountSubtype NOTIFY headerChanged FINAL)
     // The sections and their status cards.
     Q_PROPERTY(BankLinkKind bankLink READ bankLink NOTIFY sectionsChanged FINAL)
@@ -160,7 +161,7 @@ public:
     QString valueDateLine() const { return m_header.valueDateLine; }
     QString trailingLine() const { return m_header.trailingLine; }
     QString institution() const;
-    QString accountType() const;
+    shell::AccountKind::Value accountType() const;
     QString accountSubtype() const;
 
     BankLinkKind bankLink() const { return m_bankLink; }

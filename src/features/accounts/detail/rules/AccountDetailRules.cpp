@@ -23,7 +23,7 @@ double noNegativeZero(double value)
 
 bool isSyncedCard(const records::BudgetAccount &account)
 {
-    return account.type == "Credit Card" && account.isProviderSynced();
+    return account.type == records::AccountType::CreditCard && account.isProviderSynced();
 }
 
 // What a debt account owes, shown positive: a synced card keeps its debt negative.
@@ -39,31 +39,29 @@ QString trimmed(std::string_view text)
 
 } // namespace
 
-DetailKind detailKindOf(const std::string &type)
+DetailKind detailKindOf(records::AccountType type)
 {
-    const QString lower = QString::fromStdString(type).toLower();
-    if (lower.contains(QLatin1String("credit")))
-        return DetailKind::Credit;
-    if (lower.contains(QLatin1String("saving")))
-        return DetailKind::Savings;
-    if (lower.contains(QLatin1String("loan")))
-        return DetailKind::Loan;
-    return DetailKind::Other;
+    switch (type) {
+    case records::AccountType::CreditCard: return DetailKind::Credit;
+    case records::AccountType::Savings: return DetailKind::Savings;
+    case records::AccountType::Loan: return DetailKind::Loan;
+    default: return DetailKind::Other;
+    }
 }
 
 bool isManualValueAccount(const records::BudgetAccount &account)
 {
-    return (account.type == "Investment" || account.type == "Asset") && !account.isProviderSynced();
+    return (account.type == records::AccountType::Investment || account.type == records::AccountType::Asset) && !account.isProviderSynced();
 }
 
 bool isSyncedInvestment(const records::BudgetAccount &account)
 {
-    return account.type == "Investment" && account.isProviderSynced();
+    return account.type == records::AccountType::Investment && account.isProviderSynced();
 }
 
 bool bindsRecordedValues(const records::BudgetAccount &account)
 {
-    return account.type == "Investment" || (account.type == "Asset" && !account.isProviderSynced());
+    return account.type == records::AccountType::Investment || (account.type == records::AccountType::Asset && !account.isProviderSynced());
 }
 
 double displayedBalance(const records::BudgetAccount &account)
@@ -78,7 +76,7 @@ double displayedBalance(const records::BudgetAccount &account)
 
 QString accountSubtitle(const records::BudgetAccount &account)
 {
-    if (account.type == "Asset") {
+    if (account.type == records::AccountType::Asset) {
         const std::string subtype = account.subtype ? std::string(account.subtype->view()) : std::string();
         if (subtype == "home")
             return AccountsTr::tr("Home · Manual value");
@@ -127,7 +125,7 @@ HeaderTexts headerTexts(const records::BudgetAccount &account, const std::option
 
     texts.figure = account.isAwaitingLenderBalance() ? AccountsTr::tr("Awaiting balance") : ui::MoneyText::full(displayedBalance(account));
 
-    if (account.type == "Loan")
+    if (account.type == records::AccountType::Loan)
         texts.loanSourceLine = AccountsTr::tr("%1. Transactions do not change the balance owed.")
                                    .arg(QString::fromStdString(account.balanceSourceLabel()));
     if (isManualValueAccount(account) && latestValue) {
@@ -200,9 +198,9 @@ DetailSections sectionsOf(const records::BudgetAccount &account, const std::opti
     sections.holdings = isSyncedInvestment(account);
     sections.statement = detailKindOf(account.type) == DetailKind::Credit;
     sections.values = isManualValueAccount(account);
-    sections.monthClose = !sections.bankLink && account.type != "Loan" && account.type != "Asset";
+    sections.monthClose = !sections.bankLink && account.type != records::AccountType::Loan && account.type != records::AccountType::Asset;
     sections.syncedValues = sections.holdings && hasRecordedValues;
-    sections.transactions = account.type != "Asset";
+    sections.transactions = account.type != records::AccountType::Asset;
     return sections;
 }
 

@@ -13,10 +13,9 @@
 
 namespace fenlark::accounts::detail {
 
-// What the detail screen makes of an account's type: a containment test on the lower-cased
-// text, unlike the exact type tests of the page.
+// What the detail screen makes of an account's type.
 enum class DetailKind { Credit, Savings, Loan, Other };
-DetailKind detailKindOf(const std::string &type);
+DetailKind detailKindOf(records::AccountType type);
 inline bool isDebtKind(DetailKind kind) { return kind == DetailKind::Credit || kind == DetailKind::Loan; }
 
 // An asset or investment whose value the user records by hand.

@@ -21,7 +21,7 @@ double trendDisplayValue(const records::BudgetAccount &account, double balance)
 {
     if (!isDebtKind(detailKindOf(account.type)))
         return balance;
-    const double value = account.type == "Credit Card" && account.isProviderSynced() ? -balance : std::abs(balance);
+    const double value = account.type == records::AccountType::CreditCard && account.isProviderSynced() ? -balance : std::abs(balance);
     return value == 0 ? 0 : value;
 }
 
@@ -61,9 +61,9 @@ TrendArea trendArea(const std::optional<records::AccountTrend> &trend, const rec
         return {};
     if (trend->points.empty())
         return {TrendArea::Kind::Message, AccountsTr::tr("No trend data yet")};
-    if (trend->points.size() == 1 && account.type == "Loan")
+    if (trend->points.size() == 1 && account.type == records::AccountType::Loan)
         return {TrendArea::Kind::Message, AccountsTr::tr("One balance recorded. More history is needed to show a trend.")};
-    if (trend->points.size() == 1 && account.type == "Asset")
+    if (trend->points.size() == 1 && account.type == records::AccountType::Asset)
         return {TrendArea::Kind::Message, AccountsTr::tr("One value recorded. Update the value over time to see a trend.")};
     return {TrendArea::Kind::Chart, {}};
 }

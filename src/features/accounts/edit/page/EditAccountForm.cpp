@@ -76,9 +76,9 @@ EditAccountForm::EditAccountForm(EditAccountCalls calls, records::BudgetAccount 
     , m_account(std::move(account))
     , m_today(today ? today() : platform::systemClock()->today())
 {
-    const bool storedLoan = m_account.type == "Loan";
+    const bool storedLoan = m_account.type == records::AccountType::Loan;
     m_name = qstr(m_account.name);
-    m_typeValue = displayType(qstr(m_account.type));
+    m_type = m_account.type;
     m_issuer = qstr(m_account.issuer);
     m_last4 = qstr(m_account.last4);
     m_balance = storedLoan ? std::abs(m_account.currentBalance) : m_account.openingBalance;
@@ -101,32 +101,12 @@ EditAccountForm::EditAccountForm(EditAccountCalls calls, records::BudgetAccount 
 
 EditAccountForm::~EditAccountForm() = default;
 
-QString EditAccountForm::displayType(const QString &stored)
-{
-    const QString lowered = stored.trimmed().toLower();
-    static constexpr std::pair<const char *, const char *> kWords[] = {
-        {"credit", "Credit Card"}, {"checking", "Checking"}, {"saving", "Savings"}, {"invest", "Investment"}, {"loan", "Loan"}};
-    for (const auto &[word, title] : kWords)
-        if (lowered.contains(QLatin1String(word)))
-            return QString::fromLatin1(title);
-    return stored.isEmpty() ? QStringLiteral("Other") : stored;
-}
-
 std::optional<QDate> EditAccountForm::parseBalanceDate(const std::optional<std::string> &text)
 {
     if (!text || text->empty())
         return std::nullopt;
     const QDate date = QDate::fromString(QString::fromStdString(*text), kDayFormat);
     return date.isValid() ? std::optional(date) : std::nullopt;
-}
-
-QStringList EditAccountForm::typeOptionTitles(const QString &typeValue)
-{
-    QStringList titles{QStringLiteral("Checking"), QStringLiteral("Savings"), QStringLiteral("Credit Card"),
-                       QStringLiteral("Investment"), QStringLiteral("Loan"),    QStringLiteral("Other")};
-    if (!titles.contains(typeValue))
-        titles.append(typeValue);
-    return titles;
 }
 
 QString EditAccountForm::filterLast4(const QString &text)
@@ -151,20 +131,23 @@ void EditAccountForm::setName(const QString &name)
 
 QString EditAccountForm::typeIcon() const
 {
-    return typeOptionIcon(typeOptionOf(m_typeValue.toStdString()));
+    return typeOptionIcon(m_type);
 }
 
 QVariantList EditAccountForm::typeOptions() const
 {
     QVariantList list;
-    for (const QString &title : typeOptionTitles(m_typeValue))
-        list.append(option(title, typeOptionIcon(typeOptionOf(title.toStdString())), title == m_typeValue));
+    for (const records::AccountType type : kTypeChoices) {
+        QVariantMap entry = option(records::label(type), typeOptionIcon(type), type == m_type);
+        entry.insert(QStringLiteral("type"), int(shell::AccountKind::of(type)));
+        list.append(entry);
+    }
     return list;
 }
 
 bool EditAccountForm::isAssetAccount() const
 {
-    return m_account.type == "Asset";
+    return m_account.type == records::AccountType::Asset;
 }
 
 QString EditAccountForm::balanceLabel() const
@@ -333,7 +316,7 @@ std::optional<backend::AccountUpdate> EditAccountForm::update() const
     update.accountId = m_account.id.str();
     update.visibility = m_visibility.toStdString();
     update.name = m_name.trimmed().toStdString();
-    update.type = m_typeValue.toStdString();
+    update.type = std::string(m_type.text());
     if (isAssetAccount())
         update.subtype = entryOf(m_assetKind).stored;
     update.issuer = m_issuer.trimmed().toStdString();
@@ -361,11 +344,12 @@ void EditAccountForm::toggleExpanded(Expanded field)
     Q_EMIT changed();
 }
 
-void EditAccountForm::chooseType(const QString &type)
+void EditAccountForm::chooseType(shell::AccountKind::Value type)
 {
     if (m_isSaving || typeLocked())
         return;
-    m_typeValue = type;
+    if (shell::AccountKind::typeOf(type) != m_type.value)
+        m_type = shell::AccountKind::typeOf(type);
     m_expanded = Expanded::None;
     syncImporter();
     Q_EMIT changed();

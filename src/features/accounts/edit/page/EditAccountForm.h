@@ -3,6 +3,7 @@
 #include "backend/records/BudgetAccount.h"
 #include "features/accounts/edit/page/EditAccountCalls.h"
 #include "features/accounts/rules/AccountDetailsCard.h"
+#include "shell/AccountKind.h"
 #include "platform/reactive/Cancellable.h"
 
 #include <QDate>
@@ -12,6 +13,7 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -41,6 +43,7 @@ class EditAccountForm : public QObject
     Q_MOC_INCLUDE("shell/InstitutionChooserModel.h")
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY changed FINAL)
     Q_PROPERTY(QString typeValue READ typeValue NOTIFY changed FINAL)
+    Q_PROPERTY(fenlark::shell::AccountKind::Value accountType READ accountType NOTIFY changed FINAL)
     Q_PROPERTY(QString typeIcon READ typeIcon NOTIFY changed FINAL)
     // [{title, icon, selected}] in list order.
     Q_PROPERTY(QVariantList typeOptions READ typeOptions NOTIFY changed FINAL)
@@ -97,27 +100,27 @@ public:
     EditAccountForm(EditAccountCalls calls, records::BudgetAccount account, Today today = {}, QObject *parent = nullptr);
     ~EditAccountForm() override;
 
-    // The type the form edits for a stored type: the five known words in their display form,
-    // else the text itself ("Other" for none).
-    static QString displayType(const QString &stored);
     // A "yyyy-MM-dd" day; none for anything else.
     static std::optional<QDate> parseBalanceDate(const std::optional<std::string> &text);
-    // The six types, and the edited one last when it is none of them.
-    static QStringList typeOptionTitles(const QString &typeValue);
+    // The types a stored account may become (an asset stays an asset), in the order listed.
+    static constexpr std::array kTypeChoices{records::AccountType::Checking,   records::AccountType::Savings,
+                                             records::AccountType::CreditCard, records::AccountType::Investment,
+                                             records::AccountType::Loan,       records::AccountType::Other};
     // The first four ASCII digits of a text, in their order.
     static QString filterLast4(const QString &text);
 
     const records::BudgetAccount &account() const { return m_account; }
     const QString &name() const { return m_name; }
     void setName(const QString &name);
-    const QString &typeValue() const { return m_typeValue; }
+    QString typeValue() const { return records::label(m_type); }
+    shell::AccountKind::Value accountType() const { return shell::AccountKind::of(m_type); }
     QString typeIcon() const;
     QVariantList typeOptions() const;
     bool isAssetAccount() const;
     bool isSynced() const { return m_account.isProviderSynced(); }
-    bool editsAsLoan() const { return m_typeValue == QLatin1String("Loan"); }
-    bool editsAsInvestment() const { return m_typeValue == QLatin1String("Investment"); }
-    bool isLockedLoan() const { return m_account.type == "Loan" && isSynced(); }
+    bool editsAsLoan() const { return m_type == records::AccountType::Loan; }
+    bool editsAsInvestment() const { return m_type == records::AccountType::Investment; }
+    bool isLockedLoan() const { return m_account.type == records::AccountType::Loan && isSynced(); }
     bool typeLocked() const { return isAssetAccount() || isLockedLoan(); }
     Expanded expanded() const { return m_expanded; }
 
@@ -151,7 +154,7 @@ public:
     const QString &last4() const { return m_last4; }
     // Every edit is filtered: only the first four digits stay.
     Q_INVOKABLE void setLast4(const QString &typed);
-    bool isCreditType() const { return m_typeValue.toLower().contains(QLatin1String("credit")); }
+    bool isCreditType() const { return m_type == records::AccountType::CreditCard; }
     QVariant creditLimitAmount() const;
     QString trackingText() const;
     const QString &visibility() const { return m_visibility; }
@@ -169,7 +172,7 @@ public:
     std::optional<backend::AccountUpdate> update() const;
 
     Q_INVOKABLE void toggleExpanded(fenlark::accounts::EditAccountForm::Expanded field);
-    Q_INVOKABLE void chooseType(const QString &type);
+    Q_INVOKABLE void chooseType(fenlark::shell::AccountKind::Value type);
     Q_INVOKABLE void chooseAssetKind(fenlark::accounts::EditAccountForm::AssetKind kind);
     // The amount fields' readings: a number, or undefined for none.
     Q_INVOKABLE void setBalanceAmount(const QVariant &amount);
@@ -194,7 +197,8 @@ private:
     const records::BudgetAccount m_account;
     QDate m_today;
     QString m_name;
-    QString m_typeValue;
+    // Starts as stored, so that an unknown type goes back as it came.
+    records::Spelled<records::AccountType> m_type;
     QString m_issuer;
     QString m_last4;
     std::optional<double> m_balance;

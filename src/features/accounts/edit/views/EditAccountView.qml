@@ -281,7 +281,7 @@ FocusScope {
                         isDisabled: root.form.isSaving
                         onChosen: {
                             if (root.form.expanded === EditAccountForm.Type)
-                                root.form.chooseType(modelData.title);
+                                root.form.chooseType(modelData.type);
                             else
                                 root.form.chooseAssetKind(index);
                         }
@@ -391,7 +391,7 @@ FocusScope {
                                 anchors.verticalCenter: parent.verticalCenter
                                 catalog: root.catalog
                                 institution: root.form.details.institutionLogoName
-                                accountType: root.form.typeValue
+                                accountType: root.form.accountType
                                 style: InstitutionIconModel.Picker
                             }
 
@@ -445,7 +445,7 @@ FocusScope {
                             width: parent.width
                             catalog: root.catalog
                             chooser: root.form.institutionChooser
-                            accountType: root.form.typeValue
+                            accountType: root.form.accountType
                             disabled: root.form.isSaving
                             onIssuerChosen: issuer => root.form.setIssuer(issuer)
                             onSelected: root.form.collapseExpanded()

@@ -130,7 +130,7 @@ void AccountDetailPanelModel::setShown(bool shown)
 }
 
 QString AccountDetailPanelModel::accountId() const { return records::qstr(m_account.id); }
-QString AccountDetailPanelModel::title() const { return records::qstr(m_account.type); }
+QString AccountDetailPanelModel::title() const { return records::label(m_account.type); }
 QString AccountDetailPanelModel::name() const { return records::qstr(m_account.name); }
 QString AccountDetailPanelModel::subtitle() const { return panel::accountSubtitle(m_account); }
 QString AccountDetailPanelModel::institution() const { return records::qstr(m_account.institutionLabel()); }
@@ -202,7 +202,7 @@ QVariantList AccountDetailPanelModel::ranges() const
 AccountDetailPanelModel::Activity AccountDetailPanelModel::activity() const
 {
     const bool has = m_detail && !m_detail->transactions().empty();
-    return static_cast<Activity>(panel::activityOf(m_account.type.str(), has, m_detail && m_detail->transactionsLoading()));
+    return static_cast<Activity>(panel::activityOf(m_account.type, has, m_detail && m_detail->transactionsLoading()));
 }
 
 bool AccountDetailPanelModel::showsFooter() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/AccountKind.h"
 #include "backend/records/BudgetAccount.h"
 #include "platform/listmodel/KeyedListModel.h"
 
@@ -44,7 +45,7 @@ class AccountDetailPanelModel : public QObject
     Q_PROPERTY(QString title READ title NOTIFY accountChanged FINAL)
     Q_PROPERTY(QString name READ name NOTIFY accountChanged FINAL)
     Q_PROPERTY(QString subtitle READ subtitle NOTIFY accountChanged FINAL)
-    Q_PROPERTY(QString accountType READ accountType NOTIFY accountChanged FINAL)
+    Q_PROPERTY(fenlark::shell::AccountKind::Value accountType READ accountType NOTIFY accountChanged FINAL)
     Q_PROPERTY(QString institution READ institution NOTIFY accountChanged FINAL)
     Q_PROPERTY(QString accountSubtype READ accountSubtype NOTIFY accountChanged FINAL)
     Q_PROPERTY(bool showsWalletLabel READ showsWalletLabel NOTIFY accountChanged FINAL)
@@ -106,7 +107,7 @@ public:
     QString title() const;
     QString name() const;
     QString subtitle() const;
-    QString accountType() const { return title(); }
+    shell::AccountKind::Value accountType() const { return shell::AccountKind::of(m_account.type); }
     QString institution() const;
     QString accountSubtype() const;
     bool showsWalletLabel() const;
@@ -120,10 +121,10 @@ public:
     bool showsCreditBalance() const;
     bool showsLimitLine() const;
     QString limitLine() const;
-    bool isCreditCard() const { return m_account.type == "Credit Card"; }
-    bool isLoan() const { return m_account.type == "Loan"; }
+    bool isCreditCard() const { return m_account.type == records::AccountType::CreditCard; }
+    bool isLoan() const { return m_account.type == records::AccountType::Loan; }
     QString loanNote() const;
-    bool isInvestment() const { return m_account.type == "Investment"; }
+    bool isInvestment() const { return m_account.type == records::AccountType::Investment; }
     QList<QPointF> trendLine() const;
     double trendCount() const { return double(trendLine().size()); }
     double trendMin() const;

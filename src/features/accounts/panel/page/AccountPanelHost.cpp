@@ -23,7 +23,7 @@ namespace {
 // The panel keeps a value history for every investment and asset, linked or not.
 bool hasValueHistory(const records::BudgetAccount &account)
 {
-    return account.type == "Investment" || account.type == "Asset";
+    return account.type == records::AccountType::Investment || account.type == records::AccountType::Asset;
 }
 
 } // namespace
@@ -254,7 +254,7 @@ void AccountPanelHost::bindValues()
     if (!m_shown)
         return;
     const records::BudgetAccount *found = account();
-    const std::optional<std::string> type = found ? std::optional(found->type.str()) : std::nullopt;
+    const std::optional<records::AccountType> type = found ? std::optional(found->type.value) : std::nullopt;
     if (m_bindingDecided && type == m_boundType)
         return;
     m_bindingDecided = true;

@@ -144,7 +144,7 @@ private:
     bool m_shown = false;
     bool m_hadEditRoute = false;
     // The looked-up type the values binding last saw; none for a missing account.
-    std::optional<std::string> m_boundType;
+    std::optional<records::AccountType> m_boundType;
     bool m_bindingDecided = false;
     // Made on first need and kept, so a deletion's outcome still reaches the toaster.
     AccountValueSectionModel *m_valueSection = nullptr;

@@ -33,7 +33,7 @@ bool isSynced(const records::BudgetAccount &account)
 bool usesLenderBalance(const records::BudgetAccount &account)
 {
     const auto &source = account.loanBalanceSource;
-    return account.type == "Loan" && isSynced(account) && !(source && (*source == "bank" || *source == "statement"));
+    return account.type == records::AccountType::Loan && isSynced(account) && !(source && (*source == "bank" || *source == "statement"));
 }
 
 double noNegativeZero(double value)
@@ -109,7 +109,7 @@ std::vector<records::BudgetCategory> matchingCategories(const std::vector<record
 
 QString accountSubtitle(const records::BudgetAccount &account)
 {
-    if (account.type == "Asset")
+    if (account.type == records::AccountType::Asset)
         return AccountsTr::tr("%1 · Manual value").arg(assetKindLabel(account.subtype));
     QString institution = records::qstr(account.institutionLabel());
     if (institution.isEmpty())
@@ -161,7 +161,7 @@ QString askAboutLabel(const records::BudgetAccount &account)
 
 bool canUpdateValue(const records::BudgetAccount &account)
 {
-    return (account.type == "Investment" || account.type == "Asset") && !isSynced(account);
+    return (account.type == records::AccountType::Investment || account.type == records::AccountType::Asset) && !isSynced(account);
 }
 
 std::vector<records::AccountTrendPoint> trendPoints(const records::BudgetAccount &account,
@@ -175,15 +175,15 @@ std::vector<records::AccountTrendPoint> trendPoints(const records::BudgetAccount
     return points;
 }
 
-Activity activityOf(const std::string &type, bool hasTransactions, bool isLoading)
+Activity activityOf(records::AccountType type, bool hasTransactions, bool isLoading)
 {
-    if (type == "Asset")
+    if (type == records::AccountType::Asset)
         return Activity::Values;
     if (!hasTransactions && isLoading)
         return Activity::Loading;
     if (hasTransactions)
         return Activity::Transactions;
-    return type == "Investment" ? Activity::InvestmentEmpty : Activity::Empty;
+    return type == records::AccountType::Investment ? Activity::InvestmentEmpty : Activity::Empty;
 }
 
 } // namespace fenlark::accounts::panel

@@ -58,7 +58,7 @@ std::vector<records::AccountTrendPoint> trendPoints(const records::BudgetAccount
 
 // What fills the scrolling part of the panel.
 enum class Activity { Values, Loading, Transactions, InvestmentEmpty, Empty };
-Activity activityOf(const std::string &type, bool hasTransactions, bool isLoading);
+Activity activityOf(records::AccountType type, bool hasTransactions, bool isLoading);
 
 
 } // namespace fenlark::accounts::panel

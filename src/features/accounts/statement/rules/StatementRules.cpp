@@ -53,7 +53,7 @@ QString money(double amount) { return ui::MoneyText::full(amount); }
 
 bool isStatementPaid(const records::BudgetAccount &account)
 {
-    const bool syncedCard = account.type == "Credit Card" && account.isProviderSynced();
+    const bool syncedCard = account.type == records::AccountType::CreditCard && account.isProviderSynced();
     const double owed = syncedCard ? -account.currentBalance : std::fabs(account.currentBalance);
     return owed <= 0 && account.providerStatementBalance.value_or(0) > 0;
 }

@@ -21,7 +21,7 @@ namespace {
 
 bool isAsset(const BudgetAccount &account)
 {
-    return account.type == "Asset";
+    return account.type == records::AccountType::Asset;
 }
 
 QString money(double amount)
@@ -43,7 +43,7 @@ double toCents(double amount)
 
 bool isManuallyValued(const BudgetAccount &account)
 {
-    return (account.type == "Investment" || isAsset(account)) && !account.isProviderSynced();
+    return (account.type == records::AccountType::Investment || isAsset(account)) && !account.isProviderSynced();
 }
 
 std::size_t visibleValueCount(std::size_t total, bool showsAll, std::size_t limit)

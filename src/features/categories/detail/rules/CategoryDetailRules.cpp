@@ -322,7 +322,11 @@ double budgetLineRise(double value, double scale, double areaHeight, double labe
 
 QString barAccessibilityLabel(const records::CategoryMonthlyTrend &month, const ui::MoneyFormatter &money)
 {
-    return DetailTr::tr("%1: %2").arg(records::qstr(month.monthName.view()), ui::MoneyText::full(finite(month.spent), money));
+    // Named in full from the key, for a screen reader: the backend's own month name is English
+    // whatever the reader's language.
+    const QString name = ui::DateText::monthName(ui::DateText::monthOfKey(month.month.view()));
+    return DetailTr::tr("%1: %2").arg(name.isEmpty() ? records::qstr(month.monthName.view()) : name,
+                                      ui::MoneyText::full(finite(month.spent), money));
 }
 
 } // namespace fenlark::categories::detail

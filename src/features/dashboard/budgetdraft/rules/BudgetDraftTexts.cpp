@@ -39,7 +39,7 @@ std::string joined(const std::vector<std::string> &parts, const char *separator)
 // "$" and round(|x|) grouped in the user's locale, never a sign.
 std::string wholeDollars(double amount)
 {
-    return ui::MoneyText::wholeMagnitude(amount, ui::MoneyText::appLocaleId()).toStdString();
+    return ui::MoneyText::wholeMagnitude(amount).toStdString();
 }
 
 std::string draftMoney(double amount)
@@ -86,7 +86,7 @@ std::string comparisonText(const BudgetDraft &draft, const std::vector<CurrentDr
         return QCoreApplication::translate("Dashboard", "Checking current budgets\u2026").toStdString();
     if (std::fabs(*change) < 0.5)
         return QCoreApplication::translate("Dashboard", "Same as now").toStdString();
-    return QCoreApplication::translate("Dashboard", "%1 vs. now").arg(ui::MoneyText::signedWhole(*change, ui::MoneyText::appLocaleId())).toStdString();
+    return QCoreApplication::translate("Dashboard", "%1 vs. now").arg(ui::MoneyText::signedWhole(*change)).toStdString();
 }
 
 std::string basisText(const BudgetDraft &draft)

@@ -24,7 +24,7 @@ struct AddTr
 
 QString accountLabel(const records::BudgetAccount &account)
 {
-    return AddTr::tr("%1 (%2)").arg(records::qstr(account.name), records::qstr(account.type));
+    return AddTr::tr("%1 (%2)").arg(records::qstr(account.name), records::label(account.type));
 }
 
 } // namespace
@@ -35,7 +35,7 @@ DebtAddForm::DebtAddForm(Dependencies dependencies, QObject *parent)
     , m_startDate(dependencies.today ? dependencies.today() : platform::systemClock()->today())
     , m_accountOptions(debtOptionRoles())
 {
-    m_type = QStringLiteral("Credit Card");
+    m_type = DebtType::CreditCard;
     rebuildLists();
 }
 
@@ -72,14 +72,14 @@ QString DebtAddForm::linkedBalanceText() const
 QString DebtAddForm::balanceSource() const
 {
     const records::BudgetAccount *account = linkedAccount();
-    return account ? debtAccountBalanceSourceLine(*account, m_type) : QString();
+    return account ? debtAccountBalanceSourceLine(*account, label(m_type.value)) : QString();
 }
 
 QString DebtAddForm::balanceSourceIcon() const
 {
     QString icon;
     if (const records::BudgetAccount *account = linkedAccount())
-        debtAccountBalanceSourceLine(*account, m_type, &icon);
+        debtAccountBalanceSourceLine(*account, label(m_type.value), &icon);
     return icon;
 }
 
@@ -128,7 +128,7 @@ void DebtAddForm::save()
         return;
     backend::BackendArgs args;
     args.set("name", m_name.trimmed().toStdString())
-        .set("type", m_type.toStdString())
+        .set("type", std::string(m_type.text()))
         .set("originalBalance", *readDebtNumber(m_originalBalanceText));
     // The account keeps a linked debt's balance; the backend refuses one sent.
     if (!isBalanceReadOnly())

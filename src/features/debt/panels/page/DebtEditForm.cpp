@@ -45,7 +45,7 @@ DebtEditForm::DebtEditForm(Dependencies dependencies, QObject *parent)
     m_minimumPaymentText = formatDecimalField(m_debt.minimumPayment);
     m_paymentDueDay = debtFormDueDay(m_debt.paymentDueDay);
     m_notes = m_debt.notes ? records::qstr(*m_debt.notes) : QString();
-    m_type = records::qstr(m_debt.type);
+    m_type = m_debt.type;
     rebuildLists();
     loadDetail();
 }
@@ -65,12 +65,12 @@ std::optional<double> DebtEditForm::effectiveCurrentBalance() const
     return m_currentBalance && *m_currentBalance >= 0 ? m_currentBalance : std::nullopt;
 }
 
-QString DebtEditForm::balanceSource() const { return debtBalanceSourceLine(m_debt, m_type); }
+QString DebtEditForm::balanceSource() const { return debtBalanceSourceLine(m_debt, label(m_type.value)); }
 
 QString DebtEditForm::balanceSourceIcon() const
 {
     QString icon;
-    debtBalanceSourceLine(m_debt, m_type, &icon);
+    debtBalanceSourceLine(m_debt, label(m_type.value), &icon);
     return icon;
 }
 
@@ -112,8 +112,8 @@ void DebtEditForm::save()
     // A stored note cleared is sent as cleared; leaving the key out would keep it.
     if (!notes.isEmpty() || (m_debt.notes && !m_debt.notes->view().empty()))
         args.set("notes", notes.toStdString());
-    if (showsType() && m_type != records::qstr(m_debt.type))
-        args.set("type", m_type.toStdString());
+    if (showsType() && m_type != m_debt.type)
+        args.set("type", std::string(m_type.text()));
     send(m_store->updateDebt(args));
 }
 

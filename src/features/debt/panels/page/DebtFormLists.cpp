@@ -10,11 +10,11 @@ listmodel::KeyedList<DebtOptionRow>::Roles debtOptionRoles()
     return {{"key", field<&DebtOptionRow::key>}, {"label", field<&DebtOptionRow::label>}, {"isSelected", field<&DebtOptionRow::isSelected>}};
 }
 
-std::vector<DebtOptionRow> debtTypeRows(const QString &selected)
+std::vector<DebtOptionRow> debtTypeRows(DebtType selected)
 {
     std::vector<DebtOptionRow> rows;
-    for (const QString &option : debtTypeOptions())
-        rows.push_back({option, option, option == selected});
+    for (const DebtType type : kDebtTypes)
+        rows.push_back({QString::fromLatin1(records::spelling(type)), label(type), type == selected});
     return rows;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/debt/exports/DebtKinds.h"
 #include "platform/listmodel/KeyedList.h"
 
 #include <QObject>
@@ -34,7 +35,7 @@ struct DebtOptionRow
 // The one role table of every picker list.
 listmodel::KeyedList<DebtOptionRow>::Roles debtOptionRoles();
 // The seven kinds, the stored one (if one of them) selected.
-std::vector<DebtOptionRow> debtTypeRows(const QString &selected);
+std::vector<DebtOptionRow> debtTypeRows(DebtType selected);
 // Days 1 to 31, `day` selected.
 std::vector<DebtOptionRow> debtDueDayRows(int day);
 // The picker after a click on `picker`'s row: closed when it was open, else that one alone.

@@ -101,7 +101,7 @@ void DebtPlanSettingsForm::applySavedStrategy()
         return;
     m_hasAppliedSavedStrategy = true;
     const DebtPayoffStrategy &saved = *m_store->savedStrategy();
-    m_strategy = saved.strategy.view() == "snowball" ? Strategy::Snowball : Strategy::Avalanche;
+    m_strategy = saved.strategy == DebtStrategy::Snowball ? Strategy::Snowball : Strategy::Avalanche;
     m_monthlyExtraText = formatDecimalField(saved.monthlyExtraPayment);
     std::optional<QString> target;
     if (saved.targetPayoffDate)

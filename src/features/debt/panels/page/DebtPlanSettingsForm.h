@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/debt/exports/DebtKinds.h"
 #include "features/debt/panels/page/DebtTargetMonthModel.h"
 #include "features/debt/records/DebtRecommendedPlanPreview.h"
 #include "platform/listmodel/KeyedList.h"
@@ -108,7 +109,10 @@ private:
     bool normaliseMonthlyExtra();
     void priceTarget();
     void rebuildAssumptions();
-    const char *strategyKey() const { return m_strategy == Strategy::Snowball ? "snowball" : "avalanche"; }
+    std::string strategyKey() const
+    {
+        return std::string(records::spelling(m_strategy == Strategy::Snowball ? DebtStrategy::Snowball : DebtStrategy::Avalanche));
+    }
 
     QPointer<DebtStore> m_store;
     std::function<void()> m_close;

@@ -109,7 +109,7 @@ void DebtRecordPaymentForm::setPart(int index, const QString &text)
 
 QString DebtRecordPaymentForm::balanceNote() const
 {
-    if (m_debt.linkedAccount && m_debt.linkedAccount->type.view() == "Loan")
+    if (m_debt.linkedAccount && m_debt.linkedAccount->type == records::AccountType::Loan)
         return PaymentTr::tr("This logs the payment in history. Your loan balance changes when you update its statement balance in "
                              "Accounts or your connected lender reports a new balance.");
     if (m_debt.linkedAccount && m_debt.linkedAccount->balanceAutoSyncs)
@@ -123,7 +123,7 @@ QString DebtRecordPaymentForm::balanceNote() const
 
 bool DebtRecordPaymentForm::canLog() const
 {
-    return !m_debt.linkedAccount || m_debt.linkedAccount->type.view() == "Loan" || m_debt.linkedAccount->balanceAutoSyncs;
+    return !m_debt.linkedAccount || m_debt.linkedAccount->type == records::AccountType::Loan || m_debt.linkedAccount->balanceAutoSyncs;
 }
 
 bool DebtRecordPaymentForm::canSave() const

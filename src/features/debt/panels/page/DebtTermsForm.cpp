@@ -90,9 +90,10 @@ void DebtTermsForm::togglePicker(DebtPicker picker)
 
 void DebtTermsForm::selectType(const QString &type)
 {
-    if (!offersType() || !debtTypeOptions().contains(type))
+    const records::Spelled<DebtType> chosen = records::Spelled<DebtType>::read(type.toStdString());
+    if (!offersType() || !chosen.unknownText.empty())
         return;
-    m_type = type;
+    m_type = chosen;
     m_expanded = DebtPicker::None;
     rebuildLists();
 }
@@ -155,7 +156,7 @@ void DebtTermsForm::finish(const std::optional<QString> &failure)
 
 void DebtTermsForm::rebuildLists()
 {
-    m_typeOptions.setRows(debtTypeRows(m_type));
+    m_typeOptions.setRows(debtTypeRows(m_type.value));
     m_dueDays.setRows(debtDueDayRows(m_paymentDueDay));
     Q_EMIT changed();
 }

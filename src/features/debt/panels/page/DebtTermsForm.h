@@ -49,7 +49,7 @@ public:
     QVariant currentBalanceValue() const { return m_currentBalance ? QVariant(*m_currentBalance) : QVariant(); }
     // A finite number, or nothing for anything else.
     Q_INVOKABLE void setCurrentBalance(const QVariant &amount);
-    QString type() const { return m_type; }
+    QString type() const { return label(m_type.value); }
     QString originalBalanceText() const { return m_originalBalanceText; }
     void setOriginalBalanceText(const QString &text);
     QString interestRateText() const { return m_interestRateText; }
@@ -98,7 +98,7 @@ protected:
     QPointer<DebtStore> m_store;
     std::function<void()> m_close;
     std::optional<double> m_currentBalance;
-    QString m_type;
+    records::Spelled<DebtType> m_type{DebtType::CreditCard};
     QString m_originalBalanceText;
     QString m_interestRateText;
     QString m_minimumPaymentText;

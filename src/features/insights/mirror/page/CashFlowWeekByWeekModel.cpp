@@ -1,6 +1,7 @@
 #include "features/insights/mirror/page/CashFlowWeekByWeekModel.h"
 
 #include "backend/records/QtText.h"
+#include "features/insights/rules/TrendLabels.h"
 #include "platform/listmodel/KeyedList.h"
 #include "platform/listmodel/ListRoles.h"
 
@@ -90,7 +91,7 @@ void CashFlowWeekByWeekModel::setWeeks(std::vector<CashFlowBucket> buckets, QStr
     pills.reserve(m_buckets.size());
     for (const CashFlowBucket &bucket : m_buckets) {
         const QString key = qstr(bucket.key.view());
-        pills.push_back({key, qstr(bucket.label.view()), chosenKey == key});
+        pills.push_back({key, bucketLabel(bucket.label.view()), chosenKey == key});
     }
     m_pills->setRows(std::move(pills));
 
@@ -101,7 +102,7 @@ void CashFlowWeekByWeekModel::setWeeks(std::vector<CashFlowBucket> buckets, QStr
     else
         m_detail = Detail::NoSpending;
     if (m_detail == Detail::Categories)
-        m_categories->setPeriod(chosen->categoryBreakdown, WeeksTr::tr("Week of %1").arg(qstr(chosen->label.view())));
+        m_categories->setPeriod(chosen->categoryBreakdown, WeeksTr::tr("Week of %1").arg(bucketLabel(chosen->label.view())));
     Q_EMIT changed();
 }
 
@@ -111,7 +112,7 @@ QString CashFlowWeekByWeekModel::detailText() const
     case Detail::Hint:
         return WeeksTr::tr("Pick a week to see its categories.");
     case Detail::NoSpending:
-        return WeeksTr::tr("No spending in the week of %1.").arg(qstr(chosenWeek()->label.view()));
+        return WeeksTr::tr("No spending in the week of %1.").arg(bucketLabel(chosenWeek()->label.view()));
     case Detail::None:
     case Detail::Categories:
         break;

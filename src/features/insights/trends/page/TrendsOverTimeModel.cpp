@@ -175,7 +175,7 @@ QString TrendsOverTimeModel::detailText() const
     case Detail::Hint:
         return OverTimeTr::tr("Pick a period to see its categories.");
     case Detail::NoSpending:
-        return OverTimeTr::tr("No spending in %1.").arg(qstr(pickedBucket()->label.view()));
+        return OverTimeTr::tr("No spending in %1.").arg(bucketLabel(pickedBucket()->label.view()));
     case Detail::None:
     case Detail::Categories:
         break;
@@ -264,7 +264,7 @@ void TrendsOverTimeModel::rebuild()
     pills.reserve(buckets.size());
     for (const CashFlowBucket &bucket : buckets) {
         const QString key = qstr(bucket.key.view());
-        pills.push_back({key, qstr(bucket.label.view()), m_pickedKey == key});
+        pills.push_back({key, bucketLabel(bucket.label.view()), m_pickedKey == key});
     }
     m_pills->setRows(std::move(pills));
 
@@ -275,7 +275,7 @@ void TrendsOverTimeModel::rebuild()
     else
         m_detail = Detail::NoSpending;
     if (m_detail == Detail::Categories)
-        m_categories->setPeriod(picked->categoryBreakdown, qstr(picked->label.view()));
+        m_categories->setPeriod(picked->categoryBreakdown, bucketLabel(picked->label.view()));
     Q_EMIT changed();
 }
 

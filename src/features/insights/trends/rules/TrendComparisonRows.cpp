@@ -1,6 +1,7 @@
 #include "features/insights/trends/rules/TrendComparisonRows.h"
 
 #include "backend/records/QtText.h"
+#include "features/insights/rules/TrendLabels.h"
 #include "platform/charts/HoverLookup.h"
 #include "platform/charts/NiceTicks.h"
 #include "ui/MoneyText.h"
@@ -65,9 +66,9 @@ std::vector<TrendChartRow> trendChartRows(std::span<const TrendPoint> points, Tr
         PointValues values = valuesOf(point, metric);
         TrendChartRow row;
         row.index = int(i);
-        row.label = records::qstr(point.label);
+        row.label = bucketLabel(point.label.view());
         if (point.comparisonLabel)
-            row.comparisonLabel = records::qstr(*point.comparisonLabel);
+            row.comparisonLabel = bucketLabel(point.comparisonLabel->view());
         if (cumulative) {
             row.axis = QString::number(i + 1);
             row.current = accumulate(currentSum, values.current);

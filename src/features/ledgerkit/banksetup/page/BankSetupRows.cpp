@@ -96,7 +96,7 @@ void BankSetupRows::show()
                 pickerShown = true;
             }
             rows.push_back({QString::fromStdString(account.externalAccountId), linkchoice::incomingTitle(account),
-                            linkchoice::officialNameLine(account), QString::fromStdString(account.type),
+                            linkchoice::officialNameLine(account), records::label(account.type),
                             linkchoice::hasLastFourMatch(account), trigger.icon, trigger.title, trigger.subtitle, open});
         }
     }

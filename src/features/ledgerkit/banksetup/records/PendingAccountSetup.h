@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/records/BudgetAccount.h"
 #include "backend/records/RecordFields.h"
 
 #include <optional>
@@ -35,7 +36,7 @@ struct PendingAccountSetup
         records::Text name;
         std::optional<records::Text> officialName;
         std::optional<records::Text> mask;
-        records::Text type;
+        records::Spelled<records::AccountType> type;
         std::vector<Candidate> candidates; // in the backend's order of preference
 
         bool operator==(const IncomingAccount &) const = default;
@@ -55,7 +56,7 @@ struct PendingAccountSetup
     {
         records::Text accountId;
         records::Text name;
-        records::Text type; // "Credit Card" picks the card icon
+        records::Spelled<records::AccountType> type; // a card gets the card icon
         records::Text issuer;
         records::Text last4;
         // Not every backend sends it; nothing shows it.

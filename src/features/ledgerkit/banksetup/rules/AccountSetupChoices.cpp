@@ -37,7 +37,7 @@ bool contains(std::string_view haystack, std::string_view needle) { return hayst
 bool matches(const Linkable &account, const std::string &query)
 {
     return query.empty() || contains(lower(account.name), query) || contains(lower(account.issuer), query)
-        || contains(lower(account.type), query) || contains(account.last4, query);
+        || contains(lower(records::label(account.type).toStdString()), query) || contains(account.last4, query);
 }
 
 std::vector<Linkable> matching(const std::vector<Linkable> &accounts, const std::string &query)

@@ -19,12 +19,12 @@ struct SetupTr
 
 QString accountIcon(const Linkable &account)
 {
-    return account.type == "Credit Card" ? QStringLiteral("credit-card") : QStringLiteral("landmark");
+    return account.type == records::AccountType::CreditCard ? QStringLiteral("credit-card") : QStringLiteral("landmark");
 }
 
 QString accountLine(const Linkable &account)
 {
-    return SetupTr::tr("%1 · %2 #%3").arg(q(account.type), q(account.issuer), q(account.last4));
+    return SetupTr::tr("%1 · %2 #%3").arg(records::label(account.type), q(account.issuer), q(account.last4));
 }
 
 Trigger trigger(const std::optional<Linkable> &selected)

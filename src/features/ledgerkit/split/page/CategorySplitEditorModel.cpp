@@ -161,8 +161,7 @@ bool CategorySplitEditorModel::canAddLine() const
 
 QString CategorySplitEditorModel::addLineText() const
 {
-    return m_lines.size() < split::kMaxLines ? QStringLiteral("Add category")
-                                             : QStringLiteral("%1 category limit").arg(split::kMaxLines);
+    return m_lines.size() < split::kMaxLines ? tr("Add category") : tr("%1 category limit").arg(split::kMaxLines);
 }
 
 QString CategorySplitEditorModel::pickerCategoryId() const

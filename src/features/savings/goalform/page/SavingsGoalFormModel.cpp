@@ -380,7 +380,7 @@ void SavingsGoalFormModel::refreshAccounts()
     if (m_search.trimmed().isEmpty())
         rows.push_back({std::string(), FormTr::tr("No account"), QString(), false, !m_input.accountId, true});
     for (const auto &account : goalform::filteredAccounts(m_offered, m_search))
-        rows.push_back({account.id, QString::fromStdString(account.name), QString::fromStdString(account.type),
+        rows.push_back({account.id, QString::fromStdString(account.name), records::label(account.type),
                         goalform::isPrivate(account), m_input.accountId && *m_input.accountId == account.id, false});
     m_accountRows.setRows(std::move(rows));
 }

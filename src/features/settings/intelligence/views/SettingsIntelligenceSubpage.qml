@@ -65,7 +65,7 @@ ColumnLayout {
                     icon: "power"
                     variant: WebButtonStyle.Primary
                     size: WebButtonStyle.Sm
-                    onAction: root.router.push("intelligenceTurnOn")
+                    onAction: root.router.push(SettingsRouter.IntelligenceTurnOn)
                 },
                 SpinnerIcon {
                     visible: page.control === IntelligencePageModel.Loading
@@ -102,7 +102,7 @@ ColumnLayout {
                 icon: "info"
                 tone: SettingsTone.Muted
             }
-            onAction: root.router.push("intelligenceAbout")
+            onAction: root.router.push(SettingsRouter.IntelligenceAbout)
         }
 
         SettingRow {

@@ -30,7 +30,7 @@ ColumnLayout {
         id: page
 
         assistant: root.services.assistant ?? null
-        onTurnedOn: root.router.popTo("intelligence")
+        onTurnedOn: root.router.popTo(SettingsRouter.Intelligence)
     }
 
     Rectangle {

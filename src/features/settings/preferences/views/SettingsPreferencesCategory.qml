@@ -116,7 +116,7 @@ ColumnLayout {
                 icon: "sparkles"
                 tone: SettingsTone.Muted
             }
-            onAction: root.router.push("intelligence")
+            onAction: root.router.push(SettingsRouter.Intelligence)
         }
     }
 

@@ -65,7 +65,7 @@ std::vector<records::BudgetAccount> availableAccounts(const Household &household
 {
     std::vector<records::BudgetAccount> out;
     for (const auto &account : household.accounts)
-        if (account.type.view() != "Asset")
+        if (account.type != records::AccountType::Asset)
             out.push_back(account);
     return out;
 }

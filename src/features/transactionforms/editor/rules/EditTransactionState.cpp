@@ -153,7 +153,7 @@ std::vector<records::BudgetAccount> transferAccountChoices(const EditTransaction
     for (const auto &account : accounts) {
         const bool chosen = account.id.view() == state.selectedSourceAccountId
             || account.id.view() == state.selectedDestinationAccountId;
-        if (account.type.view() != "Asset" || chosen)
+        if (account.type != records::AccountType::Asset || chosen)
             out.push_back(account);
     }
     return out;
@@ -331,8 +331,7 @@ EditorSections sections(const EditTransactionState &state, const std::vector<rec
     out.splitButtonEnabled = !busy && !state.selectedCategoryId.empty();
     out.showsTransferButton = !transferLike;
     out.transferButtonEnabled = !busy && !state.isMarkingTransfer;
-    const QString accountType = QString::fromUtf8(state.transaction.account->type.c_str()).toLower();
-    out.showsRecurringButton = !transferLike && accountType != QLatin1String("loan") && accountType != QLatin1String("mortgage");
+    out.showsRecurringButton = !transferLike && state.transaction.account->type != records::AccountType::Loan;
     out.recurringButtonEnabled = !busy && state.recurringSeries.has_value();
     out.recurringSelected = state.linkedRecurringSeriesId.has_value();
     for (const auto &account : accounts) {

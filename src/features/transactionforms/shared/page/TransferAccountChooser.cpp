@@ -26,7 +26,7 @@ const records::BudgetAccount *find(const std::vector<records::BudgetAccount> &ac
 
 bool isCard(const records::BudgetAccount *account)
 {
-    return account && account->type == "Credit Card";
+    return account && account->type == records::AccountType::CreditCard;
 }
 
 } // namespace

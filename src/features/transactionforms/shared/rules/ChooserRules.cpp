@@ -51,7 +51,7 @@ std::vector<records::BudgetAccount> filterAccounts(const std::vector<records::Bu
 
 QString accountChoiceSubtitle(const records::BudgetAccount &account)
 {
-    const QString type = qstr(account.type.view());
+    const QString type = records::label(account.type);
     const QString institution = QString::fromStdString(account.institutionLabel());
     if (account.last4.empty())
         return QCoreApplication::translate("TransactionChoosers", "%1 · %2", "account type · institution").arg(type, institution);

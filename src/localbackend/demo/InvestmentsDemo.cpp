@@ -160,7 +160,9 @@ private:
 
     // Each month a contribution spent on the total-market fund and an advisory fee, each quarter
     // a dividend reinvested; last month a large purchase, a large sale and the money taken out;
-    // this month a fee never charged before, so fees went up.
+    // this month a fee never charged before, so fees went up. Money is spent or taken out on the
+    // day it came in or was freed: the account's value follows its rows, which do not see the
+    // position a buy makes, so a day between would show as a one-day spike.
     void brokerageActivity()
     {
         const QDate thisMonth(m_today.year(), m_today.month(), 1);
@@ -171,7 +173,7 @@ private:
             if (on(3) < m_start)
                 continue;
             m_activities.push_back({on(3), "contribution", 500, u"Contribution from checking"_s});
-            m_activities.push_back({on(4), "buy", -500, u"Bought VTI"_s, "vti"});
+            m_activities.push_back({on(3), "buy", -500, u"Bought VTI"_s, "vti"});
             if (month.month() % 3 == 0 && on(20) <= m_today) {
                 m_activities.push_back({on(20), "dividend", 38.4, u"Dividend VTI"_s});
                 m_activities.push_back({on(20), "buy", -38.4, u"Reinvested dividend VTI"_s, "vti"});
@@ -182,9 +184,9 @@ private:
         const QDate lastMonth = thisMonth.addMonths(-1);
         m_activities.push_back({lastMonth.addDays(9), "contribution", 1200, u"Contribution from checking"_s});
         m_largePurchaseAt = m_activities.size();
-        m_activities.push_back({lastMonth.addDays(10), "buy", -1200, u"Bought VXUS"_s, "vxus"});
+        m_activities.push_back({lastMonth.addDays(9), "buy", -1200, u"Bought VXUS"_s, "vxus"});
         m_activities.push_back({lastMonth.addDays(14), "sell", 1500, u"Sold NVDA"_s, "nvda"});
-        m_activities.push_back({lastMonth.addDays(15), "withdrawal", -1500, u"Withdrawal to checking"_s});
+        m_activities.push_back({lastMonth.addDays(14), "withdrawal", -1500, u"Withdrawal to checking"_s});
         m_activities.push_back({thisMonth.addDays(std::min(m_today.day(), 5) - 1), "fee", -25, u"Wire transfer fee"_s});
     }
 

@@ -12,6 +12,8 @@
 #include "localbackend/store/projections/TagIndex.h"
 #include "localbackend/store/projections/TextIndex.h"
 
+#include <QScopeGuard>
+
 #include <string>
 #include <tuple>
 
@@ -198,6 +200,14 @@ bool create(SqliteConnection &db, const Projections &projections)
 // transaction.
 std::optional<SqliteError> upgrade(SqliteConnection &db, const Projections &projections)
 {
+    // The rebuilds read every document several times and write the tables they make whole: a
+    // cache that holds them all spares the reads and the spills, for the upgrade only.
+    const auto cache = db.integer("PRAGMA cache_size");
+    db.exec("PRAGMA cache_size = -524288");
+    const auto restore = qScopeGuard([&] {
+        if (cache)
+            db.exec(("PRAGMA cache_size = " + std::to_string(*cache)).c_str());
+    });
     SqliteTransaction transaction(db, SqliteTransaction::Kind::Write);
     const auto version = db.integer("PRAGMA user_version");
     if (!transaction.isOpen() || !version)
@@ -276,7 +286,7 @@ std::optional<SqliteError> upgrade(SqliteConnection &db, const Projections &proj
         if (auto error = fillKeyColumns(db, kTablesWithKeysSince17))
             return error;
     // A category's totals by month and kind read its index alone. Lines made above have it.
-    if (*version < 19 && *version >= 5)
+    if (*version < 19 && *version >= 12)
         if (auto error = CategoryLines::widenCategoryIndexSince19(db))
             return error;
     if (!db.exec(("PRAGMA user_version = " + std::to_string(kVersion)).c_str()))

@@ -10,6 +10,8 @@
 #include <map>
 #include <tuple>
 
+#include <QByteArray>
+
 namespace fenlark::localbackend {
 
 using namespace sql;
@@ -86,28 +88,39 @@ std::optional<SqliteError> PeriodSums::rebuild(SqliteConnection &db)
 {
     if (!db.exec(m_schema) || !db.exec((std::string("DELETE FROM ") + m_table).c_str()))
         return db.lastError();
-    // From the key columns, added up the way a write adds them.
-    std::map<std::tuple<QString, QString, QString>, std::array<qint64, 3>> sums;
+    // From the key columns, added up the way a write adds them. Grouped by the columns' bytes,
+    // in their order: a text is made only once for each group, and the groups go in in the
+    // table's key order.
+    struct Group {
+        QString household, account, period;
+        std::array<qint64, 3> sum{};
+    };
+    std::map<QByteArray, Group> sums;
     {
         SqliteStatement &statement = db.cached("SELECT coalesce(household, ''), coalesce(account, ''), coalesce(substr(day, 1, "
                                                + std::to_string(m_length) + "), ''), amount FROM documents WHERE tbl = 'transactions'");
         const Use use{statement};
         SqliteStatement::Step step;
+        QByteArray key;
         while ((step = statement.step()) == SqliteStatement::Step::Row) {
+            key.clear();
+            key.append(statement.bytes(0)).append('\0').append(statement.bytes(1)).append('\0').append(statement.bytes(2));
+            auto it = sums.find(key);
+            if (it == sums.end())
+                it = sums.emplace(key, Group{statement.text(0), statement.text(1), statement.text(2), {}}).first;
             const AccountSums::Share share = AccountSums::shareOf(statement.isNull(3) ? std::nullopt : std::optional<double>(statement.real(3)));
-            auto &sum = sums[{statement.text(0), statement.text(1), statement.text(2)}];
-            sum[0] += 1;
-            sum[1] += share.cents;
-            sum[2] += share.odd;
+            it->second.sum[0] += 1;
+            it->second.sum[1] += share.cents;
+            it->second.sum[2] += share.odd;
         }
         if (step == SqliteStatement::Step::Failed)
             return db.lastError();
     }
-    for (const auto &[group, sum] : sums) {
+    for (const auto &[key, group] : sums) {
         SqliteStatement &statement = db.cached(m_insert);
         const Use use{statement};
-        statement.bind(1, std::get<0>(group)).bind(2, std::get<1>(group)).bind(3, std::get<2>(group));
-        statement.bind(4, sum[0]).bind(5, sum[1]).bind(6, sum[2]);
+        statement.bind(1, group.household).bind(2, group.account).bind(3, group.period);
+        statement.bind(4, group.sum[0]).bind(5, group.sum[1]).bind(6, group.sum[2]);
         if (!statement.run())
             return db.lastError();
     }

@@ -138,16 +138,26 @@ std::optional<SqliteError> TextIndex::rebuild(SqliteConnection &db)
     // Made anew: an index of an earlier version held the tags too, under the documents' row ids.
     if (!db.exec("DROP TABLE IF EXISTS document_text") || !db.exec(kTextSchema))
         return db.lastError();
-    SqliteStatement &statement = db.cached("SELECT rowid, body FROM documents WHERE tbl = 'transactions'");
-    const Use use{statement};
-    SqliteStatement::Step step;
-    while ((step = statement.step()) == SqliteStatement::Step::Row) {
-        const DocumentKeys keys = DocumentKeys::of(u"transactions"_s, decoded(statement.bytes(1)));
-        if (!keys.text.isEmpty())
-            if (auto error = remember(db, entryOf(keys.day, statement.integer(0)), keys.text))
-                return error;
+    // Written in the entries' order, as a flush writes them: the index writes its pending terms
+    // out whenever an entry comes below the one before, which the documents' order does often.
+    std::vector<std::pair<qint64, QString>> entries;
+    {
+        SqliteStatement &statement = db.cached("SELECT rowid, body FROM documents WHERE tbl = 'transactions'");
+        const Use use{statement};
+        SqliteStatement::Step step;
+        while ((step = statement.step()) == SqliteStatement::Step::Row) {
+            DocumentKeys keys = DocumentKeys::of(u"transactions"_s, decoded(statement.bytes(1)));
+            if (!keys.text.isEmpty())
+                entries.emplace_back(entryOf(keys.day, statement.integer(0)), std::move(keys.text));
+        }
+        if (step == SqliteStatement::Step::Failed)
+            return db.lastError();
     }
-    return step == SqliteStatement::Step::Failed ? db.lastError() : std::optional<SqliteError>();
+    std::sort(entries.begin(), entries.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (const auto &[entry, text] : entries)
+        if (auto error = remember(db, entry, text))
+            return error;
+    return std::nullopt;
 }
 
 // Every value is bound, the text included, so no search text can change the statement; id lists

@@ -1,56 +1,56 @@
-#include "features/assistant/IntelligenceAssistantAdapter.h"
+#include "features/assistant/AssistantAdapter.h"
 
-#include "features/assistant/IntelligenceMonthKey.h"
-#include "features/assistant/store/IntelligenceStore.h"
+#include "features/assistant/AssistantMonthKey.h"
+#include "features/assistant/store/AssistantStore.h"
 
 namespace fenlark::assistant {
 
-IntelligenceAssistantAdapter::IntelligenceAssistantAdapter(IntelligenceStore &store, bool onThisComputer, QObject *parent)
-    : IntelligenceAssistant(parent)
+AssistantAdapter::AssistantAdapter(AssistantStore &store, bool onThisComputer, QObject *parent)
+    : Assistant(parent)
     , m_store(store)
     , m_onThisComputer(onThisComputer)
 {
-    connect(&m_store, &IntelligenceStore::statusChanged, this, &IntelligenceAssistant::statusChanged);
-    connect(&m_store, &IntelligenceStore::respondingChanged, this, &IntelligenceAssistant::respondingChanged);
-    connect(&m_store, &IntelligenceStore::settingsChanged, this, &IntelligenceAssistant::behaviourChanged);
+    connect(&m_store, &AssistantStore::statusChanged, this, &Assistant::statusChanged);
+    connect(&m_store, &AssistantStore::respondingChanged, this, &Assistant::respondingChanged);
+    connect(&m_store, &AssistantStore::settingsChanged, this, &Assistant::behaviourChanged);
 }
 
-bool IntelligenceAssistantAdapter::isAvailable() const
+bool AssistantAdapter::isAvailable() const
 {
     return m_store.isAvailable();
 }
 
-bool IntelligenceAssistantAdapter::isTurnedOn() const
+bool AssistantAdapter::isTurnedOn() const
 {
     return m_store.isAvailable() && m_store.status()->state != "consent_required";
 }
 
-void IntelligenceAssistantAdapter::askAbout(AskAbout kind, const QString &id, const QString &label)
+void AssistantAdapter::askAbout(AskAbout kind, const QString &id, const QString &label)
 {
-    m_store.askAbout({static_cast<IntelligenceFocus::Kind>(static_cast<int>(kind)), id, label});
+    m_store.askAbout({static_cast<AssistantFocus::Kind>(static_cast<int>(kind)), id, label});
 }
 
-QString IntelligenceAssistantAdapter::transactionLabel(const QString &title, const QString &date) const
+QString AssistantAdapter::transactionLabel(const QString &title, const QString &date) const
 {
-    return intelligenceFocusLabel(title, date.isEmpty() ? std::nullopt : std::optional<QString>(date));
+    return assistantFocusLabel(title, date.isEmpty() ? std::nullopt : std::optional<QString>(date));
 }
 
-void IntelligenceAssistantAdapter::open(const QString &page)
+void AssistantAdapter::open(const QString &page)
 {
-    m_store.setOpenRequest(IntelligenceStore::OpenRequest::make(page));
+    m_store.setOpenRequest(AssistantStore::OpenRequest::make(page));
 }
 
-void IntelligenceAssistantAdapter::setConsent(bool enabled, Done done)
+void AssistantAdapter::setConsent(bool enabled, Done done)
 {
     m_store.setConsent(enabled, !enabled, std::move(done));
 }
 
-void IntelligenceAssistantAdapter::deleteAllData(Done done)
+void AssistantAdapter::deleteAllData(Done done)
 {
     m_store.deleteAllData(std::move(done));
 }
 
-void IntelligenceAssistantAdapter::updateSettings(std::optional<bool> autoApplyLowRisk, std::optional<bool> weeklyNote, Done done)
+void AssistantAdapter::updateSettings(std::optional<bool> autoApplyLowRisk, std::optional<bool> weeklyNote, Done done)
 {
     std::optional<QString> autoApply;
     if (autoApplyLowRisk)
@@ -58,60 +58,60 @@ void IntelligenceAssistantAdapter::updateSettings(std::optional<bool> autoApplyL
     m_store.updateSettings(autoApply, weeklyNote, std::move(done));
 }
 
-void IntelligenceAssistantAdapter::clearMemories(Done done)
+void AssistantAdapter::clearMemories(Done done)
 {
     m_store.clearMemories(std::move(done));
 }
 
-std::optional<IntelligenceAssistant::Status> IntelligenceAssistantAdapter::status() const
+std::optional<Assistant::Status> AssistantAdapter::status() const
 {
     if (!m_store.status())
         return std::nullopt;
-    const IntelligenceStatus &status = *m_store.status();
+    const AssistantStatus &status = *m_store.status();
     return Status{QString::fromStdString(status.state), status.canApplyChanges, status.messagesUsed, status.messageLimit};
 }
 
-bool IntelligenceAssistantAdapter::isResponding() const
+bool AssistantAdapter::isResponding() const
 {
     return m_store.isResponding();
 }
 
-std::optional<IntelligenceAssistant::Behaviour> IntelligenceAssistantAdapter::behaviour() const
+std::optional<Assistant::Behaviour> AssistantAdapter::behaviour() const
 {
     if (!m_store.settings())
         return std::nullopt;
     return Behaviour{m_store.settings()->appliesLowRisk(), m_store.settings()->weeklyNote};
 }
 
-bool IntelligenceAssistantAdapter::behaviourLoadFailed() const
+bool AssistantAdapter::behaviourLoadFailed() const
 {
     return m_store.settingsLoadFailed();
 }
 
-void IntelligenceAssistantAdapter::followBehaviour()
+void AssistantAdapter::followBehaviour()
 {
     m_store.followSettings();
 }
 
-void IntelligenceAssistantAdapter::stopFollowingBehaviour()
+void AssistantAdapter::stopFollowingBehaviour()
 {
     m_store.unfollowSettings();
 }
 
-void IntelligenceAssistantAdapter::listMemories(std::function<void(std::optional<std::vector<Memory>>)> done)
+void AssistantAdapter::listMemories(std::function<void(std::optional<std::vector<Memory>>)> done)
 {
-    m_store.listMemories([done = std::move(done)](std::optional<std::vector<IntelligenceMemory>> memories) {
+    m_store.listMemories([done = std::move(done)](std::optional<std::vector<AssistantMemory>> memories) {
         if (!memories)
             return done(std::nullopt);
         std::vector<Memory> out;
         out.reserve(memories->size());
-        for (const IntelligenceMemory &m : *memories)
+        for (const AssistantMemory &m : *memories)
             out.push_back({QString::fromStdString(m.memoryId), QString::fromStdString(m.text)});
         done(std::move(out));
     });
 }
 
-void IntelligenceAssistantAdapter::deleteMemory(const QString &memoryId, Done done)
+void AssistantAdapter::deleteMemory(const QString &memoryId, Done done)
 {
     m_store.deleteMemory(memoryId, std::move(done));
 }

@@ -1,18 +1,18 @@
 #pragma once
 
-#include "features/assistant/exports/IntelligenceAssistant.h"
+#include "features/assistant/exports/Assistant.h"
 
 namespace fenlark::assistant {
 
-class IntelligenceStore;
+class AssistantStore;
 
 // The exported interface over the one store.
-class IntelligenceAssistantAdapter : public IntelligenceAssistant
+class AssistantAdapter : public Assistant
 {
     Q_OBJECT
 
 public:
-    IntelligenceAssistantAdapter(IntelligenceStore &store, bool onThisComputer, QObject *parent = nullptr);
+    AssistantAdapter(AssistantStore &store, bool onThisComputer, QObject *parent = nullptr);
 
     bool isAvailable() const override;
     bool isTurnedOn() const override;
@@ -34,7 +34,7 @@ public:
     void deleteMemory(const QString &memoryId, Done done) override;
 
 private:
-    IntelligenceStore &m_store;
+    AssistantStore &m_store;
     bool m_onThisComputer;
 };
 

@@ -1,4 +1,4 @@
-#include "features/assistant/IntelligenceButtonLabel.h"
+#include "features/assistant/AssistantButtonLabel.h"
 
 #include <QCoreApplication>
 
@@ -11,12 +11,12 @@ namespace {
 
 struct LauncherTr
 {
-    Q_DECLARE_TR_FUNCTIONS(IntelligenceLauncher)
+    Q_DECLARE_TR_FUNCTIONS(AssistantLauncher)
 };
 
 } // namespace
 
-QString intelligenceButtonLabel(std::int64_t unreadReplies)
+QString assistantButtonLabel(std::int64_t unreadReplies)
 {
     if (unreadReplies < 1)
         return LauncherTr::tr("Ask Fenlark Intelligence");

@@ -7,6 +7,6 @@
 namespace fenlark::assistant {
 
 // The accessibility label of the window's assistant button, with the unread replies it has.
-QString intelligenceButtonLabel(std::int64_t unreadReplies);
+QString assistantButtonLabel(std::int64_t unreadReplies);
 
 } // namespace fenlark::assistant

@@ -1,4 +1,4 @@
-#include "features/assistant/IntelligenceMonthKey.h"
+#include "features/assistant/AssistantMonthKey.h"
 
 #include "ui/DateText.h"
 
@@ -10,7 +10,7 @@
 
 namespace fenlark::assistant {
 
-QString intelligenceUTCMonthKey(const QDateTime &instant)
+QString assistantUTCMonthKey(const QDateTime &instant)
 {
     const QDate date = instant.toUTC().date();
     const int year = date.isValid() ? date.year() : 1970;
@@ -18,7 +18,7 @@ QString intelligenceUTCMonthKey(const QDateTime &instant)
     return QStringLiteral("%1-%2").arg(year, 4, 10, QLatin1Char('0')).arg(month, 2, 10, QLatin1Char('0'));
 }
 
-QString intelligenceDayText(const QDateTime &instant, const QTimeZone &zone)
+QString assistantDayText(const QDateTime &instant, const QTimeZone &zone)
 {
     // A system zone nothing can read (TZ naming no zone) is UTC, as the C library takes it.
     const QDate date = instant.toTimeZone(zone.isValid() ? zone : QTimeZone::utc()).date();
@@ -48,11 +48,11 @@ QString intelligenceZoneId(const QTimeZone &zone, const QDateTime &instant)
         .arg(minutes % 60, 2, 10, QLatin1Char('0'));
 }
 
-QString intelligenceFocusLabel(const QString &title, const std::optional<QString> &date)
+QString assistantFocusLabel(const QString &title, const std::optional<QString> &date)
 {
     QString shown = title.trimmed();
     if (shown.isEmpty())
-        shown = QCoreApplication::translate("IntelligenceFocus", "This item");
+        shown = QCoreApplication::translate("AssistantFocus", "This item");
     if (!date)
         return shown;
     QList<int> numbers;
@@ -69,7 +69,7 @@ QString intelligenceFocusLabel(const QString &title, const std::optional<QString
     if (!day.isValid())
         return shown;
     //: A transaction's title and its day, as "Coffee Shop · Mar 7".
-    return QCoreApplication::translate("IntelligenceFocus", "%1 \u00B7 %2").arg(shown, ui::DateText::day(day));
+    return QCoreApplication::translate("AssistantFocus", "%1 \u00B7 %2").arg(shown, ui::DateText::day(day));
 }
 
 } // namespace fenlark::assistant

@@ -10,11 +10,11 @@ namespace fenlark::assistant {
 
 // "yyyy-MM" of the instant in UTC: the assistant's monthly allowance turns over at midnight
 // UTC, not at the user's local midnight.
-QString intelligenceUTCMonthKey(const QDateTime &instant);
+QString assistantUTCMonthKey(const QDateTime &instant);
 
 // "yyyy-MM-dd" of the instant in the local zone, in Gregorian numbers whatever calendar the
 // system shows: the backend counts periods from it, and reads no other calendar.
-QString intelligenceDayText(const QDateTime &instant, const QTimeZone &zone = QTimeZone::systemTimeZone());
+QString assistantDayText(const QDateTime &instant, const QTimeZone &zone = QTimeZone::systemTimeZone());
 
 // The time zone a question is sent with: the zone's own name wherever the zone database knows it
 // by that name (aliases too: "Etc/UTC", "UTC", "Etc/GMT+5"), else its offset from UTC at
@@ -24,6 +24,6 @@ QString intelligenceZoneId(const QTimeZone &zone, const QDateTime &instant);
 
 // The chip label of a transaction focus: its title (or "This item"), then " · Mar 7" when the
 // date is a "yyyy-MM-dd" with a real month and day.
-QString intelligenceFocusLabel(const QString &title, const std::optional<QString> &date);
+QString assistantFocusLabel(const QString &title, const std::optional<QString> &date);
 
 } // namespace fenlark::assistant

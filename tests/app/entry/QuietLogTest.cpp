@@ -9,9 +9,9 @@
 #include "backend/facade/BackendArgs.h"
 #include "backend/facade/FenlarkBackend.h"
 #include "features/accounts/add/page/AddAccountModel.h"
-#include "features/assistant/page/IntelligenceHistoryModel.h"
-#include "features/assistant/page/IntelligencePanelKinds.h"
-#include "features/assistant/store/IntelligenceStore.h"
+#include "features/assistant/page/AssistantHistoryModel.h"
+#include "features/assistant/page/AssistantPanelKinds.h"
+#include "features/assistant/store/AssistantStore.h"
 #include "features/bankconnections/exports/BankReconnects.h"
 #include "features/debt/exports/DebtPanels.h"
 #include "features/debt/store/DebtStore.h"
@@ -296,7 +296,7 @@ protected:
     // which offers its Apply to an owner and none to a viewer.
     void walkAssistant(fenlark::shell::AuthenticatedShell &shell, bool asViewer)
     {
-        auto *intelligence = shell.features().provided().get<fenlark::assistant::IntelligenceStore>();
+        auto *intelligence = shell.features().provided().get<fenlark::assistant::AssistantStore>();
         ASSERT_TRUE(intelligence);
         ASSERT_TRUE(waitFor([&] { return intelligence->hasStatus(); }));
         if (intelligence->status()->state == "consent_required") {
@@ -341,7 +341,7 @@ protected:
     // and a click opens the panel on that conversation, which is then read.
     void walkAssistantLauncher(fenlark::shell::AuthenticatedShell &shell)
     {
-        auto *intelligence = shell.features().provided().get<fenlark::assistant::IntelligenceStore>();
+        auto *intelligence = shell.features().provided().get<fenlark::assistant::AssistantStore>();
         ASSERT_TRUE(intelligence);
         ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("shell-assistant-launcher-badge")); }));
         EXPECT_EQ(item(QStringLiteral("shell-assistant-launcher-badge"))->property("text").toString(), QStringLiteral("1"));
@@ -369,9 +369,9 @@ protected:
     // and one deleted; and a question left by closing the panel, whose answer comes to the bell.
     void walkAssistantUse(fenlark::shell::AuthenticatedShell &shell, bool asViewer)
     {
-        using fenlark::assistant::IntelligenceMessage;
+        using fenlark::assistant::AssistantMessage;
         using fenlark::assistant::intelligencepanel::Subview;
-        auto *intelligence = shell.features().provided().get<fenlark::assistant::IntelligenceStore>();
+        auto *intelligence = shell.features().provided().get<fenlark::assistant::AssistantStore>();
         ASSERT_TRUE(intelligence);
         ASSERT_TRUE(waitFor([&] { return intelligence->status() && intelligence->status()->state == "ready"; }));
         QObject *panel = nullptr;
@@ -383,11 +383,11 @@ protected:
         };
         // The reply to `question` once it has landed whole; whether a live value came first.
         bool streamed = false;
-        const auto ask = [&](const QString &question) -> std::optional<IntelligenceMessage> {
+        const auto ask = [&](const QString &question) -> std::optional<AssistantMessage> {
             QMetaObject::invokeMethod(panel, "startNewChat");
             QMetaObject::invokeMethod(panel, "send", Q_ARG(QString, question));
             streamed = false;
-            std::optional<IntelligenceMessage> reply;
+            std::optional<AssistantMessage> reply;
             waitFor([&] {
                 const auto &c = intelligence->conversation();
                 if (!c)
@@ -397,7 +397,7 @@ protected:
                     return false;
                 bool asked = false;
                 for (const auto &each : c->items)
-                    if (const auto *m = each.as<IntelligenceMessage>(); m && m->isUser())
+                    if (const auto *m = each.as<AssistantMessage>(); m && m->isUser())
                         asked = m->text == question.toStdString();
                     else if (m && asked)
                         reply = *m;
@@ -413,8 +413,8 @@ protected:
         EXPECT_NE(groceries->text.find("You spent $"), std::string::npos) << groceries->text;
         drawn();
         std::string chipPath;
-        for (const auto &segment : groceries->segments->value_or(std::vector<fenlark::assistant::IntelligenceSegment>{}))
-            if (const auto *chip = std::get_if<fenlark::assistant::IntelligenceEntityChip>(&segment); chip && chip->entity == "category")
+        for (const auto &segment : groceries->segments->value_or(std::vector<fenlark::assistant::AssistantSegment>{}))
+            if (const auto *chip = std::get_if<fenlark::assistant::AssistantEntityChip>(&segment); chip && chip->entity == "category")
                 chipPath = chip->path;
         ASSERT_FALSE(chipPath.empty());
         QMetaObject::invokeMethod(panel, "openPath", Q_ARG(QString, QString::fromStdString(chipPath)));
@@ -467,7 +467,7 @@ protected:
         ASSERT_TRUE(waitFor([&] { return !conversations().contains(before.at(0)); }));
         QMetaObject::invokeMethod(history, "askToDelete", Q_ARG(QString, before.at(1)));
         ASSERT_TRUE(waitFor([&] {
-            return !history->property("values").value<fenlark::assistant::IntelligenceHistoryValues>().deletingTitle.isEmpty();
+            return !history->property("values").value<fenlark::assistant::AssistantHistoryValues>().deletingTitle.isEmpty();
         }));
         drawn();
         QMetaObject::invokeMethod(history, "confirmDelete");

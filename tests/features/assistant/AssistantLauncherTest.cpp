@@ -3,7 +3,7 @@
 #include "AssistantTestBench.h"
 
 #include "shell/AuthenticatedShell.h"
-#include "features/assistant/launcher/page/IntelligenceLauncherHost.h"
+#include "features/assistant/launcher/page/AssistantLauncherHost.h"
 #include "shell/SidePanelActivity.h"
 #include "shell/ToastActivity.h"
 #include "shell/SlideOverPresenter.h"
@@ -15,11 +15,11 @@
 namespace fenlark::shell {
 namespace {
 
-using assistant::IntelligenceLauncherHost;
+using assistant::AssistantLauncherHost;
 
 using testing::AssistantBench;
 
-TEST(IntelligenceLauncherHost, StepsAsideForAnyPanelOrToast)
+TEST(AssistantLauncherHost, StepsAsideForAnyPanelOrToast)
 {
     struct Case
     {
@@ -33,13 +33,13 @@ TEST(IntelligenceLauncherHost, StepsAsideForAnyPanelOrToast)
         {false, 0, 1, true},  {true, 1, 1, true}, {false, 0, 3, true},
     };
     for (const Case &c : cases) {
-        EXPECT_EQ(IntelligenceLauncherHost::hidesLauncher(c.globalPanel, c.pagePanels, c.toasts), c.hidden)
+        EXPECT_EQ(AssistantLauncherHost::hidesLauncher(c.globalPanel, c.pagePanels, c.toasts), c.hidden)
             << c.globalPanel << " " << c.pagePanels << " " << c.toasts;
 
         // The same through the live records the window shares.
         SidePanelActivity panels;
         ToastActivity toasts;
-        IntelligenceLauncherHost host;
+        AssistantLauncherHost host;
         host.setPanels(&panels);
         host.setToasts(&toasts);
         panels.setGlobalPanelOpen(c.globalPanel);
@@ -51,14 +51,14 @@ TEST(IntelligenceLauncherHost, StepsAsideForAnyPanelOrToast)
     }
 }
 
-TEST(IntelligenceLauncherHost, ComesBackWhenTheLastPanelAndToastAreGone)
+TEST(AssistantLauncherHost, ComesBackWhenTheLastPanelAndToastAreGone)
 {
     SidePanelActivity panels;
     ToastActivity toasts;
-    IntelligenceLauncherHost host;
+    AssistantLauncherHost host;
     host.setPanels(&panels);
     host.setToasts(&toasts);
-    QSignalSpy changes(&host, &IntelligenceLauncherHost::stateChanged);
+    QSignalSpy changes(&host, &AssistantLauncherHost::stateChanged);
     const QUuid toast = QUuid::createUuid();
     panels.registerPanel(7, true);
     toasts.setShowing(toast, true);
@@ -70,15 +70,15 @@ TEST(IntelligenceLauncherHost, ComesBackWhenTheLastPanelAndToastAreGone)
     EXPECT_GE(changes.count(), 3);
 }
 
-TEST(IntelligenceLauncherHost, IsOfferedOnlyWhileTheAssistantIsAvailable)
+TEST(AssistantLauncherHost, IsOfferedOnlyWhileTheAssistantIsAvailable)
 {
     AssistantBench b;
     SidePanelActivity panels;
     ToastActivity toasts;
-    IntelligenceLauncherHost host;
+    AssistantLauncherHost host;
     host.setPanels(&panels);
     host.setToasts(&toasts);
-    host.setIntelligence(&b.store);
+    host.setAssistant(&b.store);
     EXPECT_FALSE(host.showsLauncher()) << "no status yet";
     b.status("ready");
     EXPECT_TRUE(host.showsLauncher());
@@ -93,7 +93,7 @@ TEST(IntelligenceLauncherHost, IsOfferedOnlyWhileTheAssistantIsAvailable)
     EXPECT_FALSE(host.showsLauncher());
 }
 
-TEST(IntelligenceLauncherHost, BadgeAndLabelCarryTheUnreadReplies)
+TEST(AssistantLauncherHost, BadgeAndLabelCarryTheUnreadReplies)
 {
     const std::tuple<int, const char *, const char *> cases[] = {
         {0, "", "Ask Fenlark Intelligence"},
@@ -106,21 +106,21 @@ TEST(IntelligenceLauncherHost, BadgeAndLabelCarryTheUnreadReplies)
         AssistantBench b;
         b.status("ready");
         b.unread(R"({"count":)" + std::to_string(count) + "}");
-        IntelligenceLauncherHost host;
-        host.setIntelligence(&b.store);
+        AssistantLauncherHost host;
+        host.setAssistant(&b.store);
         EXPECT_EQ(host.badgeText(), QString::fromUtf8(badge)) << count;
         EXPECT_EQ(host.accessibilityLabel(), QString::fromUtf8(label)) << count;
     }
 }
 
-TEST(IntelligenceLauncherHost, AClickOpensTheNewestUnreadConversationThenThePanelForThePage)
+TEST(AssistantLauncherHost, AClickOpensTheNewestUnreadConversationThenThePanelForThePage)
 {
     AssistantBench b;
     b.status("ready");
     b.unread(R"({"count":2,"latestThreadId":"b","threadIds":["b","a"]})");
     SlideOverPresenter slideOver;
-    IntelligenceLauncherHost host;
-    host.setIntelligence(&b.store);
+    AssistantLauncherHost host;
+    host.setAssistant(&b.store);
     host.setSlideOver(&slideOver);
     host.setIntelligencePage(QStringLiteral("cash-flow"));
     std::optional<QString> threadWhenPresented;

@@ -3,7 +3,7 @@
 #include "AssistantTestBench.h"
 
 #include "navigation/SectionNavigator.h"
-#include "features/assistant/launcher/page/IntelligenceLinkOpener.h"
+#include "features/assistant/launcher/page/AssistantLinkOpener.h"
 #include "shell/SlideOverPresenter.h"
 
 #include <QSignalSpy>
@@ -14,7 +14,7 @@ namespace fenlark::shell {
 namespace {
 
 using fenlark::testing::FakeTimers;
-using assistant::IntelligenceLinkOpener;
+using assistant::AssistantLinkOpener;
 
 // The pending link that "/dashboard?assistant=1&prompt=…&thread=…" leaves.
 navigation::PendingLink assistantLink(const QString &prompt, std::optional<QString> thread)
@@ -31,14 +31,14 @@ struct OpenerBench
 {
     OpenerBench()
     {
-        IntelligenceLinkOpener::Dependencies d;
+        AssistantLinkOpener::Dependencies d;
         d.navigator = &navigator;
         d.intelligence = &a.store;
         d.slideOver = &slideOver;
         d.timers = &timers;
         d.closeNotifications = [this] { ++notificationsClosed; };
         d.route = [this](const QString &path) { routed.push_back(path); };
-        opener = std::make_unique<IntelligenceLinkOpener>(std::move(d));
+        opener = std::make_unique<AssistantLinkOpener>(std::move(d));
     }
 
     std::optional<QString> presentedPage() const
@@ -53,10 +53,10 @@ struct OpenerBench
     FakeTimers timers;
     int notificationsClosed = 0;
     std::vector<QString> routed;
-    std::unique_ptr<IntelligenceLinkOpener> opener;
+    std::unique_ptr<AssistantLinkOpener> opener;
 };
 
-TEST(IntelligenceLinkOpener, AnAssistantLinkOpensThePanelOnItsThreadAndPromptAfterAShortWait)
+TEST(AssistantLinkOpener, AnAssistantLinkOpensThePanelOnItsThreadAndPromptAfterAShortWait)
 {
     OpenerBench b;
     b.a.status("ready");
@@ -74,14 +74,14 @@ TEST(IntelligenceLinkOpener, AnAssistantLinkOpensThePanelOnItsThreadAndPromptAft
     EXPECT_TRUE(b.timers.pending().empty());
 }
 
-TEST(IntelligenceLinkOpener, ALinkWithoutPromptKeepsTheDraftAndTheCurrentThread)
+TEST(AssistantLinkOpener, ALinkWithoutPromptKeepsTheDraftAndTheCurrentThread)
 {
     OpenerBench b;
     b.a.status("ready");
     b.a.store.openThread(QStringLiteral("t1"));
     b.a.store.setPendingDraft(QStringLiteral("earlier"));
     b.opener->start();
-    QSignalSpy thread(&b.a.store, &assistant::IntelligenceStore::threadIdChanged);
+    QSignalSpy thread(&b.a.store, &assistant::AssistantStore::threadIdChanged);
     b.navigator.setPendingLink(assistantLink(QString(), QStringLiteral("t1")));
     b.timers.fire();
     EXPECT_EQ(thread.count(), 0);
@@ -89,7 +89,7 @@ TEST(IntelligenceLinkOpener, ALinkWithoutPromptKeepsTheDraftAndTheCurrentThread)
     EXPECT_EQ(b.presentedPage(), QStringLiteral("dashboard"));
 }
 
-TEST(IntelligenceLinkOpener, ALinkWaitsForTheStatusAtMostTenChecks)
+TEST(AssistantLinkOpener, ALinkWaitsForTheStatusAtMostTenChecks)
 {
     // The status arrives after `arrivesAfterWaits` waits of 0.3 s; none: it never comes.
     struct Case
@@ -130,14 +130,14 @@ TEST(IntelligenceLinkOpener, ALinkWaitsForTheStatusAtMostTenChecks)
     }
 }
 
-TEST(IntelligenceLinkOpener, OpenRequestsArePresentedWithTheirPageAndTheLastOneRemains)
+TEST(AssistantLinkOpener, OpenRequestsArePresentedWithTheirPageAndTheLastOneRemains)
 {
     OpenerBench b;
     b.opener->start();
     QSignalSpy presented(&b.slideOver, &SlideOverPresenter::routeChanged);
-    b.a.store.setOpenRequest(assistant::IntelligenceStore::OpenRequest::make(QStringLiteral("transactions")));
+    b.a.store.setOpenRequest(assistant::AssistantStore::OpenRequest::make(QStringLiteral("transactions")));
     EXPECT_FALSE(b.a.store.openRequest());
-    b.a.store.setOpenRequest(assistant::IntelligenceStore::OpenRequest::make(QStringLiteral("accounts")));
+    b.a.store.setOpenRequest(assistant::AssistantStore::OpenRequest::make(QStringLiteral("accounts")));
     EXPECT_EQ(b.timers.pending(), (std::vector<std::chrono::milliseconds>{50ms, 50ms}));
     EXPECT_EQ(presented.count(), 0);
     b.timers.fire();
@@ -145,7 +145,7 @@ TEST(IntelligenceLinkOpener, OpenRequestsArePresentedWithTheirPageAndTheLastOneR
     EXPECT_EQ(b.presentedPage(), QStringLiteral("accounts"));
 }
 
-TEST(IntelligenceLinkOpener, PendingRoutesReachTheRouterAsTheyAreEvenWhenEmpty)
+TEST(AssistantLinkOpener, PendingRoutesReachTheRouterAsTheyAreEvenWhenEmpty)
 {
     OpenerBench b;
     b.opener->start();
@@ -161,12 +161,12 @@ TEST(IntelligenceLinkOpener, PendingRoutesReachTheRouterAsTheyAreEvenWhenEmpty)
     EXPECT_FALSE(b.slideOver.route()) << "no panel opens for a path";
 }
 
-TEST(IntelligenceLinkOpener, RequestsLeftBeforeItStartedAreServedOnceWhenItStarts)
+TEST(AssistantLinkOpener, RequestsLeftBeforeItStartedAreServedOnceWhenItStarts)
 {
     OpenerBench b;
     b.a.status("ready");
     b.navigator.setPendingLink(assistantLink(QStringLiteral("Hi"), std::nullopt));
-    b.a.store.setOpenRequest(assistant::IntelligenceStore::OpenRequest::make(QStringLiteral("savings")));
+    b.a.store.setOpenRequest(assistant::AssistantStore::OpenRequest::make(QStringLiteral("savings")));
     b.a.store.setPendingRoute(QStringLiteral("/debt"));
     b.opener->start();
     b.opener->start();

@@ -3,9 +3,9 @@
 // list under the model tester.
 #include "../../backend/facade/StoreHarness.h"
 
-#include "features/assistant/page/IntelligenceChartModel.h"
-#include "features/assistant/page/IntelligencePanelModel.h"
-#include "features/assistant/store/IntelligenceStore.h"
+#include "features/assistant/page/AssistantChartModel.h"
+#include "features/assistant/page/AssistantPanelModel.h"
+#include "features/assistant/store/AssistantStore.h"
 
 #include <QAbstractItemModelTester>
 #include <QPointer>
@@ -65,8 +65,8 @@ struct Bench
     }
     void open(std::optional<QString> page = QStringLiteral("categories"))
     {
-        panel = std::make_unique<IntelligencePanelModel>(
-            IntelligencePanelModel::Dependencies{store, nullptr, timers, [this] { return now; }, std::move(page), {}, true, true});
+        panel = std::make_unique<AssistantPanelModel>(
+            AssistantPanelModel::Dependencies{store, nullptr, timers, [this] { return now; }, std::move(page), {}, true, true});
         tester = std::make_unique<QAbstractItemModelTester>(panel->rows(), QAbstractItemModelTester::FailureReportingMode::Fatal);
         s.pump();
     }
@@ -78,7 +78,7 @@ struct Bench
                 out.push_back(r.args);
         return out;
     }
-    const IntelligenceTranscriptRow &row(int i) const { return panel->rowValues().at(static_cast<std::size_t>(i)); }
+    const AssistantTranscriptRow &row(int i) const { return panel->rowValues().at(static_cast<std::size_t>(i)); }
 
     backend::testing::StoreHarness s;
     QTemporaryDir dir;
@@ -86,12 +86,12 @@ struct Bench
     FakeTimers storeTimers;
     FakeTimers timers;
     QDateTime now{QDate(2025, 3, 14), QTime(12, 0), QTimeZone::utc()};
-    IntelligenceStore store;
-    std::unique_ptr<IntelligencePanelModel> panel;
+    AssistantStore store;
+    std::unique_ptr<AssistantPanelModel> panel;
     std::unique_ptr<QAbstractItemModelTester> tester;
 };
 
-TEST(IntelligencePanelModel, TheBodyFollowsTheStatusAndTheRowsTheItems)
+TEST(AssistantPanelModel, TheBodyFollowsTheStatusAndTheRowsTheItems)
 {
     Bench b;
     b.open();
@@ -123,7 +123,7 @@ TEST(IntelligencePanelModel, TheBodyFollowsTheStatusAndTheRowsTheItems)
         QAbstractItemModelTester(model, QAbstractItemModelTester::FailureReportingMode::Fatal);
 }
 
-TEST(IntelligencePanelModel, ANewReplyRevealsOnceAndAfterwardsShowsInFull)
+TEST(AssistantPanelModel, ANewReplyRevealsOnceAndAfterwardsShowsInFull)
 {
     Bench b;
     b.s.send(kStatus, status("ready"));
@@ -139,7 +139,7 @@ TEST(IntelligencePanelModel, ANewReplyRevealsOnceAndAfterwardsShowsInFull)
     EXPECT_EQ(b.panel->transcript()->values().scrollTarget, "");
 }
 
-TEST(IntelligencePanelModel, TheSlowNoteComesAfterEightSecondsOfAReply)
+TEST(AssistantPanelModel, TheSlowNoteComesAfterEightSecondsOfAReply)
 {
     Bench b;
     b.s.send(kStatus, status("ready"));
@@ -159,7 +159,7 @@ TEST(IntelligencePanelModel, TheSlowNoteComesAfterEightSecondsOfAReply)
 
 // A live row that goes keeps what it last showed, so that it fades out as it stood; one that
 // comes again shows only its own.
-TEST(IntelligencePanelModel, ALiveRowThatGoesKeepsWhatItLastShowed)
+TEST(AssistantPanelModel, ALiveRowThatGoesKeepsWhatItLastShowed)
 {
     Bench b;
     b.s.send(kStatus, status("ready"));
@@ -189,7 +189,7 @@ TEST(IntelligencePanelModel, ALiveRowThatGoesKeepsWhatItLastShowed)
     EXPECT_EQ(live().liveLine, "Thinking\u2026");
 }
 
-TEST(IntelligencePanelModel, PresenceFollowsTheStatusTheSubviewAndTheApp)
+TEST(AssistantPanelModel, PresenceFollowsTheStatusTheSubviewAndTheApp)
 {
     Bench b;
     b.open();
@@ -209,11 +209,11 @@ TEST(IntelligencePanelModel, PresenceFollowsTheStatusTheSubviewAndTheApp)
     EXPECT_FALSE(b.store.isPanelOpen());
 }
 
-TEST(IntelligencePanelModel, TheDraftTakesAPreparedQuestionAndGetsAFailedSendBack)
+TEST(AssistantPanelModel, TheDraftTakesAPreparedQuestionAndGetsAFailedSendBack)
 {
     Bench b;
     b.s.send(kStatus, status("ready"));
-    b.store.askAbout({IntelligenceFocus::Kind::Category, QStringLiteral("c1"), QStringLiteral("Groceries")});
+    b.store.askAbout({AssistantFocus::Kind::Category, QStringLiteral("c1"), QStringLiteral("Groceries")});
     b.open();
     EXPECT_EQ(b.panel->composer()->values().draft, "How is this category trending?");
     EXPECT_FALSE(b.store.pendingDraft());
@@ -239,7 +239,7 @@ TEST(IntelligencePanelModel, TheDraftTakesAPreparedQuestionAndGetsAFailedSendBac
               "You've reached this month's limit. It resets at the start of each month (UTC).");
 }
 
-TEST(IntelligencePanelModel, OnlyInAppPathsOpen)
+TEST(AssistantPanelModel, OnlyInAppPathsOpen)
 {
     Bench b;
     b.s.send(kStatus, status("ready"));
@@ -252,13 +252,13 @@ TEST(IntelligencePanelModel, OnlyInAppPathsOpen)
     EXPECT_EQ(b.store.pendingRoute(), QStringLiteral("/categories/c1"));
 }
 
-TEST(IntelligencePanelModel, AViewerSeesNoApplyAndACardAppliesOnce)
+TEST(AssistantPanelModel, AViewerSeesNoApplyAndACardAppliesOnce)
 {
     Bench b;
     b.s.send(kStatus, status("ready", false));
     b.open();
     b.s.send(kConversation, kThread);
-    IntelligenceCardModel *card = b.row(2).card;
+    AssistantCardModel *card = b.row(2).card;
     ASSERT_TRUE(card);
     EXPECT_EQ(card->footer(), intelligencepanel::CardFooter::ViewOnlyNote);
     card->apply();
@@ -279,13 +279,13 @@ TEST(IntelligencePanelModel, AViewerSeesNoApplyAndACardAppliesOnce)
 
 // A sub-view left keeps its model while its view fades out, and only until then: the fade's end
 // of an earlier sub-view, or a visit to the same one again, lets no model linger or go early.
-TEST(IntelligencePanelModel, ASubviewLeftKeepsItsModelUntilItsFadeEnds)
+TEST(AssistantPanelModel, ASubviewLeftKeepsItsModelUntilItsFadeEnds)
 {
     Bench b;
     b.s.send(kStatus, status("ready"));
     b.open();
     b.panel->showSubview(Subview::History);
-    QPointer<IntelligenceHistoryModel> history = b.panel->history();
+    QPointer<AssistantHistoryModel> history = b.panel->history();
     ASSERT_TRUE(history);
     b.panel->showSubview(Subview::NoSubview);
     EXPECT_EQ(b.panel->body()->values().subview, Subview::NoSubview);
@@ -299,7 +299,7 @@ TEST(IntelligencePanelModel, ASubviewLeftKeepsItsModelUntilItsFadeEnds)
     // History, then reminders, then settings: the history's late fade leaves the reminders' model.
     b.panel->showSubview(Subview::History);
     b.panel->showSubview(Subview::Reminders);
-    QPointer<IntelligenceRemindersModel> reminders = b.panel->reminders();
+    QPointer<AssistantRemindersModel> reminders = b.panel->reminders();
     b.panel->showSubview(Subview::Settings);
     b.panel->subviewLeft(Subview::History);
     EXPECT_TRUE(reminders);
@@ -314,7 +314,7 @@ TEST(IntelligencePanelModel, ASubviewLeftKeepsItsModelUntilItsFadeEnds)
     ASSERT_NE(b.panel->history(), nullptr);
     // Settings to about is one view: no fade, one model.
     b.panel->showSubview(Subview::Settings);
-    QPointer<IntelligenceSettingsModel> settings = b.panel->settings();
+    QPointer<AssistantSettingsModel> settings = b.panel->settings();
     b.panel->showSubview(Subview::About);
     EXPECT_FALSE(settings);
     EXPECT_NE(b.panel->settings(), nullptr);
@@ -322,7 +322,7 @@ TEST(IntelligencePanelModel, ASubviewLeftKeepsItsModelUntilItsFadeEnds)
 
 // Undo on a reminder waits for its cancel call: a second press meanwhile sends nothing, and
 // Undo comes back whatever the call answered.
-TEST(IntelligencePanelModel, AReminderIsCancelledOnceWhileItsCallRuns)
+TEST(AssistantPanelModel, AReminderIsCancelledOnceWhileItsCallRuns)
 {
     const char *kCancel = "intelligence/reminders:cancelReminder";
     Bench b;
@@ -351,12 +351,12 @@ TEST(IntelligencePanelModel, AReminderIsCancelledOnceWhileItsCallRuns)
 
 // A page change of the introduction clears a failed turn-on, and a moment later the new page's
 // heading takes the reader's focus; Back stays on the last page.
-TEST(IntelligencePanelModel, TheIntroductionClearsAFailureOnAPageChangeAndFocusesTheNewHeading)
+TEST(AssistantPanelModel, TheIntroductionClearsAFailureOnAPageChangeAndFocusesTheNewHeading)
 {
     Bench b;
     b.s.send(kStatus, status("consent_required"));
     b.open();
-    IntelligenceOnboardingModel *intro = b.panel->onboarding();
+    AssistantOnboardingModel *intro = b.panel->onboarding();
     ASSERT_TRUE(intro);
     intro->skip();
     ASSERT_EQ(intro->index(), 4);
@@ -381,7 +381,7 @@ TEST(IntelligencePanelModel, TheIntroductionClearsAFailureOnAPageChangeAndFocuse
 
 // The settings sub-view keeps the settings live while it shows, and ends the feed when it has
 // left the screen, or the panel closed; a settings page shown elsewhere keeps it going.
-TEST(IntelligencePanelModel, TheSettingsFeedEndsWhenTheSettingsLeaveTheScreen)
+TEST(AssistantPanelModel, TheSettingsFeedEndsWhenTheSettingsLeaveTheScreen)
 {
     const char *kSettings = "intelligence/settings:getSettings";
     Bench b;
@@ -411,14 +411,14 @@ TEST(IntelligencePanelModel, TheSettingsFeedEndsWhenTheSettingsLeaveTheScreen)
     EXPECT_FALSE(b.s.h.live(kSettings));
 }
 
-TEST(IntelligencePanelModel, TheHistoryDropsAnAnswerForAScopeNoLongerShown)
+TEST(AssistantPanelModel, TheHistoryDropsAnAnswerForAScopeNoLongerShown)
 {
     Bench b;
     b.s.send(kStatus, status("ready"));
     b.open();
     b.panel->showSubview(Subview::History);
     b.s.pump();
-    IntelligenceHistoryModel *history = b.panel->history();
+    AssistantHistoryModel *history = b.panel->history();
     ASSERT_TRUE(history);
     std::optional<backend::testing::FakeBackendClient::Request> first;
     for (const auto &r : b.s.h.client->requests())
@@ -445,14 +445,14 @@ TEST(IntelligencePanelModel, TheHistoryDropsAnAnswerForAScopeNoLongerShown)
 
 // Older pages join the end of the list; a thread already listed keeps its first place, and a
 // thread's texts follow its row when a reload brings it renamed.
-TEST(IntelligencePanelModel, TheHistoryPagesBackwardsWithoutRepeatingAThread)
+TEST(AssistantPanelModel, TheHistoryPagesBackwardsWithoutRepeatingAThread)
 {
     Bench b;
     b.s.send(kStatus, status("ready"));
     b.open();
     b.panel->showSubview(Subview::History);
     b.s.pump();
-    IntelligenceHistoryModel *history = b.panel->history();
+    AssistantHistoryModel *history = b.panel->history();
     ASSERT_TRUE(history);
     const qint64 at = b.now.toMSecsSinceEpoch() - 3 * 86'400'000;
     const auto page = [&](int first, int count, const char *title) {
@@ -493,14 +493,14 @@ TEST(IntelligencePanelModel, TheHistoryPagesBackwardsWithoutRepeatingAThread)
 }
 
 // A heading and a day-old time are kept between layouts of the list, and made again on a new day.
-TEST(IntelligencePanelModel, TheHistorysHeadingsAndTimesFollowTheDay)
+TEST(AssistantPanelModel, TheHistorysHeadingsAndTimesFollowTheDay)
 {
     Bench b;
     b.s.send(kStatus, status("ready"));
     b.open();
     b.panel->showSubview(Subview::History);
     b.s.pump();
-    IntelligenceHistoryModel *history = b.panel->history();
+    AssistantHistoryModel *history = b.panel->history();
     ASSERT_TRUE(history);
     const qint64 at = b.now.toMSecsSinceEpoch();
     const std::string rows = R"([{"threadId":"h1","title":"This morning","lastMessageAt":)" + std::to_string(at - 2 * 3'600'000)
@@ -529,13 +529,13 @@ TEST(IntelligencePanelModel, TheHistorysHeadingsAndTimesFollowTheDay)
 }
 
 // The grid is one dashed mark: a rule across the whole x range at each tick, apart by gaps.
-TEST(IntelligenceChartModel, TheGridRunsAcrossThePlotAtEachTick)
+TEST(AssistantChartModel, TheGridRunsAcrossThePlotAtEachTick)
 {
-    IntelligenceChart chart;
+    AssistantChart chart;
     chart.id = "c1";
     chart.chartType = "line";
     chart.series = {{"Balance", {{"Jan", 1900}, {"Feb", 3100}, {"Mar", 2600}}}};
-    IntelligenceChartModel model;
+    AssistantChartModel model;
     model.update(chart);
     const QList<qreal> ticks = model.plotValues().yTicks;
     ASSERT_GE(ticks.size(), 2);

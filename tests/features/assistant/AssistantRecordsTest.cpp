@@ -1,12 +1,12 @@
 // The assistant's wire records as the backend sends them, and its two small texts.
-#include "features/assistant/IntelligenceButtonLabel.h"
-#include "features/assistant/IntelligenceMonthKey.h"
-#include "features/assistant/records/IntelligenceConversationCodec.h"
-#include "features/assistant/records/IntelligenceErrors.h"
-#include "features/assistant/records/IntelligenceFocus.h"
-#include "features/assistant/records/IntelligenceLists.h"
-#include "features/assistant/records/IntelligenceStatus.h"
-#include "features/assistant/records/IntelligenceUnreadCodec.h"
+#include "features/assistant/AssistantButtonLabel.h"
+#include "features/assistant/AssistantMonthKey.h"
+#include "features/assistant/records/AssistantConversationCodec.h"
+#include "features/assistant/records/AssistantErrors.h"
+#include "features/assistant/records/AssistantFocus.h"
+#include "features/assistant/records/AssistantLists.h"
+#include "features/assistant/records/AssistantStatus.h"
+#include "features/assistant/records/AssistantUnreadCodec.h"
 #include "support/GermanLocale.h"
 
 #include "backend/records/RecordCodec.h"
@@ -36,7 +36,7 @@ class UnreadDecoding : public ::testing::TestWithParam<UnreadCase>
 TEST_P(UnreadDecoding, FillsWhatIsMissingOrUnreadableFromTheThreadIds)
 {
     const UnreadCase &c = GetParam();
-    const auto decoded = records::decode<IntelligenceUnread>(std::string_view(c.json));
+    const auto decoded = records::decode<AssistantUnread>(std::string_view(c.json));
     ASSERT_TRUE(decoded) << decoded.error().message();
     EXPECT_EQ(decoded->count, c.count);
     EXPECT_EQ(decoded->latestThreadId, c.latest);
@@ -63,14 +63,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(UnreadDecoding, OnlyAValueThatIsNoObjectFails)
 {
     for (const char *json : {"[]", "null", "3", R"("a")"})
-        EXPECT_FALSE(records::decode<IntelligenceUnread>(std::string_view(json))) << json;
-    EXPECT_EQ(IntelligenceUnread::empty(), IntelligenceUnread{});
-    EXPECT_EQ(IntelligenceUnread::empty().count, 0);
+        EXPECT_FALSE(records::decode<AssistantUnread>(std::string_view(json))) << json;
+    EXPECT_EQ(AssistantUnread::empty(), AssistantUnread{});
+    EXPECT_EQ(AssistantUnread::empty().count, 0);
 }
 
 TEST(StatusDecoding, EveryFieldIsRequired)
 {
-    const auto ok = records::decode<IntelligenceStatus>(
+    const auto ok = records::decode<AssistantStatus>(
         std::string_view(R"({"state":"ready","canApplyChanges":true,"messagesUsed":3,"messageLimit":100})"));
     ASSERT_TRUE(ok);
     EXPECT_EQ(ok->state, "ready");
@@ -79,10 +79,10 @@ TEST(StatusDecoding, EveryFieldIsRequired)
                              R"({"state":"ready","messagesUsed":3,"messageLimit":100})",
                              R"({"state":"ready","canApplyChanges":"yes","messagesUsed":3,"messageLimit":100})",
                              R"({"state":null,"canApplyChanges":true,"messagesUsed":3,"messageLimit":100})"})
-        EXPECT_FALSE(records::decode<IntelligenceStatus>(std::string_view(json))) << json;
+        EXPECT_FALSE(records::decode<AssistantStatus>(std::string_view(json))) << json;
 }
 
-TEST(IntelligenceButtonLabel, NamesTheUnreadRepliesWhenThereAreAny)
+TEST(AssistantButtonLabel, NamesTheUnreadRepliesWhenThereAreAny)
 {
     const std::pair<std::int64_t, const char *> cases[] = {
         {-2, "Ask Fenlark Intelligence"},
@@ -92,35 +92,35 @@ TEST(IntelligenceButtonLabel, NamesTheUnreadRepliesWhenThereAreAny)
         {250, "Ask Fenlark Intelligence, 250 new replies"},
     };
     for (const auto &[count, label] : cases)
-        EXPECT_EQ(intelligenceButtonLabel(count), QString::fromUtf8(label)) << count;
+        EXPECT_EQ(assistantButtonLabel(count), QString::fromUtf8(label)) << count;
 }
 
-TEST(IntelligenceMonthKey, TurnsOverAtMidnightUtc)
+TEST(AssistantMonthKey, TurnsOverAtMidnightUtc)
 {
     const QTimeZone newYork("America/New_York");
     ASSERT_TRUE(newYork.isValid());
     // 23:30 on 31 January in New York is already February in UTC.
-    EXPECT_EQ(intelligenceUTCMonthKey(QDateTime(QDate(2025, 1, 31), QTime(23, 30), newYork)), "2025-02");
-    EXPECT_EQ(intelligenceUTCMonthKey(QDateTime(QDate(2025, 12, 31), QTime(23, 59), QTimeZone::utc())), "2025-12");
-    EXPECT_EQ(intelligenceUTCMonthKey(QDateTime(QDate(812, 3, 1), QTime(12, 0), QTimeZone::utc())), "0812-03");
-    EXPECT_EQ(intelligenceUTCMonthKey(QDateTime()), "1970-01");
+    EXPECT_EQ(assistantUTCMonthKey(QDateTime(QDate(2025, 1, 31), QTime(23, 30), newYork)), "2025-02");
+    EXPECT_EQ(assistantUTCMonthKey(QDateTime(QDate(2025, 12, 31), QTime(23, 59), QTimeZone::utc())), "2025-12");
+    EXPECT_EQ(assistantUTCMonthKey(QDateTime(QDate(812, 3, 1), QTime(12, 0), QTimeZone::utc())), "0812-03");
+    EXPECT_EQ(assistantUTCMonthKey(QDateTime()), "1970-01");
 }
 
-std::optional<IntelligenceConversation> conversation(const std::string &items, const std::string &rest = {})
+std::optional<AssistantConversation> conversation(const std::string &items, const std::string &rest = {})
 {
     const std::string json = R"({"threadId":"t1","items":[)" + items + "]" + rest + "}";
-    auto decoded = records::decode<IntelligenceConversation>(std::string_view(json));
+    auto decoded = records::decode<AssistantConversation>(std::string_view(json));
     if (!decoded)
         return std::nullopt;
     return *decoded;
 }
 
-const IntelligenceMessage &onlyMessage(const std::optional<IntelligenceConversation> &c)
+const AssistantMessage &onlyMessage(const std::optional<AssistantConversation> &c)
 {
-    static const IntelligenceMessage none;
-    if (!c || c->items.size() != 1 || !c->items[0].as<IntelligenceMessage>())
+    static const AssistantMessage none;
+    if (!c || c->items.size() != 1 || !c->items[0].as<AssistantMessage>())
         return none;
-    return *c->items[0].as<IntelligenceMessage>();
+    return *c->items[0].as<AssistantMessage>();
 }
 
 TEST(ConversationDecoding, ABadItemIsDroppedAloneAndTheRestKeepTheirOrder)
@@ -138,8 +138,8 @@ TEST(ConversationDecoding, ABadItemIsDroppedAloneAndTheRestKeepTheirOrder)
     ASSERT_TRUE(c);
     ASSERT_EQ(c->items.size(), 2u);
     EXPECT_EQ(c->items[0].id(), "m1");
-    ASSERT_TRUE(c->items[1].as<IntelligenceReminder>());
-    EXPECT_EQ(c->items[1].as<IntelligenceReminder>()->status, "sent");
+    ASSERT_TRUE(c->items[1].as<AssistantReminder>());
+    EXPECT_EQ(c->items[1].as<AssistantReminder>()->status, "sent");
     EXPECT_FALSE(c->live);
     EXPECT_FALSE(c->isBusy());
 }
@@ -149,14 +149,14 @@ TEST(ConversationDecoding, TheWholeConversationFailsOnlyOnItsOwnKeys)
     for (const char *json : {R"({"threadId":"t"})", R"({"threadId":"t","items":null})", R"({"threadId":"t","items":{}})",
                              R"({"threadId":"t","items":[],"busy":"yes"})", R"({"threadId":"t","items":[],"live":{"text":3}})",
                              R"({"items":[]})"})
-        EXPECT_FALSE(records::decode<IntelligenceConversation>(std::string_view(json))) << json;
-    const auto empty = records::decode<IntelligenceConversation>(std::string_view(R"({"threadId":"t","items":[],"live":{},"busy":true})"));
+        EXPECT_FALSE(records::decode<AssistantConversation>(std::string_view(json))) << json;
+    const auto empty = records::decode<AssistantConversation>(std::string_view(R"({"threadId":"t","items":[],"live":{},"busy":true})"));
     ASSERT_TRUE(empty);
     EXPECT_TRUE(empty->items.empty());
     ASSERT_TRUE(empty->live);
-    EXPECT_EQ(*empty->live, IntelligenceConversation::Live{});
+    EXPECT_EQ(*empty->live, AssistantConversation::Live{});
     EXPECT_TRUE(empty->isBusy());
-    const auto none = records::decode<std::optional<IntelligenceConversation>>(std::string_view("null"));
+    const auto none = records::decode<std::optional<AssistantConversation>>(std::string_view("null"));
     ASSERT_TRUE(none);
     EXPECT_FALSE(*none);
 }
@@ -179,7 +179,7 @@ TEST_P(MessageDecoding, ReadsTheReplyPartsLeniently)
 {
     const MessageCase &c = GetParam();
     const auto decoded = conversation(std::string(R"({"kind":"message","id":"m","text":"Reply")") + c.extra + "}");
-    const IntelligenceMessage &m = onlyMessage(decoded);
+    const AssistantMessage &m = onlyMessage(decoded);
     ASSERT_EQ(m.id, "m");
     EXPECT_EQ(m.text, "Reply");
     EXPECT_EQ(m.isUser(), c.isUser);
@@ -209,7 +209,7 @@ TEST(CardDecoding, DefaultsAndTheChangeTotal)
 {
     const auto bare = conversation(R"({"kind":"proposal","id":"c","status":"pending","summary":"Re-file 2"})");
     ASSERT_TRUE(bare && bare->items.size() == 1);
-    const IntelligenceCard &card = *bare->items[0].as<IntelligenceCard>();
+    const AssistantCard &card = *bare->items[0].as<AssistantCard>();
     EXPECT_EQ(card.kind(), "review");
     EXPECT_FALSE(card.undoable);
     EXPECT_TRUE(card.rows.empty() && card.budgetRows.empty() && card.changeRows.empty());
@@ -227,18 +227,18 @@ TEST(CardDecoding, DefaultsAndTheChangeTotal)
         const auto c = conversation(R"({"kind":"proposal","id":"c","status":"applied","summary":"s","changeCount":)" + count
                                     + R"(,"changeRows":[)" + fiveRows + "]}");
         ASSERT_TRUE(c && c->items.size() == 1) << count;
-        EXPECT_EQ(c->items[0].as<IntelligenceCard>()->changeTotal(), total) << count;
+        EXPECT_EQ(c->items[0].as<AssistantCard>()->changeTotal(), total) << count;
     }
     const auto rowsOnly = conversation(R"({"kind":"proposal","id":"c","status":"applied","summary":"s","changeRows":[)" + fiveRows + "]}");
-    EXPECT_EQ(rowsOnly->items[0].as<IntelligenceCard>()->changeTotal(), 5);
+    EXPECT_EQ(rowsOnly->items[0].as<AssistantCard>()->changeTotal(), 5);
 }
 
 TEST(CardDecoding, BudgetRowsOfOneCategoryDifferByScope)
 {
-    IntelligenceBudgetRow personal;
+    AssistantBudgetRow personal;
     personal.categoryId = "c1";
     personal.scope = "personal";
-    IntelligenceBudgetRow shared = personal;
+    AssistantBudgetRow shared = personal;
     shared.scope = "household";
     EXPECT_NE(personal.id(), shared.id());
     EXPECT_EQ(personal.id(), "c1:personal");
@@ -246,7 +246,7 @@ TEST(CardDecoding, BudgetRowsOfOneCategoryDifferByScope)
 
 TEST(CardDecoding, UndoIsOfferedOnlyInsideTheWindow)
 {
-    IntelligenceCard card;
+    AssistantCard card;
     card.status = "applied";
     card.undoable = true;
     card.undoableUntil = 1000;
@@ -267,15 +267,15 @@ TEST(ReplyPartDecoding, ChartsAndTablesTakeTheirDefaults)
                                 R"({"kind":"link","id":"l","label":"Open review","path":"/review"})");
     ASSERT_TRUE(c);
     ASSERT_EQ(c->items.size(), 3u);
-    const IntelligenceChart &chart = *c->items[0].as<IntelligenceChart>();
+    const AssistantChart &chart = *c->items[0].as<AssistantChart>();
     EXPECT_EQ(chart.type(), "bar");
     EXPECT_EQ(chart.title, "");
     EXPECT_EQ(chart.series.at(0).points.at(0).value, 3);
-    const IntelligenceTable &table = *c->items[1].as<IntelligenceTable>();
+    const AssistantTable &table = *c->items[1].as<AssistantTable>();
     EXPECT_FALSE(table.footnote);
     EXPECT_FALSE(table.rows[0].path);
     EXPECT_EQ(table.rows[1].path, "/categories/r");
-    EXPECT_EQ(c->items[2].as<IntelligenceLink>()->path, "/review");
+    EXPECT_EQ(c->items[2].as<AssistantReplyLink>()->path, "/review");
 }
 
 TEST(ConversationDecoding, EqualityReachesEveryField)
@@ -303,51 +303,51 @@ TEST(ConversationDecoding, TheLatestUserMessageIsTheLastOneTheUserWrote)
 
 TEST(ListDecoding, SettingsRowsAndResults)
 {
-    const auto settings = records::decode<IntelligenceSettings>(std::string_view("{}"));
+    const auto settings = records::decode<AssistantSettings>(std::string_view("{}"));
     ASSERT_TRUE(settings);
     EXPECT_EQ(settings->autoApplyMode(), "off");
     EXPECT_FALSE(settings->weeklyNote);
-    EXPECT_FALSE(records::decode<IntelligenceSettings>(std::string_view(R"({"weeklyNote":"yes"})")));
-    const auto threads = records::decode<std::vector<IntelligenceThreadRow>>(
+    EXPECT_FALSE(records::decode<AssistantSettings>(std::string_view(R"({"weeklyNote":"yes"})")));
+    const auto threads = records::decode<std::vector<AssistantThreadRow>>(
         std::string_view(R"([{"threadId":"t","title":"Groceries","lastMessageAt":1700000000000}])"));
     ASSERT_TRUE(threads);
     EXPECT_FALSE(threads->at(0).preview);
-    EXPECT_FALSE(records::decode<std::vector<IntelligenceReminderRow>>(std::string_view(R"([{"reminderId":"r","text":"t"}])")));
-    const auto applied = records::decode<std::optional<IntelligenceApplyResult>>(std::string_view("null"));
+    EXPECT_FALSE(records::decode<std::vector<AssistantReminderRow>>(std::string_view(R"([{"reminderId":"r","text":"t"}])")));
+    const auto applied = records::decode<std::optional<AssistantApplyResult>>(std::string_view("null"));
     ASSERT_TRUE(applied);
     EXPECT_FALSE(*applied);
 }
 
-TEST(IntelligenceErrors, CodesAreComparedWholeAndMessagesTrimmed)
+TEST(AssistantErrors, CodesAreComparedWholeAndMessagesTrimmed)
 {
     using realtime::ClientError;
     const auto refusal = [](const std::string &data) { return ClientError::functionError("Uncaught Error: x", data); };
-    EXPECT_EQ(intelligenceErrorCode(refusal(R"({"code":"INTELLIGENCE_BUSY","message":"m"})")), "INTELLIGENCE_BUSY");
-    EXPECT_EQ(intelligenceErrorCode(refusal(R"({"code":"INTELLIGENCE_BUSY_LATER"})")), "INTELLIGENCE_BUSY_LATER");
-    EXPECT_FALSE(intelligenceErrorCode(refusal("not json")));
-    EXPECT_FALSE(intelligenceErrorCode(ClientError::serverError("INTELLIGENCE_BUSY")));
+    EXPECT_EQ(assistantErrorCode(refusal(R"({"code":"INTELLIGENCE_BUSY","message":"m"})")), "INTELLIGENCE_BUSY");
+    EXPECT_EQ(assistantErrorCode(refusal(R"({"code":"INTELLIGENCE_BUSY_LATER"})")), "INTELLIGENCE_BUSY_LATER");
+    EXPECT_FALSE(assistantErrorCode(refusal("not json")));
+    EXPECT_FALSE(assistantErrorCode(ClientError::serverError("INTELLIGENCE_BUSY")));
 
-    EXPECT_EQ(intelligenceErrorText(refusal(R"({"message":"  Try later.\n"})"), "Fallback"), "Try later.");
-    EXPECT_EQ(intelligenceErrorText(refusal(R"({"message":"   "})"), "Fallback"), "Fallback");
+    EXPECT_EQ(assistantErrorText(refusal(R"({"message":"  Try later.\n"})"), "Fallback"), "Try later.");
+    EXPECT_EQ(assistantErrorText(refusal(R"({"message":"   "})"), "Fallback"), "Fallback");
     // The app's own words for a code it knows, not the backend's sentence.
-    EXPECT_EQ(intelligenceErrorText(refusal(R"({"code":"INTELLIGENCE_LIMIT","message":"server words"})"), "Fallback"),
+    EXPECT_EQ(assistantErrorText(refusal(R"({"code":"INTELLIGENCE_LIMIT","message":"server words"})"), "Fallback"),
               "You've used this month's Fenlark Intelligence questions.");
-    EXPECT_EQ(intelligenceErrorText(ClientError::serverError("ServerError: boom"), "Fallback"), "Fallback");
+    EXPECT_EQ(assistantErrorText(ClientError::serverError("ServerError: boom"), "Fallback"), "Fallback");
 }
 
-TEST(IntelligenceDayText, IsTheLocalGregorianDate)
+TEST(AssistantDayText, IsTheLocalGregorianDate)
 {
     const QTimeZone losAngeles("America/Los_Angeles");
     ASSERT_TRUE(losAngeles.isValid());
     // Late on 31 January in Los Angeles: still January there, already February in UTC.
     const QDateTime evening(QDate(2025, 1, 31), QTime(22, 0), losAngeles);
-    EXPECT_EQ(intelligenceDayText(evening, losAngeles), "2025-01-31");
-    EXPECT_EQ(intelligenceUTCMonthKey(evening), "2025-02");
-    EXPECT_EQ(intelligenceDayText(QDateTime(QDate(812, 3, 4), QTime(12, 0), QTimeZone::utc()), QTimeZone::utc()), "0812-03-04");
-    EXPECT_EQ(intelligenceDayText(QDateTime(), QTimeZone::utc()), "1970-01-01");
+    EXPECT_EQ(assistantDayText(evening, losAngeles), "2025-01-31");
+    EXPECT_EQ(assistantUTCMonthKey(evening), "2025-02");
+    EXPECT_EQ(assistantDayText(QDateTime(QDate(812, 3, 4), QTime(12, 0), QTimeZone::utc()), QTimeZone::utc()), "0812-03-04");
+    EXPECT_EQ(assistantDayText(QDateTime(), QTimeZone::utc()), "1970-01-01");
 }
 
-TEST(IntelligenceFocusLabel, AddsTheShortDateOnlyForAWholeDate)
+TEST(AssistantFocusLabel, AddsTheShortDateOnlyForAWholeDate)
 {
     const std::tuple<const char *, std::optional<QString>, const char *> cases[] = {
         {" Coffee Shop ", QStringLiteral("2025-03-07"), "Coffee Shop \u00B7 Mar 7"},
@@ -358,14 +358,14 @@ TEST(IntelligenceFocusLabel, AddsTheShortDateOnlyForAWholeDate)
         {"Rent", QStringLiteral("2025-03-07T10:00"), "Rent"},
     };
     for (const auto &[title, date, label] : cases)
-        EXPECT_EQ(intelligenceFocusLabel(QString::fromUtf8(title), date), QString::fromUtf8(label)) << title;
+        EXPECT_EQ(assistantFocusLabel(QString::fromUtf8(title), date), QString::fromUtf8(label)) << title;
     {
         const fenlark::testing::GermanLocale german;
-        EXPECT_EQ(intelligenceFocusLabel(QStringLiteral("Miete"), QStringLiteral("2025-03-07")), QStringLiteral("Miete \u00B7 7. März"));
+        EXPECT_EQ(assistantFocusLabel(QStringLiteral("Miete"), QStringLiteral("2025-03-07")), QStringLiteral("Miete \u00B7 7. März"));
     }
-    EXPECT_EQ(IntelligenceFocus::kindNamed("goal"), IntelligenceFocus::Kind::Goal);
-    EXPECT_EQ(IntelligenceFocus::wireName(IntelligenceFocus::Kind::Recurring), "recurring");
-    EXPECT_FALSE(IntelligenceFocus::kindNamed("Goal"));
+    EXPECT_EQ(AssistantFocus::kindNamed("goal"), AssistantFocus::Kind::Goal);
+    EXPECT_EQ(AssistantFocus::wireName(AssistantFocus::Kind::Recurring), "recurring");
+    EXPECT_FALSE(AssistantFocus::kindNamed("Goal"));
 }
 
 } // namespace

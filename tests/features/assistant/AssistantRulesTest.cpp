@@ -1,6 +1,6 @@
 // The assistant's view rules by tables: history grouping, reply text, transcript, composer,
 // panel and card.
-#include "features/assistant/records/IntelligenceConversationCodec.h"
+#include "features/assistant/records/AssistantConversationCodec.h"
 #include "features/assistant/rules/HistoryGrouping.h"
 #include "features/assistant/rules/PanelRules.h"
 #include "features/assistant/rules/ProposalCardRules.h"
@@ -27,9 +27,9 @@ double msAt(const QDate &date, const QTime &time)
     return static_cast<double>(QDateTime(date, time, kZone).toMSecsSinceEpoch());
 }
 
-IntelligenceThreadRow row(const char *id, double at)
+AssistantThreadRow row(const char *id, double at)
 {
-    IntelligenceThreadRow r;
+    AssistantThreadRow r;
     r.threadId = id;
     r.title = "T";
     r.lastMessageAt = at;
@@ -96,7 +96,7 @@ TEST(ReplyText, ParsesParagraphsAndListsAndCleansEmphasis)
         EXPECT_EQ(reply::parseBlocks(QString::fromUtf8(source)), blocks) << name;
 }
 
-IntelligenceEntityChip chip(const char *entity, const char *label, std::optional<std::string> emoji = std::nullopt,
+AssistantEntityChip chip(const char *entity, const char *label, std::optional<std::string> emoji = std::nullopt,
                             std::optional<std::string> color = std::nullopt)
 {
     return {entity, "id", label, std::string("/categories/") + label, std::move(emoji), std::move(color)};
@@ -104,7 +104,7 @@ IntelligenceEntityChip chip(const char *entity, const char *label, std::optional
 
 TEST(ReplyText, ChipsAreWrittenIntoTheRunWithTheirSpans)
 {
-    const std::vector<IntelligenceSegment> segments = {
+    const std::vector<AssistantSegment> segments = {
         std::string("You spent \xEE\x80\x80 on "), chip("category", "Groceries", std::nullopt, "#22C55E"),
         std::string(" and "), chip("category", "Coffee", "\xE2\x98\x95"), std::string(" at "), chip("merchant", "Acme")};
     const reply::ReplyLayout layout = reply::layoutReply("ignored", segments);
@@ -128,7 +128,7 @@ TEST(ReplyText, ChipsAreWrittenIntoTheRunWithTheirSpans)
 
 TEST(ReplyText, OnlyTheReplysOwnChipLinksOpen)
 {
-    const std::vector<IntelligenceEntityChip> chips = {chip("category", "Rent")};
+    const std::vector<AssistantEntityChip> chips = {chip("category", "Rent")};
     for (const char *link : {"https://example.com/chip/0", "file:///etc/passwd", "fenlark-intelligence-chip://chip/1",
                              "fenlark-intelligence-chip://chip/-1", "fenlark-intelligence-chip://chip/x", "FENLARK-intelligence-chip://chip/0x"})
         EXPECT_FALSE(reply::chipPath(QUrl(QString::fromLatin1(link)), chips)) << link;
@@ -137,7 +137,7 @@ TEST(ReplyText, OnlyTheReplysOwnChipLinksOpen)
 
 TEST(ReplyText, BadPlaceholdersShowNothingAndCountsAreGraphemes)
 {
-    const std::vector<IntelligenceEntityChip> chips = {chip("category", "A")};
+    const std::vector<AssistantEntityChip> chips = {chip("category", "A")};
     const std::tuple<const char *, QString, QString> cases[] = {
         {"unknownIndex", QStringLiteral("a\uE0007\uE001b"), QStringLiteral("ab")},
         {"notANumber", QStringLiteral("a\uE000x\uE001b"), QStringLiteral("ab")},
@@ -166,10 +166,10 @@ TEST(ReplyText, TheRevealRunsOnElapsedTimeAndFadesItsBand)
     EXPECT_DOUBLE_EQ(reply::revealAlpha(40, 10), 1);
 }
 
-std::vector<IntelligenceItem> items(const std::string &json)
+std::vector<AssistantItem> items(const std::string &json)
 {
     const std::string text = R"({"threadId":"t","items":[)" + json + "]}";
-    return records::decode<IntelligenceConversation>(std::string_view(text))->items;
+    return records::decode<AssistantConversation>(std::string_view(text))->items;
 }
 std::string message(const char *id, bool user, bool failed = false)
 {
@@ -189,20 +189,20 @@ TEST(TranscriptRules, TurnsTargetsAndKeys)
     EXPECT_FALSE(transcript::scrollTargetId(items(message("a1", false) + "," + message("u1", true)), {}, {}));
     EXPECT_FALSE(transcript::scrollTargetId(items(message("a1", false, true)), {}, {}));
 
-    IntelligenceConversation c;
+    AssistantConversation c;
     c.items = list;
     EXPECT_EQ(transcript::transcriptKey(std::nullopt, false, false, false), "0|-1|false|false|false");
     EXPECT_EQ(transcript::transcriptKey(c, true, false, true), "7|-1|true|false|true");
-    c.live = IntelligenceConversation::Live{};
+    c.live = AssistantConversation::Live{};
     EXPECT_EQ(transcript::transcriptKey(c, false, true, false), "7|0|false|true|false");
     c.live->text = "streaming more text";
     EXPECT_EQ(transcript::transcriptKey(c, false, true, false), "7|0|false|true|false") << "streaming moves nothing";
 
-    IntelligenceConversation empty;
+    AssistantConversation empty;
     EXPECT_TRUE(transcript::showsEmptyState(empty, false, false));
     EXPECT_FALSE(transcript::showsEmptyState(empty, false, true));
     EXPECT_FALSE(transcript::showsEmptyState(empty, true, false));
-    empty.live = IntelligenceConversation::Live{};
+    empty.live = AssistantConversation::Live{};
     EXPECT_FALSE(transcript::showsEmptyState(empty, false, false));
 }
 
@@ -215,7 +215,7 @@ TEST(TranscriptRules, TheTranscriptStopsFollowingOnlyWhenTheUserMovesAway)
         EXPECT_EQ(transcript::followsBottom(following, near, moved), result) << following << near << moved;
 }
 
-IntelligenceStatus status(const char *state, bool canApply = true)
+AssistantStatus status(const char *state, bool canApply = true)
 {
     return {records::Text(state), canApply, 0, 100};
 }
@@ -223,7 +223,7 @@ IntelligenceStatus status(const char *state, bool canApply = true)
 TEST(PanelRules, ContentPresenceAndControlsByStatus)
 {
     using panel::Content;
-    const std::tuple<std::optional<IntelligenceStatus>, Content, panel::Presence, bool> cases[] = {
+    const std::tuple<std::optional<AssistantStatus>, Content, panel::Presence, bool> cases[] = {
         {std::nullopt, Content::Loading, {false, false}, false},
         {status("consent_required"), Content::Onboarding, {true, false}, false},
         {status("unavailable"), Content::Unavailable, {false, false}, false},
@@ -277,9 +277,9 @@ TEST(PanelRules, TheUsageLineHoldsOnlyCountsThatAreNumbers)
         EXPECT_EQ(panel::usageText(used, limit), text) << used << " " << limit;
 }
 
-IntelligenceCard cardWith(const char *status, std::optional<std::string> via = std::nullopt)
+AssistantCard cardWith(const char *status, std::optional<std::string> via = std::nullopt)
 {
-    IntelligenceCard c;
+    AssistantCard c;
     c.id = "c";
     c.status = status;
     c.appliedVia = std::move(via);
@@ -288,7 +288,7 @@ IntelligenceCard cardWith(const char *status, std::optional<std::string> via = s
 
 TEST(CardRules, FooterStatusAndUndo)
 {
-    const std::tuple<IntelligenceCard, bool, card::Footer, const char *> cases[] = {
+    const std::tuple<AssistantCard, bool, card::Footer, const char *> cases[] = {
         {cardWith("pending"), true, card::Footer::Actions, "Dismissed"},
         {cardWith("pending"), false, card::Footer::ViewOnlyNote, "Dismissed"},
         {cardWith("applied", "auto"), true, card::Footer::Status, "Applied automatically"},
@@ -301,7 +301,7 @@ TEST(CardRules, FooterStatusAndUndo)
         EXPECT_EQ(card::footer(c, canApply), footer) << c.status;
         EXPECT_EQ(card::statusText(c), QString::fromUtf8(text)) << c.status;
     }
-    IntelligenceCard applied = cardWith("applied");
+    AssistantCard applied = cardWith("applied");
     applied.undoable = true;
     applied.undoableUntil = 1000;
     EXPECT_TRUE(card::offersUndo(applied, true, false, 999));
@@ -312,22 +312,22 @@ TEST(CardRules, FooterStatusAndUndo)
 
 TEST(CardRules, ResultsLabelsAndRows)
 {
-    const std::pair<IntelligenceApplyResult, const char *> applied[] = {
+    const std::pair<AssistantApplyResult, const char *> applied[] = {
         {{3, 0}, "Applied 3 changes"}, {{1, 2}, "Applied 1 change \u00B7 2 skipped because they changed since"}, {{0, 0}, "Applied 0 changes"},
         {{1e300, 0}, "Applied 0 changes"}};
     for (const auto &[result, text] : applied)
         EXPECT_EQ(card::applyResultText(result), QString::fromUtf8(text));
-    const std::pair<IntelligenceUndoResult, const char *> undone[] = {
+    const std::pair<AssistantUndoResult, const char *> undone[] = {
         {{0, 1}, "Nothing to undo \u00B7 1 left as they are because they changed since"}, {{1, 0}, "Undid 1 change"}, {{2.7, 0}, "Undid 2 changes"}};
     for (const auto &[result, text] : undone)
         EXPECT_EQ(card::undoResultText(result), QString::fromUtf8(text));
 
-    IntelligenceCard c = cardWith("pending");
+    AssistantCard c = cardWith("pending");
     c.changeCount = 5;
     EXPECT_EQ(card::applyLabel(c, false), "Apply 5");
     EXPECT_EQ(card::applyLabel(c, true), QStringLiteral("Applying\u2026"));
 
-    IntelligenceProposalRow row;
+    AssistantProposalRow row;
     row.date = "2024-03-05";
     row.fromCategory = "Groceries";
     row.toCategory = "Groceries";
@@ -338,7 +338,7 @@ TEST(CardRules, ResultsLabelsAndRows)
     EXPECT_EQ(card::proposalDetail(row), QStringLiteral("last week \u00B7 Dining \u2192 Groceries"));
     EXPECT_EQ(card::dateLabel(QStringLiteral("2024-02-30")), "2024-02-30");
 
-    IntelligenceBudgetRow budget;
+    AssistantBudgetRow budget;
     budget.category = "Dining";
     budget.scope = "personal";
     EXPECT_EQ(card::budgetTitle(budget), QStringLiteral("Dining \u00B7 just you"));
@@ -354,13 +354,13 @@ TEST(CardRules, ResultsLabelsAndRows)
     EXPECT_EQ(card::outcomeMark(std::nullopt, true).kind, card::Outcome::None);
 }
 
-IntelligenceChart chartOf(const char *type, std::vector<std::pair<const char *, std::vector<std::pair<const char *, double>>>> series)
+AssistantChart chartOf(const char *type, std::vector<std::pair<const char *, std::vector<std::pair<const char *, double>>>> series)
 {
-    IntelligenceChart c;
+    AssistantChart c;
     c.id = "ch";
     c.chartType = type;
     for (const auto &[name, points] : series) {
-        IntelligenceChart::Series s{name, {}};
+        AssistantChart::Series s{name, {}};
         for (const auto &[label, value] : points)
             s.points.push_back({label, value});
         c.series.push_back(std::move(s));
@@ -413,7 +413,7 @@ TEST(ChartRules, AxisLabelsSummaryBarsAndCompactDollars)
 
 TEST(TableRules, OneLinePerRowWhateverTheColumns)
 {
-    IntelligenceTable t;
+    AssistantTable t;
     t.columns = {{"Category", "detail"}, {"Spent", "value"}, {"Name", "primary"}, {"Budget", "value"}, {"Note", "detail"}, {"Id", "other"}};
     const std::tuple<std::vector<std::string>, const char *, const char *, std::optional<QString>, const char *> cases[] = {
         {{"Food", "$120", "Groceries", "$200", "", "x"}, "Groceries", "$120 \u00B7 $200", QStringLiteral("Food"),
@@ -427,7 +427,7 @@ TEST(TableRules, OneLinePerRowWhateverTheColumns)
         EXPECT_EQ(texts.detail, detail);
         EXPECT_EQ(texts.accessibleName, QString::fromUtf8(spoken));
     }
-    IntelligenceTable noPrimary;
+    AssistantTable noPrimary;
     noPrimary.columns = {{"A", "detail"}, {"B", "value"}};
     EXPECT_EQ(table::rowTexts(noPrimary, {{"first", "2"}, std::nullopt}).primary, "first") << "the first cell stands in";
 }

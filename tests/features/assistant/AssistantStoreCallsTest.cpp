@@ -3,8 +3,8 @@
 // ratings, reminders, cards and settings.
 #include "../../backend/facade/StoreHarness.h"
 
-#include "features/assistant/IntelligenceAssistantAdapter.h"
-#include "features/assistant/store/IntelligenceStore.h"
+#include "features/assistant/AssistantAdapter.h"
+#include "features/assistant/store/AssistantStore.h"
 #include "support/FakeHouseholdAccess.h"
 
 #include <QSettings>
@@ -86,10 +86,10 @@ struct Bench
     FakeTimers timers;
     // Late on 31 January in Los Angeles: already February in UTC.
     QDateTime now{QDate(2025, 2, 1), QTime(6, 0), QTimeZone::utc()};
-    IntelligenceStore store;
+    AssistantStore store;
 };
 
-TEST(IntelligenceStoreConversation, RunsOnlyWhileThePanelIsOpenAndRetriesUpToThirtySeconds)
+TEST(AssistantStoreConversation, RunsOnlyWhileThePanelIsOpenAndRetriesUpToThirtySeconds)
 {
     Bench b;
     b.store.selectThread(QStringLiteral("t1"));
@@ -124,7 +124,7 @@ TEST(IntelligenceStoreConversation, RunsOnlyWhileThePanelIsOpenAndRetriesUpToThi
 
 // A panel made again before the last one went (closed and reopened at once) keeps the store
 // open: the old panel's going does not end the new one's conversation.
-TEST(IntelligenceStoreConversation, APanelThatGoesAfterTheNextOneOpenedLeavesItOpen)
+TEST(AssistantStoreConversation, APanelThatGoesAfterTheNextOneOpenedLeavesItOpen)
 {
     Bench b;
     b.store.selectThread(QStringLiteral("t1"));
@@ -141,7 +141,7 @@ TEST(IntelligenceStoreConversation, APanelThatGoesAfterTheNextOneOpenedLeavesItO
     EXPECT_FALSE(b.store.isPanelOpen());
 }
 
-TEST(IntelligenceStoreConversation, ANullConversationForgetsTheThreadAndAStaleOneIsIgnored)
+TEST(AssistantStoreConversation, ANullConversationForgetsTheThreadAndAStaleOneIsIgnored)
 {
     Bench b;
     b.open();
@@ -157,11 +157,11 @@ TEST(IntelligenceStoreConversation, ANullConversationForgetsTheThreadAndAStaleOn
     EXPECT_FALSE(b.settings.contains(QStringLiteral("intelligence.thread.org_1.user_1")));
 }
 
-TEST(IntelligenceStoreSend, StartsAThreadThenSendsTheTrimmedCutTextWithTheLocalDay)
+TEST(AssistantStoreSend, StartsAThreadThenSendsTheTrimmedCutTextWithTheLocalDay)
 {
     Bench b;
     b.store.panelDidOpen();
-    b.store.askAbout({IntelligenceFocus::Kind::Category, QStringLiteral("c1"), QStringLiteral("Groceries")});
+    b.store.askAbout({AssistantFocus::Kind::Category, QStringLiteral("c1"), QStringLiteral("Groceries")});
     std::optional<bool> sent;
     const QString text = QStringLiteral("  ") + QString(2500, QLatin1Char('a')) + QStringLiteral("\n");
     b.store.send(text, QStringLiteral("categories"), [&](bool ok) { sent = ok; });
@@ -186,7 +186,7 @@ TEST(IntelligenceStoreSend, StartsAThreadThenSendsTheTrimmedCutTextWithTheLocalD
     EXPECT_FALSE(b.store.hasPendingMessage());
 }
 
-TEST(IntelligenceStoreSend, NothingIsSentForBlankTextOrWhileAReplyStreams)
+TEST(AssistantStoreSend, NothingIsSentForBlankTextOrWhileAReplyStreams)
 {
     Bench b;
     b.open();
@@ -198,7 +198,7 @@ TEST(IntelligenceStoreSend, NothingIsSentForBlankTextOrWhileAReplyStreams)
     EXPECT_EQ(b.s.h.calls(kSend), 0u);
 }
 
-TEST(IntelligenceStoreSend, TheBubbleShowsUntilANewerUserMessageArrives)
+TEST(AssistantStoreSend, TheBubbleShowsUntilANewerUserMessageArrives)
 {
     Bench b;
     b.open();
@@ -211,11 +211,11 @@ TEST(IntelligenceStoreSend, TheBubbleShowsUntilANewerUserMessageArrives)
     EXPECT_FALSE(b.store.hasPendingMessage());
 }
 
-TEST(IntelligenceStoreSend, ABusyRefusalShowsTheNoticeForEightSecondsAndGivesTheFocusBack)
+TEST(AssistantStoreSend, ABusyRefusalShowsTheNoticeForEightSecondsAndGivesTheFocusBack)
 {
     Bench b;
     b.store.selectThread(QStringLiteral("t1"));
-    const IntelligenceFocus focus{IntelligenceFocus::Kind::Account, QStringLiteral("a1"), QStringLiteral("Checking")};
+    const AssistantFocus focus{AssistantFocus::Kind::Account, QStringLiteral("a1"), QStringLiteral("Checking")};
     b.store.askAbout(focus);
     std::optional<bool> sent;
     b.store.send(QStringLiteral("Hi"), std::nullopt, [&](bool ok) { sent = ok; });
@@ -232,7 +232,7 @@ TEST(IntelligenceStoreSend, ABusyRefusalShowsTheNoticeForEightSecondsAndGivesThe
     // A code that only starts like it is an ordinary failure; a focus chosen meanwhile stays.
     b.store.send(QStringLiteral("Hi"), std::nullopt);
     b.s.pump();
-    const IntelligenceFocus other{IntelligenceFocus::Kind::Goal, QStringLiteral("g1"), QStringLiteral("Trip")};
+    const AssistantFocus other{AssistantFocus::Kind::Goal, QStringLiteral("g1"), QStringLiteral("Trip")};
     b.store.setFocus(other);
     b.s.refuseWith(kSend, "INTELLIGENCE_BUSY_2", "Try again in a moment.");
     EXPECT_FALSE(b.store.busyNotice());
@@ -248,7 +248,7 @@ TEST(IntelligenceStoreSend, ABusyRefusalShowsTheNoticeForEightSecondsAndGivesThe
     EXPECT_EQ(b.s.h.calls(kSend), 2u);
 }
 
-TEST(IntelligenceStorePresence, ReportsAtOnceThenEveryThirtySecondsAndClosesOnce)
+TEST(AssistantStorePresence, ReportsAtOnceThenEveryThirtySecondsAndClosesOnce)
 {
     Bench b;
     b.open();
@@ -278,7 +278,7 @@ TEST(IntelligenceStorePresence, ReportsAtOnceThenEveryThirtySecondsAndClosesOnce
     EXPECT_TRUE(b.timers.pending().empty());
 }
 
-TEST(IntelligenceStorePresence, OneReadMarkIsInFlightPerThread)
+TEST(AssistantStorePresence, OneReadMarkIsInFlightPerThread)
 {
     Bench b;
     b.open();
@@ -294,18 +294,18 @@ TEST(IntelligenceStorePresence, OneReadMarkIsInFlightPerThread)
     EXPECT_FALSE(b.store.hasOtherUnreadThreads());
 }
 
-TEST(IntelligenceStoreAskAbout, SetsTheDraftFocusAndANewOpenRequestPerKind)
+TEST(AssistantStoreAskAbout, SetsTheDraftFocusAndANewOpenRequestPerKind)
 {
-    const std::tuple<IntelligenceFocus::Kind, const char *, const char *> cases[] = {
-        {IntelligenceFocus::Kind::Transaction, "What's this charge?", "transactions"},
-        {IntelligenceFocus::Kind::Category, "How is this category trending?", "categories"},
-        {IntelligenceFocus::Kind::Account, "How's this account looking?", "accounts"},
-        {IntelligenceFocus::Kind::Recurring, "Tell me about this bill", "recurring"},
-        {IntelligenceFocus::Kind::Goal, "How am I doing on this goal?", "savings"},
+    const std::tuple<AssistantFocus::Kind, const char *, const char *> cases[] = {
+        {AssistantFocus::Kind::Transaction, "What's this charge?", "transactions"},
+        {AssistantFocus::Kind::Category, "How is this category trending?", "categories"},
+        {AssistantFocus::Kind::Account, "How's this account looking?", "accounts"},
+        {AssistantFocus::Kind::Recurring, "Tell me about this bill", "recurring"},
+        {AssistantFocus::Kind::Goal, "How am I doing on this goal?", "savings"},
     };
     Bench b;
     for (const auto &[kind, question, page] : cases) {
-        const IntelligenceFocus focus{kind, QStringLiteral("x"), QStringLiteral("X")};
+        const AssistantFocus focus{kind, QStringLiteral("x"), QStringLiteral("X")};
         b.store.askAbout(focus);
         const auto first = b.store.openRequest();
         b.store.askAbout(focus);
@@ -317,14 +317,14 @@ TEST(IntelligenceStoreAskAbout, SetsTheDraftFocusAndANewOpenRequestPerKind)
     }
     b.s.send(kStatus, R"({"state":"unavailable","canApplyChanges":false,"messagesUsed":0,"messageLimit":0})");
     b.store.setPendingDraft(std::nullopt);
-    b.store.askAbout({IntelligenceFocus::Kind::Goal, QStringLiteral("g"), QStringLiteral("G")});
+    b.store.askAbout({AssistantFocus::Kind::Goal, QStringLiteral("g"), QStringLiteral("G")});
     EXPECT_FALSE(b.store.pendingDraft());
 }
 
-TEST(IntelligenceStoreHistory, ListsWithOnlyTheKeysGivenAndArchivingDeselects)
+TEST(AssistantStoreHistory, ListsWithOnlyTheKeysGivenAndArchivingDeselects)
 {
     Bench b;
-    std::optional<std::vector<IntelligenceThreadRow>> rows;
+    std::optional<std::vector<AssistantThreadRow>> rows;
     b.store.listThreads(20, std::nullopt, QString(), false, [&](auto page) { rows = std::move(page); });
     b.store.listThreads(20, 1700.0, QStringLiteral("rent"), true, [](auto) {});
     b.s.pump();
@@ -353,7 +353,7 @@ TEST(IntelligenceStoreHistory, ListsWithOnlyTheKeysGivenAndArchivingDeselects)
 
 // Delete-all is one write: it lists and deletes nothing itself, so no count of conversations
 // leaves any behind, and a refusal keeps the selection and says so.
-TEST(IntelligenceStoreDeleteAll, IsOneWriteThatClosesTheConversationOnlyOnceDone)
+TEST(AssistantStoreDeleteAll, IsOneWriteThatClosesTheConversationOnlyOnceDone)
 {
     Bench b;
     b.open("t1");
@@ -373,7 +373,7 @@ TEST(IntelligenceStoreDeleteAll, IsOneWriteThatClosesTheConversationOnlyOnceDone
     EXPECT_EQ(results, (std::vector<bool>{false, true}));
 }
 
-TEST(IntelligenceStoreRating, SendsTheReasonOnlyWithDownAndCutsIt)
+TEST(AssistantStoreRating, SendsTheReasonOnlyWithDownAndCutsIt)
 {
     Bench b;
     b.store.rateReply(QStringLiteral("m1"), QStringLiteral("up"), QStringLiteral("nice"), {});
@@ -387,14 +387,14 @@ TEST(IntelligenceStoreRating, SendsTheReasonOnlyWithDownAndCutsIt)
 
 // The backend offers changes, but the household's viewer gets none offered nor sent; the offer
 // follows the access as it changes.
-TEST(IntelligenceStoreCards, AHouseholdViewerChangesNothingWhateverTheStatusSays)
+TEST(AssistantStoreCards, AHouseholdViewerChangesNothingWhateverTheStatusSays)
 {
     Bench b;
     fenlark::testing::FakeHouseholdAccess access(true);
-    QSignalSpy status(&b.store, &IntelligenceStore::statusChanged);
+    QSignalSpy status(&b.store, &AssistantStore::statusChanged);
     b.store.followAccess(&access);
     EXPECT_FALSE(b.store.mayChangeData());
-    std::optional<IntelligenceApplyResult> applied{IntelligenceApplyResult{}};
+    std::optional<AssistantApplyResult> applied{AssistantApplyResult{}};
     b.store.applyProposal(QStringLiteral("p1"), [&](auto result) { applied = result; });
     b.s.pump();
     EXPECT_FALSE(applied);
@@ -405,10 +405,10 @@ TEST(IntelligenceStoreCards, AHouseholdViewerChangesNothingWhateverTheStatusSays
     EXPECT_EQ(status.count(), 2);
 }
 
-TEST(IntelligenceStoreCards, ApplyUndoAndSettings)
+TEST(AssistantStoreCards, ApplyUndoAndSettings)
 {
     Bench b;
-    std::optional<IntelligenceApplyResult> applied{IntelligenceApplyResult{}};
+    std::optional<AssistantApplyResult> applied{AssistantApplyResult{}};
     b.store.applyProposal(QStringLiteral("p1"), [&](auto result) { applied = result; });
     b.s.pump();
     b.s.reply(kApply, "null");
@@ -419,12 +419,12 @@ TEST(IntelligenceStoreCards, ApplyUndoAndSettings)
     b.s.refuseWith(kApply, "ROW_CHANGED", "These rows changed.");
     EXPECT_EQ(b.store.errorMessage(), QStringLiteral("These rows changed."));
 
-    std::optional<IntelligenceStore::UndoOutcome> undone;
+    std::optional<AssistantStore::UndoOutcome> undone;
     b.store.undoProposal(QStringLiteral("p1"), [&](auto outcome) { undone = outcome; });
     b.s.pump();
     b.s.reply(kUndo, R"({"undone":2,"skipped":1})");
-    ASSERT_TRUE(undone && std::holds_alternative<IntelligenceUndoResult>(*undone));
-    EXPECT_EQ(std::get<IntelligenceUndoResult>(*undone).skipped, 1);
+    ASSERT_TRUE(undone && std::holds_alternative<AssistantUndoResult>(*undone));
+    EXPECT_EQ(std::get<AssistantUndoResult>(*undone).skipped, 1);
 
     // A viewer's store sends no write.
     b.s.send(kStatus, kViewer);
@@ -452,10 +452,10 @@ TEST(IntelligenceStoreCards, ApplyUndoAndSettings)
 
 // The settings page's behaviour block, shown again: the new block follows before the old one
 // stops, and the settings stay live until the last one goes.
-TEST(IntelligenceStoreCards, TheSettingsStayLiveWhileAnyViewFollowsThem)
+TEST(AssistantStoreCards, TheSettingsStayLiveWhileAnyViewFollowsThem)
 {
     Bench b;
-    IntelligenceAssistantAdapter assistant(b.store, false);
+    AssistantAdapter assistant(b.store, false);
     assistant.followBehaviour();
     b.s.pump();
     b.s.send(kSettings, R"({"autoApply":"low","weeklyNote":true})");

@@ -4,7 +4,7 @@
 // the household's data.
 #include "support/MemberLoopback.h"
 
-#include "features/assistant/store/IntelligenceStore.h"
+#include "features/assistant/store/AssistantStore.h"
 #include "localbackend/store/DocumentQuery.h"
 #include "localbackend/store/LocalDocumentStore.h"
 #include "platform/realtime/QtTimerSource.h"
@@ -19,7 +19,7 @@ namespace {
 
 using fenlark::testing::waitFor;
 
-class IntelligenceStoreLoopbackTest : public ::testing::Test, protected fenlark::testing::MemberLoopback
+class AssistantStoreLoopbackTest : public ::testing::Test, protected fenlark::testing::MemberLoopback
 {
 protected:
     // The store bound to the signed-in member in the demo household, its status loaded.
@@ -36,21 +36,21 @@ protected:
     QString state() const { return store.status() ? QString::fromStdString(std::string(store.status()->state.view())) : QString(); }
 
     // Sends a question and waits for its reply to land whole; the reply's message.
-    std::optional<IntelligenceMessage> ask(const QString &question)
+    std::optional<AssistantMessage> ask(const QString &question)
     {
         std::optional<bool> taken;
         store.send(question, QStringLiteral("dashboard"), [&](bool ok) { taken = ok; });
         if (!waitFor([&] { return taken.has_value(); }) || !*taken)
             return std::nullopt;
         // The first of the assistant's messages after the question, once nothing is live.
-        std::optional<IntelligenceMessage> reply;
+        std::optional<AssistantMessage> reply;
         waitFor([&] {
             const auto &c = store.conversation();
             if (!c || c->live)
                 return false;
             bool asked = false;
             for (const auto &item : c->items) {
-                const auto *m = std::get_if<IntelligenceMessage>(&item.value);
+                const auto *m = std::get_if<AssistantMessage>(&item.value);
                 if (m && m->isUser())
                     asked = m->text == question.toStdString();
                 else if (m && asked)
@@ -60,38 +60,38 @@ protected:
         });
         return reply;
     }
-    bool finished(const std::function<void(IntelligenceStore::Done)> &call)
+    bool finished(const std::function<void(AssistantStore::Done)> &call)
     {
         std::optional<bool> result;
         call([&](bool ok) { result = ok; });
         return waitFor([&] { return result.has_value(); }) && *result;
     }
-    std::optional<std::vector<IntelligenceMemory>> memories()
+    std::optional<std::vector<AssistantMemory>> memories()
     {
-        std::optional<std::optional<std::vector<IntelligenceMemory>>> got;
-        store.listMemories([&](std::optional<std::vector<IntelligenceMemory>> list) { got = std::move(list); });
+        std::optional<std::optional<std::vector<AssistantMemory>>> got;
+        store.listMemories([&](std::optional<std::vector<AssistantMemory>> list) { got = std::move(list); });
         return waitFor([&] { return got.has_value(); }) ? *got : std::nullopt;
     }
-    std::optional<std::vector<IntelligenceReminderRow>> reminders()
+    std::optional<std::vector<AssistantReminderRow>> reminders()
     {
-        std::optional<std::vector<IntelligenceReminderRow>> got;
-        store.loadReminders([&](std::vector<IntelligenceReminderRow> list) { got = std::move(list); });
+        std::optional<std::vector<AssistantReminderRow>> got;
+        store.loadReminders([&](std::vector<AssistantReminderRow> list) { got = std::move(list); });
         return waitFor([&] { return got.has_value(); }) ? got : std::nullopt;
     }
-    std::optional<std::vector<IntelligenceThreadRow>> threads()
+    std::optional<std::vector<AssistantThreadRow>> threads()
     {
-        std::optional<std::optional<std::vector<IntelligenceThreadRow>>> got;
+        std::optional<std::optional<std::vector<AssistantThreadRow>>> got;
         store.listThreads(50, std::nullopt, std::nullopt, false,
-                          [&](std::optional<std::vector<IntelligenceThreadRow>> list) { got = std::move(list); });
+                          [&](std::optional<std::vector<AssistantThreadRow>> list) { got = std::move(list); });
         return waitFor([&] { return got.has_value(); }) ? *got : std::nullopt;
     }
 
     realtime::QtTimerSource timers;
     // The backend checks the day a question is sent on against its own clock.
-    IntelligenceStore store{{timers, nullptr, [this] { return clock->now(); }, QTimeZone::utc()}};
+    AssistantStore store{{timers, nullptr, [this] { return clock->now(); }, QTimeZone::utc()}};
 };
 
-TEST_F(IntelligenceStoreLoopbackTest, AnOwnerTurnsItOnAsksRatesKeepsAndDeletesEverything)
+TEST_F(AssistantStoreLoopbackTest, AnOwnerTurnsItOnAsksRatesKeepsAndDeletesEverything)
 {
     bind();
     EXPECT_EQ(state(), QStringLiteral("consent_required")) << "a new member has not agreed yet";
@@ -110,19 +110,19 @@ TEST_F(IntelligenceStoreLoopbackTest, AnOwnerTurnsItOnAsksRatesKeepsAndDeletesEv
     ASSERT_TRUE(scheduled);
     ASSERT_EQ(scheduled->size(), 1u);
     EXPECT_TRUE(finished([&](auto done) { store.cancelReminder(QString::fromStdString(scheduled->front().reminderId), done); }));
-    EXPECT_TRUE(reminders().value_or(std::vector<IntelligenceReminderRow>(1)).empty());
+    EXPECT_TRUE(reminders().value_or(std::vector<AssistantReminderRow>(1)).empty());
 
     ASSERT_TRUE(ask(QStringLiteral("Remember that we shop on Saturdays")));
-    ASSERT_EQ(memories().value_or(std::vector<IntelligenceMemory>()).size(), 1u);
-    ASSERT_EQ(threads().value_or(std::vector<IntelligenceThreadRow>()).size(), 1u);
+    ASSERT_EQ(memories().value_or(std::vector<AssistantMemory>()).size(), 1u);
+    ASSERT_EQ(threads().value_or(std::vector<AssistantThreadRow>()).size(), 1u);
 
     EXPECT_TRUE(finished([&](auto done) { store.deleteAllData(done); }));
-    EXPECT_TRUE(threads().value_or(std::vector<IntelligenceThreadRow>(1)).empty());
-    EXPECT_TRUE(memories().value_or(std::vector<IntelligenceMemory>(1)).empty());
+    EXPECT_TRUE(threads().value_or(std::vector<AssistantThreadRow>(1)).empty());
+    EXPECT_TRUE(memories().value_or(std::vector<AssistantMemory>(1)).empty());
 }
 
 // Past what forty pages of fifty hold, with a reminder sent and one cancelled: none of it stays.
-TEST_F(IntelligenceStoreLoopbackTest, DeletingEverythingLeavesNoRowWhateverTheCount)
+TEST_F(AssistantStoreLoopbackTest, DeletingEverythingLeavesNoRowWhateverTheCount)
 {
     bind();
     ASSERT_TRUE(finished([&](auto done) { store.setConsent(true, true, done); }));
@@ -143,7 +143,7 @@ TEST_F(IntelligenceStoreLoopbackTest, DeletingEverythingLeavesNoRowWhateverTheCo
         EXPECT_EQ(db.count(localbackend::DocumentQuery::from(QString::fromLatin1(table)).where(localbackend::DocumentKey::Person, userId)), 0) << table;
 }
 
-TEST_F(IntelligenceStoreLoopbackTest, AViewerChatsAndRemembersButMayNotApplyChanges)
+TEST_F(AssistantStoreLoopbackTest, AViewerChatsAndRemembersButMayNotApplyChanges)
 {
     role = QStringLiteral("viewer");
     bind();
@@ -154,7 +154,7 @@ TEST_F(IntelligenceStoreLoopbackTest, AViewerChatsAndRemembersButMayNotApplyChan
     ASSERT_TRUE(reply);
     EXPECT_FALSE(reply->failed);
     ASSERT_TRUE(ask(QStringLiteral("Remember that we shop on Saturdays")));
-    EXPECT_EQ(memories().value_or(std::vector<IntelligenceMemory>()).size(), 1u);
+    EXPECT_EQ(memories().value_or(std::vector<AssistantMemory>()).size(), 1u);
     EXPECT_FALSE(finished([&](auto done) { store.updateSettings(QStringLiteral("low"), std::nullopt, done); }))
         << "applying changes unasked needs a role that may write";
 }

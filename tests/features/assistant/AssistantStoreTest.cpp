@@ -2,7 +2,7 @@
 // unread feeds with their retries, dropping what belongs to an older scope, and thread choice.
 #include "../../backend/facade/StoreHarness.h"
 
-#include "features/assistant/store/IntelligenceStore.h"
+#include "features/assistant/store/AssistantStore.h"
 
 #include <QSettings>
 #include <QSignalSpy>
@@ -21,7 +21,7 @@ const char *kUnread = "intelligence/chat:getUnread";
 const char *kReady = R"({"state":"ready","canApplyChanges":true,"messagesUsed":1,"messageLimit":100})";
 const char *kUnavailable = R"({"state":"unavailable","canApplyChanges":false,"messagesUsed":0,"messageLimit":0})";
 
-const IntelligenceStore::Scope kScope{QStringLiteral("user_1"), QStringLiteral("org_1")};
+const AssistantStore::Scope kScope{QStringLiteral("user_1"), QStringLiteral("org_1")};
 
 struct Bench
 {
@@ -31,7 +31,7 @@ struct Bench
     {
     }
 
-    void configure(IntelligenceStore::Scope scope = kScope)
+    void configure(AssistantStore::Scope scope = kScope)
     {
         store.configure(s.h.facade.get(), std::move(scope));
         s.pump();
@@ -49,10 +49,10 @@ struct Bench
     QSettings settings;
     FakeTimers timers;
     QDateTime now{QDate(2025, 3, 14), QTime(12, 0), QTimeZone::utc()};
-    IntelligenceStore store;
+    AssistantStore store;
 };
 
-TEST(IntelligenceStore, BindingWithBothIdsRestoresTheThreadAndOpensTheStatusForTheUtcMonth)
+TEST(AssistantStore, BindingWithBothIdsRestoresTheThreadAndOpensTheStatusForTheUtcMonth)
 {
     Bench b;
     b.settings.setValue(QStringLiteral("intelligence.thread.org_1.user_1"), QStringLiteral("t9"));
@@ -71,11 +71,11 @@ TEST(IntelligenceStore, BindingWithBothIdsRestoresTheThreadAndOpensTheStatusForT
     EXPECT_EQ(b.s.queries(kStatus), 1u);
 }
 
-TEST(IntelligenceStore, AScopeWithoutBothIdsClearsEverythingAndOpensNoFeed)
+TEST(AssistantStore, AScopeWithoutBothIdsClearsEverythingAndOpensNoFeed)
 {
-    for (const IntelligenceStore::Scope &scope :
-         {IntelligenceStore::Scope{QStringLiteral("user_1"), std::nullopt},
-          IntelligenceStore::Scope{std::nullopt, QStringLiteral("org_1")}, IntelligenceStore::Scope{}}) {
+    for (const AssistantStore::Scope &scope :
+         {AssistantStore::Scope{QStringLiteral("user_1"), std::nullopt},
+          AssistantStore::Scope{std::nullopt, QStringLiteral("org_1")}, AssistantStore::Scope{}}) {
         Bench b;
         b.settings.setValue(QStringLiteral("intelligence.thread.org_1.user_1"), QStringLiteral("t9"));
         b.configure();
@@ -93,7 +93,7 @@ TEST(IntelligenceStore, AScopeWithoutBothIdsClearsEverythingAndOpensNoFeed)
     }
 }
 
-TEST(IntelligenceStore, AnotherHouseholdStartsANewGenerationWithItsOwnRememberedThread)
+TEST(AssistantStore, AnotherHouseholdStartsANewGenerationWithItsOwnRememberedThread)
 {
     Bench b;
     b.settings.setValue(QStringLiteral("intelligence.thread.org_2.user_1"), QStringLiteral("t2"));
@@ -103,9 +103,9 @@ TEST(IntelligenceStore, AnotherHouseholdStartsANewGenerationWithItsOwnRemembered
     b.store.openLatestUnread();
     b.store.setPendingDraft(QStringLiteral("draft"));
     b.store.setPendingRoute(QStringLiteral("/savings"));
-    b.store.setOpenRequest(IntelligenceStore::OpenRequest::make(QStringLiteral("debt")));
-    QSignalSpy status(&b.store, &IntelligenceStore::statusChanged);
-    QSignalSpy unread(&b.store, &IntelligenceStore::unreadChanged);
+    b.store.setOpenRequest(AssistantStore::OpenRequest::make(QStringLiteral("debt")));
+    QSignalSpy status(&b.store, &AssistantStore::statusChanged);
+    QSignalSpy unread(&b.store, &AssistantStore::unreadChanged);
 
     b.configure({QStringLiteral("user_1"), QStringLiteral("org_2")});
     EXPECT_EQ(b.store.scopeGeneration(), 2u);
@@ -123,7 +123,7 @@ TEST(IntelligenceStore, AnotherHouseholdStartsANewGenerationWithItsOwnRemembered
     EXPECT_EQ(b.settings.value(QStringLiteral("intelligence.thread.org_1.user_1")).toString(), "a");
 }
 
-TEST(IntelligenceStore, ValuesAndRetriesOfAnOlderScopeAreDropped)
+TEST(AssistantStore, ValuesAndRetriesOfAnOlderScopeAreDropped)
 {
     Bench b;
     b.configure();
@@ -145,7 +145,7 @@ TEST(IntelligenceStore, ValuesAndRetriesOfAnOlderScopeAreDropped)
     EXPECT_EQ(b.store.statusRetryAttempts(), 0);
 }
 
-TEST(IntelligenceStore, TheStatusOpensAndClosesTheUnreadFeed)
+TEST(AssistantStore, TheStatusOpensAndClosesTheUnreadFeed)
 {
     Bench b;
     b.configure();
@@ -175,17 +175,17 @@ TEST(IntelligenceStore, TheStatusOpensAndClosesTheUnreadFeed)
     EXPECT_EQ(b.s.queries(kUnread), 2u);
 }
 
-TEST(IntelligenceStore, AnUnchangedStatusIsNotDeliveredAgain)
+TEST(AssistantStore, AnUnchangedStatusIsNotDeliveredAgain)
 {
     Bench b;
     b.configure();
-    QSignalSpy status(&b.store, &IntelligenceStore::statusChanged);
+    QSignalSpy status(&b.store, &AssistantStore::statusChanged);
     b.s.send(kStatus, kReady);
     b.s.send(kStatus, kReady);
     EXPECT_EQ(status.count(), 1);
 }
 
-TEST(IntelligenceStore, FailedFeedsWaitTwiceAsLongEachTimeUpToAMinute)
+TEST(AssistantStore, FailedFeedsWaitTwiceAsLongEachTimeUpToAMinute)
 {
     Bench b;
     b.configure();
@@ -218,7 +218,7 @@ TEST(IntelligenceStore, FailedFeedsWaitTwiceAsLongEachTimeUpToAMinute)
     EXPECT_EQ(b.store.unreadRetryAttempts(), 0);
 }
 
-TEST(IntelligenceStore, OpenLatestUnreadSwitchesOnlyToAThreadWithUnreadReplies)
+TEST(AssistantStore, OpenLatestUnreadSwitchesOnlyToAThreadWithUnreadReplies)
 {
     struct Case
     {
@@ -245,12 +245,12 @@ TEST(IntelligenceStore, OpenLatestUnreadSwitchesOnlyToAThreadWithUnreadReplies)
     }
 }
 
-TEST(IntelligenceStore, OpeningTheSelectedThreadAgainChangesNothing)
+TEST(AssistantStore, OpeningTheSelectedThreadAgainChangesNothing)
 {
     Bench b;
     b.configure();
     b.store.openThread(QStringLiteral("a"));
-    QSignalSpy thread(&b.store, &IntelligenceStore::threadIdChanged);
+    QSignalSpy thread(&b.store, &AssistantStore::threadIdChanged);
     b.store.openThread(QStringLiteral("a"));
     EXPECT_EQ(thread.count(), 0);
     b.store.openThread(QStringLiteral("b"));
@@ -261,15 +261,15 @@ TEST(IntelligenceStore, OpeningTheSelectedThreadAgainChangesNothing)
     EXPECT_FALSE(b.settings.contains(QStringLiteral("intelligence.thread.org_1.user_1")));
 }
 
-TEST(IntelligenceStore, RememberedThreadKeysWriteADashForAMissingId)
+TEST(AssistantStore, RememberedThreadKeysWriteADashForAMissingId)
 {
-    using Scope = IntelligenceStore::Scope;
-    EXPECT_EQ(IntelligenceStore::rememberedThreadKey(std::nullopt), "intelligence.thread.-.-");
-    EXPECT_EQ(IntelligenceStore::rememberedThreadKey(Scope{QStringLiteral("u"), std::nullopt}), "intelligence.thread.-.u");
-    EXPECT_EQ(IntelligenceStore::rememberedThreadKey(Scope{std::nullopt, QStringLiteral("o")}), "intelligence.thread.o.-");
+    using Scope = AssistantStore::Scope;
+    EXPECT_EQ(AssistantStore::rememberedThreadKey(std::nullopt), "intelligence.thread.-.-");
+    EXPECT_EQ(AssistantStore::rememberedThreadKey(Scope{QStringLiteral("u"), std::nullopt}), "intelligence.thread.-.u");
+    EXPECT_EQ(AssistantStore::rememberedThreadKey(Scope{std::nullopt, QStringLiteral("o")}), "intelligence.thread.o.-");
 }
 
-TEST(IntelligenceStore, WithoutAFacadeNothingOpens)
+TEST(AssistantStore, WithoutAFacadeNothingOpens)
 {
     Bench b;
     b.store.configure(nullptr, kScope);

@@ -4,7 +4,7 @@
 // question asks for a reminder, which falls due at 9:00 the next day where the asker is.
 #include "support/MemberLoopback.h"
 
-#include "features/assistant/store/IntelligenceStore.h"
+#include "features/assistant/store/AssistantStore.h"
 #include "platform/core/Clock.h"
 #include "platform/realtime/QtTimerSource.h"
 
@@ -22,15 +22,15 @@ using fenlark::testing::waitFor;
 
 const QDateTime kNow(QDate(2025, 3, 15), QTime(12, 0), QTimeZone::utc());
 
-class IntelligenceZoneSendTest : public ::testing::Test, protected fenlark::testing::MemberLoopback
+class AssistantZoneSendTest : public ::testing::Test, protected fenlark::testing::MemberLoopback
 {
 protected:
-    IntelligenceZoneSendTest() { options.clock = std::make_shared<platform::ManualClock>(kNow, platform::ManualClock::Motion::Running); }
+    AssistantZoneSendTest() { options.clock = std::make_shared<platform::ManualClock>(kNow, platform::ManualClock::Motion::Running); }
 
     realtime::QtTimerSource timers;
 };
 
-TEST_F(IntelligenceZoneSendTest, AQuestionFromEveryZoneIsAnsweredAndItsReminderFallsDueThere)
+TEST_F(AssistantZoneSendTest, AQuestionFromEveryZoneIsAnsweredAndItsReminderFallsDueThere)
 {
     ASSERT_TRUE(start());
     ASSERT_TRUE(signIn());
@@ -54,7 +54,7 @@ TEST_F(IntelligenceZoneSendTest, AQuestionFromEveryZoneIsAnsweredAndItsReminderF
     for (const auto &c : cases) {
         // Each question's reminder told apart by what it is for.
         const QString what = QStringLiteral("water plant %1").arg(++asked);
-        IntelligenceStore store{{timers, nullptr, [] { return kNow; }, c.zone}};
+        AssistantStore store{{timers, nullptr, [] { return kNow; }, c.zone}};
         store.configure(facade.get(), {userId, household});
         store.panelDidOpen();
         ASSERT_TRUE(waitFor([&] { return store.status().has_value(); })) << c.what;

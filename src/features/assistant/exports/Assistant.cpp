@@ -1,12 +1,12 @@
-#include "features/assistant/exports/IntelligenceAssistant.h"
+#include "features/assistant/exports/Assistant.h"
 
 namespace fenlark::assistant {
 
-IntelligenceAssistant::IntelligenceAssistant(QObject *parent)
+Assistant::Assistant(QObject *parent)
     : QObject(parent)
 {
 }
 
-IntelligenceAssistant::~IntelligenceAssistant() = default;
+Assistant::~Assistant() = default;
 
 } // namespace fenlark::assistant

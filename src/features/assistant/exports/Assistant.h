@@ -14,7 +14,7 @@ namespace fenlark::assistant {
 // about one of their items, opening the panel, its status and this month's use, turning it on or
 // off, deleting everything it keeps, its behaviour settings and what it remembers. Main thread
 // only.
-class IntelligenceAssistant : public QObject
+class Assistant : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
@@ -53,8 +53,8 @@ public:
         bool operator==(const Memory &) const = default;
     };
 
-    explicit IntelligenceAssistant(QObject *parent = nullptr);
-    ~IntelligenceAssistant() override;
+    explicit Assistant(QObject *parent = nullptr);
+    ~Assistant() override;
 
     virtual bool isAvailable() const = 0;
     // A status is loaded and asks for no consent.
@@ -71,7 +71,7 @@ public:
     virtual void stopFollowingBehaviour() = 0;
 
     // Prepares the question about an item and asks the window for the panel.
-    Q_INVOKABLE virtual void askAbout(fenlark::assistant::IntelligenceAssistant::AskAbout kind, const QString &id,
+    Q_INVOKABLE virtual void askAbout(fenlark::assistant::Assistant::AskAbout kind, const QString &id,
                                       const QString &label) = 0;
     // The focus label of a transaction with this title and "yyyy-MM-dd" date, as the editor's
     // button passes it to askAbout.

@@ -10,8 +10,8 @@ import Fenlark.Assistant.Exports
 PanelIconButton {
     id: button
 
-    required property IntelligenceAssistant assistant
-    property int kind: IntelligenceAssistant.Transaction
+    required property Assistant assistant
+    property int kind: Assistant.Transaction
     property string itemId: ""
     property string focusLabel: ""
     // Pressing it closes the host first (a detail the assistant's panel replaces).

@@ -1,7 +1,7 @@
-#include "features/assistant/page/IntelligenceCardModel.h"
+#include "features/assistant/page/AssistantCardModel.h"
 
 #include "features/assistant/rules/ProposalCardRules.h"
-#include "features/assistant/store/IntelligenceStore.h"
+#include "features/assistant/store/AssistantStore.h"
 #include "ui/MoneyText.h"
 
 #include <QCoreApplication>
@@ -10,9 +10,9 @@
 namespace fenlark::assistant {
 
 namespace {
-struct IntelligenceCardModelTexts
+struct AssistantCardModelTexts
 {
-    Q_DECLARE_TR_FUNCTIONS(IntelligenceProposalCard)
+    Q_DECLARE_TR_FUNCTIONS(AssistantProposalCard)
 };
 
 using intelligencepanel::CardRowKind;
@@ -37,13 +37,13 @@ QString text(const std::optional<std::string> &value)
 }
 } // namespace
 
-IntelligenceCardModel::IntelligenceCardModel(IntelligenceStore &store, std::function<double()> nowMs, QObject *parent)
+AssistantCardModel::AssistantCardModel(AssistantStore &store, std::function<double()> nowMs, QObject *parent)
     : QObject(parent)
     , m_store(store)
     , m_nowMs(std::move(nowMs))
 {
     using listmodel::field;
-    using Row = IntelligenceCardRow;
+    using Row = AssistantCardRow;
     m_rows = std::make_unique<listmodel::KeyedList<Row>>(
         listmodel::KeyedList<Row>::Roles{{"key", field<&Row::key>},
                                          {"kind", field<&Row::kind>},
@@ -59,17 +59,17 @@ IntelligenceCardModel::IntelligenceCardModel(IntelligenceStore &store, std::func
         this);
 }
 
-IntelligenceCardModel::~IntelligenceCardModel() = default;
+AssistantCardModel::~AssistantCardModel() = default;
 
-void IntelligenceCardModel::update(const IntelligenceCard &card, bool canApply)
+void AssistantCardModel::update(const AssistantCard &card, bool canApply)
 {
     if (card == m_card && canApply == m_canApply)
         return;
     m_card = card;
     m_canApply = canApply;
-    std::vector<IntelligenceCardRow> rows;
-    for (const IntelligenceProposalRow &row : card.rows) {
-        IntelligenceCardRow r;
+    std::vector<AssistantCardRow> rows;
+    for (const AssistantProposalRow &row : card.rows) {
+        AssistantCardRow r;
         r.key = QStringLiteral("t:") + QString::fromStdString(row.transactionId);
         r.kind = CardRowKind::TransactionRow;
         r.title = QString::fromStdString(row.merchant);
@@ -82,8 +82,8 @@ void IntelligenceCardModel::update(const IntelligenceCard &card, bool canApply)
         r.outcomeWord = mark.word;
         rows.push_back(std::move(r));
     }
-    for (const IntelligenceBudgetRow &row : card.budgetRows) {
-        IntelligenceCardRow r;
+    for (const AssistantBudgetRow &row : card.budgetRows) {
+        AssistantCardRow r;
         r.key = QStringLiteral("b:") + QString::fromStdString(row.id());
         r.kind = CardRowKind::BudgetRow;
         r.title = card::budgetTitle(row);
@@ -96,8 +96,8 @@ void IntelligenceCardModel::update(const IntelligenceCard &card, bool canApply)
         rows.push_back(std::move(r));
     }
     for (std::size_t i = 0; i < card.changeRows.size(); ++i) {
-        const IntelligenceChangeRow &row = card.changeRows[i];
-        IntelligenceCardRow r;
+        const AssistantChangeRow &row = card.changeRows[i];
+        AssistantCardRow r;
         r.key = QStringLiteral("c:") + QString::number(i);
         r.kind = CardRowKind::ChangeRow;
         r.title = QString::fromStdString(row.title);
@@ -114,7 +114,7 @@ void IntelligenceCardModel::update(const IntelligenceCard &card, bool canApply)
     Q_EMIT changed();
 }
 
-IntelligenceCardModel::Footer IntelligenceCardModel::footer() const
+AssistantCardModel::Footer AssistantCardModel::footer() const
 {
     switch (card::footer(m_card, m_canApply)) {
     case card::Footer::Actions:
@@ -127,42 +127,42 @@ IntelligenceCardModel::Footer IntelligenceCardModel::footer() const
     return Footer::StatusLine;
 }
 
-QString IntelligenceCardModel::applyLabel() const
+QString AssistantCardModel::applyLabel() const
 {
     return card::applyLabel(m_card, m_busy == Action::Apply);
 }
 
-QString IntelligenceCardModel::statusText() const
+QString AssistantCardModel::statusText() const
 {
     if (footer() == Footer::ViewOnlyNote)
-        return IntelligenceCardModelTexts::tr("You have view-only access, so changes need a household admin or member.");
+        return AssistantCardModelTexts::tr("You have view-only access, so changes need a household admin or member.");
     return m_resultMessage.value_or(card::statusText(m_card));
 }
 
-bool IntelligenceCardModel::showsUndo() const
+bool AssistantCardModel::showsUndo() const
 {
     return card::offersUndo(m_card, m_canApply, m_undoRefused, m_nowMs());
 }
 
-QString IntelligenceCardModel::undoLabel() const
+QString AssistantCardModel::undoLabel() const
 {
-    return m_busy == Action::Undo ? IntelligenceCardModelTexts::tr("Undoing\u2026") : IntelligenceCardModelTexts::tr("Undo");
+    return m_busy == Action::Undo ? AssistantCardModelTexts::tr("Undoing\u2026") : AssistantCardModelTexts::tr("Undo");
 }
 
-void IntelligenceCardModel::finish()
+void AssistantCardModel::finish()
 {
     m_busy.reset();
     Q_EMIT changed();
 }
 
-void IntelligenceCardModel::apply()
+void AssistantCardModel::apply()
 {
     if (m_busy || !m_canApply)
         return;
     m_busy = Action::Apply;
     Q_EMIT changed();
-    QPointer<IntelligenceCardModel> self(this);
-    m_store.applyProposal(QString::fromStdString(m_card.id), [self](std::optional<IntelligenceApplyResult> result) {
+    QPointer<AssistantCardModel> self(this);
+    m_store.applyProposal(QString::fromStdString(m_card.id), [self](std::optional<AssistantApplyResult> result) {
         if (!self)
             return;
         if (result)
@@ -171,7 +171,7 @@ void IntelligenceCardModel::apply()
     });
 }
 
-void IntelligenceCardModel::dismiss()
+void AssistantCardModel::dismiss()
 {
     if (m_busy || !m_canApply)
         return;
@@ -181,21 +181,21 @@ void IntelligenceCardModel::dismiss()
     finish();
 }
 
-void IntelligenceCardModel::undo()
+void AssistantCardModel::undo()
 {
     if (m_busy || !m_canApply)
         return;
     m_busy = Action::Undo;
     Q_EMIT changed();
-    QPointer<IntelligenceCardModel> self(this);
-    m_store.undoProposal(QString::fromStdString(m_card.id), [self](IntelligenceStore::UndoOutcome outcome) {
+    QPointer<AssistantCardModel> self(this);
+    m_store.undoProposal(QString::fromStdString(m_card.id), [self](AssistantStore::UndoOutcome outcome) {
         if (!self)
             return;
         if (const auto *refusal = std::get_if<QString>(&outcome)) {
             self->m_resultMessage = *refusal;
             self->m_undoRefused = true;
         } else {
-            self->m_resultMessage = card::undoResultText(std::get<IntelligenceUndoResult>(outcome));
+            self->m_resultMessage = card::undoResultText(std::get<AssistantUndoResult>(outcome));
         }
         self->finish();
     });

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/assistant/page/IntelligencePanelKinds.h"
-#include "features/assistant/records/IntelligenceCard.h"
+#include "features/assistant/page/AssistantPanelKinds.h"
+#include "features/assistant/records/AssistantCard.h"
 #include "platform/listmodel/KeyedList.h"
 
 #include <QObject>
@@ -14,10 +14,10 @@
 
 namespace fenlark::assistant {
 
-class IntelligenceStore;
+class AssistantStore;
 
 // One line of a proposal card: a transaction re-filed, a budget set, or another change.
-struct IntelligenceCardRow
+struct AssistantCardRow
 {
     QString key;
     intelligencepanel::CardRowKind kind = intelligencepanel::CardRowKind::TransactionRow;
@@ -30,13 +30,13 @@ struct IntelligenceCardRow
     intelligencepanel::OutcomeMark outcome = intelligencepanel::OutcomeMark::NoMark;
     QString outcomeWord;
     bool dividerAbove = false;
-    bool operator==(const IntelligenceCardRow &) const = default;
+    bool operator==(const AssistantCardRow &) const = default;
 };
 
 // A proposal card in the transcript: its texts, its rows and its three actions, one at a time.
 // It keeps what the card's view shows between redraws: the action running, the last result and
 // whether undo was refused. The settled card comes back through the conversation.
-class IntelligenceCardModel : public QObject
+class AssistantCardModel : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
@@ -53,11 +53,11 @@ class IntelligenceCardModel : public QObject
 public:
     using Footer = intelligencepanel::CardFooter;
 
-    IntelligenceCardModel(IntelligenceStore &store, std::function<double()> nowMs, QObject *parent = nullptr);
-    ~IntelligenceCardModel() override;
+    AssistantCardModel(AssistantStore &store, std::function<double()> nowMs, QObject *parent = nullptr);
+    ~AssistantCardModel() override;
 
-    void update(const IntelligenceCard &card, bool canApply);
-    const IntelligenceCard &card() const { return m_card; }
+    void update(const AssistantCard &card, bool canApply);
+    const AssistantCard &card() const { return m_card; }
 
     QString summary() const { return QString::fromStdString(m_card.summary); }
     Footer footer() const;
@@ -80,14 +80,14 @@ private:
     enum class Action { Apply, Dismiss, Undo };
     void finish();
 
-    IntelligenceStore &m_store;
+    AssistantStore &m_store;
     std::function<double()> m_nowMs;
-    IntelligenceCard m_card;
+    AssistantCard m_card;
     bool m_canApply = false;
     std::optional<Action> m_busy;
     std::optional<QString> m_resultMessage;
     bool m_undoRefused = false;
-    std::unique_ptr<listmodel::KeyedList<IntelligenceCardRow>> m_rows;
+    std::unique_ptr<listmodel::KeyedList<AssistantCardRow>> m_rows;
 };
 
 } // namespace fenlark::assistant

@@ -1,4 +1,4 @@
-#include "features/assistant/page/IntelligenceChartModel.h"
+#include "features/assistant/page/AssistantChartModel.h"
 
 #include "features/assistant/rules/ReplyChartRules.h"
 #include "platform/charts/NiceTicks.h"
@@ -23,12 +23,12 @@ constexpr qreal kGroupedBand = 0.7;
 constexpr qreal kStackedBand = 0.6;
 } // namespace
 
-IntelligenceChartModel::IntelligenceChartModel(QObject *parent)
+AssistantChartModel::AssistantChartModel(QObject *parent)
     : QObject(parent)
 {
     using listmodel::field;
-    using Legend = IntelligenceChartLegendRow;
-    using Bar = IntelligenceChartBarRow;
+    using Legend = AssistantChartLegendRow;
+    using Bar = AssistantChartBarRow;
     m_legend = std::make_unique<listmodel::KeyedList<Legend>>(
         listmodel::KeyedList<Legend>::Roles{{"key", field<&Legend::key>}, {"name", field<&Legend::name>}, {"colour", field<&Legend::colour>}},
         this);
@@ -41,9 +41,9 @@ IntelligenceChartModel::IntelligenceChartModel(QObject *parent)
         this);
 }
 
-IntelligenceChartModel::~IntelligenceChartModel() = default;
+AssistantChartModel::~AssistantChartModel() = default;
 
-intelligencepanel::ChartKind IntelligenceChartModel::kind() const
+intelligencepanel::ChartKind AssistantChartModel::kind() const
 {
     switch (chart::kindOf(m_chart)) {
     case chart::Kind::BarList:
@@ -58,7 +58,7 @@ intelligencepanel::ChartKind IntelligenceChartModel::kind() const
     return ChartKind::GroupedBars;
 }
 
-void IntelligenceChartModel::update(const IntelligenceChart &source)
+void AssistantChartModel::update(const AssistantChart &source)
 {
     if (m_filled && source == m_chart)
         return;
@@ -68,16 +68,16 @@ void IntelligenceChartModel::update(const IntelligenceChart &source)
     const std::size_t seriesCount = m_chart.series.size();
     const int labels = static_cast<int>(chart::pointLabels(m_chart).size());
 
-    std::vector<IntelligenceChartLegendRow> legend;
+    std::vector<AssistantChartLegendRow> legend;
     for (std::size_t i = 0; i < seriesCount; ++i)
         legend.push_back({QString::number(i), QString::fromStdString(m_chart.series[i].name), colourOf(chart::seriesColour(m_chart, i))});
     m_legend->setRows(std::move(legend));
 
-    std::vector<IntelligenceChartBarRow> bars;
+    std::vector<AssistantChartBarRow> bars;
     if (drawn == ChartKind::BarList) {
         int k = 0;
         for (const chart::BarListRow &row : chart::barListRows(m_chart)) {
-            IntelligenceChartBarRow r{QString::number(k++), row.label, row.values, {}, {}};
+            AssistantChartBarRow r{QString::number(k++), row.label, row.values, {}, {}};
             for (std::size_t i = 0; i < row.fractions.size(); ++i) {
                 r.fractions.append(row.fractions[i]);
                 r.colours.append(static_cast<int>(colourOf(chart::seriesColour(m_chart, i))));
@@ -138,7 +138,7 @@ void IntelligenceChartModel::update(const IntelligenceChart &source)
     Q_EMIT changed();
 }
 
-qreal IntelligenceChartModel::barWidthRatio() const
+qreal AssistantChartModel::barWidthRatio() const
 {
     // In label bands: one bar of a stack, or one of the side-by-side bars.
     if (kind() == ChartKind::StackedBars)
@@ -146,7 +146,7 @@ qreal IntelligenceChartModel::barWidthRatio() const
     return m_chart.series.empty() ? kGroupedBand : kGroupedBand / static_cast<qreal>(m_chart.series.size());
 }
 
-QList<QColor> IntelligenceChartModel::barColoursFrom(const QList<QColor> &roles) const
+QList<QColor> AssistantChartModel::barColoursFrom(const QList<QColor> &roles) const
 {
     QList<QColor> colours;
     colours.reserve(m_barColours.size());
@@ -155,12 +155,12 @@ QList<QColor> IntelligenceChartModel::barColoursFrom(const QList<QColor> &roles)
     return colours;
 }
 
-bool IntelligenceChartModel::showsSymbols() const
+bool AssistantChartModel::showsSymbols() const
 {
     return chart::pointLabels(m_chart).size() < 13;
 }
 
-charts::PlotValues IntelligenceChartModel::plotValues() const
+charts::PlotValues AssistantChartModel::plotValues() const
 {
     charts::PlotFrame frame;
     frame.setXDomain(-0.5, std::max<qreal>(0.5, static_cast<qreal>(chart::pointLabels(m_chart).size()) - 0.5));
@@ -168,7 +168,7 @@ charts::PlotValues IntelligenceChartModel::plotValues() const
     return charts::PlotValues::of(frame, chart::axisValueText);
 }
 
-QStringList IntelligenceChartModel::xLabels() const
+QStringList AssistantChartModel::xLabels() const
 {
     const QStringList all = chart::pointLabels(m_chart);
     QStringList shown;
@@ -177,12 +177,12 @@ QStringList IntelligenceChartModel::xLabels() const
     return shown;
 }
 
-QString IntelligenceChartModel::accessibleName() const
+QString AssistantChartModel::accessibleName() const
 {
     return m_chart.subtitle.empty() ? title() : title() + QStringLiteral(", ") + subtitle();
 }
 
-QString IntelligenceChartModel::accessibleValue() const
+QString AssistantChartModel::accessibleValue() const
 {
     return chart::spokenSummary(m_chart);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/assistant/page/IntelligencePanelKinds.h"
-#include "features/assistant/records/IntelligenceReplyParts.h"
+#include "features/assistant/page/AssistantPanelKinds.h"
+#include "features/assistant/records/AssistantReplyParts.h"
 #include "platform/charts/PlotValues.h"
 #include "platform/listmodel/KeyedList.h"
 
@@ -16,27 +16,27 @@
 
 namespace fenlark::assistant {
 
-struct IntelligenceChartLegendRow
+struct AssistantChartLegendRow
 {
     QString key;
     QString name;
     intelligencepanel::SeriesColour colour = intelligencepanel::SeriesColour::Accent;
-    bool operator==(const IntelligenceChartLegendRow &) const = default;
+    bool operator==(const AssistantChartLegendRow &) const = default;
 };
 
-struct IntelligenceChartBarRow
+struct AssistantChartBarRow
 {
     QString key;
     QString label;
     QString values;
     QList<qreal> fractions;
     QList<int> colours;
-    bool operator==(const IntelligenceChartBarRow &) const = default;
+    bool operator==(const AssistantChartBarRow &) const = default;
 };
 
 // A chart of a reply as its card draws it: the heading, the legend, and either the bar list or
 // the plotted marks in data values (x the label's position), with the y axis in compact dollars.
-class IntelligenceChartModel : public QObject
+class AssistantChartModel : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
@@ -68,10 +68,10 @@ class IntelligenceChartModel : public QObject
     Q_PROPERTY(QString accessibleValue READ accessibleValue NOTIFY changed FINAL)
 
 public:
-    explicit IntelligenceChartModel(QObject *parent = nullptr);
-    ~IntelligenceChartModel() override;
+    explicit AssistantChartModel(QObject *parent = nullptr);
+    ~AssistantChartModel() override;
 
-    void update(const IntelligenceChart &chart);
+    void update(const AssistantChart &chart);
 
     QString title() const { return QString::fromStdString(m_chart.title); }
     QString subtitle() const { return QString::fromStdString(m_chart.subtitle); }
@@ -101,10 +101,10 @@ Q_SIGNALS:
     void changed();
 
 private:
-    IntelligenceChart m_chart;
+    AssistantChart m_chart;
     bool m_filled = false;
-    std::unique_ptr<listmodel::KeyedList<IntelligenceChartLegendRow>> m_legend;
-    std::unique_ptr<listmodel::KeyedList<IntelligenceChartBarRow>> m_barRows;
+    std::unique_ptr<listmodel::KeyedList<AssistantChartLegendRow>> m_legend;
+    std::unique_ptr<listmodel::KeyedList<AssistantChartBarRow>> m_barRows;
     QList<QPointF> m_barTops;
     QList<qreal> m_barBases;
     QList<qreal> m_barOffsets;

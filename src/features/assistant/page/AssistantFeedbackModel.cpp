@@ -1,6 +1,6 @@
-#include "features/assistant/page/IntelligenceFeedbackModel.h"
+#include "features/assistant/page/AssistantFeedbackModel.h"
 
-#include "features/assistant/store/IntelligenceStore.h"
+#include "features/assistant/store/AssistantStore.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -8,21 +8,21 @@
 namespace fenlark::assistant {
 
 namespace {
-struct IntelligenceFeedbackModelTexts
+struct AssistantFeedbackModelTexts
 {
-    Q_DECLARE_TR_FUNCTIONS(IntelligenceReplyFeedback)
+    Q_DECLARE_TR_FUNCTIONS(AssistantReplyFeedback)
 };
 constexpr qsizetype kReasonCharacters = 200;
 } // namespace
 
-IntelligenceFeedbackModel::IntelligenceFeedbackModel(IntelligenceStore &store, QString messageId, QObject *parent)
+AssistantFeedbackModel::AssistantFeedbackModel(AssistantStore &store, QString messageId, QObject *parent)
     : QObject(parent)
     , m_store(store)
     , m_messageId(std::move(messageId))
 {
 }
 
-void IntelligenceFeedbackModel::setServerRating(std::optional<QString> rating)
+void AssistantFeedbackModel::setServerRating(std::optional<QString> rating)
 {
     if (rating == m_server)
         return;
@@ -30,14 +30,14 @@ void IntelligenceFeedbackModel::setServerRating(std::optional<QString> rating)
     Q_EMIT changed();
 }
 
-std::optional<QString> IntelligenceFeedbackModel::shownRating() const
+std::optional<QString> AssistantFeedbackModel::shownRating() const
 {
     if (m_local && m_local->from == m_server)
         return m_local->rating;
     return m_server;
 }
 
-void IntelligenceFeedbackModel::setReason(const QString &reason)
+void AssistantFeedbackModel::setReason(const QString &reason)
 {
     const QString kept = reason.left(kReasonCharacters);
     if (kept == m_reason)
@@ -46,12 +46,12 @@ void IntelligenceFeedbackModel::setReason(const QString &reason)
     Q_EMIT changed();
 }
 
-QString IntelligenceFeedbackModel::sendLabel() const
+QString AssistantFeedbackModel::sendLabel() const
 {
-    return m_reason.trimmed().isEmpty() ? IntelligenceFeedbackModelTexts::tr("Skip") : IntelligenceFeedbackModelTexts::tr("Send");
+    return m_reason.trimmed().isEmpty() ? AssistantFeedbackModelTexts::tr("Skip") : AssistantFeedbackModelTexts::tr("Send");
 }
 
-void IntelligenceFeedbackModel::press(const QString &value)
+void AssistantFeedbackModel::press(const QString &value)
 {
     if (value != QStringLiteral("up") && value != QStringLiteral("down"))
         return;
@@ -61,7 +61,7 @@ void IntelligenceFeedbackModel::press(const QString &value)
     m_thanks = false;
     m_reason.clear();
     Q_EMIT changed();
-    QPointer<IntelligenceFeedbackModel> self(this);
+    QPointer<AssistantFeedbackModel> self(this);
     m_store.rateReply(m_messageId, rating, std::nullopt, [self](bool ok) {
         if (!self || ok)
             return;
@@ -70,7 +70,7 @@ void IntelligenceFeedbackModel::press(const QString &value)
     });
 }
 
-void IntelligenceFeedbackModel::submit()
+void AssistantFeedbackModel::submit()
 {
     const QString trimmed = m_reason.trimmed();
     m_asking = false;
@@ -78,7 +78,7 @@ void IntelligenceFeedbackModel::submit()
     Q_EMIT changed();
     if (trimmed.isEmpty())
         return;
-    QPointer<IntelligenceFeedbackModel> self(this);
+    QPointer<AssistantFeedbackModel> self(this);
     m_store.rateReply(m_messageId, QStringLiteral("down"), trimmed, [self](bool ok) {
         if (!self || ok)
             return;

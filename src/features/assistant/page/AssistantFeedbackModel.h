@@ -8,11 +8,11 @@
 
 namespace fenlark::assistant {
 
-class IntelligenceStore;
+class AssistantStore;
 
 // Thumbs up or down on one reply, with an optional reason after a thumbs down. The choice shows
 // at once and until the server's rating moves away from what it was when the user chose.
-class IntelligenceFeedbackModel : public QObject
+class AssistantFeedbackModel : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
@@ -25,7 +25,7 @@ class IntelligenceFeedbackModel : public QObject
     Q_PROPERTY(QString sendLabel READ sendLabel NOTIFY changed FINAL)
 
 public:
-    IntelligenceFeedbackModel(IntelligenceStore &store, QString messageId, QObject *parent = nullptr);
+    AssistantFeedbackModel(AssistantStore &store, QString messageId, QObject *parent = nullptr);
 
     void setServerRating(std::optional<QString> rating);
     std::optional<QString> shownRating() const;
@@ -53,7 +53,7 @@ private:
         std::optional<QString> from;
     };
 
-    IntelligenceStore &m_store;
+    AssistantStore &m_store;
     QString m_messageId;
     std::optional<QString> m_server;
     std::optional<Local> m_local;

@@ -1,7 +1,7 @@
-#include "features/assistant/page/IntelligenceHistoryModel.h"
+#include "features/assistant/page/AssistantHistoryModel.h"
 
 #include "features/assistant/rules/HistoryGrouping.h"
-#include "features/assistant/store/IntelligenceStore.h"
+#include "features/assistant/store/AssistantStore.h"
 #include "platform/core/Clock.h"
 
 #include <QCoreApplication>
@@ -13,9 +13,9 @@
 namespace fenlark::assistant {
 
 namespace {
-struct IntelligenceHistoryModelTexts
+struct AssistantHistoryModelTexts
 {
-    Q_DECLARE_TR_FUNCTIONS(IntelligenceHistory)
+    Q_DECLARE_TR_FUNCTIONS(AssistantHistory)
 };
 constexpr int kPage = 20;
 constexpr int kSearchPage = 50;
@@ -23,7 +23,7 @@ constexpr qsizetype kQueryCharacters = 100;
 constexpr std::chrono::milliseconds kSearchPause{250};
 } // namespace
 
-IntelligenceHistoryModel::IntelligenceHistoryModel(Dependencies d, QObject *parent)
+AssistantHistoryModel::AssistantHistoryModel(Dependencies d, QObject *parent)
     : QObject(parent)
     , m_store(d.store)
     , m_timers(d.timers)
@@ -32,7 +32,7 @@ IntelligenceHistoryModel::IntelligenceHistoryModel(Dependencies d, QObject *pare
     , m_done(std::move(d.done))
 {
     using listmodel::field;
-    using Row = IntelligenceHistoryRow;
+    using Row = AssistantHistoryRow;
     m_list = std::make_unique<listmodel::KeyedList<Row>>(
         listmodel::KeyedList<Row>::Roles{{"key", field<&Row::key>},
                                          {"isHeading", field<&Row::isHeading>},
@@ -44,20 +44,20 @@ IntelligenceHistoryModel::IntelligenceHistoryModel(Dependencies d, QObject *pare
                                          {"isLast", field<&Row::isLast>},
                                          {"available", field<&Row::available>}},
         this);
-    connect(&m_store, &IntelligenceStore::threadIdChanged, this, &IntelligenceHistoryModel::refresh);
-    connect(&m_store, &IntelligenceStore::unreadChanged, this, &IntelligenceHistoryModel::refresh);
-    connect(&m_store, &IntelligenceStore::respondingChanged, this, &IntelligenceHistoryModel::refresh);
+    connect(&m_store, &AssistantStore::threadIdChanged, this, &AssistantHistoryModel::refresh);
+    connect(&m_store, &AssistantStore::unreadChanged, this, &AssistantHistoryModel::refresh);
+    connect(&m_store, &AssistantStore::respondingChanged, this, &AssistantHistoryModel::refresh);
     reload();
 }
 
-IntelligenceHistoryModel::~IntelligenceHistoryModel() = default;
+AssistantHistoryModel::~AssistantHistoryModel() = default;
 
-QString IntelligenceHistoryModel::query() const
+QString AssistantHistoryModel::query() const
 {
     return m_search.trimmed().left(kQueryCharacters);
 }
 
-void IntelligenceHistoryModel::setSearch(const QString &search)
+void AssistantHistoryModel::setSearch(const QString &search)
 {
     if (search == m_search)
         return;
@@ -75,28 +75,28 @@ void IntelligenceHistoryModel::setSearch(const QString &search)
     m_searchPause = m_timers.start(kSearchPause, [this] { reload(); });
 }
 
-IntelligenceHistoryValues IntelligenceHistoryModel::values() const
+AssistantHistoryValues AssistantHistoryModel::values() const
 {
-    IntelligenceHistoryValues v;
+    AssistantHistoryValues v;
     v.showsArchived = m_showsArchived;
-    v.searchPrompt = m_showsArchived ? IntelligenceHistoryModelTexts::tr("Search archived")
-                                     : IntelligenceHistoryModelTexts::tr("Search conversations");
+    v.searchPrompt = m_showsArchived ? AssistantHistoryModelTexts::tr("Search archived")
+                                     : AssistantHistoryModelTexts::tr("Search conversations");
     v.isLoading = !m_rows && !m_loadFailed;
     v.loadFailed = m_loadFailed;
     if (!query().isEmpty())
-        v.emptyText = IntelligenceHistoryModelTexts::tr("No conversations match that.");
+        v.emptyText = AssistantHistoryModelTexts::tr("No conversations match that.");
     else if (m_showsArchived)
-        v.emptyText = IntelligenceHistoryModelTexts::tr("Nothing archived. Right-click a conversation to archive it.");
+        v.emptyText = AssistantHistoryModelTexts::tr("Nothing archived. Right-click a conversation to archive it.");
     else
-        v.emptyText = IntelligenceHistoryModelTexts::tr("No conversations yet. Ask a question to start one.");
+        v.emptyText = AssistantHistoryModelTexts::tr("No conversations yet. Ask a question to start one.");
     v.showsMore = m_hasMore && query().isEmpty();
-    v.moreLabel = m_isLoadingMore ? IntelligenceHistoryModelTexts::tr("Loading\u2026") : IntelligenceHistoryModelTexts::tr("Show older");
+    v.moreLabel = m_isLoadingMore ? AssistantHistoryModelTexts::tr("Loading\u2026") : AssistantHistoryModelTexts::tr("Show older");
     v.busyNote = m_store.isResponding();
     v.deletingTitle = m_deleting ? QString::fromStdString(m_deleting->title) : QString();
     return v;
 }
 
-void IntelligenceHistoryModel::scopeChanged()
+void AssistantHistoryModel::scopeChanged()
 {
     m_rows.reset();
     m_listed.clear();
@@ -108,7 +108,7 @@ void IntelligenceHistoryModel::scopeChanged()
     reload();
 }
 
-void IntelligenceHistoryModel::showRecent()
+void AssistantHistoryModel::showRecent()
 {
     if (!m_showsArchived)
         return;
@@ -116,7 +116,7 @@ void IntelligenceHistoryModel::showRecent()
     scopeChanged();
 }
 
-void IntelligenceHistoryModel::showArchived()
+void AssistantHistoryModel::showArchived()
 {
     if (m_showsArchived)
         return;
@@ -124,13 +124,13 @@ void IntelligenceHistoryModel::showArchived()
     scopeChanged();
 }
 
-void IntelligenceHistoryModel::reload()
+void AssistantHistoryModel::reload()
 {
     const Scope asked = scope();
-    QPointer<IntelligenceHistoryModel> self(this);
+    QPointer<AssistantHistoryModel> self(this);
     m_store.listThreads(asked.query.isEmpty() ? kPage : kSearchPage, std::nullopt,
                         asked.query.isEmpty() ? std::nullopt : std::optional<QString>(asked.query), asked.archived,
-                        [self, asked](std::optional<std::vector<IntelligenceThreadRow>> page) {
+                        [self, asked](std::optional<std::vector<AssistantThreadRow>> page) {
                             // An answer for a scope no longer shown is dropped.
                             if (!self || self->scope() != asked)
                                 return;
@@ -144,23 +144,23 @@ void IntelligenceHistoryModel::reload()
                             self->m_hasMore = asked.query.isEmpty() && page->size() == static_cast<std::size_t>(kPage);
                             self->m_rows = history::uniqueRows(*page);
                             self->m_listed.clear();
-                            for (const IntelligenceThreadRow &row : *self->m_rows)
+                            for (const AssistantThreadRow &row : *self->m_rows)
                                 self->m_listed.insert(row.threadId);
                             self->m_loadFailed = false;
                             self->refresh();
                         });
 }
 
-void IntelligenceHistoryModel::loadMore()
+void AssistantHistoryModel::loadMore()
 {
     if (!m_cursor || m_isLoadingMore || !query().isEmpty())
         return;
     const Scope asked = scope();
     m_isLoadingMore = true;
     Q_EMIT changed();
-    QPointer<IntelligenceHistoryModel> self(this);
+    QPointer<AssistantHistoryModel> self(this);
     m_store.listThreads(kPage, m_cursor, std::nullopt, asked.archived,
-                        [self, asked](std::optional<std::vector<IntelligenceThreadRow>> page) {
+                        [self, asked](std::optional<std::vector<AssistantThreadRow>> page) {
                             if (!self)
                                 return;
                             self->m_isLoadingMore = false;
@@ -170,7 +170,7 @@ void IntelligenceHistoryModel::loadMore()
                                 // A thread listed already keeps its first place.
                                 if (!self->m_rows)
                                     self->m_rows.emplace();
-                                for (IntelligenceThreadRow &row : *page)
+                                for (AssistantThreadRow &row : *page)
                                     if (self->m_listed.insert(row.threadId).second)
                                         self->m_rows->push_back(std::move(row));
                             }
@@ -178,7 +178,7 @@ void IntelligenceHistoryModel::loadMore()
                         });
 }
 
-void IntelligenceHistoryModel::open(const QString &threadId)
+void AssistantHistoryModel::open(const QString &threadId)
 {
     if (m_store.threadId() != threadId)
         m_store.openThread(threadId);
@@ -186,51 +186,51 @@ void IntelligenceHistoryModel::open(const QString &threadId)
         m_done();
 }
 
-void IntelligenceHistoryModel::removeThread(const QString &threadId)
+void AssistantHistoryModel::removeThread(const QString &threadId)
 {
     if (!m_rows)
         return;
     const std::string id = threadId.toStdString();
-    std::erase_if(*m_rows, [&id](const IntelligenceThreadRow &row) { return row.threadId == id; });
+    std::erase_if(*m_rows, [&id](const AssistantThreadRow &row) { return row.threadId == id; });
     m_listed.erase(id);
     m_texts.erase(id);
     refresh();
 }
 
-void IntelligenceHistoryModel::setArchived(const QString &threadId, bool archived)
+void AssistantHistoryModel::setArchived(const QString &threadId, bool archived)
 {
-    QPointer<IntelligenceHistoryModel> self(this);
+    QPointer<AssistantHistoryModel> self(this);
     m_store.setThreadArchived(threadId, archived, [self, threadId](bool ok) {
         if (self && ok)
             self->removeThread(threadId);
     });
 }
 
-void IntelligenceHistoryModel::askToDelete(const QString &threadId)
+void AssistantHistoryModel::askToDelete(const QString &threadId)
 {
     if (!m_rows || m_store.isResponding())
         return;
-    for (const IntelligenceThreadRow &row : *m_rows)
+    for (const AssistantThreadRow &row : *m_rows)
         if (QString::fromStdString(row.threadId) == threadId)
             m_deleting = row;
     Q_EMIT changed();
 }
 
-void IntelligenceHistoryModel::confirmDelete()
+void AssistantHistoryModel::confirmDelete()
 {
     if (!m_deleting)
         return;
     const QString threadId = QString::fromStdString(m_deleting->threadId);
     m_deleting.reset();
     Q_EMIT changed();
-    QPointer<IntelligenceHistoryModel> self(this);
+    QPointer<AssistantHistoryModel> self(this);
     m_store.deleteThread(threadId, [self, threadId](bool ok) {
         if (self && ok)
             self->removeThread(threadId);
     });
 }
 
-void IntelligenceHistoryModel::cancelDelete()
+void AssistantHistoryModel::cancelDelete()
 {
     if (!m_deleting)
         return;
@@ -238,9 +238,9 @@ void IntelligenceHistoryModel::cancelDelete()
     Q_EMIT changed();
 }
 
-void IntelligenceHistoryModel::refresh()
+void AssistantHistoryModel::refresh()
 {
-    std::vector<IntelligenceHistoryRow> rows;
+    std::vector<AssistantHistoryRow> rows;
     if (m_rows) {
         const QDateTime now = m_now();
         const bool busy = m_store.isResponding();
@@ -260,7 +260,7 @@ void IntelligenceHistoryModel::refresh()
                 it->second.section = history::sectionTitle(at, now, m_zone);
             return &it->second;
         };
-        const auto sectionOf = [&](const IntelligenceThreadRow &thread) {
+        const auto sectionOf = [&](const AssistantThreadRow &thread) {
             const KeptTexts *kept = keptFor(thread.lastMessageAt);
             return kept ? kept->section : history::sectionTitle(thread.lastMessageAt, now, m_zone);
         };
@@ -273,7 +273,7 @@ void IntelligenceHistoryModel::refresh()
                 kept->time = history::relativeTime(at, now, m_zone);
             return *kept->time;
         };
-        const auto textsOf = [&](const IntelligenceThreadRow &thread) -> const RowTexts & {
+        const auto textsOf = [&](const AssistantThreadRow &thread) -> const RowTexts & {
             RowTexts &texts = m_texts[thread.threadId];
             static const std::string none;
             const std::string &preview = thread.preview ? *thread.preview : none;
@@ -292,13 +292,13 @@ void IntelligenceHistoryModel::refresh()
         for (const auto &[title, positions] : sections) {
             rows.push_back({QStringLiteral("heading:") + title, true, title, {}, {}, false, false, false, true});
             for (std::size_t i = 0; i < positions.size(); ++i) {
-                const IntelligenceThreadRow &thread = (*m_rows)[positions[i]];
+                const AssistantThreadRow &thread = (*m_rows)[positions[i]];
                 const RowTexts &texts = textsOf(thread);
-                IntelligenceHistoryRow row;
+                AssistantHistoryRow row;
                 row.key = texts.key;
                 row.title = texts.titleText;
                 row.isCurrent = current == row.key;
-                row.time = row.isCurrent ? IntelligenceHistoryModelTexts::tr("Current") : timeOf(thread.lastMessageAt);
+                row.time = row.isCurrent ? AssistantHistoryModelTexts::tr("Current") : timeOf(thread.lastMessageAt);
                 row.preview = texts.previewText;
                 row.isUnread = unread && std::find(unread->threadIds.begin(), unread->threadIds.end(), thread.threadId)
                                              != unread->threadIds.end();

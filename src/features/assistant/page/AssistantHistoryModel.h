@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/assistant/records/IntelligenceLists.h"
+#include "features/assistant/records/AssistantLists.h"
 #include "platform/listmodel/KeyedList.h"
 #include "platform/realtime/ClientOptions.h"
 #include "ui/page/SectionValue.h"
@@ -20,10 +20,10 @@
 
 namespace fenlark::assistant {
 
-class IntelligenceStore;
+class AssistantStore;
 
 // One line of the history: a section heading or a conversation.
-struct IntelligenceHistoryRow
+struct AssistantHistoryRow
 {
     QString key;
     bool isHeading = false;
@@ -34,10 +34,10 @@ struct IntelligenceHistoryRow
     bool isUnread = false;
     bool isLast = false;
     bool available = true;
-    bool operator==(const IntelligenceHistoryRow &) const = default;
+    bool operator==(const AssistantHistoryRow &) const = default;
 };
 
-struct IntelligenceHistoryValues
+struct AssistantHistoryValues
 {
     Q_GADGET
     QML_ANONYMOUS
@@ -53,25 +53,25 @@ struct IntelligenceHistoryValues
     FENLARK_VALUE(bool, busyNote);
     // The conversation the delete confirmation names; empty without one.
     FENLARK_VALUE(QString, deletingTitle);
-    bool operator==(const IntelligenceHistoryValues &) const = default;
+    bool operator==(const AssistantHistoryValues &) const = default;
 };
 
 // The conversation history: recent or archived, searched after a pause, grouped by day and
 // month, paged backwards, with archive, restore and delete. Answers for a scope no longer shown
 // are dropped.
-class IntelligenceHistoryModel : public QObject
+class AssistantHistoryModel : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the assistant panel")
     Q_PROPERTY(QString search READ search WRITE setSearch NOTIFY changed FINAL)
-    Q_PROPERTY(fenlark::assistant::IntelligenceHistoryValues values READ values NOTIFY changed FINAL)
+    Q_PROPERTY(fenlark::assistant::AssistantHistoryValues values READ values NOTIFY changed FINAL)
     Q_PROPERTY(fenlark::listmodel::KeyedListModel *rows READ rows CONSTANT FINAL)
 
 public:
     struct Dependencies
     {
-        IntelligenceStore &store;
+        AssistantStore &store;
         realtime::TimerSource &timers;
         std::function<QDateTime()> now;
         QTimeZone zone = QTimeZone::systemTimeZone();
@@ -79,14 +79,14 @@ public:
         std::function<void()> done;
     };
 
-    explicit IntelligenceHistoryModel(Dependencies dependencies, QObject *parent = nullptr);
-    ~IntelligenceHistoryModel() override;
+    explicit AssistantHistoryModel(Dependencies dependencies, QObject *parent = nullptr);
+    ~AssistantHistoryModel() override;
 
     QString search() const { return m_search; }
     void setSearch(const QString &search);
-    IntelligenceHistoryValues values() const;
+    AssistantHistoryValues values() const;
     listmodel::KeyedListModel *rows() const { return m_list.get(); }
-    const std::optional<std::vector<IntelligenceThreadRow>> &threads() const { return m_rows; }
+    const std::optional<std::vector<AssistantThreadRow>> &threads() const { return m_rows; }
 
     Q_INVOKABLE void showRecent();
     Q_INVOKABLE void showArchived();
@@ -114,7 +114,7 @@ private:
     void removeThread(const QString &threadId);
     void refresh();
 
-    IntelligenceStore &m_store;
+    AssistantStore &m_store;
     realtime::TimerSource &m_timers;
     std::function<QDateTime()> m_now;
     QTimeZone m_zone;
@@ -122,12 +122,12 @@ private:
     QString m_search;
     bool m_showsArchived = false;
     std::optional<Scope> m_loadedScope;
-    std::optional<std::vector<IntelligenceThreadRow>> m_rows;
+    std::optional<std::vector<AssistantThreadRow>> m_rows;
     bool m_loadFailed = false;
     std::optional<double> m_cursor;
     bool m_hasMore = false;
     bool m_isLoadingMore = false;
-    std::optional<IntelligenceThreadRow> m_deleting;
+    std::optional<AssistantThreadRow> m_deleting;
     std::unique_ptr<realtime::TimerSource::Handle> m_searchPause;
     // A row's heading, and its time once it is a day old, depend only on the day and the
     // locale: kept by the row's time, as each page of a long history lays out every row again.
@@ -149,7 +149,7 @@ private:
         QString key, titleText, previewText;
     };
     std::unordered_map<std::string, RowTexts> m_texts;
-    std::unique_ptr<listmodel::KeyedList<IntelligenceHistoryRow>> m_list;
+    std::unique_ptr<listmodel::KeyedList<AssistantHistoryRow>> m_list;
 };
 
 } // namespace fenlark::assistant

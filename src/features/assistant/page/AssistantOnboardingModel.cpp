@@ -1,6 +1,6 @@
-#include "features/assistant/page/IntelligenceOnboardingModel.h"
+#include "features/assistant/page/AssistantOnboardingModel.h"
 
-#include "features/assistant/exports/IntelligenceIntro.h"
+#include "features/assistant/exports/AssistantIntro.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -11,64 +11,64 @@ namespace {
 // A reader moves to the new page's heading once the page is in place.
 constexpr std::chrono::milliseconds kHeadingFocusDelay{100};
 
-struct IntelligenceOnboardingModelTexts
+struct AssistantOnboardingModelTexts
 {
-    Q_DECLARE_TR_FUNCTIONS(IntelligenceOnboarding)
+    Q_DECLARE_TR_FUNCTIONS(AssistantOnboarding)
 };
 
-std::vector<IntelligenceIntroRow> rowsOf(const std::vector<IntelligenceIntroPage> &pages)
+std::vector<AssistantIntroRow> rowsOf(const std::vector<AssistantIntroPage> &pages)
 {
-    std::vector<IntelligenceIntroRow> rows;
-    for (const IntelligenceIntroPage &page : pages)
+    std::vector<AssistantIntroRow> rows;
+    for (const AssistantIntroPage &page : pages)
         rows.push_back({page.title, page.symbol, page.title, page.lines});
     return rows;
 }
 } // namespace
 
-IntelligenceOnboardingModel::IntelligenceOnboardingModel(QString firstName, bool onThisComputer, TurnOn turnOn,
+AssistantOnboardingModel::AssistantOnboardingModel(QString firstName, bool onThisComputer, TurnOn turnOn,
                                                          realtime::TimerSource &timers, QObject *parent)
     : QObject(parent)
-    , m_pages(rowsOf(IntelligenceIntro::onboardingPages(firstName, onThisComputer)))
+    , m_pages(rowsOf(AssistantIntro::onboardingPages(firstName, onThisComputer)))
     , m_turnOn(std::move(turnOn))
     , m_timers(timers)
 {
     using listmodel::field;
-    using Row = IntelligenceIntroRow;
+    using Row = AssistantIntroRow;
     m_about = std::make_unique<listmodel::KeyedList<Row>>(
         listmodel::KeyedList<Row>::Roles{{"key", field<&Row::key>}, {"symbol", field<&Row::symbol>}, {"title", field<&Row::title>},
                                          {"lines", field<&Row::lines>}},
         this);
-    m_about->setRows(rowsOf(IntelligenceIntro::aboutSections(onThisComputer)));
+    m_about->setRows(rowsOf(AssistantIntro::aboutSections(onThisComputer)));
 }
 
-IntelligenceOnboardingModel::~IntelligenceOnboardingModel() = default;
+AssistantOnboardingModel::~AssistantOnboardingModel() = default;
 
-QString IntelligenceOnboardingModel::pageLabel() const
+QString AssistantOnboardingModel::pageLabel() const
 {
-    return IntelligenceOnboardingModelTexts::tr("Fenlark Intelligence introduction, page %1 of %2").arg(m_index + 1).arg(pageCount());
+    return AssistantOnboardingModelTexts::tr("Fenlark Intelligence introduction, page %1 of %2").arg(m_index + 1).arg(pageCount());
 }
 
-QString IntelligenceOnboardingModel::symbolAt(int index) const
+QString AssistantOnboardingModel::symbolAt(int index) const
 {
     return index >= 0 && index < pageCount() ? m_pages[static_cast<std::size_t>(index)].symbol : QString();
 }
 
-QString IntelligenceOnboardingModel::titleAt(int index) const
+QString AssistantOnboardingModel::titleAt(int index) const
 {
     return index >= 0 && index < pageCount() ? m_pages[static_cast<std::size_t>(index)].title : QString();
 }
 
-QStringList IntelligenceOnboardingModel::linesAt(int index) const
+QStringList AssistantOnboardingModel::linesAt(int index) const
 {
     return index >= 0 && index < pageCount() ? m_pages[static_cast<std::size_t>(index)].lines : QStringList();
 }
 
-QString IntelligenceOnboardingModel::turnOnLabel() const
+QString AssistantOnboardingModel::turnOnLabel() const
 {
-    return m_turningOn ? IntelligenceOnboardingModelTexts::tr("Turning on\u2026") : IntelligenceOnboardingModelTexts::tr("Turn on Fenlark Intelligence");
+    return m_turningOn ? AssistantOnboardingModelTexts::tr("Turning on\u2026") : AssistantOnboardingModelTexts::tr("Turn on Fenlark Intelligence");
 }
 
-void IntelligenceOnboardingModel::go(int index)
+void AssistantOnboardingModel::go(int index)
 {
     if (index < 0 || index >= pageCount() || index == m_index)
         return;
@@ -81,14 +81,14 @@ void IntelligenceOnboardingModel::go(int index)
     });
 }
 
-void IntelligenceOnboardingModel::turnOn()
+void AssistantOnboardingModel::turnOn()
 {
     if (m_turningOn || !m_turnOn)
         return;
     m_turningOn = true;
     m_failed = false;
     Q_EMIT changed();
-    QPointer<IntelligenceOnboardingModel> self(this);
+    QPointer<AssistantOnboardingModel> self(this);
     m_turnOn([self](bool ok) {
         if (!self)
             return;

@@ -12,18 +12,18 @@
 
 namespace fenlark::assistant {
 
-struct IntelligenceIntroRow
+struct AssistantIntroRow
 {
     QString key;
     QString symbol;
     QString title;
     QStringList lines;
-    bool operator==(const IntelligenceIntroRow &) const = default;
+    bool operator==(const AssistantIntroRow &) const = default;
 };
 
 // The assistant's introduction and its turn-on step: five pages, one at a time. Also the list
 // of the about page's sections.
-class IntelligenceOnboardingModel : public QObject
+class AssistantOnboardingModel : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
@@ -49,9 +49,9 @@ public:
     // Turns the assistant on; `done` learns whether it worked.
     using TurnOn = std::function<void(std::function<void(bool)> done)>;
 
-    IntelligenceOnboardingModel(QString firstName, bool onThisComputer, TurnOn turnOn, realtime::TimerSource &timers,
+    AssistantOnboardingModel(QString firstName, bool onThisComputer, TurnOn turnOn, realtime::TimerSource &timers,
                                 QObject *parent = nullptr);
-    ~IntelligenceOnboardingModel() override;
+    ~AssistantOnboardingModel() override;
 
     int index() const { return m_index; }
     int pageCount() const { return static_cast<int>(m_pages.size()); }
@@ -85,7 +85,7 @@ Q_SIGNALS:
     void focusedHeadingChanged();
 
 private:
-    std::vector<IntelligenceIntroRow> m_pages;
+    std::vector<AssistantIntroRow> m_pages;
     TurnOn m_turnOn;
     realtime::TimerSource &m_timers;
     std::unique_ptr<realtime::TimerSource::Handle> m_focusTimer;
@@ -93,7 +93,7 @@ private:
     int m_index = 0;
     bool m_turningOn = false;
     bool m_failed = false;
-    std::unique_ptr<listmodel::KeyedList<IntelligenceIntroRow>> m_about;
+    std::unique_ptr<listmodel::KeyedList<AssistantIntroRow>> m_about;
 };
 
 } // namespace fenlark::assistant

@@ -3,10 +3,10 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
-// The states the assistant panel's views tell apart, read in QML as IntelligencePanel.Loading.
+// The states the assistant panel's views tell apart, read in QML as AssistantPanel.Loading.
 namespace fenlark::assistant::intelligencepanel {
 Q_NAMESPACE
-QML_NAMED_ELEMENT(IntelligencePanel)
+QML_NAMED_ELEMENT(AssistantPanel)
 
 // What the panel's body shows.
 enum class Content { Loading, Onboarding, Unavailable, Conversation };

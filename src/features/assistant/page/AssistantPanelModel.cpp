@@ -1,8 +1,8 @@
-#include "features/assistant/page/IntelligencePanelModel.h"
+#include "features/assistant/page/AssistantPanelModel.h"
 
 #include "features/assistant/rules/PanelRules.h"
 #include "features/assistant/rules/TranscriptRules.h"
-#include "features/assistant/store/IntelligenceStore.h"
+#include "features/assistant/store/AssistantStore.h"
 #include "platform/core/Clock.h"
 #include "shell/SlideOverPresenter.h"
 
@@ -21,9 +21,9 @@ using intelligencepanel::LiveRow;
 using intelligencepanel::RowKind;
 using intelligencepanel::Subview;
 
-struct IntelligencePanelModelTexts
+struct AssistantPanelModelTexts
 {
-    Q_DECLARE_TR_FUNCTIONS(IntelligencePanel)
+    Q_DECLARE_TR_FUNCTIONS(AssistantPanel)
 };
 
 constexpr std::chrono::seconds kSlowReply{8};
@@ -44,9 +44,9 @@ QStringList texts(const std::vector<std::string> &values)
 }
 
 // The finished steps and the line for the work in progress.
-std::pair<QStringList, QString> liveSplit(const IntelligenceConversation::Live &live)
+std::pair<QStringList, QString> liveSplit(const AssistantConversation::Live &live)
 {
-    const QString thinking = IntelligencePanelModelTexts::tr("Thinking\u2026");
+    const QString thinking = AssistantPanelModelTexts::tr("Thinking\u2026");
     const QStringList steps = texts(*live.steps);
     const std::optional<QString> activity = live.activity ? std::optional<QString>(text(*live.activity)) : std::nullopt;
     if (steps.isEmpty() || !activity || *activity == thinking)
@@ -54,17 +54,17 @@ std::pair<QStringList, QString> liveSplit(const IntelligenceConversation::Live &
     return {steps.mid(0, steps.size() - 1), steps.back() + QStringLiteral("\u2026")};
 }
 
-QString reminderStatusLine(const IntelligenceReminder &reminder)
+QString reminderStatusLine(const AssistantReminder &reminder)
 {
     if (reminder.status == "cancelled")
-        return IntelligencePanelModelTexts::tr("Reminder canceled");
+        return AssistantPanelModelTexts::tr("Reminder canceled");
     if (reminder.status == "sent")
-        return IntelligencePanelModelTexts::tr("Reminded %1").arg(text(reminder.when));
-    return IntelligencePanelModelTexts::tr("Reminder set for %1").arg(text(reminder.when));
+        return AssistantPanelModelTexts::tr("Reminded %1").arg(text(reminder.when));
+    return AssistantPanelModelTexts::tr("Reminder set for %1").arg(text(reminder.when));
 }
 } // namespace
 
-IntelligencePanelModel::IntelligencePanelModel(Dependencies d, QObject *parent)
+AssistantPanelModel::AssistantPanelModel(Dependencies d, QObject *parent)
     : QObject(parent)
     , m_store(d.store)
     , m_presenter(d.presenter)
@@ -73,7 +73,7 @@ IntelligencePanelModel::IntelligencePanelModel(Dependencies d, QObject *parent)
     , m_page(std::move(d.page))
 {
     using listmodel::field;
-    using Row = IntelligenceTranscriptRow;
+    using Row = AssistantTranscriptRow;
     m_rows = std::make_unique<listmodel::KeyedList<Row>>(
         listmodel::KeyedList<Row>::Roles{{"key", field<&Row::key>},
                                          {"kind", field<&Row::kind>},
@@ -94,7 +94,7 @@ IntelligencePanelModel::IntelligencePanelModel(Dependencies d, QObject *parent)
                                          {"chart", field<&Row::chart>},
                                          {"table", field<&Row::table>}},
         this);
-    m_onboarding = std::make_unique<IntelligenceOnboardingModel>(
+    m_onboarding = std::make_unique<AssistantOnboardingModel>(
         d.firstName, d.onThisComputer, [this](std::function<void(bool)> done) { m_store.setConsent(true, false, std::move(done)); },
         m_timers);
     if (d.appActive) {
@@ -107,19 +107,19 @@ IntelligencePanelModel::IntelligencePanelModel(Dependencies d, QObject *parent)
                 [this](Qt::ApplicationState state) { setAppActive(state == Qt::ApplicationActive); });
     }
     const auto changed = [this] { refresh(); };
-    connect(&m_store, &IntelligenceStore::statusChanged, this, changed);
-    connect(&m_store, &IntelligenceStore::conversationChanged, this, changed);
-    connect(&m_store, &IntelligenceStore::sendingChanged, this, changed);
-    connect(&m_store, &IntelligenceStore::unreadChanged, this, changed);
-    connect(&m_store, &IntelligenceStore::threadIdChanged, this, changed);
-    connect(&m_store, &IntelligenceStore::errorMessageChanged, this, changed);
-    connect(&m_store, &IntelligenceStore::busyNoticeChanged, this, changed);
-    connect(&m_store, &IntelligenceStore::focusChanged, this, changed);
-    connect(&m_store, &IntelligenceStore::respondingChanged, this, [this] {
+    connect(&m_store, &AssistantStore::statusChanged, this, changed);
+    connect(&m_store, &AssistantStore::conversationChanged, this, changed);
+    connect(&m_store, &AssistantStore::sendingChanged, this, changed);
+    connect(&m_store, &AssistantStore::unreadChanged, this, changed);
+    connect(&m_store, &AssistantStore::threadIdChanged, this, changed);
+    connect(&m_store, &AssistantStore::errorMessageChanged, this, changed);
+    connect(&m_store, &AssistantStore::busyNoticeChanged, this, changed);
+    connect(&m_store, &AssistantStore::focusChanged, this, changed);
+    connect(&m_store, &AssistantStore::respondingChanged, this, [this] {
         restartSlowTimer();
         refresh();
     });
-    connect(&m_store, &IntelligenceStore::pendingDraftChanged, this, &IntelligencePanelModel::takePendingDraft);
+    connect(&m_store, &AssistantStore::pendingDraftChanged, this, &AssistantPanelModel::takePendingDraft);
 
     // What the panel does as it appears, in order: open, report, watch the reply, take a draft.
     m_store.panelDidOpen();
@@ -129,13 +129,13 @@ IntelligencePanelModel::IntelligencePanelModel(Dependencies d, QObject *parent)
     takePendingDraft();
 }
 
-IntelligencePanelModel::~IntelligencePanelModel()
+AssistantPanelModel::~AssistantPanelModel()
 {
     if (!m_viewGone)
         m_store.panelDidClose();
 }
 
-void IntelligencePanelModel::viewGone()
+void AssistantPanelModel::viewGone()
 {
     if (m_viewGone)
         return;
@@ -148,13 +148,13 @@ void IntelligencePanelModel::viewGone()
     // The settings shown went with the panel: their feed stops now, not when the model goes.
     if (m_settingsModel)
         m_settingsModel->leave();
-    if (auto *leaving = qobject_cast<IntelligenceSettingsModel *>(m_leaving.get()))
+    if (auto *leaving = qobject_cast<AssistantSettingsModel *>(m_leaving.get()))
         leaving->leave();
     m_store.panelDidClose();
     QTimer::singleShot(kReleaseViews, this, &QObject::deleteLater);
 }
 
-void IntelligencePanelModel::setAppActive(bool active)
+void AssistantPanelModel::setAppActive(bool active)
 {
     if (m_appActive == active)
         return;
@@ -162,7 +162,7 @@ void IntelligencePanelModel::setAppActive(bool active)
     refreshPresence();
 }
 
-void IntelligencePanelModel::resetBaseline()
+void AssistantPanelModel::resetBaseline()
 {
     m_baseline.clear();
     m_revealed.clear();
@@ -170,11 +170,11 @@ void IntelligencePanelModel::resetBaseline()
     if (!conversation)
         return;
     m_baselineThread = conversation->threadId;
-    for (const IntelligenceItem &item : conversation->items)
+    for (const AssistantItem &item : conversation->items)
         m_baseline.insert(item.id());
 }
 
-void IntelligencePanelModel::refresh()
+void AssistantPanelModel::refresh()
 {
     const auto &status = m_store.status();
     const bool atLimit = transcript::isAtLimit(status);
@@ -185,8 +185,8 @@ void IntelligencePanelModel::refresh()
     if (conversation && conversation->threadId != m_baselineThread)
         resetBaseline();
 
-    IntelligencePanelHeaderValues header;
-    header.title = IntelligencePanelModelTexts::tr("Fenlark Intelligence");
+    AssistantPanelHeaderValues header;
+    header.title = AssistantPanelModelTexts::tr("Fenlark Intelligence");
     header.showsControls = panel::showsConversationControls(status);
     header.showsBack = m_subview != Subview::NoSubview;
     header.otherUnread = m_store.hasOtherUnreadThreads();
@@ -196,19 +196,19 @@ void IntelligencePanelModel::refresh()
     header.confirmingDelete = m_confirmingDelete;
     m_header.set(header);
 
-    IntelligencePanelBodyValues body;
+    AssistantPanelBodyValues body;
     body.content = static_cast<Content>(static_cast<int>(panel::content(status)));
     body.subview = m_subview;
-    body.noticeTitle = IntelligencePanelModelTexts::tr("Not available yet");
-    body.noticeMessage = IntelligencePanelModelTexts::tr("Fenlark Intelligence isn't available for this household yet.");
+    body.noticeTitle = AssistantPanelModelTexts::tr("Not available yet");
+    body.noticeMessage = AssistantPanelModelTexts::tr("Fenlark Intelligence isn't available for this household yet.");
     body.canApplyChanges = m_store.mayChangeData();
     m_body.set(body);
 
     const bool pending = m_store.hasPendingMessage();
     const bool live = conversation && conversation->live;
-    IntelligenceTranscriptValues t;
+    AssistantTranscriptValues t;
     t.showsEmptyState = transcript::showsEmptyState(conversation, pending, m_store.isSending());
-    t.emptyHeading = IntelligencePanelModelTexts::tr("What would you like to know?");
+    t.emptyHeading = AssistantPanelModelTexts::tr("What would you like to know?");
     t.starters = transcript::starterQuestions();
     t.startersEnabled = !responding && !atLimit;
     t.showsPendingBubble = pending && m_store.pendingText();
@@ -218,14 +218,14 @@ void IntelligencePanelModel::refresh()
         std::tie(t.liveSteps, t.liveLine) = liveSplit(*conversation->live);
     } else if (m_store.isSending()) {
         t.liveRow = LiveRow::ThinkingRow;
-        t.liveLine = IntelligencePanelModelTexts::tr("Thinking\u2026");
+        t.liveLine = AssistantPanelModelTexts::tr("Thinking\u2026");
     } else {
         // A live row that went fades out as it last stood, not emptied.
         t.liveSteps = m_transcript.values().liveSteps;
         t.liveLine = m_transcript.values().liveLine;
     }
     t.showsSlowNote = transcript::showsSlowNote(m_replyIsSlow, responding, atLimit);
-    t.slowNote = IntelligencePanelModelTexts::tr("You can close this \u2014 we'll notify you when it's ready.");
+    t.slowNote = AssistantPanelModelTexts::tr("You can close this \u2014 we'll notify you when it's ready.");
     t.key = transcript::transcriptKey(conversation, m_store.isSending(), pending, m_replyIsSlow);
     if (conversation)
         if (auto target = transcript::scrollTargetId(conversation->items, m_baseline, m_revealed))
@@ -233,23 +233,23 @@ void IntelligencePanelModel::refresh()
     t.followsBottom = m_followsBottom;
     m_transcript.set(t);
 
-    IntelligenceComposerValues c;
+    AssistantComposerValues c;
     c.draft = m_draft;
     c.notice = panel::noticeText(panel::notice(atLimit, m_store.busyNotice(), responding, m_store.isSending(), live));
     c.canSend = panel::canSend(m_draft, responding, atLimit);
     c.fieldEnabled = !atLimit;
     c.showsFocusChip = panel::showsFocusChip(m_store.focus().has_value(), atLimit);
     c.focusLabel = m_store.focus() ? m_store.focus()->label : QString();
-    c.focusRemoveLabel = m_store.focus() ? IntelligencePanelModelTexts::tr("Don't ask about %1").arg(c.focusLabel) : QString();
-    c.placeholder = IntelligencePanelModelTexts::tr("Ask about your budget\u2026");
-    c.disclaimer = IntelligencePanelModelTexts::tr("Answers come from your Fenlark data and can be wrong. Not financial advice.");
+    c.focusRemoveLabel = m_store.focus() ? AssistantPanelModelTexts::tr("Don't ask about %1").arg(c.focusLabel) : QString();
+    c.placeholder = AssistantPanelModelTexts::tr("Ask about your budget\u2026");
+    c.disclaimer = AssistantPanelModelTexts::tr("Answers come from your Fenlark data and can be wrong. Not financial advice.");
     m_composer.set(c);
 
     refreshRows();
     refreshPresence();
 }
 
-IntelligenceReplyContent IntelligencePanelModel::replyContent(const IntelligenceMessage &message)
+AssistantReplyContent AssistantPanelModel::replyContent(const AssistantMessage &message)
 {
     CachedReply &cached = m_replies[message.id];
     if (!cached.content.layout || cached.text != message.text || cached.segments != *message.segments) {
@@ -260,23 +260,23 @@ IntelligenceReplyContent IntelligencePanelModel::replyContent(const Intelligence
     return cached.content;
 }
 
-void IntelligencePanelModel::refreshRows()
+void AssistantPanelModel::refreshRows()
 {
     const auto &conversation = m_store.conversation();
     const auto &status = m_store.status();
     const bool atLimit = transcript::isAtLimit(status);
     const bool canApply = m_store.mayChangeData();
     const bool suggestionsEnabled = !m_store.isResponding() && !atLimit;
-    std::vector<IntelligenceTranscriptRow> rows;
+    std::vector<AssistantTranscriptRow> rows;
     std::set<std::string> seen;
     if (conversation) {
         const std::set<std::string> turnEnds = transcript::turnEndReplyIds(conversation->items);
-        for (const IntelligenceItem &item : conversation->items) {
+        for (const AssistantItem &item : conversation->items) {
             const std::string &id = item.id();
             seen.insert(id);
-            IntelligenceTranscriptRow row;
+            AssistantTranscriptRow row;
             row.key = text(id);
-            if (const auto *message = item.as<IntelligenceMessage>()) {
+            if (const auto *message = item.as<AssistantMessage>()) {
                 if (message->isUser()) {
                     row.kind = RowKind::UserBubble;
                     row.text = text(message->text);
@@ -290,11 +290,11 @@ void IntelligencePanelModel::refreshRows()
                     row.reply = replyContent(*message);
                     row.reveals = transcript::revealsReply(*message, m_baseline, m_revealed);
                     row.steps = texts(*message->steps);
-                    row.stepsLabel = IntelligencePanelModelTexts::tr("Done, %n step(s)", nullptr, static_cast<int>(message->steps->size()));
+                    row.stepsLabel = AssistantPanelModelTexts::tr("Done, %n step(s)", nullptr, static_cast<int>(message->steps->size()));
                     if (turnEnds.contains(id)) {
                         auto &feedback = m_feedback[id];
                         if (!feedback)
-                            feedback = std::make_unique<IntelligenceFeedbackModel>(m_store, row.key);
+                            feedback = std::make_unique<AssistantFeedbackModel>(m_store, row.key);
                         feedback->setServerRating(message->rating.value ? std::optional<QString>(text(*message->rating.value))
                                                                          : std::nullopt);
                         row.feedback = feedback.get();
@@ -302,38 +302,38 @@ void IntelligencePanelModel::refreshRows()
                     row.suggestions = texts(*message->suggestions);
                     row.suggestionsEnabled = suggestionsEnabled;
                 }
-            } else if (const auto *card = item.as<IntelligenceCard>()) {
+            } else if (const auto *card = item.as<AssistantCard>()) {
                 row.kind = RowKind::Card;
                 auto &model = m_cards[id];
                 if (!model)
-                    model = std::make_unique<IntelligenceCardModel>(m_store, [this] {
+                    model = std::make_unique<AssistantCardModel>(m_store, [this] {
                         return static_cast<double>(m_now().toMSecsSinceEpoch());
                     });
                 model->update(*card, canApply);
                 row.card = model.get();
-            } else if (const auto *reminder = item.as<IntelligenceReminder>()) {
+            } else if (const auto *reminder = item.as<AssistantReminder>()) {
                 row.kind = RowKind::Reminder;
                 row.text = reminderStatusLine(*reminder);
                 row.detail = text(reminder->text);
                 row.muted = reminder->status == "cancelled";
                 row.cancellable = reminder->status == "scheduled";
                 row.cancelling = m_cancellingReminders.contains(id);
-            } else if (const auto *link = item.as<IntelligenceLink>()) {
+            } else if (const auto *link = item.as<AssistantReplyLink>()) {
                 row.kind = RowKind::Link;
                 row.text = text(link->label);
                 row.path = text(link->path);
-            } else if (const auto *chart = item.as<IntelligenceChart>()) {
+            } else if (const auto *chart = item.as<AssistantChart>()) {
                 row.kind = RowKind::Chart;
                 auto &model = m_charts[id];
                 if (!model)
-                    model = std::make_unique<IntelligenceChartModel>();
+                    model = std::make_unique<AssistantChartModel>();
                 model->update(*chart);
                 row.chart = model.get();
-            } else if (const auto *table = item.as<IntelligenceTable>()) {
+            } else if (const auto *table = item.as<AssistantTable>()) {
                 row.kind = RowKind::Table;
                 auto &model = m_tables[id];
                 if (!model)
-                    model = std::make_unique<IntelligenceTableModel>();
+                    model = std::make_unique<AssistantTableModel>();
                 model->update(*table);
                 row.table = model.get();
             }
@@ -362,7 +362,7 @@ void IntelligencePanelModel::refreshRows()
     std::erase_if(m_replies, [&seen](const auto &entry) { return !seen.contains(entry.first); });
 }
 
-void IntelligencePanelModel::refreshPresence()
+void AssistantPanelModel::refreshPresence()
 {
     const panel::Presence presence = panel::presence(m_appActive, m_store.status(), m_subview != Subview::NoSubview);
     const std::pair<bool, bool> reported{presence.visible, presence.showsConversation};
@@ -372,7 +372,7 @@ void IntelligencePanelModel::refreshPresence()
     m_store.setPanelVisibility(presence.visible, presence.showsConversation);
 }
 
-void IntelligencePanelModel::restartSlowTimer()
+void AssistantPanelModel::restartSlowTimer()
 {
     const bool responding = m_store.isResponding();
     if (responding == m_wasResponding && m_slowTimer)
@@ -390,7 +390,7 @@ void IntelligencePanelModel::restartSlowTimer()
     });
 }
 
-void IntelligencePanelModel::takePendingDraft()
+void AssistantPanelModel::takePendingDraft()
 {
     const std::optional<QString> draft = m_store.pendingDraft();
     if (!draft)
@@ -400,13 +400,13 @@ void IntelligencePanelModel::takePendingDraft()
     refresh();
 }
 
-void IntelligencePanelModel::close()
+void AssistantPanelModel::close()
 {
     if (m_presenter)
         m_presenter->close();
 }
 
-void IntelligencePanelModel::showSubview(Subview subview)
+void AssistantPanelModel::showSubview(Subview subview)
 {
     if (m_subview == subview)
         return;
@@ -415,7 +415,7 @@ void IntelligencePanelModel::showSubview(Subview subview)
     refresh();
 }
 
-void IntelligencePanelModel::makeSubviewModel()
+void AssistantPanelModel::makeSubviewModel()
 {
     // One sub-view model at a time, made anew at each visit; the one left stays while its view
     // fades out, unless another took its place already.
@@ -429,18 +429,18 @@ void IntelligencePanelModel::makeSubviewModel()
     const std::unique_ptr<QObject> replaced = std::exchange(m_leaving, std::move(left));
     switch (m_subview) {
     case Subview::History:
-        m_history = std::make_unique<IntelligenceHistoryModel>(IntelligenceHistoryModel::Dependencies{
+        m_history = std::make_unique<AssistantHistoryModel>(AssistantHistoryModel::Dependencies{
             m_store, m_timers, m_now, QTimeZone::systemTimeZone(), [this] {
                 // Leaving from inside the history's own call: the model goes after it.
                 QMetaObject::invokeMethod(this, [this] { showSubview(Subview::NoSubview); }, Qt::QueuedConnection);
             }});
         break;
     case Subview::Reminders:
-        m_reminders = std::make_unique<IntelligenceRemindersModel>(m_store);
+        m_reminders = std::make_unique<AssistantRemindersModel>(m_store);
         break;
     case Subview::Settings:
     case Subview::About:
-        m_settingsModel = std::make_unique<IntelligenceSettingsModel>(m_store);
+        m_settingsModel = std::make_unique<AssistantSettingsModel>(m_store);
         break;
     case Subview::NoSubview:
         break;
@@ -448,27 +448,27 @@ void IntelligencePanelModel::makeSubviewModel()
     // A view shown again takes its new model at once: the one it had goes, after the views have
     // heard of the new one.
     std::unique_ptr<QObject> superseded;
-    if ((m_history && qobject_cast<IntelligenceHistoryModel *>(m_leaving.get()))
-        || (m_reminders && qobject_cast<IntelligenceRemindersModel *>(m_leaving.get()))
-        || (m_settingsModel && qobject_cast<IntelligenceSettingsModel *>(m_leaving.get())))
+    if ((m_history && qobject_cast<AssistantHistoryModel *>(m_leaving.get()))
+        || (m_reminders && qobject_cast<AssistantRemindersModel *>(m_leaving.get()))
+        || (m_settingsModel && qobject_cast<AssistantSettingsModel *>(m_leaving.get())))
         superseded = std::move(m_leaving);
     Q_EMIT subviewChanged();
 }
 
-void IntelligencePanelModel::subviewLeft(Subview subview)
+void AssistantPanelModel::subviewLeft(Subview subview)
 {
     // A later sub-view may be fading out by now: only the one named goes.
-    const bool named = (subview == Subview::History && qobject_cast<IntelligenceHistoryModel *>(m_leaving.get()))
-                       || (subview == Subview::Reminders && qobject_cast<IntelligenceRemindersModel *>(m_leaving.get()))
+    const bool named = (subview == Subview::History && qobject_cast<AssistantHistoryModel *>(m_leaving.get()))
+                       || (subview == Subview::Reminders && qobject_cast<AssistantRemindersModel *>(m_leaving.get()))
                        || ((subview == Subview::Settings || subview == Subview::About)
-                           && qobject_cast<IntelligenceSettingsModel *>(m_leaving.get()));
+                           && qobject_cast<AssistantSettingsModel *>(m_leaving.get()));
     if (!named)
         return;
     const std::unique_ptr<QObject> gone = std::move(m_leaving);
     Q_EMIT subviewChanged();
 }
 
-int IntelligencePanelModel::rowOf(const QString &key) const
+int AssistantPanelModel::rowOf(const QString &key) const
 {
     const auto &rows = m_rows->rows();
     for (std::size_t i = 0; i < rows.size(); ++i)
@@ -477,7 +477,7 @@ int IntelligencePanelModel::rowOf(const QString &key) const
     return -1;
 }
 
-void IntelligencePanelModel::askToDelete()
+void AssistantPanelModel::askToDelete()
 {
     if (!m_store.threadId() || m_store.isResponding())
         return;
@@ -485,7 +485,7 @@ void IntelligencePanelModel::askToDelete()
     refresh();
 }
 
-void IntelligencePanelModel::cancelDelete()
+void AssistantPanelModel::cancelDelete()
 {
     if (!m_confirmingDelete)
         return;
@@ -493,41 +493,41 @@ void IntelligencePanelModel::cancelDelete()
     refresh();
 }
 
-void IntelligencePanelModel::turnOn()
+void AssistantPanelModel::turnOn()
 {
     m_store.setConsent(true, false, {});
 }
 
-void IntelligencePanelModel::toggleHistory()
+void AssistantPanelModel::toggleHistory()
 {
     showSubview(m_subview == Subview::History ? Subview::NoSubview : Subview::History);
 }
 
-void IntelligencePanelModel::startNewChat()
+void AssistantPanelModel::startNewChat()
 {
     if (!m_store.isResponding())
         m_store.selectThread(std::nullopt);
 }
 
-void IntelligencePanelModel::archiveConversation()
+void AssistantPanelModel::archiveConversation()
 {
     if (const auto thread = m_store.threadId())
         m_store.setThreadArchived(*thread, true, {});
 }
 
-void IntelligencePanelModel::deleteConversation()
+void AssistantPanelModel::deleteConversation()
 {
     m_confirmingDelete = false;
     m_store.deleteSelectedThread();
     refresh();
 }
 
-void IntelligencePanelModel::dismissError()
+void AssistantPanelModel::dismissError()
 {
     m_store.clearError();
 }
 
-void IntelligencePanelModel::setDraft(const QString &draft)
+void AssistantPanelModel::setDraft(const QString &draft)
 {
     if (draft == m_draft)
         return;
@@ -535,12 +535,12 @@ void IntelligencePanelModel::setDraft(const QString &draft)
     refresh();
 }
 
-void IntelligencePanelModel::sendDraft()
+void AssistantPanelModel::sendDraft()
 {
     send(m_draft);
 }
 
-void IntelligencePanelModel::send(const QString &draft)
+void AssistantPanelModel::send(const QString &draft)
 {
     // A copy: the draft is cleared below, and a refused send gives back what was typed.
     const QString typed = draft;
@@ -558,7 +558,7 @@ void IntelligencePanelModel::send(const QString &draft)
         }
     });
     m_draftTimers.push_back(std::move(handle));
-    QPointer<IntelligencePanelModel> self(this);
+    QPointer<AssistantPanelModel> self(this);
     m_store.send(sent, m_page, [self, typed](bool ok) {
         if (!self || ok || !self->m_draft.isEmpty())
             return;
@@ -570,18 +570,18 @@ void IntelligencePanelModel::send(const QString &draft)
     });
 }
 
-void IntelligencePanelModel::removeFocus()
+void AssistantPanelModel::removeFocus()
 {
     m_store.setFocus(std::nullopt);
 }
 
-void IntelligencePanelModel::markRevealed(const QString &id)
+void AssistantPanelModel::markRevealed(const QString &id)
 {
     if (m_revealed.insert(id.toStdString()).second)
         refresh();
 }
 
-void IntelligencePanelModel::openPath(const QString &path)
+void AssistantPanelModel::openPath(const QString &path)
 {
     // Only in-app paths; the link opener hands them to the section navigator.
     if (!path.startsWith(QLatin1Char('/')) || path.startsWith(QStringLiteral("//")))
@@ -590,12 +590,12 @@ void IntelligencePanelModel::openPath(const QString &path)
     m_store.setPendingRoute(path);
 }
 
-void IntelligencePanelModel::cancelReminder(const QString &id)
+void AssistantPanelModel::cancelReminder(const QString &id)
 {
     if (!m_cancellingReminders.insert(id.toStdString()).second)
         return;
     refreshRows();
-    QPointer<IntelligencePanelModel> self(this);
+    QPointer<AssistantPanelModel> self(this);
     m_store.cancelReminder(id, [self, id](bool) {
         if (!self || !self->m_cancellingReminders.erase(id.toStdString()))
             return;
@@ -603,7 +603,7 @@ void IntelligencePanelModel::cancelReminder(const QString &id)
     });
 }
 
-void IntelligencePanelModel::scrolled(bool nearBottom, bool userMoved)
+void AssistantPanelModel::scrolled(bool nearBottom, bool userMoved)
 {
     const bool follows = transcript::followsBottom(m_followsBottom, nearBottom, userMoved);
     if (follows == m_followsBottom)

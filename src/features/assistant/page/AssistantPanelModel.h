@@ -1,17 +1,17 @@
 #pragma once
 
-#include "features/assistant/page/IntelligenceCardModel.h"
-#include "features/assistant/page/IntelligenceChartModel.h"
-#include "features/assistant/page/IntelligenceFeedbackModel.h"
-#include "features/assistant/page/IntelligenceHistoryModel.h"
-#include "features/assistant/page/IntelligenceOnboardingModel.h"
-#include "features/assistant/page/IntelligenceRemindersModel.h"
-#include "features/assistant/page/IntelligenceSettingsModel.h"
-#include "features/assistant/page/IntelligencePanelKinds.h"
-#include "features/assistant/page/IntelligencePanelSections.h"
-#include "features/assistant/page/IntelligenceReplyContent.h"
-#include "features/assistant/page/IntelligenceTableModel.h"
-#include "features/assistant/records/IntelligenceConversation.h"
+#include "features/assistant/page/AssistantCardModel.h"
+#include "features/assistant/page/AssistantChartModel.h"
+#include "features/assistant/page/AssistantFeedbackModel.h"
+#include "features/assistant/page/AssistantHistoryModel.h"
+#include "features/assistant/page/AssistantOnboardingModel.h"
+#include "features/assistant/page/AssistantRemindersModel.h"
+#include "features/assistant/page/AssistantSettingsModel.h"
+#include "features/assistant/page/AssistantPanelKinds.h"
+#include "features/assistant/page/AssistantPanelSections.h"
+#include "features/assistant/page/AssistantReplyContent.h"
+#include "features/assistant/page/AssistantTableModel.h"
+#include "features/assistant/records/AssistantConversation.h"
 #include "platform/listmodel/KeyedList.h"
 #include "platform/realtime/ClientOptions.h"
 
@@ -34,19 +34,19 @@ class SlideOverPresenter;
 
 namespace fenlark::assistant {
 
-class IntelligenceStore;
+class AssistantStore;
 
 // One row of the transcript, keyed by its item's id.
-struct IntelligenceTranscriptRow
+struct AssistantTranscriptRow
 {
     QString key;
     intelligencepanel::RowKind kind = intelligencepanel::RowKind::UserBubble;
     QString text;
-    IntelligenceReplyContent reply;
+    AssistantReplyContent reply;
     bool reveals = false;
     QStringList steps;
     QString stepsLabel;
-    IntelligenceFeedbackModel *feedback = nullptr;
+    AssistantFeedbackModel *feedback = nullptr;
     QStringList suggestions;
     bool suggestionsEnabled = false;
     QString detail;
@@ -54,36 +54,36 @@ struct IntelligenceTranscriptRow
     bool cancellable = false;
     bool cancelling = false; // its cancel call has not returned yet
     QString path;
-    IntelligenceCardModel *card = nullptr;
-    IntelligenceChartModel *chart = nullptr;
-    IntelligenceTableModel *table = nullptr;
-    bool operator==(const IntelligenceTranscriptRow &) const = default;
+    AssistantCardModel *card = nullptr;
+    AssistantChartModel *chart = nullptr;
+    AssistantTableModel *table = nullptr;
+    bool operator==(const AssistantTranscriptRow &) const = default;
 };
 
 // The assistant's side panel: what its header, body, transcript and composer show, and what
 // they do. It tells the store when the panel opens, what it shows (presence and read marks)
 // and when it goes; it keeps the panel's own state (the draft, the sub-view, which replies
 // have typed in) for as long as the panel is shown. Main thread only.
-class IntelligencePanelModel : public QObject
+class AssistantPanelModel : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the assistant's panels")
-    Q_PROPERTY(fenlark::assistant::IntelligencePanelHeader *header READ header CONSTANT FINAL)
-    Q_PROPERTY(fenlark::assistant::IntelligencePanelBody *body READ body CONSTANT FINAL)
-    Q_PROPERTY(fenlark::assistant::IntelligenceTranscript *transcript READ transcript CONSTANT FINAL)
-    Q_PROPERTY(fenlark::assistant::IntelligenceComposer *composer READ composer CONSTANT FINAL)
+    Q_PROPERTY(fenlark::assistant::AssistantPanelHeader *header READ header CONSTANT FINAL)
+    Q_PROPERTY(fenlark::assistant::AssistantPanelBody *body READ body CONSTANT FINAL)
+    Q_PROPERTY(fenlark::assistant::AssistantTranscript *transcript READ transcript CONSTANT FINAL)
+    Q_PROPERTY(fenlark::assistant::AssistantComposer *composer READ composer CONSTANT FINAL)
     Q_PROPERTY(fenlark::listmodel::KeyedListModel *rows READ rows CONSTANT FINAL)
     // The sub-view's own model, while it shows and while it fades out after it.
-    Q_PROPERTY(fenlark::assistant::IntelligenceHistoryModel *history READ history NOTIFY subviewChanged FINAL)
-    Q_PROPERTY(fenlark::assistant::IntelligenceRemindersModel *reminders READ reminders NOTIFY subviewChanged FINAL)
-    Q_PROPERTY(fenlark::assistant::IntelligenceSettingsModel *settings READ settings NOTIFY subviewChanged FINAL)
-    Q_PROPERTY(fenlark::assistant::IntelligenceOnboardingModel *onboarding READ onboarding CONSTANT FINAL)
+    Q_PROPERTY(fenlark::assistant::AssistantHistoryModel *history READ history NOTIFY subviewChanged FINAL)
+    Q_PROPERTY(fenlark::assistant::AssistantRemindersModel *reminders READ reminders NOTIFY subviewChanged FINAL)
+    Q_PROPERTY(fenlark::assistant::AssistantSettingsModel *settings READ settings NOTIFY subviewChanged FINAL)
+    Q_PROPERTY(fenlark::assistant::AssistantOnboardingModel *onboarding READ onboarding CONSTANT FINAL)
 
 public:
     struct Dependencies
     {
-        IntelligenceStore &store;
+        AssistantStore &store;
         shell::SlideOverPresenter *presenter = nullptr;
         realtime::TimerSource &timers;
         std::function<QDateTime()> now;
@@ -96,25 +96,25 @@ public:
         std::optional<bool> appActive = std::nullopt;
     };
 
-    explicit IntelligencePanelModel(Dependencies dependencies, QObject *parent = nullptr);
+    explicit AssistantPanelModel(Dependencies dependencies, QObject *parent = nullptr);
     // The panel goes: its presence is withdrawn and the conversation feed closed.
-    ~IntelligencePanelModel() override;
+    ~AssistantPanelModel() override;
 
     // Its view is gone: the panel closes at once, and the model itself goes once the lists,
     // which let go of their rows' views later, have done so.
     void viewGone();
 
-    IntelligencePanelHeader *header() { return &m_header; }
-    IntelligencePanelBody *body() { return &m_body; }
-    IntelligenceTranscript *transcript() { return &m_transcript; }
-    IntelligenceComposer *composer() { return &m_composer; }
+    AssistantPanelHeader *header() { return &m_header; }
+    AssistantPanelBody *body() { return &m_body; }
+    AssistantTranscript *transcript() { return &m_transcript; }
+    AssistantComposer *composer() { return &m_composer; }
     listmodel::KeyedListModel *rows() { return m_rows.get(); }
-    const std::vector<IntelligenceTranscriptRow> &rowValues() const { return m_rows->rows(); }
+    const std::vector<AssistantTranscriptRow> &rowValues() const { return m_rows->rows(); }
     bool replyIsSlow() const { return m_replyIsSlow; }
-    IntelligenceHistoryModel *history() const { return shownOrLeaving(m_history); }
-    IntelligenceRemindersModel *reminders() const { return shownOrLeaving(m_reminders); }
-    IntelligenceSettingsModel *settings() const { return shownOrLeaving(m_settingsModel); }
-    IntelligenceOnboardingModel *onboarding() const { return m_onboarding.get(); }
+    AssistantHistoryModel *history() const { return shownOrLeaving(m_history); }
+    AssistantRemindersModel *reminders() const { return shownOrLeaving(m_reminders); }
+    AssistantSettingsModel *settings() const { return shownOrLeaving(m_settingsModel); }
+    AssistantOnboardingModel *onboarding() const { return m_onboarding.get(); }
     // The position of the row of an item, or -1.
     Q_INVOKABLE int rowOf(const QString &key) const;
 
@@ -165,9 +165,9 @@ private:
     void restartSlowTimer();
     void takePendingDraft();
     void resetBaseline();
-    IntelligenceReplyContent replyContent(const IntelligenceMessage &message);
+    AssistantReplyContent replyContent(const AssistantMessage &message);
 
-    IntelligenceStore &m_store;
+    AssistantStore &m_store;
     QPointer<shell::SlideOverPresenter> m_presenter;
     realtime::TimerSource &m_timers;
     std::function<QDateTime()> m_now;
@@ -175,11 +175,11 @@ private:
     bool m_appActive = true;
     bool m_followsAppState = false;
 
-    IntelligencePanelHeader m_header;
-    IntelligencePanelBody m_body;
-    IntelligenceTranscript m_transcript;
-    IntelligenceComposer m_composer;
-    std::unique_ptr<listmodel::KeyedList<IntelligenceTranscriptRow>> m_rows;
+    AssistantPanelHeader m_header;
+    AssistantPanelBody m_body;
+    AssistantTranscript m_transcript;
+    AssistantComposer m_composer;
+    std::unique_ptr<listmodel::KeyedList<AssistantTranscriptRow>> m_rows;
 
     QString m_draft;
     intelligencepanel::Subview m_subview = intelligencepanel::Subview::NoSubview;
@@ -197,22 +197,22 @@ private:
     struct CachedReply
     {
         std::string text;
-        std::optional<std::vector<IntelligenceSegment>> segments;
-        IntelligenceReplyContent content;
+        std::optional<std::vector<AssistantSegment>> segments;
+        AssistantReplyContent content;
     };
     std::map<std::string, CachedReply> m_replies;
-    std::map<std::string, std::unique_ptr<IntelligenceCardModel>> m_cards;
-    std::map<std::string, std::unique_ptr<IntelligenceChartModel>> m_charts;
-    std::map<std::string, std::unique_ptr<IntelligenceTableModel>> m_tables;
-    std::map<std::string, std::unique_ptr<IntelligenceFeedbackModel>> m_feedback;
+    std::map<std::string, std::unique_ptr<AssistantCardModel>> m_cards;
+    std::map<std::string, std::unique_ptr<AssistantChartModel>> m_charts;
+    std::map<std::string, std::unique_ptr<AssistantTableModel>> m_tables;
+    std::map<std::string, std::unique_ptr<AssistantFeedbackModel>> m_feedback;
     std::set<std::string> m_cancellingReminders;
     bool m_confirmingDelete = false;
-    std::unique_ptr<IntelligenceHistoryModel> m_history;
-    std::unique_ptr<IntelligenceRemindersModel> m_reminders;
-    std::unique_ptr<IntelligenceSettingsModel> m_settingsModel;
+    std::unique_ptr<AssistantHistoryModel> m_history;
+    std::unique_ptr<AssistantRemindersModel> m_reminders;
+    std::unique_ptr<AssistantSettingsModel> m_settingsModel;
     // The model of the sub-view left, while its view fades out; it answers nothing new.
     std::unique_ptr<QObject> m_leaving;
-    std::unique_ptr<IntelligenceOnboardingModel> m_onboarding;
+    std::unique_ptr<AssistantOnboardingModel> m_onboarding;
 };
 
 } // namespace fenlark::assistant

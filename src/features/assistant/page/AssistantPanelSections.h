@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/assistant/page/IntelligencePanelKinds.h"
+#include "features/assistant/page/AssistantPanelKinds.h"
 #include "ui/page/SectionObject.h"
 
 #include <QString>
@@ -8,7 +8,7 @@
 
 namespace fenlark::assistant {
 
-struct IntelligencePanelHeaderValues
+struct AssistantPanelHeaderValues
 {
     Q_GADGET
     QML_ANONYMOUS
@@ -20,14 +20,14 @@ struct IntelligencePanelHeaderValues
     FENLARK_VALUE(bool, threadActionsEnabled);
     FENLARK_VALUE(QString, errorMessage);
     FENLARK_VALUE(bool, confirmingDelete);
-    bool operator==(const IntelligencePanelHeaderValues &) const = default;
+    bool operator==(const AssistantPanelHeaderValues &) const = default;
 };
 
 // The header: the title, the history button with its dot, the options menu, and the alert of
 // the store's last failure.
-FENLARK_SECTION(IntelligencePanelHeader, fenlark::assistant::IntelligencePanelHeaderValues)
+FENLARK_SECTION(AssistantPanelHeader, fenlark::assistant::AssistantPanelHeaderValues)
 
-struct IntelligencePanelBodyValues
+struct AssistantPanelBodyValues
 {
     Q_GADGET
     QML_ANONYMOUS
@@ -36,13 +36,13 @@ struct IntelligencePanelBodyValues
     FENLARK_VALUE(QString, noticeTitle);
     FENLARK_VALUE(QString, noticeMessage);
     FENLARK_VALUE(bool, canApplyChanges);
-    bool operator==(const IntelligencePanelBodyValues &) const = default;
+    bool operator==(const AssistantPanelBodyValues &) const = default;
 };
 
 // What the body shows for the status, and which sub-view covers the conversation.
-FENLARK_SECTION(IntelligencePanelBody, fenlark::assistant::IntelligencePanelBodyValues)
+FENLARK_SECTION(AssistantPanelBody, fenlark::assistant::AssistantPanelBodyValues)
 
-struct IntelligenceTranscriptValues
+struct AssistantTranscriptValues
 {
     Q_GADGET
     QML_ANONYMOUS
@@ -62,14 +62,14 @@ struct IntelligenceTranscriptValues
     // The reply to bring to the top, or empty for the bottom.
     FENLARK_VALUE(QString, scrollTarget);
     FENLARK_VALUE(bool, followsBottom);
-    bool operator==(const IntelligenceTranscriptValues &) const = default;
+    bool operator==(const AssistantTranscriptValues &) const = default;
 };
 
 // The transcript around its rows: the empty state, the pending bubble, the live row, the slow
 // note and where it scrolls.
-FENLARK_SECTION(IntelligenceTranscript, fenlark::assistant::IntelligenceTranscriptValues)
+FENLARK_SECTION(AssistantTranscript, fenlark::assistant::AssistantTranscriptValues)
 
-struct IntelligenceComposerValues
+struct AssistantComposerValues
 {
     Q_GADGET
     QML_ANONYMOUS
@@ -83,10 +83,10 @@ struct IntelligenceComposerValues
     FENLARK_VALUE(QString, focusRemoveLabel);
     FENLARK_VALUE(QString, placeholder);
     FENLARK_VALUE(QString, disclaimer);
-    bool operator==(const IntelligenceComposerValues &) const = default;
+    bool operator==(const AssistantComposerValues &) const = default;
 };
 
 // The field, its one notice, the focus chip and the disclaimer.
-FENLARK_SECTION(IntelligenceComposer, fenlark::assistant::IntelligenceComposerValues)
+FENLARK_SECTION(AssistantComposer, fenlark::assistant::AssistantComposerValues)
 
 } // namespace fenlark::assistant

@@ -1,6 +1,6 @@
-#include "features/assistant/page/IntelligencePanels.h"
+#include "features/assistant/page/AssistantPanels.h"
 
-#include "features/assistant/page/IntelligencePanelModel.h"
+#include "features/assistant/page/AssistantPanelModel.h"
 #include "shell/AuthenticatedShell.h"
 #include "shell/SlideOverPresenter.h"
 
@@ -8,7 +8,7 @@
 
 namespace fenlark::assistant {
 
-IntelligencePanels::IntelligencePanels(IntelligenceStore &store, realtime::TimerSource &timers, bool onThisComputer,
+AssistantPanels::AssistantPanels(AssistantStore &store, realtime::TimerSource &timers, bool onThisComputer,
                                        std::function<QDateTime()> now, QObject *parent)
     : QObject(parent)
     , m_store(store)
@@ -18,19 +18,19 @@ IntelligencePanels::IntelligencePanels(IntelligenceStore &store, realtime::Timer
 {
 }
 
-IntelligencePanelModel *IntelligencePanels::panel(shell::SlideOverPresenter *presenter, shell::AuthenticatedShell *shell,
+AssistantPanelModel *AssistantPanels::panel(shell::SlideOverPresenter *presenter, shell::AuthenticatedShell *shell,
                                                   QObject *owner)
 {
     std::optional<QString> page;
     if (presenter && presenter->route())
         page = presenter->route()->page;
     const QString firstName = shell ? shell->accountFirstName().value_or(QString()) : QString();
-    auto *model = new IntelligencePanelModel({m_store, presenter, m_timers, m_now, page, firstName, m_onThisComputer}, this);
+    auto *model = new AssistantPanelModel({m_store, presenter, m_timers, m_now, page, firstName, m_onThisComputer}, this);
     QQmlEngine::setObjectOwnership(model, QQmlEngine::CppOwnership);
     // It closes with the view and goes after the views of its rows, whose bindings read it
     // until the lists have let them go.
     if (owner)
-        connect(owner, &QObject::destroyed, model, &IntelligencePanelModel::viewGone);
+        connect(owner, &QObject::destroyed, model, &AssistantPanelModel::viewGone);
     return model;
 }
 

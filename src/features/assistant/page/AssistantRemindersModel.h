@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/assistant/records/IntelligenceLists.h"
+#include "features/assistant/records/AssistantLists.h"
 #include "platform/listmodel/KeyedList.h"
 
 #include <QObject>
@@ -12,19 +12,19 @@
 
 namespace fenlark::assistant {
 
-class IntelligenceStore;
+class AssistantStore;
 
-struct IntelligenceReminderListRow
+struct AssistantReminderListRow
 {
     QString key;
     QString when;
     QString text;
     bool dividerAbove = false;
-    bool operator==(const IntelligenceReminderListRow &) const = default;
+    bool operator==(const AssistantReminderListRow &) const = default;
 };
 
 // The reminders sub-view: the user's pending reminders, loaded when it opens, each cancellable.
-class IntelligenceRemindersModel : public QObject
+class AssistantRemindersModel : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
@@ -35,8 +35,8 @@ class IntelligenceRemindersModel : public QObject
     Q_PROPERTY(fenlark::listmodel::KeyedListModel *rows READ rows CONSTANT FINAL)
 
 public:
-    explicit IntelligenceRemindersModel(IntelligenceStore &store, QObject *parent = nullptr);
-    ~IntelligenceRemindersModel() override;
+    explicit AssistantRemindersModel(AssistantStore &store, QObject *parent = nullptr);
+    ~AssistantRemindersModel() override;
 
     bool isLoading() const { return !m_reminders; }
     bool isEmpty() const { return m_reminders && m_reminders->empty(); }
@@ -51,9 +51,9 @@ Q_SIGNALS:
 private:
     void refresh();
 
-    IntelligenceStore &m_store;
-    std::optional<std::vector<IntelligenceReminderRow>> m_reminders;
-    std::unique_ptr<listmodel::KeyedList<IntelligenceReminderListRow>> m_rows;
+    AssistantStore &m_store;
+    std::optional<std::vector<AssistantReminderRow>> m_reminders;
+    std::unique_ptr<listmodel::KeyedList<AssistantReminderListRow>> m_rows;
 };
 
 } // namespace fenlark::assistant

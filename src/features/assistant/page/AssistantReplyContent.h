@@ -10,12 +10,12 @@ namespace fenlark::assistant {
 
 // A reply made ready to draw, shared by the row that holds it and the text that draws it;
 // rows compare it by what it shows.
-struct IntelligenceReplyContent
+struct AssistantReplyContent
 {
     std::shared_ptr<const reply::ReplyLayout> layout;
     bool muted = false;
 
-    bool operator==(const IntelligenceReplyContent &other) const
+    bool operator==(const AssistantReplyContent &other) const
     {
         return muted == other.muted && (layout == other.layout || (layout && other.layout && sameText(*layout, *other.layout)));
     }
@@ -29,4 +29,4 @@ private:
 
 } // namespace fenlark::assistant
 
-Q_DECLARE_METATYPE(fenlark::assistant::IntelligenceReplyContent)
+Q_DECLARE_METATYPE(fenlark::assistant::AssistantReplyContent)

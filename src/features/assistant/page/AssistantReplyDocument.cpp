@@ -1,4 +1,4 @@
-#include "features/assistant/page/IntelligenceReplyDocument.h"
+#include "features/assistant/page/AssistantReplyDocument.h"
 
 #include <QQuickTextDocument>
 #include <QTextBlock>
@@ -18,14 +18,14 @@ constexpr qreal kDotPointSize = 9;
 constexpr qreal kChipBackground = 0.12;
 } // namespace
 
-IntelligenceReplyDocument::IntelligenceReplyDocument(QObject *parent)
+AssistantReplyDocument::AssistantReplyDocument(QObject *parent)
     : QObject(parent)
 {
 }
 
-IntelligenceReplyDocument::~IntelligenceReplyDocument() = default;
+AssistantReplyDocument::~AssistantReplyDocument() = default;
 
-void IntelligenceReplyDocument::setTarget(QQuickTextDocument *target)
+void AssistantReplyDocument::setTarget(QQuickTextDocument *target)
 {
     if (m_target == target)
         return;
@@ -34,9 +34,9 @@ void IntelligenceReplyDocument::setTarget(QQuickTextDocument *target)
     scheduleWrite();
 }
 
-void IntelligenceReplyDocument::setContent(const QVariant &content)
+void AssistantReplyDocument::setContent(const QVariant &content)
 {
-    const auto value = content.value<IntelligenceReplyContent>();
+    const auto value = content.value<AssistantReplyContent>();
     if (value == m_content)
         return;
     m_content = value;
@@ -44,7 +44,7 @@ void IntelligenceReplyDocument::setContent(const QVariant &content)
     scheduleWrite();
 }
 
-void IntelligenceReplyDocument::setReveals(bool reveals)
+void AssistantReplyDocument::setReveals(bool reveals)
 {
     if (m_reveals == reveals)
         return;
@@ -55,7 +55,7 @@ void IntelligenceReplyDocument::setReveals(bool reveals)
         finish();
 }
 
-void IntelligenceReplyDocument::setTextColor(const QColor &color)
+void AssistantReplyDocument::setTextColor(const QColor &color)
 {
     if (m_textColor == color)
         return;
@@ -64,7 +64,7 @@ void IntelligenceReplyDocument::setTextColor(const QColor &color)
     scheduleWrite();
 }
 
-void IntelligenceReplyDocument::setMutedColor(const QColor &color)
+void AssistantReplyDocument::setMutedColor(const QColor &color)
 {
     if (m_mutedColor == color)
         return;
@@ -73,7 +73,7 @@ void IntelligenceReplyDocument::setMutedColor(const QColor &color)
     scheduleWrite();
 }
 
-void IntelligenceReplyDocument::setAccentColor(const QColor &color)
+void AssistantReplyDocument::setAccentColor(const QColor &color)
 {
     if (m_accentColor == color)
         return;
@@ -82,7 +82,7 @@ void IntelligenceReplyDocument::setAccentColor(const QColor &color)
     scheduleWrite();
 }
 
-void IntelligenceReplyDocument::setFont(const QFont &font)
+void AssistantReplyDocument::setFont(const QFont &font)
 {
     if (m_font == font)
         return;
@@ -91,14 +91,14 @@ void IntelligenceReplyDocument::setFont(const QFont &font)
     scheduleWrite();
 }
 
-QTextDocument *IntelligenceReplyDocument::document() const
+QTextDocument *AssistantReplyDocument::document() const
 {
     if (m_target)
         return m_target->textDocument();
     return m_written;
 }
 
-void IntelligenceReplyDocument::scheduleWrite()
+void AssistantReplyDocument::scheduleWrite()
 {
     // After the TextEdit has finished setting itself up, and once for a burst of changes.
     if (m_writePending)
@@ -113,13 +113,13 @@ void IntelligenceReplyDocument::scheduleWrite()
         Qt::QueuedConnection);
 }
 
-void IntelligenceReplyDocument::write()
+void AssistantReplyDocument::write()
 {
     if (QTextDocument *doc = document())
         writeInto(*doc);
 }
 
-QTextCharFormat IntelligenceReplyDocument::formatFor(const Glyph &glyph, double alpha) const
+QTextCharFormat AssistantReplyDocument::formatFor(const Glyph &glyph, double alpha) const
 {
     QTextCharFormat format;
     QFont font = m_font;
@@ -151,7 +151,7 @@ QTextCharFormat IntelligenceReplyDocument::formatFor(const Glyph &glyph, double 
     return format;
 }
 
-void IntelligenceReplyDocument::writeInto(QTextDocument &document)
+void AssistantReplyDocument::writeInto(QTextDocument &document)
 {
     m_written = &document;
     document.clear();
@@ -232,7 +232,7 @@ void IntelligenceReplyDocument::writeInto(QTextDocument &document)
     m_styledTo = 0;
 }
 
-void IntelligenceReplyDocument::styleRange(QTextDocument &document, std::int64_t from, std::int64_t to,
+void AssistantReplyDocument::styleRange(QTextDocument &document, std::int64_t from, std::int64_t to,
                                            std::optional<std::int64_t> shown)
 {
     from = std::max<std::int64_t>(from, 0);
@@ -260,7 +260,7 @@ void IntelligenceReplyDocument::styleRange(QTextDocument &document, std::int64_t
     }
 }
 
-void IntelligenceReplyDocument::styleMarkers(QTextDocument &document, std::int64_t from, std::int64_t to,
+void AssistantReplyDocument::styleMarkers(QTextDocument &document, std::int64_t from, std::int64_t to,
                                              std::optional<std::int64_t> shown)
 {
     QTextCursor cursor(&document);
@@ -278,7 +278,7 @@ void IntelligenceReplyDocument::styleMarkers(QTextDocument &document, std::int64
     }
 }
 
-void IntelligenceReplyDocument::linkChips(QTextDocument &document, std::optional<std::int64_t> shown)
+void AssistantReplyDocument::linkChips(QTextDocument &document, std::optional<std::int64_t> shown)
 {
     for (std::size_t c = 0; c < m_chips.size(); ++c) {
         ChipPlace &chip = m_chips[c];
@@ -291,7 +291,7 @@ void IntelligenceReplyDocument::linkChips(QTextDocument &document, std::optional
     }
 }
 
-void IntelligenceReplyDocument::start(bool reduceMotion)
+void AssistantReplyDocument::start(bool reduceMotion)
 {
     if (m_started || !m_reveals || !m_front) {
         m_started = true;
@@ -308,7 +308,7 @@ void IntelligenceReplyDocument::start(bool reduceMotion)
     Q_EMIT revealingChanged();
 }
 
-bool IntelligenceReplyDocument::advance()
+bool AssistantReplyDocument::advance()
 {
     if (!m_front)
         return false;
@@ -316,7 +316,7 @@ bool IntelligenceReplyDocument::advance()
     return advanceTo(elapsed);
 }
 
-bool IntelligenceReplyDocument::advanceTo(double elapsedSeconds)
+bool AssistantReplyDocument::advanceTo(double elapsedSeconds)
 {
     if (!m_front || !m_content.layout)
         return false;
@@ -341,7 +341,7 @@ bool IntelligenceReplyDocument::advanceTo(double elapsedSeconds)
     return true;
 }
 
-void IntelligenceReplyDocument::finish()
+void AssistantReplyDocument::finish()
 {
     const std::optional<std::int64_t> previous = m_front;
     m_front.reset();
@@ -357,7 +357,7 @@ void IntelligenceReplyDocument::finish()
     Q_EMIT revealed();
 }
 
-QString IntelligenceReplyDocument::chipPath(const QString &link) const
+QString AssistantReplyDocument::chipPath(const QString &link) const
 {
     if (!m_content.layout)
         return {};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/assistant/page/IntelligenceReplyContent.h"
+#include "features/assistant/page/AssistantReplyContent.h"
 
 #include <QColor>
 #include <QElapsedTimer>
@@ -23,7 +23,7 @@ namespace fenlark::assistant {
 // (never markup: household text in a reply stays text), chips as styled links of the reply's
 // own scheme, and plays the reveal: each frame restyles only the characters whose opacity
 // changed, timed on a monotonic clock so a clock set back cannot stall it.
-class IntelligenceReplyDocument : public QObject
+class AssistantReplyDocument : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
@@ -37,8 +37,8 @@ class IntelligenceReplyDocument : public QObject
     Q_PROPERTY(bool isRevealing READ isRevealing NOTIFY revealingChanged FINAL)
 
 public:
-    explicit IntelligenceReplyDocument(QObject *parent = nullptr);
-    ~IntelligenceReplyDocument() override;
+    explicit AssistantReplyDocument(QObject *parent = nullptr);
+    ~AssistantReplyDocument() override;
 
     QQuickTextDocument *target() const { return m_target; }
     void setTarget(QQuickTextDocument *target);
@@ -114,7 +114,7 @@ private:
 
     QPointer<QQuickTextDocument> m_target;
     QPointer<QTextDocument> m_written;
-    IntelligenceReplyContent m_content;
+    AssistantReplyContent m_content;
     bool m_reveals = false;
     bool m_started = false;
     QColor m_textColor = Qt::black;

@@ -1,7 +1,7 @@
-#include "features/assistant/page/IntelligenceSettingsModel.h"
+#include "features/assistant/page/AssistantSettingsModel.h"
 
 #include "features/assistant/rules/PanelRules.h"
-#include "features/assistant/store/IntelligenceStore.h"
+#include "features/assistant/store/AssistantStore.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -11,18 +11,18 @@
 namespace fenlark::assistant {
 
 namespace {
-struct IntelligenceSettingsModelTexts
+struct AssistantSettingsModelTexts
 {
-    Q_DECLARE_TR_FUNCTIONS(IntelligenceSettings)
+    Q_DECLARE_TR_FUNCTIONS(AssistantSettings)
 };
 } // namespace
 
-IntelligenceSettingsModel::IntelligenceSettingsModel(IntelligenceStore &store, QObject *parent)
+AssistantSettingsModel::AssistantSettingsModel(AssistantStore &store, QObject *parent)
     : QObject(parent)
     , m_store(store)
 {
     using listmodel::field;
-    using Row = IntelligenceMemoryRow;
+    using Row = AssistantMemoryRow;
     m_memoryRows = std::make_unique<listmodel::KeyedList<Row>>(
         listmodel::KeyedList<Row>::Roles{{"key", field<&Row::key>},
                                          {"text", field<&Row::text>},
@@ -30,97 +30,97 @@ IntelligenceSettingsModel::IntelligenceSettingsModel(IntelligenceStore &store, Q
                                          {"deletable", field<&Row::deletable>},
                                          {"dividerAbove", field<&Row::dividerAbove>}},
         this);
-    connect(&m_store, &IntelligenceStore::settingsChanged, this, &IntelligenceSettingsModel::changed);
-    connect(&m_store, &IntelligenceStore::statusChanged, this, &IntelligenceSettingsModel::changed);
+    connect(&m_store, &AssistantStore::settingsChanged, this, &AssistantSettingsModel::changed);
+    connect(&m_store, &AssistantStore::statusChanged, this, &AssistantSettingsModel::changed);
     m_store.followSettings();
     loadMemories();
 }
 
-IntelligenceSettingsModel::~IntelligenceSettingsModel()
+AssistantSettingsModel::~AssistantSettingsModel()
 {
     leave();
 }
 
-void IntelligenceSettingsModel::leave()
+void AssistantSettingsModel::leave()
 {
     if (!std::exchange(m_following, false))
         return;
     m_store.unfollowSettings();
 }
 
-bool IntelligenceSettingsModel::isLoading() const
+bool AssistantSettingsModel::isLoading() const
 {
     return !m_store.settings() && !m_store.settingsLoadFailed();
 }
 
-bool IntelligenceSettingsModel::loadFailed() const
+bool AssistantSettingsModel::loadFailed() const
 {
     return !m_store.settings() && m_store.settingsLoadFailed();
 }
 
-QString IntelligenceSettingsModel::usageText() const
+QString AssistantSettingsModel::usageText() const
 {
     const auto &status = m_store.status();
     return panel::usageText(status ? status->messagesUsed : 0, status ? status->messageLimit : 0);
 }
 
-bool IntelligenceSettingsModel::autoApply() const
+bool AssistantSettingsModel::autoApply() const
 {
     if (m_pendingAutoApply)
         return *m_pendingAutoApply;
     return m_store.settings() && m_store.settings()->appliesLowRisk();
 }
 
-bool IntelligenceSettingsModel::autoApplyEnabled() const
+bool AssistantSettingsModel::autoApplyEnabled() const
 {
     return m_store.mayChangeData() && !m_pendingAutoApply;
 }
 
-QString IntelligenceSettingsModel::autoApplyText() const
+QString AssistantSettingsModel::autoApplyText() const
 {
     if (m_store.mayChangeData())
-        return IntelligenceSettingsModelTexts::tr("Apply low-risk changes without asking: confirming or renaming recurring bills, fixing a bill\u2019s kind or "
+        return AssistantSettingsModelTexts::tr("Apply low-risk changes without asking: confirming or renaming recurring bills, fixing a bill\u2019s kind or "
                          "amount, creating or updating savings goals. Undo stays on the card for 7 days.");
-    return IntelligenceSettingsModelTexts::tr("You have view-only access, so Fenlark Intelligence can't change anything for you.");
+    return AssistantSettingsModelTexts::tr("You have view-only access, so Fenlark Intelligence can't change anything for you.");
 }
 
-bool IntelligenceSettingsModel::weeklyNote() const
+bool AssistantSettingsModel::weeklyNote() const
 {
     if (m_pendingWeeklyNote)
         return *m_pendingWeeklyNote;
     return m_store.settings() && m_store.settings()->weeklyNote;
 }
 
-QString IntelligenceSettingsModel::clearLabel() const
+QString AssistantSettingsModel::clearLabel() const
 {
-    return m_clearing ? IntelligenceSettingsModelTexts::tr("Clearing\u2026") : IntelligenceSettingsModelTexts::tr("Clear all");
+    return m_clearing ? AssistantSettingsModelTexts::tr("Clearing\u2026") : AssistantSettingsModelTexts::tr("Clear all");
 }
 
-void IntelligenceSettingsModel::retry()
+void AssistantSettingsModel::retry()
 {
     m_store.subscribeSettings();
 }
 
-void IntelligenceSettingsModel::askToTurnOff()
+void AssistantSettingsModel::askToTurnOff()
 {
     m_confirmingTurnOff = true;
     Q_EMIT changed();
 }
 
-void IntelligenceSettingsModel::cancelTurnOff()
+void AssistantSettingsModel::cancelTurnOff()
 {
     m_confirmingTurnOff = false;
     Q_EMIT changed();
 }
 
-void IntelligenceSettingsModel::turnOff()
+void AssistantSettingsModel::turnOff()
 {
     m_confirmingTurnOff = false;
     if (m_turningOff)
         return;
     m_turningOff = true;
     Q_EMIT changed();
-    QPointer<IntelligenceSettingsModel> self(this);
+    QPointer<AssistantSettingsModel> self(this);
     m_store.setConsent(false, true, [self](bool) {
         if (!self)
             return;
@@ -129,14 +129,14 @@ void IntelligenceSettingsModel::turnOff()
     });
 }
 
-void IntelligenceSettingsModel::setAutoApply(bool on)
+void AssistantSettingsModel::setAutoApply(bool on)
 {
     if (m_pendingAutoApply || on == autoApply())
         return;
     m_pendingAutoApply = on;
     m_autoApplyFailed = false;
     Q_EMIT changed();
-    QPointer<IntelligenceSettingsModel> self(this);
+    QPointer<AssistantSettingsModel> self(this);
     m_store.updateSettings(on ? QStringLiteral("low") : QStringLiteral("off"), std::nullopt, [self](bool ok) {
         if (!self)
             return;
@@ -146,14 +146,14 @@ void IntelligenceSettingsModel::setAutoApply(bool on)
     });
 }
 
-void IntelligenceSettingsModel::setWeeklyNote(bool on)
+void AssistantSettingsModel::setWeeklyNote(bool on)
 {
     if (m_pendingWeeklyNote || on == weeklyNote())
         return;
     m_pendingWeeklyNote = on;
     m_weeklyNoteFailed = false;
     Q_EMIT changed();
-    QPointer<IntelligenceSettingsModel> self(this);
+    QPointer<AssistantSettingsModel> self(this);
     m_store.updateSettings(std::nullopt, on, [self](bool ok) {
         if (!self)
             return;
@@ -163,12 +163,12 @@ void IntelligenceSettingsModel::setWeeklyNote(bool on)
     });
 }
 
-void IntelligenceSettingsModel::loadMemories()
+void AssistantSettingsModel::loadMemories()
 {
     m_memoriesFailed = false;
     Q_EMIT changed();
-    QPointer<IntelligenceSettingsModel> self(this);
-    m_store.listMemories([self](std::optional<std::vector<IntelligenceMemory>> memories) {
+    QPointer<AssistantSettingsModel> self(this);
+    m_store.listMemories([self](std::optional<std::vector<AssistantMemory>> memories) {
         if (!self)
             return;
         if (memories)
@@ -179,63 +179,63 @@ void IntelligenceSettingsModel::loadMemories()
     });
 }
 
-void IntelligenceSettingsModel::deleteMemory(const QString &memoryId)
+void AssistantSettingsModel::deleteMemory(const QString &memoryId)
 {
     if (m_deleting.contains(memoryId) || m_clearing)
         return;
     m_deleting.insert(memoryId);
     refreshMemories();
-    QPointer<IntelligenceSettingsModel> self(this);
+    QPointer<AssistantSettingsModel> self(this);
     m_store.deleteMemory(memoryId, [self, memoryId](bool ok) {
         if (!self)
             return;
         self->m_deleting.remove(memoryId);
         if (ok && self->m_memories) {
             const std::string id = memoryId.toStdString();
-            std::erase_if(*self->m_memories, [&id](const IntelligenceMemory &m) { return m.memoryId == id; });
+            std::erase_if(*self->m_memories, [&id](const AssistantMemory &m) { return m.memoryId == id; });
         }
         self->refreshMemories();
     });
 }
 
-void IntelligenceSettingsModel::askToClear()
+void AssistantSettingsModel::askToClear()
 {
     m_confirmingClear = true;
     Q_EMIT changed();
 }
 
-void IntelligenceSettingsModel::cancelClear()
+void AssistantSettingsModel::cancelClear()
 {
     m_confirmingClear = false;
     Q_EMIT changed();
 }
 
-void IntelligenceSettingsModel::clearMemories()
+void AssistantSettingsModel::clearMemories()
 {
     m_confirmingClear = false;
     if (m_clearing)
         return;
     m_clearing = true;
     refreshMemories();
-    QPointer<IntelligenceSettingsModel> self(this);
+    QPointer<AssistantSettingsModel> self(this);
     m_store.clearMemories([self](bool ok) {
         if (!self)
             return;
         self->m_clearing = false;
         if (ok)
-            self->m_memories = std::vector<IntelligenceMemory>{};
+            self->m_memories = std::vector<AssistantMemory>{};
         self->refreshMemories();
     });
 }
 
-void IntelligenceSettingsModel::refreshMemories()
+void AssistantSettingsModel::refreshMemories()
 {
-    std::vector<IntelligenceMemoryRow> rows;
+    std::vector<AssistantMemoryRow> rows;
     if (m_memories)
-        for (const IntelligenceMemory &memory : *m_memories) {
+        for (const AssistantMemory &memory : *m_memories) {
             const QString text = QString::fromStdString(memory.text);
             const QString id = QString::fromStdString(memory.memoryId);
-            rows.push_back({id, text, IntelligenceSettingsModelTexts::tr("Delete \u201C%1\u201D").arg(text), !m_deleting.contains(id) && !m_clearing,
+            rows.push_back({id, text, AssistantSettingsModelTexts::tr("Delete \u201C%1\u201D").arg(text), !m_deleting.contains(id) && !m_clearing,
                             !rows.empty()});
         }
     m_memoryRows->setRows(std::move(rows));

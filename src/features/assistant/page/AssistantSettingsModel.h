@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/assistant/records/IntelligenceLists.h"
+#include "features/assistant/records/AssistantLists.h"
 #include "platform/listmodel/KeyedList.h"
 
 #include <QObject>
@@ -13,21 +13,21 @@
 
 namespace fenlark::assistant {
 
-class IntelligenceStore;
+class AssistantStore;
 
-struct IntelligenceMemoryRow
+struct AssistantMemoryRow
 {
     QString key;
     QString text;
     QString deleteLabel;
     bool deletable = true;
     bool dividerAbove = false;
-    bool operator==(const IntelligenceMemoryRow &) const = default;
+    bool operator==(const AssistantMemoryRow &) const = default;
 };
 
 // The assistant's settings sub-view: turning it off, the month's usage, low-risk changes applied
 // by themselves, the Monday note, and what it remembers.
-class IntelligenceSettingsModel : public QObject
+class AssistantSettingsModel : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
@@ -52,8 +52,8 @@ class IntelligenceSettingsModel : public QObject
 
 public:
     // Made as its view comes on screen: the store's settings feed runs from then on.
-    explicit IntelligenceSettingsModel(IntelligenceStore &store, QObject *parent = nullptr);
-    ~IntelligenceSettingsModel() override;
+    explicit AssistantSettingsModel(AssistantStore &store, QObject *parent = nullptr);
+    ~AssistantSettingsModel() override;
 
     // Its view has left the screen: the settings feed stops unless another view shows them.
     // Called once its view is gone, at the latest as the model goes.
@@ -95,7 +95,7 @@ Q_SIGNALS:
 private:
     void refreshMemories();
 
-    IntelligenceStore &m_store;
+    AssistantStore &m_store;
     bool m_following = true;
     bool m_confirmingTurnOff = false;
     bool m_turningOff = false;
@@ -103,12 +103,12 @@ private:
     std::optional<bool> m_pendingWeeklyNote;
     bool m_autoApplyFailed = false;
     bool m_weeklyNoteFailed = false;
-    std::optional<std::vector<IntelligenceMemory>> m_memories;
+    std::optional<std::vector<AssistantMemory>> m_memories;
     bool m_memoriesFailed = false;
     QSet<QString> m_deleting;
     bool m_clearing = false;
     bool m_confirmingClear = false;
-    std::unique_ptr<listmodel::KeyedList<IntelligenceMemoryRow>> m_memoryRows;
+    std::unique_ptr<listmodel::KeyedList<AssistantMemoryRow>> m_memoryRows;
 };
 
 } // namespace fenlark::assistant

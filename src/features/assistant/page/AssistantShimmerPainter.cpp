@@ -1,4 +1,4 @@
-#include "features/assistant/page/IntelligenceShimmerPainter.h"
+#include "features/assistant/page/AssistantShimmerPainter.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>
@@ -9,13 +9,13 @@
 
 namespace fenlark::assistant {
 
-IntelligenceShimmerPainter::IntelligenceShimmerPainter(QQuickItem *parent)
+AssistantShimmerPainter::AssistantShimmerPainter(QQuickItem *parent)
     : QQuickPaintedItem(parent)
 {
     setAntialiasing(true);
 }
 
-void IntelligenceShimmerPainter::setText(const QString &text)
+void AssistantShimmerPainter::setText(const QString &text)
 {
     if (text == m_text)
         return;
@@ -24,7 +24,7 @@ void IntelligenceShimmerPainter::setText(const QString &text)
     Q_EMIT textChanged();
 }
 
-void IntelligenceShimmerPainter::setFont(const QFont &font)
+void AssistantShimmerPainter::setFont(const QFont &font)
 {
     if (font == m_font)
         return;
@@ -33,7 +33,7 @@ void IntelligenceShimmerPainter::setFont(const QFont &font)
     Q_EMIT fontChanged();
 }
 
-void IntelligenceShimmerPainter::setColor(const QColor &color)
+void AssistantShimmerPainter::setColor(const QColor &color)
 {
     if (color == m_color)
         return;
@@ -42,7 +42,7 @@ void IntelligenceShimmerPainter::setColor(const QColor &color)
     Q_EMIT colorChanged();
 }
 
-void IntelligenceShimmerPainter::setBandColor(const QColor &color)
+void AssistantShimmerPainter::setBandColor(const QColor &color)
 {
     if (color == m_bandColor)
         return;
@@ -51,7 +51,7 @@ void IntelligenceShimmerPainter::setBandColor(const QColor &color)
     Q_EMIT colorChanged();
 }
 
-void IntelligenceShimmerPainter::setShowsBand(bool shows)
+void AssistantShimmerPainter::setShowsBand(bool shows)
 {
     if (shows == m_showsBand)
         return;
@@ -60,7 +60,7 @@ void IntelligenceShimmerPainter::setShowsBand(bool shows)
     Q_EMIT bandChanged();
 }
 
-void IntelligenceShimmerPainter::setBandStart(double start)
+void AssistantShimmerPainter::setBandStart(double start)
 {
     if (start == m_bandStart)
         return;
@@ -70,14 +70,14 @@ void IntelligenceShimmerPainter::setBandStart(double start)
     Q_EMIT bandChanged();
 }
 
-void IntelligenceShimmerPainter::measure()
+void AssistantShimmerPainter::measure()
 {
     const QFontMetricsF metrics(m_font);
     setImplicitSize(std::ceil(metrics.horizontalAdvance(m_text)), std::ceil(metrics.height()));
     update();
 }
 
-void IntelligenceShimmerPainter::paint(QPainter *painter)
+void AssistantShimmerPainter::paint(QPainter *painter)
 {
     const QFontMetricsF metrics(m_font);
     const QString shown = metrics.elidedText(m_text, Qt::ElideRight, width());

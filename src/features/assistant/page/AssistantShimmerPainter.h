@@ -11,7 +11,7 @@ namespace fenlark::assistant {
 // One line of text in its colour with, while `showsBand`, a band of `bandColor` fading in and
 // out across it that shows only through the letters: the band is one text-width wide and starts
 // `bandStart` widths from the leading edge.
-class IntelligenceShimmerPainter : public QQuickPaintedItem
+class AssistantShimmerPainter : public QQuickPaintedItem
 {
     Q_OBJECT
     QML_ELEMENT
@@ -23,7 +23,7 @@ class IntelligenceShimmerPainter : public QQuickPaintedItem
     Q_PROPERTY(double bandStart READ bandStart WRITE setBandStart NOTIFY bandChanged FINAL)
 
 public:
-    explicit IntelligenceShimmerPainter(QQuickItem *parent = nullptr);
+    explicit AssistantShimmerPainter(QQuickItem *parent = nullptr);
 
     QString text() const { return m_text; }
     void setText(const QString &text);

@@ -1,14 +1,14 @@
-#include "features/assistant/page/IntelligenceTableModel.h"
+#include "features/assistant/page/AssistantTableModel.h"
 
 #include "features/assistant/rules/ReplyTableRules.h"
 
 namespace fenlark::assistant {
 
-IntelligenceTableModel::IntelligenceTableModel(QObject *parent)
+AssistantTableModel::AssistantTableModel(QObject *parent)
     : QObject(parent)
 {
     using listmodel::field;
-    using Row = IntelligenceTableRow;
+    using Row = AssistantTableRow;
     m_rows = std::make_unique<listmodel::KeyedList<Row>>(
         listmodel::KeyedList<Row>::Roles{{"key", field<&Row::key>},
                                          {"primary", field<&Row::primary>},
@@ -21,20 +21,20 @@ IntelligenceTableModel::IntelligenceTableModel(QObject *parent)
         this);
 }
 
-IntelligenceTableModel::~IntelligenceTableModel() = default;
+AssistantTableModel::~AssistantTableModel() = default;
 
-QString IntelligenceTableModel::emptyText() const
+QString AssistantTableModel::emptyText() const
 {
     return table::emptyText();
 }
 
-void IntelligenceTableModel::update(const IntelligenceTable &source)
+void AssistantTableModel::update(const AssistantTable &source)
 {
     if (m_filled && source == m_table)
         return;
     m_filled = true;
     m_table = source;
-    std::vector<IntelligenceTableRow> rows;
+    std::vector<AssistantTableRow> rows;
     for (std::size_t i = 0; i < m_table.rows.size(); ++i) {
         const auto &row = m_table.rows[i];
         const table::RowTexts texts = table::rowTexts(m_table, row);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/assistant/records/IntelligenceReplyParts.h"
+#include "features/assistant/records/AssistantReplyParts.h"
 #include "platform/listmodel/KeyedList.h"
 
 #include <QObject>
@@ -10,7 +10,7 @@
 
 namespace fenlark::assistant {
 
-struct IntelligenceTableRow
+struct AssistantTableRow
 {
     QString key;
     QString primary;
@@ -20,11 +20,11 @@ struct IntelligenceTableRow
     bool opens = false;
     bool dividerAbove = false;
     QString accessibleName;
-    bool operator==(const IntelligenceTableRow &) const = default;
+    bool operator==(const AssistantTableRow &) const = default;
 };
 
 // A table of a reply as its card draws it: one line per row; a row with a path opens it.
-class IntelligenceTableModel : public QObject
+class AssistantTableModel : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
@@ -37,10 +37,10 @@ class IntelligenceTableModel : public QObject
     Q_PROPERTY(fenlark::listmodel::KeyedListModel *rows READ rows CONSTANT FINAL)
 
 public:
-    explicit IntelligenceTableModel(QObject *parent = nullptr);
-    ~IntelligenceTableModel() override;
+    explicit AssistantTableModel(QObject *parent = nullptr);
+    ~AssistantTableModel() override;
 
-    void update(const IntelligenceTable &table);
+    void update(const AssistantTable &table);
 
     QString title() const { return QString::fromStdString(m_table.title); }
     QString subtitle() const { return QString::fromStdString(m_table.subtitle); }
@@ -53,9 +53,9 @@ Q_SIGNALS:
     void changed();
 
 private:
-    IntelligenceTable m_table;
+    AssistantTable m_table;
     bool m_filled = false;
-    std::unique_ptr<listmodel::KeyedList<IntelligenceTableRow>> m_rows;
+    std::unique_ptr<listmodel::KeyedList<AssistantTableRow>> m_rows;
 };
 
 } // namespace fenlark::assistant

@@ -1,10 +1,10 @@
-#include "features/assistant/page/IntelligenceThinkingMotion.h"
+#include "features/assistant/page/AssistantThinkingMotion.h"
 
 #include "features/assistant/rules/ThinkingMotion.h"
 
 namespace fenlark::assistant {
 
-void IntelligenceThinkingMotion::setSeconds(double seconds)
+void AssistantThinkingMotion::setSeconds(double seconds)
 {
     if (seconds == m_seconds)
         return;
@@ -12,22 +12,22 @@ void IntelligenceThinkingMotion::setSeconds(double seconds)
     Q_EMIT changed();
 }
 
-QVariantList IntelligenceThinkingMotion::dots() const
+QVariantList AssistantThinkingMotion::dots() const
 {
     QVariantList out;
     for (const thinking::Dot &dot : thinking::kDots) {
         const thinking::DotFrame frame = thinking::dotAt(dot, m_seconds);
-        out.append(QVariant::fromValue(IntelligenceThinkingDot{dot.size, frame.scale, frame.opacity, frame.x, frame.y}));
+        out.append(QVariant::fromValue(AssistantThinkingDot{dot.size, frame.scale, frame.opacity, frame.x, frame.y}));
     }
     return out;
 }
 
-double IntelligenceThinkingMotion::shimmerStart() const
+double AssistantThinkingMotion::shimmerStart() const
 {
     return thinking::shimmerStart(m_seconds);
 }
 
-double IntelligenceThinkingMotion::cycle() const
+double AssistantThinkingMotion::cycle() const
 {
     return thinking::cycleSeconds();
 }

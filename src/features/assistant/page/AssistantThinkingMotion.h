@@ -7,7 +7,7 @@
 namespace fenlark::assistant {
 
 // One dot of the thinking indicator as it is drawn at the shared time.
-struct IntelligenceThinkingDot
+struct AssistantThinkingDot
 {
     Q_GADGET
     QML_ANONYMOUS
@@ -27,7 +27,7 @@ public:
 
 // What the thinking indicators draw at `seconds` of the clock they share: the four dots and where
 // the highlight band of the text starts.
-class IntelligenceThinkingMotion : public QObject
+class AssistantThinkingMotion : public QObject
 {
     Q_OBJECT
     QML_ELEMENT

@@ -11,7 +11,7 @@
 namespace fenlark::assistant {
 
 // One transaction a card re-files; known by its transaction.
-struct IntelligenceProposalRow
+struct AssistantProposalRow
 {
     struct TypeChange
     {
@@ -37,9 +37,9 @@ struct IntelligenceProposalRow
     std::optional<std::string> outcome;
 
     const std::string &id() const { return transactionId; }
-    bool operator==(const IntelligenceProposalRow &) const = default;
+    bool operator==(const AssistantProposalRow &) const = default;
 
-    template<class R = IntelligenceProposalRow>
+    template<class R = AssistantProposalRow>
     static constexpr auto jsonFields()
     {
         using namespace records;
@@ -52,7 +52,7 @@ struct IntelligenceProposalRow
 };
 
 // One budget amount a card sets; "personal" scope is the member's own budget.
-struct IntelligenceBudgetRow
+struct AssistantBudgetRow
 {
     std::string categoryId;
     std::string category;
@@ -65,9 +65,9 @@ struct IntelligenceBudgetRow
     std::optional<bool> undoable;
 
     std::string id() const { return categoryId + ':' + scope; }
-    bool operator==(const IntelligenceBudgetRow &) const = default;
+    bool operator==(const AssistantBudgetRow &) const = default;
 
-    template<class R = IntelligenceBudgetRow>
+    template<class R = AssistantBudgetRow>
     static constexpr auto jsonFields()
     {
         using namespace records;
@@ -79,7 +79,7 @@ struct IntelligenceBudgetRow
 };
 
 // Any other change line; known by its place.
-struct IntelligenceChangeRow
+struct AssistantChangeRow
 {
     std::string title;
     std::string change;
@@ -87,9 +87,9 @@ struct IntelligenceChangeRow
     std::optional<std::string> outcome;
     std::optional<bool> undoable;
 
-    bool operator==(const IntelligenceChangeRow &) const = default;
+    bool operator==(const AssistantChangeRow &) const = default;
 
-    template<class R = IntelligenceChangeRow>
+    template<class R = AssistantChangeRow>
     static constexpr auto jsonFields()
     {
         using namespace records;
@@ -100,15 +100,15 @@ struct IntelligenceChangeRow
 
 // A set of changes the assistant proposes or made: "pending", "applied", "undone", or
 // anything else for dismissed. Its rows are strict: one bad row fails the card.
-struct IntelligenceCard
+struct AssistantCard
 {
     std::string id;
     std::string status;
     std::string summary;
     std::optional<std::string> cardKind;
-    std::vector<IntelligenceProposalRow> rows;
-    std::vector<IntelligenceBudgetRow> budgetRows;
-    std::vector<IntelligenceChangeRow> changeRows;
+    std::vector<AssistantProposalRow> rows;
+    std::vector<AssistantBudgetRow> budgetRows;
+    std::vector<AssistantChangeRow> changeRows;
     std::optional<double> changeCount;
     std::optional<std::string> appliedVia;
     bool undoable = false;
@@ -122,9 +122,9 @@ struct IntelligenceCard
     // Whether undo is still offered at `nowMs` (milliseconds since 1970).
     bool offersUndo(double nowMs) const;
 
-    bool operator==(const IntelligenceCard &) const = default;
+    bool operator==(const AssistantCard &) const = default;
 
-    template<class R = IntelligenceCard>
+    template<class R = AssistantCard>
     static constexpr auto jsonFields()
     {
         using namespace records;

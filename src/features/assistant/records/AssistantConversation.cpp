@@ -1,18 +1,18 @@
-#include "features/assistant/records/IntelligenceConversationCodec.h"
+#include "features/assistant/records/AssistantConversationCodec.h"
 
 #include <cmath>
 
 namespace fenlark::assistant {
 
-std::optional<std::string> IntelligenceConversation::latestUserMessageId() const
+std::optional<std::string> AssistantConversation::latestUserMessageId() const
 {
     for (auto it = items.rbegin(); it != items.rend(); ++it)
-        if (const auto *message = it->as<IntelligenceMessage>(); message && message->isUser())
+        if (const auto *message = it->as<AssistantMessage>(); message && message->isUser())
             return message->id;
     return std::nullopt;
 }
 
-std::int64_t IntelligenceCard::changeTotal() const
+std::int64_t AssistantCard::changeTotal() const
 {
     // A count that is not finite or beyond the integer range is no count: the rows are.
     if (changeCount && std::isfinite(*changeCount) && *changeCount > -9223372036854775808.0
@@ -21,7 +21,7 @@ std::int64_t IntelligenceCard::changeTotal() const
     return static_cast<std::int64_t>(rows.size() + budgetRows.size() + changeRows.size());
 }
 
-bool IntelligenceCard::offersUndo(double nowMs) const
+bool AssistantCard::offersUndo(double nowMs) const
 {
     return status == "applied" && undoable && undoableUntil && nowMs < *undoableUntil;
 }
@@ -39,7 +39,7 @@ std::string_view textOf(simdjson::dom::object object, const char *key)
 }
 
 template<class T>
-bool decodeCase(simdjson::dom::element element, assistant::IntelligenceItem &out, DecodeContext &context)
+bool decodeCase(simdjson::dom::element element, assistant::AssistantItem &out, DecodeContext &context)
 {
     T payload{};
     if (!ValueCodec<T>::decode(element, payload, context))
@@ -50,7 +50,7 @@ bool decodeCase(simdjson::dom::element element, assistant::IntelligenceItem &out
 
 } // namespace
 
-bool ValueCodec<assistant::IntelligenceRole>::decode(simdjson::dom::element element, assistant::IntelligenceRole &out,
+bool ValueCodec<assistant::AssistantRole>::decode(simdjson::dom::element element, assistant::AssistantRole &out,
                                                      DecodeContext &context)
 {
     std::string_view text;
@@ -60,7 +60,7 @@ bool ValueCodec<assistant::IntelligenceRole>::decode(simdjson::dom::element elem
     return true;
 }
 
-bool ValueCodec<assistant::IntelligenceRating>::decode(simdjson::dom::element element, assistant::IntelligenceRating &out,
+bool ValueCodec<assistant::AssistantRating>::decode(simdjson::dom::element element, assistant::AssistantRating &out,
                                                        DecodeContext &)
 {
     std::string_view text;
@@ -71,7 +71,7 @@ bool ValueCodec<assistant::IntelligenceRating>::decode(simdjson::dom::element el
     return true;
 }
 
-bool ValueCodec<assistant::IntelligenceSegment>::decode(simdjson::dom::element element, assistant::IntelligenceSegment &out,
+bool ValueCodec<assistant::AssistantSegment>::decode(simdjson::dom::element element, assistant::AssistantSegment &out,
                                                         DecodeContext &context)
 {
     simdjson::dom::object object;
@@ -91,8 +91,8 @@ bool ValueCodec<assistant::IntelligenceSegment>::decode(simdjson::dom::element e
         return true;
     }
     if (kind == "entity") {
-        assistant::IntelligenceEntityChip chip;
-        if (!ValueCodec<assistant::IntelligenceEntityChip>::decode(element, chip, context))
+        assistant::AssistantEntityChip chip;
+        if (!ValueCodec<assistant::AssistantEntityChip>::decode(element, chip, context))
             return false;
         out = std::move(chip);
         return true;
@@ -100,7 +100,7 @@ bool ValueCodec<assistant::IntelligenceSegment>::decode(simdjson::dom::element e
     return context.fail(DecodeReason::WrongKind, "unknown kind " + std::string(kind));
 }
 
-bool ValueCodec<assistant::IntelligenceItem>::decode(simdjson::dom::element element, assistant::IntelligenceItem &out,
+bool ValueCodec<assistant::AssistantItem>::decode(simdjson::dom::element element, assistant::AssistantItem &out,
                                                      DecodeContext &context)
 {
     simdjson::dom::object object;
@@ -111,22 +111,22 @@ bool ValueCodec<assistant::IntelligenceItem>::decode(simdjson::dom::element elem
         return context.fail(DecodeReason::MissingKey, "id");
     const std::string_view kind = textOf(object, "kind");
     if (kind == "message")
-        return decodeCase<assistant::IntelligenceMessage>(element, out, context);
+        return decodeCase<assistant::AssistantMessage>(element, out, context);
     if (kind == "proposal")
-        return decodeCase<assistant::IntelligenceCard>(element, out, context);
+        return decodeCase<assistant::AssistantCard>(element, out, context);
     if (kind == "reminder")
-        return decodeCase<assistant::IntelligenceReminder>(element, out, context);
+        return decodeCase<assistant::AssistantReminder>(element, out, context);
     if (kind == "link")
-        return decodeCase<assistant::IntelligenceLink>(element, out, context);
+        return decodeCase<assistant::AssistantReplyLink>(element, out, context);
     if (kind == "chart")
-        return decodeCase<assistant::IntelligenceChart>(element, out, context);
+        return decodeCase<assistant::AssistantChart>(element, out, context);
     if (kind == "table")
-        return decodeCase<assistant::IntelligenceTable>(element, out, context);
+        return decodeCase<assistant::AssistantTable>(element, out, context);
     return context.fail(DecodeReason::WrongKind, "unknown kind " + std::string(kind));
 }
 
-bool ValueCodec<std::vector<assistant::IntelligenceItem>>::decode(simdjson::dom::element element,
-                                                                  std::vector<assistant::IntelligenceItem> &out,
+bool ValueCodec<std::vector<assistant::AssistantItem>>::decode(simdjson::dom::element element,
+                                                                  std::vector<assistant::AssistantItem> &out,
                                                                   DecodeContext &context)
 {
     simdjson::dom::array array;
@@ -136,8 +136,8 @@ bool ValueCodec<std::vector<assistant::IntelligenceItem>>::decode(simdjson::dom:
     out.reserve(array.size());
     for (simdjson::dom::element value : array) {
         DecodeContext scratch;
-        assistant::IntelligenceItem item;
-        if (ValueCodec<assistant::IntelligenceItem>::decode(value, item, scratch))
+        assistant::AssistantItem item;
+        if (ValueCodec<assistant::AssistantItem>::decode(value, item, scratch))
             out.push_back(std::move(item));
     }
     return true;

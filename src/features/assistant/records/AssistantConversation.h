@@ -1,8 +1,8 @@
 #pragma once
 
 #include "backend/records/RecordFields.h"
-#include "features/assistant/records/IntelligenceCard.h"
-#include "features/assistant/records/IntelligenceReplyParts.h"
+#include "features/assistant/records/AssistantCard.h"
+#include "features/assistant/records/AssistantReplyParts.h"
 #include "features/assistant/records/Lenient.h"
 
 #include <optional>
@@ -13,35 +13,35 @@
 namespace fenlark::assistant {
 
 // Who wrote a message: the wire's "role", the user's exactly when it is "user".
-struct IntelligenceRole
+struct AssistantRole
 {
     bool isUser = false;
-    bool operator==(const IntelligenceRole &) const = default;
+    bool operator==(const AssistantRole &) const = default;
 };
 
 // The user's rating of a reply: "up" or "down"; anything else reads as none.
-struct IntelligenceRating
+struct AssistantRating
 {
     std::optional<std::string> value;
-    bool operator==(const IntelligenceRating &) const = default;
+    bool operator==(const AssistantRating &) const = default;
 };
 
-struct IntelligenceMessage
+struct AssistantMessage
 {
     std::string id;
-    IntelligenceRole role;
+    AssistantRole role;
     std::string text;
     bool failed = false;
     // None when missing or when any segment fails: the reply then falls back on `text`.
-    Lenient<std::optional<std::vector<IntelligenceSegment>>> segments;
+    Lenient<std::optional<std::vector<AssistantSegment>>> segments;
     Lenient<std::vector<std::string>> steps;
     Lenient<std::vector<std::string>> suggestions;
-    IntelligenceRating rating;
+    AssistantRating rating;
 
     bool isUser() const { return role.isUser; }
-    bool operator==(const IntelligenceMessage &) const = default;
+    bool operator==(const AssistantMessage &) const = default;
 
-    template<class R = IntelligenceMessage>
+    template<class R = AssistantMessage>
     static constexpr auto jsonFields()
     {
         using namespace records;
@@ -53,16 +53,16 @@ struct IntelligenceMessage
 };
 
 // A reminder the assistant set: "scheduled", "sent" or "cancelled"; `when` is display text.
-struct IntelligenceReminder
+struct AssistantReminder
 {
     std::string id;
     std::string text;
     std::string when;
     std::string status;
 
-    bool operator==(const IntelligenceReminder &) const = default;
+    bool operator==(const AssistantReminder &) const = default;
 
-    template<class R = IntelligenceReminder>
+    template<class R = AssistantReminder>
     static constexpr auto jsonFields()
     {
         using namespace records;
@@ -72,15 +72,15 @@ struct IntelligenceReminder
 };
 
 // A button in the transcript that opens an in-app path.
-struct IntelligenceLink
+struct AssistantReplyLink
 {
     std::string id;
     std::string label;
     std::string path;
 
-    bool operator==(const IntelligenceLink &) const = default;
+    bool operator==(const AssistantReplyLink &) const = default;
 
-    template<class R = IntelligenceLink>
+    template<class R = AssistantReplyLink>
     static constexpr auto jsonFields()
     {
         using namespace records;
@@ -90,10 +90,10 @@ struct IntelligenceLink
 
 // One transcript entry; its wire "kind" ("message", "proposal", "reminder", "link", "chart",
 // "table") picks the case.
-struct IntelligenceItem
+struct AssistantItem
 {
-    std::variant<IntelligenceMessage, IntelligenceCard, IntelligenceReminder, IntelligenceLink, IntelligenceChart,
-                 IntelligenceTable>
+    std::variant<AssistantMessage, AssistantCard, AssistantReminder, AssistantReplyLink, AssistantChart,
+                 AssistantTable>
         value;
 
     const std::string &id() const
@@ -106,12 +106,12 @@ struct IntelligenceItem
         return std::get_if<T>(&value);
     }
 
-    bool operator==(const IntelligenceItem &) const = default;
+    bool operator==(const AssistantItem &) const = default;
 };
 
 // One thread as the live query keeps it. Its items are read one by one: a bad one is dropped
 // alone.
-struct IntelligenceConversation
+struct AssistantConversation
 {
     // The reply being written now.
     struct Live
@@ -132,7 +132,7 @@ struct IntelligenceConversation
     };
 
     std::string threadId;
-    std::vector<IntelligenceItem> items;
+    std::vector<AssistantItem> items;
     std::optional<Live> live;
     std::optional<bool> busy;
 
@@ -140,9 +140,9 @@ struct IntelligenceConversation
     // The newest message the user wrote, walking back from the end.
     std::optional<std::string> latestUserMessageId() const;
 
-    bool operator==(const IntelligenceConversation &) const = default;
+    bool operator==(const AssistantConversation &) const = default;
 
-    template<class R = IntelligenceConversation>
+    template<class R = AssistantConversation>
     static constexpr auto jsonFields()
     {
         using namespace records;

@@ -3,7 +3,7 @@
 // The JSON coding of the conversation's own shapes (lenient fields, the item and segment
 // tags), for the files that decode a conversation.
 #include "backend/records/RecordCodec.h"
-#include "features/assistant/records/IntelligenceConversation.h"
+#include "features/assistant/records/AssistantConversation.h"
 
 namespace fenlark::records::detail {
 
@@ -21,34 +21,34 @@ struct ValueCodec<assistant::Lenient<T>>
 };
 
 template<>
-struct ValueCodec<assistant::IntelligenceRole>
+struct ValueCodec<assistant::AssistantRole>
 {
-    static bool decode(simdjson::dom::element element, assistant::IntelligenceRole &out, DecodeContext &context);
+    static bool decode(simdjson::dom::element element, assistant::AssistantRole &out, DecodeContext &context);
 };
 
 template<>
-struct ValueCodec<assistant::IntelligenceRating>
+struct ValueCodec<assistant::AssistantRating>
 {
-    static bool decode(simdjson::dom::element element, assistant::IntelligenceRating &out, DecodeContext &context);
+    static bool decode(simdjson::dom::element element, assistant::AssistantRating &out, DecodeContext &context);
 };
 
 template<>
-struct ValueCodec<assistant::IntelligenceSegment>
+struct ValueCodec<assistant::AssistantSegment>
 {
-    static bool decode(simdjson::dom::element element, assistant::IntelligenceSegment &out, DecodeContext &context);
+    static bool decode(simdjson::dom::element element, assistant::AssistantSegment &out, DecodeContext &context);
 };
 
 template<>
-struct ValueCodec<assistant::IntelligenceItem>
+struct ValueCodec<assistant::AssistantItem>
 {
-    static bool decode(simdjson::dom::element element, assistant::IntelligenceItem &out, DecodeContext &context);
+    static bool decode(simdjson::dom::element element, assistant::AssistantItem &out, DecodeContext &context);
 };
 
 // A transcript keeps the items that decode, in order, and drops the others.
 template<>
-struct ValueCodec<std::vector<assistant::IntelligenceItem>>
+struct ValueCodec<std::vector<assistant::AssistantItem>>
 {
-    static bool decode(simdjson::dom::element element, std::vector<assistant::IntelligenceItem> &out, DecodeContext &context);
+    static bool decode(simdjson::dom::element element, std::vector<assistant::AssistantItem> &out, DecodeContext &context);
 };
 
 } // namespace fenlark::records::detail

@@ -1,20 +1,20 @@
-#include "features/assistant/records/IntelligenceErrors.h"
+#include "features/assistant/records/AssistantErrors.h"
 
 #include "backend/calls/BackendErrorText.h"
 
 namespace fenlark::assistant {
 
-QString intelligenceErrorText(const realtime::ClientError &error, std::string_view fallback)
+QString assistantErrorText(const realtime::ClientError &error, std::string_view fallback)
 {
     return QString::fromStdString(backend::userFacingErrorMessage(error, fallback));
 }
 
-QString intelligenceErrorText(const backend::OneShotFailure &error, std::string_view fallback)
+QString assistantErrorText(const backend::OneShotFailure &error, std::string_view fallback)
 {
     return QString::fromStdString(backend::userFacingErrorMessage(error, fallback));
 }
 
-std::optional<std::string> intelligenceErrorCode(const realtime::ClientError &error)
+std::optional<std::string> assistantErrorCode(const realtime::ClientError &error)
 {
     std::string code = backend::refusalCode(error);
     if (code.empty())

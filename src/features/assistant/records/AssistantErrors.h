@@ -13,9 +13,9 @@ namespace fenlark::assistant {
 
 // The text a failed assistant call shows: the app's own words for a refusal code, else the
 // refusal's sentence, else the common rule with `fallback`.
-QString intelligenceErrorText(const realtime::ClientError &error, std::string_view fallback);
-QString intelligenceErrorText(const backend::OneShotFailure &error, std::string_view fallback);
+QString assistantErrorText(const realtime::ClientError &error, std::string_view fallback);
+QString assistantErrorText(const backend::OneShotFailure &error, std::string_view fallback);
 // The code of a refusal, compared whole by callers ("INTELLIGENCE_BUSY"); none otherwise.
-std::optional<std::string> intelligenceErrorCode(const realtime::ClientError &error);
+std::optional<std::string> assistantErrorCode(const realtime::ClientError &error);
 
 } // namespace fenlark::assistant

@@ -1,4 +1,4 @@
-#include "features/assistant/records/IntelligenceFocus.h"
+#include "features/assistant/records/AssistantFocus.h"
 
 #include <array>
 
@@ -8,12 +8,12 @@ namespace {
 constexpr std::array<std::string_view, 5> kNames{"transaction", "category", "account", "recurring", "goal"};
 }
 
-std::string_view IntelligenceFocus::wireName(Kind kind)
+std::string_view AssistantFocus::wireName(Kind kind)
 {
     return kNames[static_cast<std::size_t>(kind)];
 }
 
-std::optional<IntelligenceFocus::Kind> IntelligenceFocus::kindNamed(std::string_view name)
+std::optional<AssistantFocus::Kind> AssistantFocus::kindNamed(std::string_view name)
 {
     for (std::size_t i = 0; i < kNames.size(); ++i)
         if (kNames[i] == name)

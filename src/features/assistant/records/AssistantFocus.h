@@ -8,7 +8,7 @@
 namespace fenlark::assistant {
 
 // What the next question is about. Only the kind and the id travel; the label is the chip's.
-struct IntelligenceFocus
+struct AssistantFocus
 {
     enum class Kind { Transaction, Category, Account, Recurring, Goal };
 
@@ -16,7 +16,7 @@ struct IntelligenceFocus
     QString id;
     QString label;
 
-    bool operator==(const IntelligenceFocus &) const = default;
+    bool operator==(const AssistantFocus &) const = default;
 
     // The wire value of a kind, and the kind of a wire value (none for any other text).
     static std::string_view wireName(Kind kind);

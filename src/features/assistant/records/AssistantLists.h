@@ -10,7 +10,7 @@ namespace fenlark::assistant {
 
 // How the assistant behaves: "off" (every change waits for the user) or "low" (low-risk
 // changes applied by themselves), and the Monday note.
-struct IntelligenceSettings
+struct AssistantSettings
 {
     std::optional<std::string> autoApply;
     bool weeklyNote = false;
@@ -18,9 +18,9 @@ struct IntelligenceSettings
     std::string_view autoApplyMode() const { return autoApply ? std::string_view(*autoApply) : std::string_view("off"); }
     bool appliesLowRisk() const { return autoApplyMode() == "low"; }
 
-    bool operator==(const IntelligenceSettings &) const = default;
+    bool operator==(const AssistantSettings &) const = default;
 
-    template<class R = IntelligenceSettings>
+    template<class R = AssistantSettings>
     static constexpr auto jsonFields()
     {
         using namespace records;
@@ -29,7 +29,7 @@ struct IntelligenceSettings
 };
 
 // One conversation of the history list, paged backwards by `lastMessageAt` (ms since 1970).
-struct IntelligenceThreadRow
+struct AssistantThreadRow
 {
     std::string threadId;
     std::string title;
@@ -37,9 +37,9 @@ struct IntelligenceThreadRow
     std::optional<std::string> preview;
 
     const std::string &id() const { return threadId; }
-    bool operator==(const IntelligenceThreadRow &) const = default;
+    bool operator==(const AssistantThreadRow &) const = default;
 
-    template<class R = IntelligenceThreadRow>
+    template<class R = AssistantThreadRow>
     static constexpr auto jsonFields()
     {
         using namespace records;
@@ -49,16 +49,16 @@ struct IntelligenceThreadRow
 };
 
 // One pending reminder; `when` is display text.
-struct IntelligenceReminderRow
+struct AssistantReminderRow
 {
     std::string reminderId;
     std::string text;
     std::string when;
 
     const std::string &id() const { return reminderId; }
-    bool operator==(const IntelligenceReminderRow &) const = default;
+    bool operator==(const AssistantReminderRow &) const = default;
 
-    template<class R = IntelligenceReminderRow>
+    template<class R = AssistantReminderRow>
     static constexpr auto jsonFields()
     {
         using namespace records;
@@ -68,16 +68,16 @@ struct IntelligenceReminderRow
 };
 
 // One fact the assistant was asked to remember.
-struct IntelligenceMemory
+struct AssistantMemory
 {
     std::string memoryId;
     std::string text;
     double createdAt = 0;
 
     const std::string &id() const { return memoryId; }
-    bool operator==(const IntelligenceMemory &) const = default;
+    bool operator==(const AssistantMemory &) const = default;
 
-    template<class R = IntelligenceMemory>
+    template<class R = AssistantMemory>
     static constexpr auto jsonFields()
     {
         using namespace records;
@@ -87,11 +87,11 @@ struct IntelligenceMemory
 };
 
 // The thread a start call answered with.
-struct IntelligenceThreadRef
+struct AssistantThreadRef
 {
     std::string threadId;
-    bool operator==(const IntelligenceThreadRef &) const = default;
-    template<class R = IntelligenceThreadRef>
+    bool operator==(const AssistantThreadRef &) const = default;
+    template<class R = AssistantThreadRef>
     static constexpr auto jsonFields()
     {
         using namespace records;
@@ -100,12 +100,12 @@ struct IntelligenceThreadRef
 };
 
 // Rows of a card applied, and skipped because they changed since the proposal.
-struct IntelligenceApplyResult
+struct AssistantApplyResult
 {
     double applied = 0;
     double skipped = 0;
-    bool operator==(const IntelligenceApplyResult &) const = default;
-    template<class R = IntelligenceApplyResult>
+    bool operator==(const AssistantApplyResult &) const = default;
+    template<class R = AssistantApplyResult>
     static constexpr auto jsonFields()
     {
         using namespace records;
@@ -113,12 +113,12 @@ struct IntelligenceApplyResult
     }
 };
 
-struct IntelligenceUndoResult
+struct AssistantUndoResult
 {
     double undone = 0;
     double skipped = 0;
-    bool operator==(const IntelligenceUndoResult &) const = default;
-    template<class R = IntelligenceUndoResult>
+    bool operator==(const AssistantUndoResult &) const = default;
+    template<class R = AssistantUndoResult>
     static constexpr auto jsonFields()
     {
         using namespace records;

@@ -11,7 +11,7 @@
 namespace fenlark::assistant {
 
 // A reference inside a reply to a record of the user's data, opened by its in-app path.
-struct IntelligenceEntityChip
+struct AssistantEntityChip
 {
     std::string entity;
     std::string id;
@@ -20,9 +20,9 @@ struct IntelligenceEntityChip
     std::optional<std::string> emoji;
     std::optional<std::string> color;
 
-    bool operator==(const IntelligenceEntityChip &) const = default;
+    bool operator==(const AssistantEntityChip &) const = default;
 
-    template<class R = IntelligenceEntityChip>
+    template<class R = AssistantEntityChip>
     static constexpr auto jsonFields()
     {
         using namespace records;
@@ -32,10 +32,10 @@ struct IntelligenceEntityChip
 };
 
 // One run of a reply: plain text, or a chip.
-using IntelligenceSegment = std::variant<std::string, IntelligenceEntityChip>;
+using AssistantSegment = std::variant<std::string, AssistantEntityChip>;
 
 // A chart in a reply; `chartType` "line", "hbar" and "stacked" differ from the default bars.
-struct IntelligenceChart
+struct AssistantChart
 {
     struct Point
     {
@@ -71,9 +71,9 @@ struct IntelligenceChart
     // The chart kind, "bar" when none is given.
     std::string_view type() const { return chartType ? std::string_view(*chartType) : std::string_view("bar"); }
 
-    bool operator==(const IntelligenceChart &) const = default;
+    bool operator==(const AssistantChart &) const = default;
 
-    template<class R = IntelligenceChart>
+    template<class R = AssistantChart>
     static constexpr auto jsonFields()
     {
         using namespace records;
@@ -83,7 +83,7 @@ struct IntelligenceChart
 };
 
 // A table in a reply; columns of role "primary", "detail" and "value" are drawn.
-struct IntelligenceTable
+struct AssistantTable
 {
     struct Column
     {
@@ -117,9 +117,9 @@ struct IntelligenceTable
     std::vector<Column> columns;
     std::vector<Row> rows;
 
-    bool operator==(const IntelligenceTable &) const = default;
+    bool operator==(const AssistantTable &) const = default;
 
-    template<class R = IntelligenceTable>
+    template<class R = AssistantTable>
     static constexpr auto jsonFields()
     {
         using namespace records;

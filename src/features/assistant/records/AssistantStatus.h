@@ -8,7 +8,7 @@ namespace fenlark::assistant {
 
 // The assistant's standing for the current month: "ready", "limit_reached", "consent_required"
 // or "unavailable" (not offered to this user).
-struct IntelligenceStatus
+struct AssistantStatus
 {
     records::Text state;
     bool canApplyChanges = false;
@@ -17,9 +17,9 @@ struct IntelligenceStatus
 
     bool isUnavailable() const { return state == "unavailable"; }
 
-    bool operator==(const IntelligenceStatus &) const = default;
+    bool operator==(const AssistantStatus &) const = default;
 
-    template<class R = IntelligenceStatus>
+    template<class R = AssistantStatus>
     static constexpr auto jsonFields()
     {
         using namespace records;

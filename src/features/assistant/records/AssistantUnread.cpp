@@ -1,13 +1,13 @@
-#include "features/assistant/records/IntelligenceUnreadCodec.h"
+#include "features/assistant/records/AssistantUnreadCodec.h"
 
 #include <cmath>
 #include <limits>
 
 namespace fenlark::assistant {
 
-const IntelligenceUnread &IntelligenceUnread::empty()
+const AssistantUnread &AssistantUnread::empty()
 {
-    static const IntelligenceUnread value;
+    static const AssistantUnread value;
     return value;
 }
 
@@ -48,7 +48,7 @@ std::optional<std::int64_t> readCount(simdjson::dom::object object)
 
 } // namespace
 
-bool ValueCodec<assistant::IntelligenceUnread>::decode(simdjson::dom::element element, assistant::IntelligenceUnread &out,
+bool ValueCodec<assistant::AssistantUnread>::decode(simdjson::dom::element element, assistant::AssistantUnread &out,
                                                        DecodeContext &context)
 {
     simdjson::dom::object object;

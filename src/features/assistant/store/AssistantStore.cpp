@@ -1,6 +1,6 @@
-#include "features/assistant/store/IntelligenceStore.h"
+#include "features/assistant/store/AssistantStore.h"
 
-#include "features/assistant/IntelligenceMonthKey.h"
+#include "features/assistant/AssistantMonthKey.h"
 #include "platform/core/Clock.h"
 
 #include <QPointer>
@@ -17,7 +17,7 @@ const char *kGetConversation = "intelligence/chat:getConversation";
 const char *kGetSettings = "intelligence/settings:getSettings";
 } // namespace
 
-IntelligenceStore::IntelligenceStore(Dependencies dependencies, QObject *parent)
+AssistantStore::AssistantStore(Dependencies dependencies, QObject *parent)
     : QObject(parent)
     , m_timers(dependencies.timers)
     , m_settings(dependencies.settings)
@@ -26,16 +26,16 @@ IntelligenceStore::IntelligenceStore(Dependencies dependencies, QObject *parent)
 {
 }
 
-IntelligenceStore::~IntelligenceStore() = default;
+AssistantStore::~AssistantStore() = default;
 
-int IntelligenceStore::unreadCount() const
+int AssistantStore::unreadCount() const
 {
     if (!m_unread)
         return 0;
     return static_cast<int>(std::min<std::int64_t>(m_unread->count, std::numeric_limits<int>::max()));
 }
 
-QString IntelligenceStore::rememberedThreadKey(const std::optional<Scope> &scope)
+QString AssistantStore::rememberedThreadKey(const std::optional<Scope> &scope)
 {
     const auto part = [](const std::optional<QString> &id) { return id.value_or(QStringLiteral("-")); };
     const std::optional<QString> organization = scope ? scope->organizationId : std::nullopt;
@@ -43,12 +43,12 @@ QString IntelligenceStore::rememberedThreadKey(const std::optional<Scope> &scope
     return QStringLiteral("intelligence.thread.") + part(organization) + QLatin1Char('.') + part(user);
 }
 
-QString IntelligenceStore::nowMonthKey() const
+QString AssistantStore::nowMonthKey() const
 {
-    return intelligenceUTCMonthKey(m_now());
+    return assistantUTCMonthKey(m_now());
 }
 
-void IntelligenceStore::configure(backend::BackendCalls *backend, Scope scope)
+void AssistantStore::configure(backend::BackendCalls *backend, Scope scope)
 {
     if (m_scope && *m_scope == scope && m_feeds.backend() && m_feeds.backend() == backend)
         return;
@@ -68,7 +68,7 @@ void IntelligenceStore::configure(backend::BackendCalls *backend, Scope scope)
     startStatusFeed();
 }
 
-void IntelligenceStore::reset()
+void AssistantStore::reset()
 {
     m_presenceTimer.reset();
     m_presenceReported = false;
@@ -113,21 +113,21 @@ void IntelligenceStore::reset()
         setPendingRoute(std::nullopt);
 }
 
-void IntelligenceStore::startStatusFeed()
+void AssistantStore::startStatusFeed()
 {
     if (!m_feeds.backend())
         return;
     m_statusMonth = nowMonthKey();
     m_statusFeed = m_feeds.watch(*this,
                                  m_feeds.backend()
-                                     ->liveQuery<IntelligenceStatus>(kGetStatus, backend::BackendArgs()
+                                     ->liveQuery<AssistantStatus>(kGetStatus, backend::BackendArgs()
                                                                                      .set("month", m_statusMonth->toStdString())
                                                                                      .set("client", "native"))
                                      .removeDuplicates(),
-                                 &IntelligenceStore::statusArrived, &IntelligenceStore::statusEnded);
+                                 &AssistantStore::statusArrived, &AssistantStore::statusEnded);
 }
 
-void IntelligenceStore::statusArrived(IntelligenceStatus status)
+void AssistantStore::statusArrived(AssistantStatus status)
 {
     m_statusRetry.forgetFailures();
     m_status = std::move(status);
@@ -135,7 +135,7 @@ void IntelligenceStore::statusArrived(IntelligenceStatus status)
     reevaluateUnreadFeed();
 }
 
-void IntelligenceStore::statusEnded(const rx::Completion<realtime::ClientError> &completion)
+void AssistantStore::statusEnded(const rx::Completion<realtime::ClientError> &completion)
 {
     if (!completion.isFailure())
         return;
@@ -147,7 +147,7 @@ void IntelligenceStore::statusEnded(const rx::Completion<realtime::ClientError> 
     });
 }
 
-void IntelligenceStore::reevaluateUnreadFeed()
+void AssistantStore::reevaluateUnreadFeed()
 {
     if (isAvailable()) {
         if (!m_isUnreadFeedOpen)
@@ -157,7 +157,7 @@ void IntelligenceStore::reevaluateUnreadFeed()
     stopUnreadFeed();
 }
 
-void IntelligenceStore::startUnreadFeed()
+void AssistantStore::startUnreadFeed()
 {
     m_unreadFeed.cancel();
     m_unreadRetry.cancel();
@@ -165,11 +165,11 @@ void IntelligenceStore::startUnreadFeed()
     if (!m_feeds.backend())
         return;
     m_isUnreadFeedOpen = true;
-    m_unreadFeed = m_feeds.watch(*this, m_feeds.backend()->liveQuery<IntelligenceUnread>(kGetUnread).removeDuplicates(),
-                                 &IntelligenceStore::unreadArrived, &IntelligenceStore::unreadEnded);
+    m_unreadFeed = m_feeds.watch(*this, m_feeds.backend()->liveQuery<AssistantUnread>(kGetUnread).removeDuplicates(),
+                                 &AssistantStore::unreadArrived, &AssistantStore::unreadEnded);
 }
 
-void IntelligenceStore::stopUnreadFeed()
+void AssistantStore::stopUnreadFeed()
 {
     m_unreadFeed.cancel();
     m_unreadRetry.reset();
@@ -180,7 +180,7 @@ void IntelligenceStore::stopUnreadFeed()
     }
 }
 
-void IntelligenceStore::unreadArrived(IntelligenceUnread unread)
+void AssistantStore::unreadArrived(AssistantUnread unread)
 {
     m_unreadRetry.forgetFailures();
     m_unread = std::move(unread);
@@ -188,7 +188,7 @@ void IntelligenceStore::unreadArrived(IntelligenceUnread unread)
     markReadIfNeeded();
 }
 
-void IntelligenceStore::unreadEnded(const rx::Completion<realtime::ClientError> &completion)
+void AssistantStore::unreadEnded(const rx::Completion<realtime::ClientError> &completion)
 {
     if (!completion.isFailure())
         return;
@@ -201,7 +201,7 @@ void IntelligenceStore::unreadEnded(const rx::Completion<realtime::ClientError> 
     });
 }
 
-void IntelligenceStore::selectThread(std::optional<QString> threadId)
+void AssistantStore::selectThread(std::optional<QString> threadId)
 {
     m_threadId = std::move(threadId);
     Q_EMIT threadIdChanged();
@@ -219,12 +219,12 @@ void IntelligenceStore::selectThread(std::optional<QString> threadId)
         updatePresence();
 }
 
-bool IntelligenceStore::isResponding() const
+bool AssistantStore::isResponding() const
 {
     return m_isSending || (m_conversation && (m_conversation->live || m_conversation->isBusy()));
 }
 
-void IntelligenceStore::emitRespondingIfChanged()
+void AssistantStore::emitRespondingIfChanged()
 {
     const bool responding = isResponding();
     if (responding == m_wasResponding)
@@ -233,7 +233,7 @@ void IntelligenceStore::emitRespondingIfChanged()
     Q_EMIT respondingChanged();
 }
 
-void IntelligenceStore::panelDidOpen()
+void AssistantStore::panelDidOpen()
 {
     ++m_openPanels;
     m_isPanelOpen = true;
@@ -243,7 +243,7 @@ void IntelligenceStore::panelDidOpen()
     startConversationFeed();
 }
 
-void IntelligenceStore::panelDidClose()
+void AssistantStore::panelDidClose()
 {
     // A panel made again before the last one went (closed and reopened at once) stays open.
     if (m_openPanels > 1) {
@@ -258,7 +258,7 @@ void IntelligenceStore::panelDidClose()
     m_conversationFeed.cancel();
 }
 
-void IntelligenceStore::startConversationFeed()
+void AssistantStore::startConversationFeed()
 {
     m_conversationFeed.cancel();
     if (!m_feeds.backend() || !m_threadId)
@@ -267,20 +267,20 @@ void IntelligenceStore::startConversationFeed()
     m_conversationFeed = m_feeds.watch(
         *this,
         m_feeds.backend()
-            ->liveQuery<std::optional<IntelligenceConversation>>(kGetConversation,
+            ->liveQuery<std::optional<AssistantConversation>>(kGetConversation,
                                                                  backend::BackendArgs()
                                                                      .set("threadId", thread.toStdString())
                                                                      .setRaw("supports", R"(["stacked","table"])"))
             .removeDuplicates(),
-        [thread](IntelligenceStore &store, std::optional<IntelligenceConversation> value) {
+        [thread](AssistantStore &store, std::optional<AssistantConversation> value) {
             store.conversationArrived(thread, std::move(value));
         },
-        [thread](IntelligenceStore &store, const rx::Completion<realtime::ClientError> &completion) {
+        [thread](AssistantStore &store, const rx::Completion<realtime::ClientError> &completion) {
             store.conversationEnded(thread, completion);
         });
 }
 
-void IntelligenceStore::conversationArrived(const QString &threadId, std::optional<IntelligenceConversation> conversation)
+void AssistantStore::conversationArrived(const QString &threadId, std::optional<AssistantConversation> conversation)
 {
     if (m_threadId != threadId)
         return;
@@ -293,7 +293,7 @@ void IntelligenceStore::conversationArrived(const QString &threadId, std::option
     setConversation(std::move(conversation));
 }
 
-void IntelligenceStore::conversationEnded(const QString &threadId, const rx::Completion<realtime::ClientError> &completion)
+void AssistantStore::conversationEnded(const QString &threadId, const rx::Completion<realtime::ClientError> &completion)
 {
     if (!completion.isFailure() || m_threadId != threadId)
         return;
@@ -304,7 +304,7 @@ void IntelligenceStore::conversationEnded(const QString &threadId, const rx::Com
     });
 }
 
-void IntelligenceStore::setConversation(std::optional<IntelligenceConversation> conversation)
+void AssistantStore::setConversation(std::optional<AssistantConversation> conversation)
 {
     if (m_conversation == conversation)
         return;
@@ -313,7 +313,7 @@ void IntelligenceStore::setConversation(std::optional<IntelligenceConversation> 
     emitRespondingIfChanged();
 }
 
-void IntelligenceStore::setSending(bool sending, std::optional<QString> text)
+void AssistantStore::setSending(bool sending, std::optional<QString> text)
 {
     const bool changed = m_isSending != sending || m_pendingText != text;
     m_isSending = sending;
@@ -323,7 +323,7 @@ void IntelligenceStore::setSending(bool sending, std::optional<QString> text)
     emitRespondingIfChanged();
 }
 
-void IntelligenceStore::setErrorMessage(std::optional<QString> message)
+void AssistantStore::setErrorMessage(std::optional<QString> message)
 {
     if (m_errorMessage == message)
         return;
@@ -331,7 +331,7 @@ void IntelligenceStore::setErrorMessage(std::optional<QString> message)
     Q_EMIT errorMessageChanged();
 }
 
-void IntelligenceStore::setBusyNotice(bool shown)
+void AssistantStore::setBusyNotice(bool shown)
 {
     if (m_busyNotice == shown)
         return;
@@ -339,13 +339,13 @@ void IntelligenceStore::setBusyNotice(bool shown)
     Q_EMIT busyNoticeChanged();
 }
 
-void IntelligenceStore::setFocus(std::optional<IntelligenceFocus> focus)
+void AssistantStore::setFocus(std::optional<AssistantFocus> focus)
 {
     m_focus = std::move(focus);
     Q_EMIT focusChanged();
 }
 
-bool IntelligenceStore::hasPendingMessage() const
+bool AssistantStore::hasPendingMessage() const
 {
     if (!m_pendingText || m_pendingText->isEmpty())
         return false;
@@ -356,7 +356,7 @@ bool IntelligenceStore::hasPendingMessage() const
     return latest == m_pendingBaseline;
 }
 
-bool IntelligenceStore::hasOtherUnreadThreads() const
+bool AssistantStore::hasOtherUnreadThreads() const
 {
     if (!m_unread)
         return false;
@@ -365,18 +365,18 @@ bool IntelligenceStore::hasOtherUnreadThreads() const
     });
 }
 
-void IntelligenceStore::stopSettings()
+void AssistantStore::stopSettings()
 {
     m_settingsFeed.cancel();
 }
 
-void IntelligenceStore::followSettings()
+void AssistantStore::followSettings()
 {
     ++m_settingsFollowers;
     subscribeSettings();
 }
 
-void IntelligenceStore::unfollowSettings()
+void AssistantStore::unfollowSettings()
 {
     if (m_settingsFollowers == 0)
         return;
@@ -384,7 +384,7 @@ void IntelligenceStore::unfollowSettings()
         stopSettings();
 }
 
-void IntelligenceStore::subscribeSettings()
+void AssistantStore::subscribeSettings()
 {
     m_settingsFeed.cancel();
     if (!m_feeds.backend())
@@ -394,13 +394,13 @@ void IntelligenceStore::subscribeSettings()
         Q_EMIT settingsChanged();
     }
     m_settingsFeed = m_feeds.watch(
-        *this, m_feeds.backend()->liveQuery<IntelligenceSettings>(kGetSettings).removeDuplicates(),
-        [](IntelligenceStore &store, IntelligenceSettings settings) {
+        *this, m_feeds.backend()->liveQuery<AssistantSettings>(kGetSettings).removeDuplicates(),
+        [](AssistantStore &store, AssistantSettings settings) {
             store.m_settingsLoadFailed = false;
             store.m_behaviour = std::move(settings);
             Q_EMIT store.settingsChanged();
         },
-        [](IntelligenceStore &store, const rx::Completion<realtime::ClientError> &completion) {
+        [](AssistantStore &store, const rx::Completion<realtime::ClientError> &completion) {
             if (!completion.isFailure() || store.m_behaviour)
                 return;
             store.m_settingsLoadFailed = true;
@@ -408,33 +408,33 @@ void IntelligenceStore::subscribeSettings()
         });
 }
 
-void IntelligenceStore::openThread(const QString &threadId)
+void AssistantStore::openThread(const QString &threadId)
 {
     if (m_isSending || m_threadId == threadId)
         return;
     selectThread(threadId);
 }
 
-void IntelligenceStore::openLatestUnread()
+void AssistantStore::openLatestUnread()
 {
     if (!m_unread || !m_unread->latestThreadId || m_unread->count <= 0)
         return;
     openThread(QString::fromStdString(*m_unread->latestThreadId));
 }
 
-void IntelligenceStore::setPendingDraft(std::optional<QString> draft)
+void AssistantStore::setPendingDraft(std::optional<QString> draft)
 {
     m_pendingDraft = std::move(draft);
     Q_EMIT pendingDraftChanged();
 }
 
-void IntelligenceStore::setOpenRequest(std::optional<OpenRequest> request)
+void AssistantStore::setOpenRequest(std::optional<OpenRequest> request)
 {
     m_openRequest = std::move(request);
     Q_EMIT openRequestChanged();
 }
 
-void IntelligenceStore::setPendingRoute(std::optional<QString> path)
+void AssistantStore::setPendingRoute(std::optional<QString> path)
 {
     m_pendingRoute = std::move(path);
     Q_EMIT pendingRouteChanged();

@@ -2,11 +2,11 @@
 
 #include "backend/facade/Backoff.h"
 #include "backend/facade/StoreFeeds.h"
-#include "features/assistant/records/IntelligenceConversation.h"
-#include "features/assistant/records/IntelligenceFocus.h"
-#include "features/assistant/records/IntelligenceLists.h"
-#include "features/assistant/records/IntelligenceStatus.h"
-#include "features/assistant/records/IntelligenceUnread.h"
+#include "features/assistant/records/AssistantConversation.h"
+#include "features/assistant/records/AssistantFocus.h"
+#include "features/assistant/records/AssistantLists.h"
+#include "features/assistant/records/AssistantStatus.h"
+#include "features/assistant/records/AssistantUnread.h"
 #include "features/assistant/store/StoreCalls.h"
 #include "features/household/exports/HouseholdWrites.h"
 #include "platform/reactive/Cancellable.h"
@@ -40,7 +40,7 @@ namespace fenlark::assistant {
 // finished call of an older one is dropped. Status and unread feeds that fail are opened again
 // after min(2^n, 60) seconds, the conversation after min(2^n, 30); settings are not retried.
 // Every call reports to its caller; most failures also set `errorMessage`. Main thread only.
-class IntelligenceStore : public QObject
+class AssistantStore : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
@@ -74,7 +74,7 @@ public:
     };
 
     // What an undo gives the card: the counts, or a text to show on it.
-    using UndoOutcome = std::variant<IntelligenceUndoResult, QString>;
+    using UndoOutcome = std::variant<AssistantUndoResult, QString>;
     using Done = std::function<void(bool)>;
 
     struct Dependencies
@@ -90,8 +90,8 @@ public:
     };
 
     // Made unbound; `configure` gives it the backend.
-    explicit IntelligenceStore(Dependencies dependencies, QObject *parent = nullptr);
-    ~IntelligenceStore() override;
+    explicit AssistantStore(Dependencies dependencies, QObject *parent = nullptr);
+    ~AssistantStore() override;
 
     // Binds the store to a facade and a scope. The same scope on the same facade changes
     // nothing; anything else clears the store, and only a scope with both ids opens the feeds.
@@ -102,8 +102,8 @@ public:
     // The assistant may change the household's data: the backend says so and the member writes.
     bool mayChangeData() const;
 
-    const std::optional<IntelligenceStatus> &status() const { return m_status; }
-    const std::optional<IntelligenceUnread> &unread() const { return m_unread; }
+    const std::optional<AssistantStatus> &status() const { return m_status; }
+    const std::optional<AssistantUnread> &unread() const { return m_unread; }
     const std::optional<QString> &threadId() const { return m_threadId; }
     const std::optional<Scope> &scope() const { return m_scope; }
     std::uint64_t scopeGeneration() const { return m_feeds.generation(); }
@@ -112,7 +112,7 @@ public:
     int unreadRetryAttempts() const { return m_unreadRetry.attempts(); }
     bool isSending() const { return m_isSending; }
     int conversationRetryAttempts() const { return m_conversationRetry.attempts(); }
-    const std::optional<IntelligenceConversation> &conversation() const { return m_conversation; }
+    const std::optional<AssistantConversation> &conversation() const { return m_conversation; }
     const std::optional<QString> &pendingText() const { return m_pendingText; }
     const std::optional<QString> &pendingBaseline() const { return m_pendingBaseline; }
     const std::optional<QString> &errorMessage() const { return m_errorMessage; }
@@ -120,11 +120,11 @@ public:
     // The panel's alert was dismissed.
     Q_INVOKABLE void clearError() { setErrorMessage(std::nullopt); }
     bool busyNotice() const { return m_busyNotice; }
-    const std::optional<IntelligenceSettings> &settings() const { return m_behaviour; }
+    const std::optional<AssistantSettings> &settings() const { return m_behaviour; }
     bool settingsLoadFailed() const { return m_settingsLoadFailed; }
-    const std::optional<IntelligenceFocus> &focus() const { return m_focus; }
+    const std::optional<AssistantFocus> &focus() const { return m_focus; }
     // The focus chip's remove button, or a host that sets one.
-    void setFocus(std::optional<IntelligenceFocus> focus);
+    void setFocus(std::optional<AssistantFocus> focus);
     bool isPanelOpen() const { return m_isPanelOpen; }
     bool presenceReported() const { return m_presenceReported; }
     const std::set<QString> &markingRead() const { return m_markingRead; }
@@ -159,7 +159,7 @@ public:
     void markReadIfNeeded();
     // Prepares a question about an item and asks the window for the panel; nothing while the
     // assistant is unavailable or its status unknown.
-    void askAbout(IntelligenceFocus focus);
+    void askAbout(AssistantFocus focus);
 
     // Sends a question (starting a thread when none is selected); `done` learns whether the
     // backend took it.
@@ -167,7 +167,7 @@ public:
 
     // The history: a page of conversations older than `before`, none on failure.
     void listThreads(int limit, std::optional<double> before, const std::optional<QString> &query, bool archived,
-                     std::function<void(std::optional<std::vector<IntelligenceThreadRow>>)> done);
+                     std::function<void(std::optional<std::vector<AssistantThreadRow>>)> done);
     void deleteThread(const QString &threadId, Done done);
     // Deletes the selected conversation.
     void deleteSelectedThread();
@@ -178,16 +178,16 @@ public:
     void setConsent(bool enabled, bool reportFailure, Done done);
     void rateReply(const QString &messageId, const std::optional<QString> &rating, const std::optional<QString> &reason,
                    Done done);
-    void loadReminders(std::function<void(std::vector<IntelligenceReminderRow>)> done);
+    void loadReminders(std::function<void(std::vector<AssistantReminderRow>)> done);
     void cancelReminder(const QString &reminderId, Done done);
-    void listMemories(std::function<void(std::optional<std::vector<IntelligenceMemory>>)> done);
+    void listMemories(std::function<void(std::optional<std::vector<AssistantMemory>>)> done);
     void clearMemories(Done done);
     void deleteMemory(const QString &memoryId, Done done);
-    void applyProposal(const QString &proposalId, std::function<void(std::optional<IntelligenceApplyResult>)> done);
+    void applyProposal(const QString &proposalId, std::function<void(std::optional<AssistantApplyResult>)> done);
     void undoProposal(const QString &proposalId, std::function<void(UndoOutcome)> done);
     void dismissProposal(const QString &proposalId);
     // A conversation value for a thread: used only while that thread is still selected.
-    void conversationArrived(const QString &threadId, std::optional<IntelligenceConversation> conversation);
+    void conversationArrived(const QString &threadId, std::optional<AssistantConversation> conversation);
     // Starts (or restarts) the settings feed, for the settings views, and ends it when they go.
     void subscribeSettings();
     void stopSettings();
@@ -229,27 +229,27 @@ Q_SIGNALS:
 private:
     void reset();
     void startStatusFeed();
-    void statusArrived(IntelligenceStatus status);
+    void statusArrived(AssistantStatus status);
     void statusEnded(const rx::Completion<realtime::ClientError> &completion);
     void reevaluateUnreadFeed();
     void startUnreadFeed();
     void stopUnreadFeed();
-    void unreadArrived(IntelligenceUnread unread);
+    void unreadArrived(AssistantUnread unread);
     void unreadEnded(const rx::Completion<realtime::ClientError> &completion);
     QString nowMonthKey() const;
     void startConversationFeed();
     void conversationEnded(const QString &threadId, const rx::Completion<realtime::ClientError> &completion);
-    void setConversation(std::optional<IntelligenceConversation> conversation);
+    void setConversation(std::optional<AssistantConversation> conversation);
     void setSending(bool sending, std::optional<QString> text);
     void setErrorMessage(std::optional<QString> message);
     void setBusyNotice(bool shown);
     void sendInto(const QString &threadId, const QString &text, const std::optional<QString> &page,
-                  std::optional<IntelligenceFocus> focus, std::uint64_t generation, Done done);
-    void sendFailed(const realtime::ClientError &error, std::optional<IntelligenceFocus> focus, std::uint64_t generation,
+                  std::optional<AssistantFocus> focus, std::uint64_t generation, Done done);
+    void sendFailed(const realtime::ClientError &error, std::optional<AssistantFocus> focus, std::uint64_t generation,
                     Done done);
     void sendPresence(bool open, std::optional<QString> threadId, bool retryWithoutThread);
     void presenceTick(std::uint64_t generation);
-    void fetchReminders(std::function<void(std::optional<std::vector<IntelligenceReminderRow>>)> done);
+    void fetchReminders(std::function<void(std::optional<std::vector<AssistantReminderRow>>)> done);
     bool isCurrentCall(std::uint64_t generation) const { return m_feeds.isCurrent(generation); }
     void emitRespondingIfChanged();
 
@@ -257,10 +257,10 @@ private:
     QSettings *m_settings;
     std::function<QDateTime()> m_now;
 
-    std::optional<IntelligenceStatus> m_status;
+    std::optional<AssistantStatus> m_status;
     std::optional<QString> m_threadId;
     bool m_isSending = false;
-    std::optional<IntelligenceUnread> m_unread;
+    std::optional<AssistantUnread> m_unread;
     // Its generation is the scope's.
     backend::StoreFeeds m_feeds;
     std::optional<Scope> m_scope;
@@ -277,7 +277,7 @@ private:
     std::optional<QString> m_pendingRoute;
 
     std::optional<QTimeZone> m_zone;
-    std::optional<IntelligenceConversation> m_conversation;
+    std::optional<AssistantConversation> m_conversation;
     rx::Cancellable m_conversationFeed;
     backend::Backoff m_conversationRetry{backend::BackoffRule{std::chrono::seconds(2), std::chrono::seconds(30), 0}};
     bool m_isPanelOpen = false;
@@ -288,11 +288,11 @@ private:
     std::optional<QString> m_errorMessage;
     bool m_busyNotice = false;
     std::unique_ptr<realtime::TimerSource::Handle> m_busyTimer;
-    std::optional<IntelligenceSettings> m_behaviour;
+    std::optional<AssistantSettings> m_behaviour;
     bool m_settingsLoadFailed = false;
     rx::Cancellable m_settingsFeed;
     int m_settingsFollowers = 0;
-    std::optional<IntelligenceFocus> m_focus;
+    std::optional<AssistantFocus> m_focus;
     std::unique_ptr<realtime::TimerSource::Handle> m_presenceTimer;
     bool m_presenceReported = false;
     bool m_presenceVisible = false;

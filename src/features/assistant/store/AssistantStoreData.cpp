@@ -1,7 +1,7 @@
 // The user's assistant data: the conversation list, deletion, consent, ratings, reminders,
 // memories, proposal cards and settings.
-#include "features/assistant/records/IntelligenceErrors.h"
-#include "features/assistant/store/IntelligenceStore.h"
+#include "features/assistant/records/AssistantErrors.h"
+#include "features/assistant/store/AssistantStore.h"
 
 #include <QCoreApplication>
 
@@ -28,30 +28,30 @@ constexpr int kReasonCharacters = 200;
 
 std::string text(const char *source)
 {
-    return QCoreApplication::translate("IntelligenceStore", source).toStdString();
+    return QCoreApplication::translate("AssistantStore", source).toStdString();
 }
-const char *kDeleteFailed = QT_TRANSLATE_NOOP("IntelligenceStore", "Couldn't delete this conversation.");
-const char *kDeleteAllFailed = QT_TRANSLATE_NOOP("IntelligenceStore", "Couldn't delete your assistant data.");
-const char *kArchiveFailed = QT_TRANSLATE_NOOP("IntelligenceStore", "Couldn't archive this conversation.");
-const char *kRestoreFailed = QT_TRANSLATE_NOOP("IntelligenceStore", "Couldn't bring this conversation back.");
-const char *kTurnOffFailed = QT_TRANSLATE_NOOP("IntelligenceStore", "Couldn't update Fenlark Intelligence.");
-const char *kRemindersFailed = QT_TRANSLATE_NOOP("IntelligenceStore", "Couldn't load your reminders.");
-const char *kCancelFailed = QT_TRANSLATE_NOOP("IntelligenceStore", "Couldn't cancel this reminder.");
-const char *kClearFailed = QT_TRANSLATE_NOOP("IntelligenceStore", "Couldn't clear what it remembers.");
-const char *kForgetFailed = QT_TRANSLATE_NOOP("IntelligenceStore", "Couldn't delete this memory.");
-const char *kApplyFailed = QT_TRANSLATE_NOOP("IntelligenceStore", "Couldn't apply these changes.");
-const char *kUndoFailed = QT_TRANSLATE_NOOP("IntelligenceStore", "Couldn't undo this card.");
-const char *kDismissFailed = QT_TRANSLATE_NOOP("IntelligenceStore", "Couldn't dismiss this card.");
+const char *kDeleteFailed = QT_TRANSLATE_NOOP("AssistantStore", "Couldn't delete this conversation.");
+const char *kDeleteAllFailed = QT_TRANSLATE_NOOP("AssistantStore", "Couldn't delete your assistant data.");
+const char *kArchiveFailed = QT_TRANSLATE_NOOP("AssistantStore", "Couldn't archive this conversation.");
+const char *kRestoreFailed = QT_TRANSLATE_NOOP("AssistantStore", "Couldn't bring this conversation back.");
+const char *kTurnOffFailed = QT_TRANSLATE_NOOP("AssistantStore", "Couldn't update Fenlark Intelligence.");
+const char *kRemindersFailed = QT_TRANSLATE_NOOP("AssistantStore", "Couldn't load your reminders.");
+const char *kCancelFailed = QT_TRANSLATE_NOOP("AssistantStore", "Couldn't cancel this reminder.");
+const char *kClearFailed = QT_TRANSLATE_NOOP("AssistantStore", "Couldn't clear what it remembers.");
+const char *kForgetFailed = QT_TRANSLATE_NOOP("AssistantStore", "Couldn't delete this memory.");
+const char *kApplyFailed = QT_TRANSLATE_NOOP("AssistantStore", "Couldn't apply these changes.");
+const char *kUndoFailed = QT_TRANSLATE_NOOP("AssistantStore", "Couldn't undo this card.");
+const char *kDismissFailed = QT_TRANSLATE_NOOP("AssistantStore", "Couldn't dismiss this card.");
 
-void report(const IntelligenceStore::Done &done, bool ok)
+void report(const AssistantStore::Done &done, bool ok)
 {
     if (done)
         done(ok);
 }
 } // namespace
 
-void IntelligenceStore::listThreads(int limit, std::optional<double> before, const std::optional<QString> &query,
-                                    bool archived, std::function<void(std::optional<std::vector<IntelligenceThreadRow>>)> done)
+void AssistantStore::listThreads(int limit, std::optional<double> before, const std::optional<QString> &query,
+                                    bool archived, std::function<void(std::optional<std::vector<AssistantThreadRow>>)> done)
 {
     if (!m_feeds.backend())
         return done(std::nullopt);
@@ -62,13 +62,13 @@ void IntelligenceStore::listThreads(int limit, std::optional<double> before, con
         args.set("query", query->toStdString());
     if (archived)
         args.set("archived", true);
-    m_calls.run<std::vector<IntelligenceThreadRow>, backend::OneShotFailure>(
-        m_feeds.backend()->oneShotQuery<std::vector<IntelligenceThreadRow>>(kListThreads, std::move(args)),
-        [done](std::vector<IntelligenceThreadRow> rows) { done(std::move(rows)); },
+    m_calls.run<std::vector<AssistantThreadRow>, backend::OneShotFailure>(
+        m_feeds.backend()->oneShotQuery<std::vector<AssistantThreadRow>>(kListThreads, std::move(args)),
+        [done](std::vector<AssistantThreadRow> rows) { done(std::move(rows)); },
         [done](const backend::OneShotFailure &) { done(std::nullopt); });
 }
 
-void IntelligenceStore::deleteThread(const QString &threadId, Done done)
+void AssistantStore::deleteThread(const QString &threadId, Done done)
 {
     if (!m_feeds.backend() || isResponding())
         return report(done, false);
@@ -82,19 +82,19 @@ void IntelligenceStore::deleteThread(const QString &threadId, Done done)
         },
         [this, generation, done](const realtime::ClientError &error) {
             if (isCurrentCall(generation))
-                setErrorMessage(intelligenceErrorText(error, text(kDeleteFailed)));
+                setErrorMessage(assistantErrorText(error, text(kDeleteFailed)));
             report(done, false);
         });
 }
 
-void IntelligenceStore::deleteSelectedThread()
+void AssistantStore::deleteSelectedThread()
 {
     if (!m_feeds.backend() || !m_threadId || isResponding())
         return;
     deleteThread(*m_threadId, {});
 }
 
-void IntelligenceStore::setThreadArchived(const QString &threadId, bool archived, Done done)
+void AssistantStore::setThreadArchived(const QString &threadId, bool archived, Done done)
 {
     // Restoring never disturbs a reply; archiving while one streams would.
     if (!m_feeds.backend() || (archived && isResponding()))
@@ -110,12 +110,12 @@ void IntelligenceStore::setThreadArchived(const QString &threadId, bool archived
         },
         [this, archived, generation, done](const realtime::ClientError &error) {
             if (isCurrentCall(generation))
-                setErrorMessage(intelligenceErrorText(error, text(archived ? kArchiveFailed : kRestoreFailed)));
+                setErrorMessage(assistantErrorText(error, text(archived ? kArchiveFailed : kRestoreFailed)));
             report(done, false);
         });
 }
 
-void IntelligenceStore::deleteAllData(Done done)
+void AssistantStore::deleteAllData(Done done)
 {
     if (isResponding() || !m_feeds.backend())
         return report(done, false);
@@ -130,12 +130,12 @@ void IntelligenceStore::deleteAllData(Done done)
         },
         [this, generation, done](const realtime::ClientError &error) {
             if (isCurrentCall(generation))
-                setErrorMessage(intelligenceErrorText(error, text(kDeleteAllFailed)));
+                setErrorMessage(assistantErrorText(error, text(kDeleteAllFailed)));
             report(done, false);
         });
 }
 
-void IntelligenceStore::setConsent(bool enabled, bool reportFailure, Done done)
+void AssistantStore::setConsent(bool enabled, bool reportFailure, Done done)
 {
     if (!m_feeds.backend())
         return report(done, false);
@@ -145,12 +145,12 @@ void IntelligenceStore::setConsent(bool enabled, bool reportFailure, Done done)
         [done](std::string) { report(done, true); },
         [this, reportFailure, generation, done](const realtime::ClientError &error) {
             if (reportFailure && isCurrentCall(generation))
-                setErrorMessage(intelligenceErrorText(error, text(kTurnOffFailed)));
+                setErrorMessage(assistantErrorText(error, text(kTurnOffFailed)));
             report(done, false);
         });
 }
 
-void IntelligenceStore::rateReply(const QString &messageId, const std::optional<QString> &rating,
+void AssistantStore::rateReply(const QString &messageId, const std::optional<QString> &rating,
                                   const std::optional<QString> &reason, Done done)
 {
     if (!m_feeds.backend())
@@ -168,29 +168,29 @@ void IntelligenceStore::rateReply(const QString &messageId, const std::optional<
                                                     [done](const realtime::ClientError &) { report(done, false); });
 }
 
-void IntelligenceStore::fetchReminders(std::function<void(std::optional<std::vector<IntelligenceReminderRow>>)> done)
+void AssistantStore::fetchReminders(std::function<void(std::optional<std::vector<AssistantReminderRow>>)> done)
 {
     if (!m_feeds.backend())
         return done(std::nullopt);
     const std::uint64_t generation = m_feeds.generation();
-    m_calls.run<std::vector<IntelligenceReminderRow>, backend::OneShotFailure>(
-        m_feeds.backend()->oneShotQuery<std::vector<IntelligenceReminderRow>>(kListReminders),
-        [done](std::vector<IntelligenceReminderRow> rows) { done(std::move(rows)); },
+    m_calls.run<std::vector<AssistantReminderRow>, backend::OneShotFailure>(
+        m_feeds.backend()->oneShotQuery<std::vector<AssistantReminderRow>>(kListReminders),
+        [done](std::vector<AssistantReminderRow> rows) { done(std::move(rows)); },
         [this, generation, done](const backend::OneShotFailure &error) {
             if (isCurrentCall(generation))
-                setErrorMessage(intelligenceErrorText(error, text(kRemindersFailed)));
+                setErrorMessage(assistantErrorText(error, text(kRemindersFailed)));
             done(std::nullopt);
         });
 }
 
-void IntelligenceStore::loadReminders(std::function<void(std::vector<IntelligenceReminderRow>)> done)
+void AssistantStore::loadReminders(std::function<void(std::vector<AssistantReminderRow>)> done)
 {
-    fetchReminders([done](std::optional<std::vector<IntelligenceReminderRow>> rows) {
-        done(rows.value_or(std::vector<IntelligenceReminderRow>{}));
+    fetchReminders([done](std::optional<std::vector<AssistantReminderRow>> rows) {
+        done(rows.value_or(std::vector<AssistantReminderRow>{}));
     });
 }
 
-void IntelligenceStore::cancelReminder(const QString &reminderId, Done done)
+void AssistantStore::cancelReminder(const QString &reminderId, Done done)
 {
     if (!m_feeds.backend())
         return report(done, false);
@@ -200,22 +200,22 @@ void IntelligenceStore::cancelReminder(const QString &reminderId, Done done)
         [done](std::string) { report(done, true); },
         [this, generation, done](const realtime::ClientError &error) {
             if (isCurrentCall(generation))
-                setErrorMessage(intelligenceErrorText(error, text(kCancelFailed)));
+                setErrorMessage(assistantErrorText(error, text(kCancelFailed)));
             report(done, false);
         });
 }
 
-void IntelligenceStore::listMemories(std::function<void(std::optional<std::vector<IntelligenceMemory>>)> done)
+void AssistantStore::listMemories(std::function<void(std::optional<std::vector<AssistantMemory>>)> done)
 {
     if (!m_feeds.backend())
         return done(std::nullopt);
-    m_calls.run<std::vector<IntelligenceMemory>, backend::OneShotFailure>(
-        m_feeds.backend()->oneShotQuery<std::vector<IntelligenceMemory>>(kListMemories),
-        [done](std::vector<IntelligenceMemory> rows) { done(std::move(rows)); },
+    m_calls.run<std::vector<AssistantMemory>, backend::OneShotFailure>(
+        m_feeds.backend()->oneShotQuery<std::vector<AssistantMemory>>(kListMemories),
+        [done](std::vector<AssistantMemory> rows) { done(std::move(rows)); },
         [done](const backend::OneShotFailure &) { done(std::nullopt); });
 }
 
-void IntelligenceStore::clearMemories(Done done)
+void AssistantStore::clearMemories(Done done)
 {
     if (!m_feeds.backend())
         return report(done, false);
@@ -224,12 +224,12 @@ void IntelligenceStore::clearMemories(Done done)
         m_feeds.backend()->mutation(kClearMemories), [done](std::string) { report(done, true); },
         [this, generation, done](const realtime::ClientError &error) {
             if (isCurrentCall(generation))
-                setErrorMessage(intelligenceErrorText(error, text(kClearFailed)));
+                setErrorMessage(assistantErrorText(error, text(kClearFailed)));
             report(done, false);
         });
 }
 
-void IntelligenceStore::deleteMemory(const QString &memoryId, Done done)
+void AssistantStore::deleteMemory(const QString &memoryId, Done done)
 {
     if (!m_feeds.backend())
         return report(done, false);
@@ -239,56 +239,56 @@ void IntelligenceStore::deleteMemory(const QString &memoryId, Done done)
         [done](std::string) { report(done, true); },
         [this, generation, done](const realtime::ClientError &error) {
             if (isCurrentCall(generation))
-                setErrorMessage(intelligenceErrorText(error, text(kForgetFailed)));
+                setErrorMessage(assistantErrorText(error, text(kForgetFailed)));
             report(done, false);
         });
 }
 
-bool IntelligenceStore::mayChangeData() const
+bool AssistantStore::mayChangeData() const
 {
     return m_status && m_status->canApplyChanges && m_writes.canEdit();
 }
 
-void IntelligenceStore::followAccess(household::HouseholdAccess *access)
+void AssistantStore::followAccess(household::HouseholdAccess *access)
 {
     if (access == m_writes.access())
         return;
     disconnect(m_accessFollow);
     m_writes = household::HouseholdWrites(access);
     if (access)
-        m_accessFollow = connect(access, &household::HouseholdAccess::changed, this, &IntelligenceStore::statusChanged);
+        m_accessFollow = connect(access, &household::HouseholdAccess::changed, this, &AssistantStore::statusChanged);
     Q_EMIT statusChanged();
 }
 
-void IntelligenceStore::applyProposal(const QString &proposalId,
-                                      std::function<void(std::optional<IntelligenceApplyResult>)> done)
+void AssistantStore::applyProposal(const QString &proposalId,
+                                      std::function<void(std::optional<AssistantApplyResult>)> done)
 {
     if (!m_feeds.backend() || !mayChangeData())
         return done(std::nullopt);
     const std::uint64_t generation = m_feeds.generation();
-    m_calls.run<std::optional<IntelligenceApplyResult>, realtime::ClientError>(
-        m_writes.mutation<std::optional<IntelligenceApplyResult>>(*m_feeds.backend(), 
+    m_calls.run<std::optional<AssistantApplyResult>, realtime::ClientError>(
+        m_writes.mutation<std::optional<AssistantApplyResult>>(*m_feeds.backend(), 
             kApply, backend::BackendArgs().set("proposalId", proposalId.toStdString())),
-        [done](std::optional<IntelligenceApplyResult> result) { done(result); },
+        [done](std::optional<AssistantApplyResult> result) { done(result); },
         [this, generation, done](const realtime::ClientError &error) {
             if (isCurrentCall(generation))
-                setErrorMessage(intelligenceErrorText(error, text(kApplyFailed)));
+                setErrorMessage(assistantErrorText(error, text(kApplyFailed)));
             done(std::nullopt);
         });
 }
 
-void IntelligenceStore::undoProposal(const QString &proposalId, std::function<void(UndoOutcome)> done)
+void AssistantStore::undoProposal(const QString &proposalId, std::function<void(UndoOutcome)> done)
 {
     if (!m_feeds.backend() || !mayChangeData())
         return done(QString::fromStdString(text(kUndoFailed)));
-    m_calls.run<IntelligenceUndoResult, realtime::ClientError>(
-        m_writes.mutation<IntelligenceUndoResult>(*m_feeds.backend(), kUndo,
+    m_calls.run<AssistantUndoResult, realtime::ClientError>(
+        m_writes.mutation<AssistantUndoResult>(*m_feeds.backend(), kUndo,
                                                             backend::BackendArgs().set("proposalId", proposalId.toStdString())),
-        [done](IntelligenceUndoResult result) { done(result); },
-        [done](const realtime::ClientError &error) { done(intelligenceErrorText(error, text(kUndoFailed))); });
+        [done](AssistantUndoResult result) { done(result); },
+        [done](const realtime::ClientError &error) { done(assistantErrorText(error, text(kUndoFailed))); });
 }
 
-void IntelligenceStore::dismissProposal(const QString &proposalId)
+void AssistantStore::dismissProposal(const QString &proposalId)
 {
     if (!m_feeds.backend() || !mayChangeData())
         return;
@@ -297,11 +297,11 @@ void IntelligenceStore::dismissProposal(const QString &proposalId)
         m_writes.mutation(*m_feeds.backend(), kDismiss, backend::BackendArgs().set("proposalId", proposalId.toStdString())), {},
         [this, generation](const realtime::ClientError &error) {
             if (isCurrentCall(generation))
-                setErrorMessage(intelligenceErrorText(error, text(kDismissFailed)));
+                setErrorMessage(assistantErrorText(error, text(kDismissFailed)));
         });
 }
 
-void IntelligenceStore::updateSettings(const std::optional<QString> &autoApply, std::optional<bool> weeklyNote, Done done)
+void AssistantStore::updateSettings(const std::optional<QString> &autoApply, std::optional<bool> weeklyNote, Done done)
 {
     if (!m_feeds.backend())
         return report(done, false);
@@ -312,9 +312,9 @@ void IntelligenceStore::updateSettings(const std::optional<QString> &autoApply, 
         args.set("autoApply", autoApply->toStdString());
     args.setIfGiven("weeklyNote", weeklyNote);
     const std::uint64_t generation = m_feeds.generation();
-    m_calls.run<IntelligenceSettings, realtime::ClientError>(
-        m_feeds.backend()->mutation<IntelligenceSettings>(kUpdateSettings, std::move(args)),
-        [this, generation, done](IntelligenceSettings settings) {
+    m_calls.run<AssistantSettings, realtime::ClientError>(
+        m_feeds.backend()->mutation<AssistantSettings>(kUpdateSettings, std::move(args)),
+        [this, generation, done](AssistantSettings settings) {
             if (isCurrentCall(generation)) {
                 m_behaviour = std::move(settings);
                 Q_EMIT settingsChanged();

@@ -1,7 +1,7 @@
 // Sending a question, the panel's presence, read marks and ask-about.
-#include "features/assistant/IntelligenceMonthKey.h"
-#include "features/assistant/records/IntelligenceErrors.h"
-#include "features/assistant/store/IntelligenceStore.h"
+#include "features/assistant/AssistantMonthKey.h"
+#include "features/assistant/records/AssistantErrors.h"
+#include "features/assistant/store/AssistantStore.h"
 
 #include <QCoreApplication>
 
@@ -18,20 +18,20 @@ constexpr std::chrono::seconds kPresenceEvery{30};
 
 struct AskAbout
 {
-    IntelligenceFocus::Kind kind;
+    AssistantFocus::Kind kind;
     const char *question;
     const char *page;
 };
 constexpr AskAbout kAskAbout[] = {
-    {IntelligenceFocus::Kind::Transaction, QT_TRANSLATE_NOOP("IntelligenceStore", "What's this charge?"), "transactions"},
-    {IntelligenceFocus::Kind::Category, QT_TRANSLATE_NOOP("IntelligenceStore", "How is this category trending?"), "categories"},
-    {IntelligenceFocus::Kind::Account, QT_TRANSLATE_NOOP("IntelligenceStore", "How's this account looking?"), "accounts"},
-    {IntelligenceFocus::Kind::Recurring, QT_TRANSLATE_NOOP("IntelligenceStore", "Tell me about this bill"), "recurring"},
-    {IntelligenceFocus::Kind::Goal, QT_TRANSLATE_NOOP("IntelligenceStore", "How am I doing on this goal?"), "savings"},
+    {AssistantFocus::Kind::Transaction, QT_TRANSLATE_NOOP("AssistantStore", "What's this charge?"), "transactions"},
+    {AssistantFocus::Kind::Category, QT_TRANSLATE_NOOP("AssistantStore", "How is this category trending?"), "categories"},
+    {AssistantFocus::Kind::Account, QT_TRANSLATE_NOOP("AssistantStore", "How's this account looking?"), "accounts"},
+    {AssistantFocus::Kind::Recurring, QT_TRANSLATE_NOOP("AssistantStore", "Tell me about this bill"), "recurring"},
+    {AssistantFocus::Kind::Goal, QT_TRANSLATE_NOOP("AssistantStore", "How am I doing on this goal?"), "savings"},
 };
 } // namespace
 
-void IntelligenceStore::send(const QString &text, const std::optional<QString> &page, Done done)
+void AssistantStore::send(const QString &text, const std::optional<QString> &page, Done done)
 {
     const auto finish = [done](bool ok) {
         if (done)
@@ -48,15 +48,15 @@ void IntelligenceStore::send(const QString &text, const std::optional<QString> &
             m_pendingBaseline = QString::fromStdString(*latest);
     setSending(true, trimmed);
     setErrorMessage(std::nullopt);
-    std::optional<IntelligenceFocus> focus = m_focus;
+    std::optional<AssistantFocus> focus = m_focus;
     if (focus)
         setFocus(std::nullopt);
     const std::uint64_t generation = m_feeds.generation();
     if (m_threadId)
         return sendInto(*m_threadId, trimmed, page, std::move(focus), generation, std::move(done));
-    m_calls.run<IntelligenceThreadRef, realtime::ClientError>(
-        m_feeds.backend()->mutation<IntelligenceThreadRef>(kStartThread, backend::BackendArgs().set("client", "native")),
-        [this, trimmed, page, focus, generation, done](IntelligenceThreadRef ref) {
+    m_calls.run<AssistantThreadRef, realtime::ClientError>(
+        m_feeds.backend()->mutation<AssistantThreadRef>(kStartThread, backend::BackendArgs().set("client", "native")),
+        [this, trimmed, page, focus, generation, done](AssistantThreadRef ref) {
             if (!isCurrentCall(generation)) {
                 if (done)
                     done(false);
@@ -70,8 +70,8 @@ void IntelligenceStore::send(const QString &text, const std::optional<QString> &
         [this, focus, generation, done](const realtime::ClientError &error) { sendFailed(error, focus, generation, done); });
 }
 
-void IntelligenceStore::sendInto(const QString &threadId, const QString &text, const std::optional<QString> &page,
-                                 std::optional<IntelligenceFocus> focus, std::uint64_t generation, Done done)
+void AssistantStore::sendInto(const QString &threadId, const QString &text, const std::optional<QString> &page,
+                                 std::optional<AssistantFocus> focus, std::uint64_t generation, Done done)
 {
     if (!m_feeds.backend())
         return sendFailed(realtime::ClientError::internalError({}), std::move(focus), generation, std::move(done));
@@ -79,13 +79,13 @@ void IntelligenceStore::sendInto(const QString &threadId, const QString &text, c
     backend::BackendArgs args;
     args.set("threadId", threadId.toStdString())
         .set("text", text.left(kMessageCharacters).toStdString())
-        .set("today", intelligenceDayText(m_now(), zone).toStdString())
+        .set("today", assistantDayText(m_now(), zone).toStdString())
         .set("client", "native");
     if (page)
         args.set("page", page->toStdString());
     if (focus)
         args.set("focus", backend::BackendArgs()
-                              .set("kind", std::string(IntelligenceFocus::wireName(focus->kind)))
+                              .set("kind", std::string(AssistantFocus::wireName(focus->kind)))
                               .set("id", focus->id.toStdString()));
     args.set("timeZone", intelligenceZoneId(zone, m_now()).toStdString());
     m_calls.run<std::string, realtime::ClientError>(
@@ -99,19 +99,19 @@ void IntelligenceStore::sendInto(const QString &threadId, const QString &text, c
         [this, focus, generation, done](const realtime::ClientError &error) { sendFailed(error, focus, generation, done); });
 }
 
-void IntelligenceStore::sendFailed(const realtime::ClientError &error, std::optional<IntelligenceFocus> focus,
+void AssistantStore::sendFailed(const realtime::ClientError &error, std::optional<AssistantFocus> focus,
                                    std::uint64_t generation, Done done)
 {
     if (isCurrentCall(generation)) {
         // A focus the user chose meanwhile stays.
         if (!m_focus && focus)
             setFocus(std::move(focus));
-        if (intelligenceErrorCode(error) == std::optional<std::string>("INTELLIGENCE_BUSY")) {
+        if (assistantErrorCode(error) == std::optional<std::string>("INTELLIGENCE_BUSY")) {
             setBusyNotice(true);
             m_busyTimer = m_timers.start(kBusyNotice, [this] { setBusyNotice(false); });
         } else {
-            setErrorMessage(intelligenceErrorText(
-                error, QCoreApplication::translate("IntelligenceStore", "Couldn't answer just now. Please try again.").toStdString()));
+            setErrorMessage(assistantErrorText(
+                error, QCoreApplication::translate("AssistantStore", "Couldn't answer just now. Please try again.").toStdString()));
         }
         setSending(false, std::nullopt);
     }
@@ -119,14 +119,14 @@ void IntelligenceStore::sendFailed(const realtime::ClientError &error, std::opti
         done(false);
 }
 
-void IntelligenceStore::setPanelVisibility(bool visible, bool showsConversation)
+void AssistantStore::setPanelVisibility(bool visible, bool showsConversation)
 {
     m_presenceVisible = visible;
     m_presenceShowsConversation = visible && showsConversation;
     updatePresence();
 }
 
-void IntelligenceStore::updatePresence()
+void AssistantStore::updatePresence()
 {
     m_presenceTimer.reset();
     if (m_presenceVisible) {
@@ -142,7 +142,7 @@ void IntelligenceStore::updatePresence()
         sendPresence(false, std::nullopt, false);
 }
 
-void IntelligenceStore::presenceTick(std::uint64_t generation)
+void AssistantStore::presenceTick(std::uint64_t generation)
 {
     if (!m_feeds.isCurrent(generation))
         return;
@@ -152,7 +152,7 @@ void IntelligenceStore::presenceTick(std::uint64_t generation)
     m_presenceTimer = m_timers.start(kPresenceEvery, [this, generation] { presenceTick(generation); });
 }
 
-void IntelligenceStore::sendPresence(bool open, std::optional<QString> threadId, bool withThread)
+void AssistantStore::sendPresence(bool open, std::optional<QString> threadId, bool withThread)
 {
     backend::BackendArgs args;
     args.set("open", open);
@@ -170,7 +170,7 @@ void IntelligenceStore::sendPresence(bool open, std::optional<QString> threadId,
                                                     });
 }
 
-void IntelligenceStore::markReadIfNeeded()
+void AssistantStore::markReadIfNeeded()
 {
     if (!m_feeds.backend() || !m_presenceVisible || !m_presenceShowsConversation || !m_threadId || !m_unread)
         return;
@@ -190,7 +190,7 @@ void IntelligenceStore::markReadIfNeeded()
                                                     [finished](const realtime::ClientError &) { finished(); });
 }
 
-void IntelligenceStore::askAbout(IntelligenceFocus focus)
+void AssistantStore::askAbout(AssistantFocus focus)
 {
     if (!isAvailable())
         return;
@@ -198,7 +198,7 @@ void IntelligenceStore::askAbout(IntelligenceFocus focus)
         if (entry.kind != focus.kind)
             continue;
         setFocus(std::move(focus));
-        setPendingDraft(QCoreApplication::translate("IntelligenceStore", entry.question));
+        setPendingDraft(QCoreApplication::translate("AssistantStore", entry.question));
         setOpenRequest(OpenRequest::make(QString::fromLatin1(entry.page)));
         return;
     }

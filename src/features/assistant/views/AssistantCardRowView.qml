@@ -19,7 +19,7 @@ Item {
     required property string outcomeWord
     required property bool dividerAbove
 
-    implicitHeight: content.implicitHeight + 2 * IntelligenceMetrics.cardRowInsetV
+    implicitHeight: content.implicitHeight + 2 * AssistantMetrics.cardRowInsetV
 
     Rectangle {
         visible: line.dividerAbove
@@ -31,7 +31,7 @@ Item {
     Row {
         id: content
 
-        y: IntelligenceMetrics.cardRowInsetV
+        y: AssistantMetrics.cardRowInsetV
         width: line.width
         spacing: Kit.spacingBadge
 
@@ -105,15 +105,15 @@ Item {
         Item {
             id: mark
 
-            width: line.outcome === IntelligencePanel.NoMark ? 0 : Math.max(check.width, word.implicitWidth)
+            width: line.outcome === AssistantPanel.NoMark ? 0 : Math.max(check.width, word.implicitWidth)
             height: word.implicitHeight
 
             KitSymbol {
                 id: check
 
-                visible: line.outcome === IntelligencePanel.AppliedMark
+                visible: line.outcome === AssistantPanel.AppliedMark
                 name: "check"
-                size: IntelligenceMetrics.stepMarkSize + 2
+                size: AssistantMetrics.stepMarkSize + 2
                 tint: Theme.positive
                 Accessible.name: line.outcomeWord
             }
@@ -121,7 +121,7 @@ Item {
             Text {
                 id: word
 
-                visible: line.outcome === IntelligencePanel.WordMark
+                visible: line.outcome === AssistantPanel.WordMark
                 text: line.outcomeWord
                 textFormat: Text.PlainText
                 color: Theme.textSecondary

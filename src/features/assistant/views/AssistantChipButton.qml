@@ -8,8 +8,8 @@ Rectangle {
     id: chip
 
     required property string text
-    property real insetH: IntelligenceMetrics.suggestionInsetH
-    property real insetV: IntelligenceMetrics.suggestionInsetV
+    property real insetH: AssistantMetrics.suggestionInsetH
+    property real insetV: AssistantMetrics.suggestionInsetV
     property real maximumWidth: parent ? parent.width : implicitWidth
 
     signal clicked()
@@ -22,7 +22,7 @@ Rectangle {
     color: Theme.surface
     border.color: Theme.hairline
     border.width: Kit.hairlineWidth
-    opacity: chip.enabled ? 1 : IntelligenceMetrics.disabledChipOpacity
+    opacity: chip.enabled ? 1 : AssistantMetrics.disabledChipOpacity
     Accessible.role: Accessible.Button
     Accessible.name: chip.text
     Accessible.onPressAction: chip.clicked()

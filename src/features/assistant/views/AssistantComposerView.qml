@@ -10,21 +10,21 @@ import Fenlark.Assistant
 Column {
     id: composer
 
-    required property IntelligencePanelModel panel
-    readonly property IntelligenceComposer values: composer.panel.composer
+    required property AssistantPanelModel panel
+    readonly property AssistantComposer values: composer.panel.composer
 
     // A page key in the field: -1 up, +1 down.
     signal pageRequested(int direction)
 
-    leftPadding: IntelligenceMetrics.composerInsetH
-    rightPadding: IntelligenceMetrics.composerInsetH
-    topPadding: IntelligenceMetrics.composerInsetTop
-    bottomPadding: IntelligenceMetrics.composerInsetBottom
+    leftPadding: AssistantMetrics.composerInsetH
+    rightPadding: AssistantMetrics.composerInsetH
+    topPadding: AssistantMetrics.composerInsetTop
+    bottomPadding: AssistantMetrics.composerInsetBottom
     spacing: Kit.spacingInline
 
     Text {
         objectName: "intelligenceComposerNotice"
-        width: composer.width - 2 * IntelligenceMetrics.composerInsetH
+        width: composer.width - 2 * AssistantMetrics.composerInsetH
         visible: composer.values.values.notice.length > 0
         text: composer.values.values.notice
         textFormat: Text.PlainText
@@ -33,18 +33,18 @@ Column {
         font: Theme.textFont(Theme.Caption)
     }
 
-    IntelligenceFocusChip {
+    AssistantFocusChip {
         visible: composer.values.values.showsFocusChip
-        maximumWidth: composer.width - 2 * IntelligenceMetrics.composerInsetH
+        maximumWidth: composer.width - 2 * AssistantMetrics.composerInsetH
         label: composer.values.values.focusLabel
         removeLabel: composer.values.values.focusRemoveLabel
         onRemove: composer.panel.removeFocus()
     }
 
     Rectangle {
-        width: composer.width - 2 * IntelligenceMetrics.composerInsetH
-        height: Math.max(field.height, IntelligenceMetrics.sendSize) + 2 * IntelligenceMetrics.composerVertical
-        radius: IntelligenceMetrics.composerRadius
+        width: composer.width - 2 * AssistantMetrics.composerInsetH
+        height: Math.max(field.height, AssistantMetrics.sendSize) + 2 * AssistantMetrics.composerVertical
+        radius: AssistantMetrics.composerRadius
         color: Theme.surface
         border.color: Theme.hairline
         border.width: Kit.hairlineWidth
@@ -52,10 +52,10 @@ Column {
         Controls.ScrollView {
             id: scroller
 
-            x: IntelligenceMetrics.composerLeading
+            x: AssistantMetrics.composerLeading
             anchors.verticalCenter: parent.verticalCenter
-            width: parent.width - IntelligenceMetrics.composerLeading - IntelligenceMetrics.composerTrailing - send.width - Kit.spacingInline
-            height: Math.min(field.implicitHeight, field.font.pixelSize * 1.5 * IntelligenceMetrics.composerMaxLines)
+            width: parent.width - AssistantMetrics.composerLeading - AssistantMetrics.composerTrailing - send.width - Kit.spacingInline
+            height: Math.min(field.implicitHeight, field.font.pixelSize * 1.5 * AssistantMetrics.composerMaxLines)
 
             Controls.TextArea {
                 id: field
@@ -69,9 +69,9 @@ Column {
                 font: Theme.textFont(Theme.Body)
                 color: Theme.textPrimary
                 placeholderTextColor: Theme.textSecondary
-                leftPadding: IntelligenceMetrics.fieldLeading
-                topPadding: IntelligenceMetrics.fieldVertical
-                bottomPadding: IntelligenceMetrics.fieldVertical
+                leftPadding: AssistantMetrics.fieldLeading
+                topPadding: AssistantMetrics.fieldVertical
+                bottomPadding: AssistantMetrics.fieldVertical
                 background: null
                 onTextChanged: if (field.text !== composer.values.values.draft) composer.panel.setDraft(field.text)
                 // The page keys read the transcript back, as in any chat; the field has one page.
@@ -96,14 +96,14 @@ Column {
 
             objectName: "intelligenceSend"
             anchors.right: parent.right
-            anchors.rightMargin: IntelligenceMetrics.composerTrailing
+            anchors.rightMargin: AssistantMetrics.composerTrailing
             anchors.bottom: parent.bottom
-            anchors.bottomMargin: IntelligenceMetrics.composerVertical
-            width: IntelligenceMetrics.sendSize
+            anchors.bottomMargin: AssistantMetrics.composerVertical
+            width: AssistantMetrics.sendSize
             height: width
             radius: width / 2
             color: Theme.accent
-            opacity: composer.values.values.canSend ? 1 : IntelligenceMetrics.dimmedOpacity
+            opacity: composer.values.values.canSend ? 1 : AssistantMetrics.dimmedOpacity
             Accessible.role: Accessible.Button
             Accessible.name: qsTr("Send")
             Accessible.onPressAction: composer.panel.sendDraft()
@@ -129,7 +129,7 @@ Column {
     }
 
     Text {
-        width: composer.width - 2 * IntelligenceMetrics.composerInsetH
+        width: composer.width - 2 * AssistantMetrics.composerInsetH
         text: composer.values.values.disclaimer
         textFormat: Text.PlainText
         wrapMode: Text.Wrap

@@ -8,7 +8,7 @@ import Fenlark.Assistant
 Item {
     id: view
 
-    required property IntelligencePanelModel panel
+    required property AssistantPanelModel panel
 
     Keys.onPressed: event => {
         if (event.key !== Qt.Key_PageUp && event.key !== Qt.Key_PageDown)
@@ -17,7 +17,7 @@ Item {
         event.accepted = true
     }
 
-    IntelligenceTranscriptView {
+    AssistantTranscriptView {
         id: transcript
 
         anchors.top: parent.top
@@ -26,7 +26,7 @@ Item {
         panel: view.panel
     }
 
-    IntelligenceComposerView {
+    AssistantComposerView {
         id: composer
 
         anchors.bottom: parent.bottom

@@ -28,7 +28,7 @@ Column {
         KitSymbol {
             anchors.verticalCenter: parent.verticalCenter
             name: "check"
-            size: IntelligenceMetrics.stepMarkSize
+            size: AssistantMetrics.stepMarkSize
             tint: Theme.textSecondary
         }
 
@@ -42,7 +42,7 @@ Column {
         KitSymbol {
             anchors.verticalCenter: parent.verticalCenter
             name: "chevron-right"
-            size: IntelligenceMetrics.stepMarkSize
+            size: AssistantMetrics.stepMarkSize
             tint: Theme.textSecondary
             rotation: done.isOpen ? 90 : 0
 
@@ -63,7 +63,7 @@ Column {
         Repeater {
             model: done.steps
 
-            IntelligenceStepRow {
+            AssistantStepRow {
                 required property string modelData
 
                 label: modelData

@@ -8,7 +8,7 @@ import Fenlark.Assistant
 Column {
     id: empty
 
-    required property IntelligencePanelModel panel
+    required property AssistantPanelModel panel
 
     objectName: "intelligenceEmptyState"
     topPadding: Kit.spacingGroup
@@ -26,13 +26,13 @@ Column {
     Repeater {
         model: empty.panel.transcript.values.starters
 
-        IntelligenceChipButton {
+        AssistantChipButton {
             required property string modelData
 
             objectName: "intelligenceStarter"
             text: modelData
-            insetH: IntelligenceMetrics.chipInsetH
-            insetV: IntelligenceMetrics.chipInsetV
+            insetH: AssistantMetrics.chipInsetH
+            insetV: AssistantMetrics.chipInsetV
             enabled: empty.panel.transcript.values.startersEnabled
             onClicked: empty.panel.send(modelData)
         }

@@ -15,9 +15,9 @@ Rectangle {
     signal remove()
 
     objectName: "intelligenceFocusChip"
-    implicitWidth: Math.min(IntelligenceMetrics.focusChipLeading + prefix.implicitWidth + name.implicitWidth + row.spacing
-                            + removeButton.width + IntelligenceMetrics.focusChipTrailing, chip.maximumWidth)
-    implicitHeight: Math.max(prefix.implicitHeight, removeButton.height) + 2 * IntelligenceMetrics.focusChipInsetV
+    implicitWidth: Math.min(AssistantMetrics.focusChipLeading + prefix.implicitWidth + name.implicitWidth + row.spacing
+                            + removeButton.width + AssistantMetrics.focusChipTrailing, chip.maximumWidth)
+    implicitHeight: Math.max(prefix.implicitHeight, removeButton.height) + 2 * AssistantMetrics.focusChipInsetV
     width: implicitWidth
     height: implicitHeight
     radius: height / 2
@@ -28,7 +28,7 @@ Rectangle {
     Row {
         id: row
 
-        x: IntelligenceMetrics.focusChipLeading
+        x: AssistantMetrics.focusChipLeading
         anchors.verticalCenter: parent.verticalCenter
         spacing: Kit.spacingList
 
@@ -48,8 +48,8 @@ Rectangle {
                 id: name
 
                 objectName: "intelligenceFocusLabel"
-                width: Math.max(0, Math.min(implicitWidth, chip.width - IntelligenceMetrics.focusChipLeading - prefix.implicitWidth
-                                                           - row.spacing - removeButton.width - IntelligenceMetrics.focusChipTrailing))
+                width: Math.max(0, Math.min(implicitWidth, chip.width - AssistantMetrics.focusChipLeading - prefix.implicitWidth
+                                                           - row.spacing - removeButton.width - AssistantMetrics.focusChipTrailing))
                 text: chip.label
                 textFormat: Text.PlainText
                 maximumLineCount: 1
@@ -64,9 +64,9 @@ Rectangle {
 
             objectName: "intelligenceFocusRemove"
             anchors.verticalCenter: parent.verticalCenter
-            width: IntelligenceMetrics.focusRemoveFrame
-            height: IntelligenceMetrics.focusRemoveFrame
-            inset: IntelligenceMetrics.focusRemoveInset
+            width: AssistantMetrics.focusRemoveFrame
+            height: AssistantMetrics.focusRemoveFrame
+            inset: AssistantMetrics.focusRemoveInset
             label: chip.removeLabel
             tooltip: qsTr("Remove")
             onClicked: chip.remove()
@@ -74,7 +74,7 @@ Rectangle {
             KitSymbol {
                 anchors.centerIn: parent
                 name: "x"
-                size: IntelligenceMetrics.focusRemoveSymbol
+                size: AssistantMetrics.focusRemoveSymbol
                 tint: Theme.textSecondary
                 stroke: 2
             }

@@ -9,8 +9,8 @@ import Fenlark.Assistant
 Item {
     id: view
 
-    required property IntelligencePanelModel panel
-    readonly property IntelligenceHistoryModel history: view.panel.history
+    required property AssistantPanelModel panel
+    readonly property AssistantHistoryModel history: view.panel.history
 
     objectName: "intelligenceHistory"
 
@@ -20,17 +20,17 @@ Item {
         anchors.fill: parent
         clip: true
         contentWidth: width
-        contentHeight: page.implicitHeight + 2 * IntelligenceMetrics.transcriptInset
+        contentHeight: page.implicitHeight + 2 * AssistantMetrics.transcriptInset
 
         Column {
             id: page
 
-            y: IntelligenceMetrics.transcriptInset
+            y: AssistantMetrics.transcriptInset
             width: list.width
 
         Column {
-            x: IntelligenceMetrics.transcriptInset
-            width: list.width - 2 * IntelligenceMetrics.transcriptInset
+            x: AssistantMetrics.transcriptInset
+            width: list.width - 2 * AssistantMetrics.transcriptInset
             spacing: Kit.spacingGroup
 
             Text {
@@ -76,7 +76,7 @@ Item {
                 font: Theme.textFont(Theme.Caption)
             }
 
-            IntelligenceLoading {
+            AssistantLoading {
                 anchors.horizontalCenter: parent.horizontalCenter
                 visible: view.history ? view.history.values.isLoading : true
             }
@@ -127,11 +127,11 @@ Item {
             required property bool isLast
             required property bool available
 
-            x: IntelligenceMetrics.transcriptInset
-            width: list.width - 2 * IntelligenceMetrics.transcriptInset
+            x: AssistantMetrics.transcriptInset
+            width: list.width - 2 * AssistantMetrics.transcriptInset
             height: entry.isHeading ? heading.implicitHeight : rowColumn.implicitHeight + 2 * Kit.spacingGroup
             enabled: entry.available
-            opacity: entry.enabled ? 1 : IntelligenceMetrics.disabledChipOpacity
+            opacity: entry.enabled ? 1 : AssistantMetrics.disabledChipOpacity
             Accessible.role: entry.isHeading ? Accessible.Heading : Accessible.Button
             Accessible.name: entry.title
             Accessible.description: entry.isUnread ? qsTr("New reply") : ""
@@ -156,13 +156,13 @@ Item {
                     width: parent.width
                     spacing: Kit.spacingInline
 
-                    IntelligenceUnreadDot {
+                    AssistantUnreadDot {
                         anchors.verticalCenter: parent.verticalCenter
                         visible: entry.isUnread
                     }
 
                     Text {
-                        width: parent.width - timeText.width - parent.spacing - (entry.isUnread ? IntelligenceMetrics.dotSize + parent.spacing : 0)
+                        width: parent.width - timeText.width - parent.spacing - (entry.isUnread ? AssistantMetrics.dotSize + parent.spacing : 0)
                         text: entry.title
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
@@ -240,13 +240,13 @@ Item {
 
         Item {
             width: list.width
-            height: more.visible ? more.height + IntelligenceMetrics.transcriptSpacing : 0
+            height: more.visible ? more.height + AssistantMetrics.transcriptSpacing : 0
 
             TextAction {
                 id: more
 
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: IntelligenceMetrics.transcriptSpacing
+                y: AssistantMetrics.transcriptSpacing
                 visible: view.history ? view.history.values.showsMore : false
                 text: view.history ? view.history.values.moreLabel : ""
                 onClicked: view.history.loadMore()

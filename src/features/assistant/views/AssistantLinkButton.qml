@@ -14,8 +14,8 @@ Rectangle {
 
     objectName: "intelligenceLinkButton"
     width: parent ? parent.width : implicitWidth
-    implicitWidth: label.implicitWidth + Kit.spacingBadge + arrow.width + 2 * IntelligenceMetrics.cardInset
-    implicitHeight: Math.max(label.implicitHeight, arrow.height) + 2 * IntelligenceMetrics.bubbleInsetV
+    implicitWidth: label.implicitWidth + Kit.spacingBadge + arrow.width + 2 * AssistantMetrics.cardInset
+    implicitHeight: Math.max(label.implicitHeight, arrow.height) + 2 * AssistantMetrics.bubbleInsetV
     height: implicitHeight
     radius: Kit.cardRadiusLarge
     color: Theme.surface
@@ -29,9 +29,9 @@ Rectangle {
         id: label
 
         objectName: "intelligenceLinkLabel"
-        x: IntelligenceMetrics.cardInset
+        x: AssistantMetrics.cardInset
         anchors.verticalCenter: parent.verticalCenter
-        width: link.width - 2 * IntelligenceMetrics.cardInset - Kit.spacingBadge - arrow.width
+        width: link.width - 2 * AssistantMetrics.cardInset - Kit.spacingBadge - arrow.width
         text: link.text
         textFormat: Text.PlainText
         maximumLineCount: 1
@@ -45,10 +45,10 @@ Rectangle {
 
         objectName: "intelligenceLinkArrow"
         anchors.right: parent.right
-        anchors.rightMargin: IntelligenceMetrics.cardInset
+        anchors.rightMargin: AssistantMetrics.cardInset
         anchors.verticalCenter: parent.verticalCenter
         name: "arrow-up-right"
-        size: IntelligenceMetrics.linkArrowSize
+        size: AssistantMetrics.linkArrowSize
         tint: Theme.accent
         stroke: 2
     }

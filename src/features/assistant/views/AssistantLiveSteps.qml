@@ -16,14 +16,14 @@ Column {
     Repeater {
         model: live.steps
 
-        IntelligenceStepRow {
+        AssistantStepRow {
             required property string modelData
 
             label: modelData
         }
     }
 
-    IntelligenceThinkingRow {
+    AssistantThinkingRow {
         available: live.width
         text: live.line
     }

@@ -25,7 +25,7 @@ Item {
     }
 
     Timer {
-        interval: IntelligenceMetrics.revealLoadingDelay
+        interval: AssistantMetrics.revealLoadingDelay
         running: true
         onTriggered: spinner.opacity = 1
     }

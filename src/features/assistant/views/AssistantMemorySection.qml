@@ -8,7 +8,7 @@ import Fenlark.Assistant
 Column {
     id: section
 
-    required property IntelligenceSettingsModel settings
+    required property AssistantSettingsModel settings
 
     spacing: Kit.spacingInline
 
@@ -88,7 +88,7 @@ Column {
             required property bool dividerAbove
 
             width: section.width
-            height: memoryText.implicitHeight + 2 * IntelligenceMetrics.cardRowInsetV
+            height: memoryText.implicitHeight + 2 * AssistantMetrics.cardRowInsetV
 
             Rectangle {
                 visible: memory.dividerAbove
@@ -100,7 +100,7 @@ Column {
             Text {
                 id: memoryText
 
-                y: IntelligenceMetrics.cardRowInsetV
+                y: AssistantMetrics.cardRowInsetV
                 width: memory.width - remove.width - Kit.spacingGroup
                 text: memory.text
                 textFormat: Text.PlainText
@@ -113,7 +113,7 @@ Column {
                 id: remove
 
                 anchors.right: parent.right
-                y: IntelligenceMetrics.cardRowInsetV
+                y: AssistantMetrics.cardRowInsetV
                 enabled: memory.deletable
                 text: qsTr("Delete")
                 Accessible.name: memory.deleteLabel

@@ -12,8 +12,8 @@ Item {
 
     Column {
         anchors.verticalCenter: parent.verticalCenter
-        x: IntelligenceMetrics.noticeInsetH
-        width: notice.width - 2 * IntelligenceMetrics.noticeInsetH
+        x: AssistantMetrics.noticeInsetH
+        width: notice.width - 2 * AssistantMetrics.noticeInsetH
         spacing: Kit.spacingInline
 
         Text {

@@ -10,8 +10,8 @@ T.AbstractButton {
     id: button
 
     property bool filled: false
-    property real insetH: IntelligenceMetrics.onboardingQuietInsetH
-    property real insetV: IntelligenceMetrics.onboardingInsetV
+    property real insetH: AssistantMetrics.onboardingQuietInsetH
+    property real insetV: AssistantMetrics.onboardingInsetV
 
     leftPadding: button.insetH
     rightPadding: button.insetH
@@ -19,7 +19,7 @@ T.AbstractButton {
     bottomPadding: button.insetV
     implicitWidth: implicitContentWidth + leftPadding + rightPadding
     implicitHeight: implicitContentHeight + topPadding + bottomPadding
-    opacity: button.enabled ? 1 : IntelligenceMetrics.onboardingBusyOpacity
+    opacity: button.enabled ? 1 : AssistantMetrics.onboardingBusyOpacity
     Accessible.role: Accessible.Button
     Accessible.name: button.text
 

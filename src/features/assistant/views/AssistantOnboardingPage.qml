@@ -29,11 +29,11 @@ Flickable {
     enabled: page.current
     clip: true
     contentWidth: width
-    contentHeight: column.implicitHeight + 2 * IntelligenceMetrics.onboardingInset
+    contentHeight: column.implicitHeight + 2 * AssistantMetrics.onboardingInset
     boundsBehavior: Flickable.StopAtBounds
     opacity: page.current ? 1 : 0
     transform: Translate {
-        y: page.current ? 0 : IntelligenceMetrics.onboardingShift
+        y: page.current ? 0 : AssistantMetrics.onboardingShift
 
         Behavior on y {
             NumberAnimation {
@@ -55,14 +55,14 @@ Flickable {
     Column {
         id: column
 
-        x: IntelligenceMetrics.onboardingInset
-        y: IntelligenceMetrics.onboardingInset
-        width: page.width - 2 * IntelligenceMetrics.onboardingInset
+        x: AssistantMetrics.onboardingInset
+        y: AssistantMetrics.onboardingInset
+        width: page.width - 2 * AssistantMetrics.onboardingInset
         spacing: Kit.spacingBlock
 
         KitSymbol {
             name: page.symbol
-            size: IntelligenceMetrics.onboardingSymbolSize
+            size: AssistantMetrics.onboardingSymbolSize
             tint: Theme.accent
         }
 
@@ -81,7 +81,7 @@ Flickable {
             Accessible.focusable: true
         }
 
-        IntelligenceIntroLines {
+        AssistantIntroLines {
             width: parent.width
             lines: page.lines
         }

@@ -9,10 +9,10 @@ import Fenlark.Assistant
 Item {
     id: view
 
-    required property IntelligencePanelModel panel
-    readonly property IntelligenceOnboardingModel onboarding: view.panel.onboarding
+    required property AssistantPanelModel panel
+    readonly property AssistantOnboardingModel onboarding: view.panel.onboarding
     property bool reduceMotion: Theme.reduceMotion
-    readonly property int duration: view.reduceMotion ? 0 : IntelligenceMetrics.onboardingDuration * Kit.motionScale
+    readonly property int duration: view.reduceMotion ? 0 : AssistantMetrics.onboardingDuration * Kit.motionScale
     readonly property int pageIndex: view.onboarding.index
 
     objectName: "intelligenceOnboarding"
@@ -51,7 +51,7 @@ Item {
         anchors.bottom: divider.top
         width: view.width
 
-        IntelligenceOnboardingPage {
+        AssistantOnboardingPage {
             id: first
 
             anchors.fill: parent
@@ -64,7 +64,7 @@ Item {
             showsFailure: first.current && view.onboarding.showsTurnOn && view.onboarding.failed
         }
 
-        IntelligenceOnboardingPage {
+        AssistantOnboardingPage {
             id: second
 
             anchors.fill: parent
@@ -91,11 +91,11 @@ Item {
         id: footer
 
         anchors.bottom: parent.bottom
-        x: IntelligenceMetrics.onboardingFooterInsetH
-        width: view.width - 2 * IntelligenceMetrics.onboardingFooterInsetH
-        topPadding: IntelligenceMetrics.onboardingFooterInsetV
-        bottomPadding: IntelligenceMetrics.onboardingFooterInsetV
-        spacing: IntelligenceMetrics.onboardingFooterSpacing
+        x: AssistantMetrics.onboardingFooterInsetH
+        width: view.width - 2 * AssistantMetrics.onboardingFooterInsetH
+        topPadding: AssistantMetrics.onboardingFooterInsetV
+        bottomPadding: AssistantMetrics.onboardingFooterInsetV
+        spacing: AssistantMetrics.onboardingFooterSpacing
 
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -112,8 +112,8 @@ Item {
                     readonly property bool shown: pageDot.index === view.onboarding.index
 
                     objectName: "intelligenceOnboardingDot" + pageDot.index
-                    width: pageDot.shown ? IntelligenceMetrics.onboardingActiveDotWidth : IntelligenceMetrics.onboardingDotSize
-                    height: IntelligenceMetrics.onboardingDotSize
+                    width: pageDot.shown ? AssistantMetrics.onboardingActiveDotWidth : AssistantMetrics.onboardingDotSize
+                    height: AssistantMetrics.onboardingDotSize
                     radius: height / 2
                     color: pageDot.shown ? Theme.accent : Theme.hairline
 
@@ -133,7 +133,7 @@ Item {
             width: parent.width
             spacing: Kit.spacingInline
 
-            IntelligenceOnboardingButton {
+            AssistantOnboardingButton {
                 id: back
 
                 objectName: "intelligenceOnboardingBack"
@@ -142,7 +142,7 @@ Item {
                 onClicked: view.onboarding.back()
             }
 
-            IntelligenceOnboardingButton {
+            AssistantOnboardingButton {
                 id: skip
 
                 objectName: "intelligenceOnboardingSkip"
@@ -158,25 +158,25 @@ Item {
                 height: 1
             }
 
-            IntelligenceOnboardingButton {
+            AssistantOnboardingButton {
                 id: next
 
                 objectName: "intelligenceOnboardingNext"
                 visible: view.onboarding.showsNext
                 filled: true
-                insetH: IntelligenceMetrics.onboardingNextInsetH
+                insetH: AssistantMetrics.onboardingNextInsetH
                 text: qsTr("Next")
                 onClicked: view.onboarding.next()
             }
 
-            IntelligenceOnboardingButton {
+            AssistantOnboardingButton {
                 id: turnOn
 
                 objectName: "intelligenceTurnOn"
                 visible: view.onboarding.showsTurnOn
                 width: buttons.width - (back.visible ? back.width + buttons.spacing : 0)
                 filled: true
-                insetV: IntelligenceMetrics.onboardingTurnOnInsetV
+                insetV: AssistantMetrics.onboardingTurnOnInsetV
                 text: view.onboarding.turnOnLabel
                 enabled: !view.onboarding.isTurningOn
                 onClicked: view.onboarding.turnOn()

@@ -9,11 +9,11 @@ import Fenlark.Assistant
 PremiumFormHeader {
     id: bar
 
-    required property IntelligencePanelModel panel
+    required property AssistantPanelModel panel
 
     title: bar.panel.header.values.title
     showsBack: bar.panel.header.values.showsBack
-    onBack: bar.panel.showSubview(IntelligencePanel.NoSubview)
+    onBack: bar.panel.showSubview(AssistantPanel.NoSubview)
     onClose: bar.panel.close()
 
     Row {
@@ -35,12 +35,12 @@ PremiumFormHeader {
                 onClicked: bar.panel.toggleHistory()
             }
 
-            IntelligenceUnreadDot {
+            AssistantUnreadDot {
                 visible: bar.panel.header.values.otherUnread
                 anchors.top: parent.top
                 anchors.right: parent.right
-                anchors.topMargin: IntelligenceMetrics.dotOffset
-                anchors.rightMargin: IntelligenceMetrics.dotOffset
+                anchors.topMargin: AssistantMetrics.dotOffset
+                anchors.rightMargin: AssistantMetrics.dotOffset
             }
         }
 
@@ -55,19 +55,19 @@ PremiumFormHeader {
                         objectName: "intelligenceMenuHistory"
                         text: qsTr("Conversations")
                         icon: "history"
-                        onAction: bar.panel.showSubview(IntelligencePanel.History)
+                        onAction: bar.panel.showSubview(AssistantPanel.History)
                     }
                     MenuItemRow {
                         objectName: "intelligenceMenuReminders"
                         text: qsTr("Reminders")
                         icon: "bell"
-                        onAction: bar.panel.showSubview(IntelligencePanel.Reminders)
+                        onAction: bar.panel.showSubview(AssistantPanel.Reminders)
                     }
                     MenuItemRow {
                         objectName: "intelligenceMenuSettings"
                         text: qsTr("Settings")
                         icon: "settings"
-                        onAction: bar.panel.showSubview(IntelligencePanel.Settings)
+                        onAction: bar.panel.showSubview(AssistantPanel.Settings)
                     }
                     MenuItemRow {
                         objectName: "intelligenceMenuNewChat"

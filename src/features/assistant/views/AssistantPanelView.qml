@@ -13,9 +13,9 @@ Item {
     required property AuthenticatedShell shell
     required property SlideOverPresenter presenter
     // Provided services its registration takes.
-    required property IntelligencePanels intelligencePanels
+    required property AssistantPanels intelligencePanels
 
-    readonly property IntelligencePanelModel panel: root.intelligencePanels.panel(root.presenter, root.shell, root)
+    readonly property AssistantPanelModel panel: root.intelligencePanels.panel(root.presenter, root.shell, root)
 
     objectName: "intelligencePanel"
 
@@ -24,7 +24,7 @@ Item {
         color: Theme.background
     }
 
-    IntelligencePanelHeaderBar {
+    AssistantPanelHeaderBar {
         id: header
 
         width: root.width
@@ -38,31 +38,31 @@ Item {
         anchors.bottom: parent.bottom
         width: root.width
 
-        IntelligenceLoading {
+        AssistantLoading {
             anchors.centerIn: parent
-            visible: root.panel.body.values.content === IntelligencePanel.Loading
+            visible: root.panel.body.values.content === AssistantPanel.Loading
         }
 
-        IntelligenceNoticeView {
+        AssistantNoticeView {
             anchors.fill: parent
-            visible: root.panel.body.values.content === IntelligencePanel.Unavailable
+            visible: root.panel.body.values.content === AssistantPanel.Unavailable
             title: root.panel.body.values.noticeTitle
             message: root.panel.body.values.noticeMessage
         }
 
-        IntelligenceOnboardingView {
+        AssistantOnboardingView {
             anchors.fill: parent
-            visible: root.panel.body.values.content === IntelligencePanel.Onboarding
+            visible: root.panel.body.values.content === AssistantPanel.Onboarding
             panel: root.panel
         }
 
         // It fades out under a sub-view and back in after it, on the sub-views' spring.
-        IntelligenceConversationView {
-            readonly property bool shown: root.panel.body.values.content === IntelligencePanel.Conversation
-                                          && root.panel.body.values.subview === IntelligencePanel.NoSubview
+        AssistantConversationView {
+            readonly property bool shown: root.panel.body.values.content === AssistantPanel.Conversation
+                                          && root.panel.body.values.subview === AssistantPanel.NoSubview
 
             anchors.fill: parent
-            visible: root.panel.body.values.content === IntelligencePanel.Conversation && opacity > 0
+            visible: root.panel.body.values.content === AssistantPanel.Conversation && opacity > 0
             enabled: shown
             opacity: Math.max(0, Math.min(1, shown ? conversationFade.progress : 1 - conversationFade.progress))
             panel: root.panel
@@ -72,42 +72,42 @@ Item {
         SpringProgress {
             id: conversationFade
 
-            response: IntelligenceMetrics.subviewResponse
-            dampingFraction: IntelligenceMetrics.subviewDampingFraction
+            response: AssistantMetrics.subviewResponse
+            dampingFraction: AssistantMetrics.subviewDampingFraction
         }
 
         // Each sub-view's model exists only while it shows and fades out.
-        IntelligenceSubviewSlot {
+        AssistantSubviewSlot {
             anchors.fill: parent
-            shown: root.panel.body.values.subview === IntelligencePanel.History
-            onFaded: root.panel.subviewLeft(IntelligencePanel.History)
+            shown: root.panel.body.values.subview === AssistantPanel.History
+            onFaded: root.panel.subviewLeft(AssistantPanel.History)
 
-            IntelligenceHistoryView {
+            AssistantHistoryView {
                 anchors.fill: parent
                 visible: root.panel.history !== null
                 panel: root.panel
             }
         }
 
-        IntelligenceSubviewSlot {
+        AssistantSubviewSlot {
             anchors.fill: parent
-            shown: root.panel.body.values.subview === IntelligencePanel.Reminders
-            onFaded: root.panel.subviewLeft(IntelligencePanel.Reminders)
+            shown: root.panel.body.values.subview === AssistantPanel.Reminders
+            onFaded: root.panel.subviewLeft(AssistantPanel.Reminders)
 
-            IntelligenceRemindersView {
+            AssistantRemindersView {
                 anchors.fill: parent
                 visible: root.panel.reminders !== null
                 panel: root.panel
             }
         }
 
-        IntelligenceSubviewSlot {
+        AssistantSubviewSlot {
             anchors.fill: parent
-            shown: root.panel.body.values.subview === IntelligencePanel.Settings
-                   || root.panel.body.values.subview === IntelligencePanel.About
-            onFaded: root.panel.subviewLeft(IntelligencePanel.Settings)
+            shown: root.panel.body.values.subview === AssistantPanel.Settings
+                   || root.panel.body.values.subview === AssistantPanel.About
+            onFaded: root.panel.subviewLeft(AssistantPanel.Settings)
 
-            IntelligenceSettingsView {
+            AssistantSettingsView {
                 anchors.fill: parent
                 visible: root.panel.settings !== null
                 panel: root.panel

@@ -9,10 +9,10 @@ import Fenlark.Assistant
 Rectangle {
     id: card
 
-    required property IntelligenceCardModel card
+    required property AssistantCardModel card
 
     objectName: "intelligenceCard"
-    implicitHeight: column.implicitHeight + 2 * IntelligenceMetrics.cardInset
+    implicitHeight: column.implicitHeight + 2 * AssistantMetrics.cardInset
     radius: Kit.cardRadiusLarge
     color: Theme.surface
     border.color: Theme.hairline
@@ -21,9 +21,9 @@ Rectangle {
     Column {
         id: column
 
-        x: IntelligenceMetrics.cardInset
-        y: IntelligenceMetrics.cardInset
-        width: card.width - 2 * IntelligenceMetrics.cardInset
+        x: AssistantMetrics.cardInset
+        y: AssistantMetrics.cardInset
+        width: card.width - 2 * AssistantMetrics.cardInset
         spacing: Kit.spacingBadge
 
         Text {
@@ -41,7 +41,7 @@ Rectangle {
             Repeater {
                 model: card.card.rows
 
-                IntelligenceCardRowView {
+                AssistantCardRowView {
                     width: column.width
                 }
             }
@@ -49,14 +49,14 @@ Rectangle {
 
         Row {
             width: parent.width
-            visible: card.card.footer === IntelligencePanel.Actions
+            visible: card.card.footer === AssistantPanel.Actions
             spacing: Kit.spacingBadge
             enabled: !card.card.isBusy
 
             Rectangle {
                 objectName: "intelligenceApply"
                 width: parent.width - dismiss.width - parent.spacing
-                height: applyLabel.implicitHeight + 2 * IntelligenceMetrics.applyInsetV
+                height: applyLabel.implicitHeight + 2 * AssistantMetrics.applyInsetV
                 radius: height / 2
                 color: Theme.accent
                 Accessible.role: Accessible.Button
@@ -85,8 +85,8 @@ Rectangle {
 
                 objectName: "intelligenceDismiss"
                 anchors.verticalCenter: parent.verticalCenter
-                leftPadding: IntelligenceMetrics.dismissInsetH
-                rightPadding: IntelligenceMetrics.dismissInsetH
+                leftPadding: AssistantMetrics.dismissInsetH
+                rightPadding: AssistantMetrics.dismissInsetH
                 text: qsTr("Dismiss")
                 textFormat: Text.PlainText
                 color: Theme.textSecondary
@@ -105,7 +105,7 @@ Rectangle {
 
         Row {
             width: parent.width
-            visible: card.card.footer !== IntelligencePanel.Actions
+            visible: card.card.footer !== AssistantPanel.Actions
             spacing: Kit.spacingInline
 
             Text {

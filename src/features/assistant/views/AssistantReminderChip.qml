@@ -20,8 +20,8 @@ Rectangle {
     objectName: "intelligenceReminderChip"
 
     width: parent ? parent.width : implicitWidth
-    implicitWidth: row.implicitWidth + 2 * IntelligenceMetrics.cardInset
-    implicitHeight: row.implicitHeight + 2 * IntelligenceMetrics.bubbleInsetV
+    implicitWidth: row.implicitWidth + 2 * AssistantMetrics.cardInset
+    implicitHeight: row.implicitHeight + 2 * AssistantMetrics.bubbleInsetV
     height: implicitHeight
     radius: Kit.cardRadiusLarge
     color: Theme.surface
@@ -33,9 +33,9 @@ Rectangle {
     Row {
         id: row
 
-        x: IntelligenceMetrics.cardInset
-        y: IntelligenceMetrics.bubbleInsetV
-        width: chip.width - 2 * IntelligenceMetrics.cardInset
+        x: AssistantMetrics.cardInset
+        y: AssistantMetrics.bubbleInsetV
+        width: chip.width - 2 * AssistantMetrics.cardInset
         spacing: Kit.spacingGroup
 
         Item {
@@ -47,7 +47,7 @@ Rectangle {
 
                 y: Kit.hairlineWidth
                 name: "bell"
-                size: IntelligenceMetrics.reminderBellSize
+                size: AssistantMetrics.reminderBellSize
                 tint: Theme.accent
             }
         }
@@ -81,12 +81,12 @@ Rectangle {
 
         objectName: "intelligenceReminderUndo"
         anchors.right: parent.right
-        anchors.rightMargin: IntelligenceMetrics.cardInset
-        y: IntelligenceMetrics.bubbleInsetV
+        anchors.rightMargin: AssistantMetrics.cardInset
+        y: AssistantMetrics.bubbleInsetV
         implicitHeight: implicitContentHeight
         visible: chip.cancellable
         enabled: !chip.cancelling
-        opacity: enabled ? 1 : IntelligenceMetrics.dimmedOpacity
+        opacity: enabled ? 1 : AssistantMetrics.dimmedOpacity
         text: qsTr("Undo")
         onClicked: chip.cancel()
     }

@@ -8,20 +8,20 @@ import Fenlark.Assistant
 Flickable {
     id: view
 
-    required property IntelligencePanelModel panel
-    readonly property IntelligenceRemindersModel reminders: view.panel.reminders
+    required property AssistantPanelModel panel
+    readonly property AssistantRemindersModel reminders: view.panel.reminders
 
     objectName: "intelligenceReminders"
     clip: true
-    contentHeight: column.implicitHeight + 2 * IntelligenceMetrics.transcriptInset
+    contentHeight: column.implicitHeight + 2 * AssistantMetrics.transcriptInset
 
     Column {
         id: column
 
-        x: IntelligenceMetrics.transcriptInset
-        y: IntelligenceMetrics.transcriptInset
-        width: view.width - 2 * IntelligenceMetrics.transcriptInset
-        spacing: IntelligenceMetrics.cardInset
+        x: AssistantMetrics.transcriptInset
+        y: AssistantMetrics.transcriptInset
+        width: view.width - 2 * AssistantMetrics.transcriptInset
+        spacing: AssistantMetrics.cardInset
 
         Text {
             text: qsTr("Reminders")
@@ -56,8 +56,8 @@ Flickable {
             Column {
                 id: rows
 
-                x: IntelligenceMetrics.cardInset
-                width: parent.width - 2 * IntelligenceMetrics.cardInset
+                x: AssistantMetrics.cardInset
+                width: parent.width - 2 * AssistantMetrics.cardInset
 
                 Repeater {
                     model: view.reminders ? view.reminders.rows : null
@@ -71,7 +71,7 @@ Flickable {
                         required property bool dividerAbove
 
                         width: rows.width
-                        height: texts.implicitHeight + 2 * IntelligenceMetrics.bubbleInsetV
+                        height: texts.implicitHeight + 2 * AssistantMetrics.bubbleInsetV
 
                         Rectangle {
                             visible: entry.dividerAbove
@@ -83,7 +83,7 @@ Flickable {
                         Column {
                             id: texts
 
-                            y: IntelligenceMetrics.bubbleInsetV
+                            y: AssistantMetrics.bubbleInsetV
                             width: entry.width - cancel.width - Kit.spacingGroup
                             spacing: Kit.spacingLine
 
@@ -110,7 +110,7 @@ Flickable {
                             id: cancel
 
                             anchors.right: parent.right
-                            y: IntelligenceMetrics.bubbleInsetV
+                            y: AssistantMetrics.bubbleInsetV
                             text: qsTr("Cancel")
                             onClicked: view.reminders.cancel(entry.key)
                         }

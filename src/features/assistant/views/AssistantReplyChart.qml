@@ -10,30 +10,30 @@ import Fenlark.Assistant
 Rectangle {
     id: card
 
-    required property IntelligenceChartModel chart
+    required property AssistantChartModel chart
 
     function colourOf(role: int): color {
         switch (role) {
-        case IntelligencePanel.Accent:
+        case AssistantPanel.Accent:
             return Theme.accent
-        case IntelligencePanel.Secondary:
+        case AssistantPanel.Secondary:
             return Theme.textSecondary
-        case IntelligencePanel.Amber:
-            return IntelligencePalette.amber
-        case IntelligencePanel.Palette1:
+        case AssistantPanel.Amber:
+            return AssistantPalette.amber
+        case AssistantPanel.Palette1:
             return Theme.chartSeries[0]
-        case IntelligencePanel.Palette2:
+        case AssistantPanel.Palette2:
             return Theme.chartSeries[1]
-        case IntelligencePanel.Palette3:
+        case AssistantPanel.Palette3:
             return Theme.chartSeries[2]
-        case IntelligencePanel.Palette4:
+        case AssistantPanel.Palette4:
             return Theme.chartSeries[3]
         }
         return Theme.chartOther
     }
 
     objectName: "intelligenceChart"
-    implicitHeight: column.implicitHeight + 2 * IntelligenceMetrics.cardInsetV
+    implicitHeight: column.implicitHeight + 2 * AssistantMetrics.cardInsetV
     radius: Kit.cardRadiusLarge
     color: Theme.surface
     border.color: Theme.hairline
@@ -45,9 +45,9 @@ Rectangle {
     Column {
         id: column
 
-        x: IntelligenceMetrics.cardInset
-        y: IntelligenceMetrics.cardInsetV
-        width: card.width - 2 * IntelligenceMetrics.cardInset
+        x: AssistantMetrics.cardInset
+        y: AssistantMetrics.cardInsetV
+        width: card.width - 2 * AssistantMetrics.cardInset
         spacing: Kit.spacingInline
 
         Column {
@@ -77,7 +77,7 @@ Rectangle {
         EditChipFlowLayout {
             width: parent.width
             visible: card.chart.showsLegend
-            spacing: IntelligenceMetrics.legendSpacing
+            spacing: AssistantMetrics.legendSpacing
 
             Repeater {
                 model: card.chart.legend
@@ -92,7 +92,7 @@ Rectangle {
 
                     Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
-                        width: IntelligenceMetrics.legendDot
+                        width: AssistantMetrics.legendDot
                         height: width
                         radius: width / 2
                         color: card.colourOf(entry.colour)
@@ -110,9 +110,9 @@ Rectangle {
 
         Column {
             width: parent.width
-            visible: card.chart.kind === IntelligencePanel.BarList
+            visible: card.chart.kind === AssistantPanel.BarList
             topPadding: Kit.spacingLine
-            spacing: IntelligenceMetrics.barListSpacing
+            spacing: AssistantMetrics.barListSpacing
 
             Repeater {
                 model: card.chart.barRows
@@ -163,7 +163,7 @@ Rectangle {
                             required property int index
 
                             width: barRow.width
-                            height: IntelligenceMetrics.barTrackHeight
+                            height: AssistantMetrics.barTrackHeight
                             radius: height / 2
                             color: Theme.hairline
 
@@ -181,8 +181,8 @@ Rectangle {
 
         Item {
             width: parent.width
-            height: IntelligenceMetrics.chartHeight
-            visible: card.chart.kind !== IntelligencePanel.BarList
+            height: AssistantMetrics.chartHeight
+            visible: card.chart.kind !== AssistantPanel.BarList
 
             ChartCanvas {
                 id: canvas
@@ -192,66 +192,66 @@ Rectangle {
                 xMax: card.chart.frame.xMax
                 yMin: card.chart.frame.yMin
                 yMax: card.chart.frame.yMax
-                insetLeft: IntelligenceMetrics.chartYAxisWidth
-                insetBottom: IntelligenceMetrics.chartXAxisHeight
+                insetLeft: AssistantMetrics.chartYAxisWidth
+                insetBottom: AssistantMetrics.chartXAxisHeight
 
                 // The dashed grid, first so that the marks draw over it.
                 LineMark {
                     points: card.chart.frame.gridLines
                     color: Theme.hairline
-                    lineWidth: IntelligenceMetrics.gridLineWidth
-                    dashes: [IntelligenceMetrics.gridDash, IntelligenceMetrics.gridDash]
+                    lineWidth: AssistantMetrics.gridLineWidth
+                    dashes: [AssistantMetrics.gridDash, AssistantMetrics.gridDash]
                 }
 
                 BarMark {
-                    visible: card.chart.kind !== IntelligencePanel.LineChart
+                    visible: card.chart.kind !== AssistantPanel.LineChart
                     points: card.chart.barTops
                     baselines: card.chart.barBases
                     offsets: card.chart.barOffsets
-                    colors: card.chart.barColoursFrom([Theme.accent, Theme.textSecondary, IntelligencePalette.amber,
+                    colors: card.chart.barColoursFrom([Theme.accent, Theme.textSecondary, AssistantPalette.amber,
                                                        Theme.chartSeries[0], Theme.chartSeries[1], Theme.chartSeries[2],
                                                        Theme.chartSeries[3], Theme.chartOther])
                     barWidth: card.chart.barWidthRatio * (canvas.width - canvas.insetLeft) / Math.max(1, card.chart.frame.xMax - card.chart.frame.xMin)
-                    cornerRadius: card.chart.kind === IntelligencePanel.GroupedBars ? IntelligenceMetrics.barCorner : 0
+                    cornerRadius: card.chart.kind === AssistantPanel.GroupedBars ? AssistantMetrics.barCorner : 0
                 }
 
                 LineMark {
-                    visible: card.chart.kind === IntelligencePanel.LineChart
+                    visible: card.chart.kind === AssistantPanel.LineChart
                     points: card.chart.line0
                     curve: ChartMark.Monotone
-                    color: card.colourOf(IntelligencePanel.Accent)
-                    lineWidth: IntelligenceMetrics.lineWidth
+                    color: card.colourOf(AssistantPanel.Accent)
+                    lineWidth: AssistantMetrics.lineWidth
                 }
 
                 LineMark {
-                    visible: card.chart.kind === IntelligencePanel.LineChart
+                    visible: card.chart.kind === AssistantPanel.LineChart
                     points: card.chart.line1
                     curve: ChartMark.Monotone
-                    color: card.colourOf(IntelligencePanel.Secondary)
-                    lineWidth: IntelligenceMetrics.lineWidth
+                    color: card.colourOf(AssistantPanel.Secondary)
+                    lineWidth: AssistantMetrics.lineWidth
                     dashes: [4, 3]
                 }
 
                 LineMark {
-                    visible: card.chart.kind === IntelligencePanel.LineChart
+                    visible: card.chart.kind === AssistantPanel.LineChart
                     points: card.chart.lineRest
                     curve: ChartMark.Monotone
-                    color: IntelligencePalette.amber
-                    lineWidth: IntelligenceMetrics.lineWidth
+                    color: AssistantPalette.amber
+                    lineWidth: AssistantMetrics.lineWidth
                 }
 
                 PointMark {
-                    visible: card.chart.kind === IntelligencePanel.LineChart && card.chart.showsSymbols
+                    visible: card.chart.kind === AssistantPanel.LineChart && card.chart.showsSymbols
                     points: card.chart.line0
-                    color: card.colourOf(IntelligencePanel.Accent)
-                    symbolSize: IntelligenceMetrics.symbolSize
+                    color: card.colourOf(AssistantPanel.Accent)
+                    symbolSize: AssistantMetrics.symbolSize
                 }
 
                 PointMark {
-                    visible: card.chart.kind === IntelligencePanel.LineChart && card.chart.showsSymbols
+                    visible: card.chart.kind === AssistantPanel.LineChart && card.chart.showsSymbols
                     points: card.chart.line1
-                    color: card.colourOf(IntelligencePanel.Secondary)
-                    symbolSize: IntelligenceMetrics.symbolSize
+                    color: card.colourOf(AssistantPanel.Secondary)
+                    symbolSize: AssistantMetrics.symbolSize
                 }
             }
 
@@ -273,7 +273,7 @@ Rectangle {
                     Text {
                         x: 0
                         y: tick.at - height / 2
-                        width: IntelligenceMetrics.chartYAxisWidth - IntelligenceMetrics.chartAxisGap
+                        width: AssistantMetrics.chartYAxisWidth - AssistantMetrics.chartAxisGap
                         horizontalAlignment: Text.AlignRight
                         text: card.chart.frame.tickLabels[tick.index].label
                         textFormat: Text.PlainText
@@ -293,7 +293,7 @@ Rectangle {
 
                     x: (canvas.width > 0 && canvas.xMax > canvas.xMin
                         ? canvas.pixelFor(Qt.point(card.chart.xLabelPositions[label.index], canvas.yMin)).x : 0) - width / 2
-                    y: canvas.height - IntelligenceMetrics.chartXAxisHeight + IntelligenceMetrics.chartAxisGap / 2
+                    y: canvas.height - AssistantMetrics.chartXAxisHeight + AssistantMetrics.chartAxisGap / 2
                     text: card.chart.xLabels[label.index]
                     textFormat: Text.PlainText
                     color: Theme.textSecondary

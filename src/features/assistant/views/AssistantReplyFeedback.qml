@@ -8,7 +8,7 @@ import Fenlark.Assistant
 Column {
     id: feedback
 
-    required property IntelligenceFeedbackModel feedback
+    required property AssistantFeedbackModel feedback
 
     spacing: Kit.spacingLabel
 
@@ -55,7 +55,7 @@ Column {
         WebTextField {
             id: reason
 
-            width: IntelligenceMetrics.reasonWidth
+            width: AssistantMetrics.reasonWidth
             placeholder: qsTr("What went wrong? (optional)")
             text: feedback.feedback.reason
             autoFocus: feedback.feedback.asking

@@ -8,12 +8,12 @@ import Fenlark.Assistant
 Rectangle {
     id: card
 
-    required property IntelligenceTableModel table
+    required property AssistantTableModel table
 
     signal open(string path)
 
     objectName: "intelligenceTable"
-    implicitHeight: column.implicitHeight + 2 * IntelligenceMetrics.cardInsetV
+    implicitHeight: column.implicitHeight + 2 * AssistantMetrics.cardInsetV
     radius: Kit.cardRadiusLarge
     color: Theme.surface
     border.color: Theme.hairline
@@ -22,9 +22,9 @@ Rectangle {
     Column {
         id: column
 
-        x: IntelligenceMetrics.cardInset
-        y: IntelligenceMetrics.cardInsetV
-        width: card.width - 2 * IntelligenceMetrics.cardInset
+        x: AssistantMetrics.cardInset
+        y: AssistantMetrics.cardInsetV
+        width: card.width - 2 * AssistantMetrics.cardInset
         spacing: Kit.spacingLabel
 
         Column {
@@ -81,7 +81,7 @@ Rectangle {
                     required property string accessibleName
 
                     width: column.width
-                    implicitHeight: texts.implicitHeight + 2 * IntelligenceMetrics.cardRowInsetV
+                    implicitHeight: texts.implicitHeight + 2 * AssistantMetrics.cardRowInsetV
                     height: implicitHeight
                     Accessible.role: line.opens ? Accessible.Button : Accessible.StaticText
                     Accessible.name: line.accessibleName
@@ -97,7 +97,7 @@ Rectangle {
                     Column {
                         id: texts
 
-                        y: IntelligenceMetrics.cardRowInsetV
+                        y: AssistantMetrics.cardRowInsetV
                         width: line.width - (chevron.visible ? chevron.width + Kit.spacingInline : 0)
                         spacing: Kit.spacingLine
 
@@ -145,7 +145,7 @@ Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
                         visible: line.opens
                         name: "chevron-right"
-                        size: IntelligenceMetrics.stepMarkSize
+                        size: AssistantMetrics.stepMarkSize
                         tint: Theme.textSecondary
                     }
 

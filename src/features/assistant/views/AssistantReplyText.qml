@@ -29,7 +29,7 @@ TextEdit {
             text.openChip(path)
     }
 
-    IntelligenceReplyDocument {
+    AssistantReplyDocument {
         id: writer
 
         target: text.textDocument

@@ -9,21 +9,21 @@ import Fenlark.Assistant
 Flickable {
     id: view
 
-    required property IntelligencePanelModel panel
-    readonly property IntelligenceSettingsModel settings: view.panel.settings
-    readonly property bool showsAbout: view.panel.body.values.subview === IntelligencePanel.About
+    required property AssistantPanelModel panel
+    readonly property AssistantSettingsModel settings: view.panel.settings
+    readonly property bool showsAbout: view.panel.body.values.subview === AssistantPanel.About
 
     objectName: view.showsAbout ? "intelligenceAbout" : "intelligenceSettings"
     clip: true
-    contentHeight: (view.showsAbout ? about.implicitHeight : column.implicitHeight) + 2 * IntelligenceMetrics.transcriptInset
+    contentHeight: (view.showsAbout ? about.implicitHeight : column.implicitHeight) + 2 * AssistantMetrics.transcriptInset
 
     Column {
         id: about
 
         visible: view.showsAbout
-        x: IntelligenceMetrics.transcriptInset
-        y: IntelligenceMetrics.transcriptInset
-        width: view.width - 2 * IntelligenceMetrics.transcriptInset
+        x: AssistantMetrics.transcriptInset
+        y: AssistantMetrics.transcriptInset
+        width: view.width - 2 * AssistantMetrics.transcriptInset
         spacing: Kit.spacingBlock
 
         Text {
@@ -62,7 +62,7 @@ Flickable {
                     }
                 }
 
-                IntelligenceIntroLines {
+                AssistantIntroLines {
                     width: section.width
                     lines: section.lines
                 }
@@ -74,9 +74,9 @@ Flickable {
         id: column
 
         visible: !view.showsAbout && view.settings !== null
-        x: IntelligenceMetrics.transcriptInset
-        y: IntelligenceMetrics.transcriptInset
-        width: view.width - 2 * IntelligenceMetrics.transcriptInset
+        x: AssistantMetrics.transcriptInset
+        y: AssistantMetrics.transcriptInset
+        width: view.width - 2 * AssistantMetrics.transcriptInset
         spacing: Kit.spacingBlock
 
         Text {
@@ -86,7 +86,7 @@ Flickable {
             font: Theme.displayFont(Theme.Headline, Font.DemiBold)
         }
 
-        IntelligenceToggleCard {
+        AssistantToggleCard {
             objectName: "intelligenceOnSwitch"
             width: parent.width
             label: qsTr("Fenlark Intelligence")
@@ -95,8 +95,8 @@ Flickable {
         }
 
         Column {
-            x: IntelligenceMetrics.toggleCardInset
-            width: parent.width - 2 * IntelligenceMetrics.toggleCardInset
+            x: AssistantMetrics.toggleCardInset
+            width: parent.width - 2 * AssistantMetrics.toggleCardInset
             spacing: Kit.spacingLabel
 
             Text {
@@ -110,7 +110,7 @@ Flickable {
 
             TextAction {
                 text: qsTr("About Fenlark Intelligence")
-                onClicked: view.panel.showSubview(IntelligencePanel.About)
+                onClicked: view.panel.showSubview(AssistantPanel.About)
             }
         }
 
@@ -140,7 +140,7 @@ Flickable {
             visible: view.settings ? !view.settings.isLoading && !view.settings.loadFailed : false
             spacing: Kit.spacingBlock
 
-            IntelligenceToggleCard {
+            AssistantToggleCard {
                 objectName: "intelligenceAutoApply"
                 width: parent.width
                 label: qsTr("Apply low-risk changes automatically")
@@ -151,7 +151,7 @@ Flickable {
                 onToggled: on => view.settings.setAutoApply(on)
             }
 
-            IntelligenceToggleCard {
+            AssistantToggleCard {
                 objectName: "intelligenceWeeklyNote"
                 width: parent.width
                 label: qsTr("Weekly note")
@@ -161,7 +161,7 @@ Flickable {
                 onToggled: on => view.settings.setWeeklyNote(on)
             }
 
-            IntelligenceMemorySection {
+            AssistantMemorySection {
                 width: parent.width
                 settings: view.settings
             }

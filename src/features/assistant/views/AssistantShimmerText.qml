@@ -6,7 +6,7 @@ import Fenlark.Assistant
 
 // A line of secondary text with a highlight band sweeping through its letters; the plain text
 // alone when motion is reduced.
-IntelligenceShimmerPainter {
+AssistantShimmerPainter {
     id: shimmer
 
     property bool reduceMotion: Theme.reduceMotion
@@ -14,14 +14,14 @@ IntelligenceShimmerPainter {
     objectName: "intelligenceShimmerText"
     font: Theme.textFont(Theme.Subheadline)
     color: Theme.textSecondary
-    bandColor: Qt.alpha(Theme.textPrimary, IntelligenceMetrics.shimmerBandOpacity)
+    bandColor: Qt.alpha(Theme.textPrimary, AssistantMetrics.shimmerBandOpacity)
     showsBand: !shimmer.reduceMotion
     bandStart: motion.shimmerStart
     Accessible.ignored: true
 
-    IntelligenceThinkingMotion {
+    AssistantThinkingMotion {
         id: motion
 
-        seconds: IntelligenceThinkingClock.seconds
+        seconds: AssistantThinkingClock.seconds
     }
 }

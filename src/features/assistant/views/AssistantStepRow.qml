@@ -14,13 +14,13 @@ Row {
     Accessible.name: qsTr("Done: %1").arg(step.label)
 
     Item {
-        width: IntelligenceMetrics.stepMarkWidth
+        width: AssistantMetrics.stepMarkWidth
         height: labelText.height
 
         KitSymbol {
             anchors.centerIn: parent
             name: "check"
-            size: IntelligenceMetrics.stepMarkSize
+            size: AssistantMetrics.stepMarkSize
             tint: Theme.positive
         }
     }

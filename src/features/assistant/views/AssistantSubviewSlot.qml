@@ -34,15 +34,15 @@ Item {
     SpringProgress {
         id: entrance
 
-        response: IntelligenceMetrics.subviewResponse
-        dampingFraction: IntelligenceMetrics.subviewDampingFraction
+        response: AssistantMetrics.subviewResponse
+        dampingFraction: AssistantMetrics.subviewDampingFraction
     }
 
     SpringProgress {
         id: exit
 
-        response: IntelligenceMetrics.subviewResponse
-        dampingFraction: IntelligenceMetrics.subviewDampingFraction
+        response: AssistantMetrics.subviewResponse
+        dampingFraction: AssistantMetrics.subviewDampingFraction
         onSettled: {
             _private.leaving = false;
             slot.faded();
@@ -56,7 +56,7 @@ Item {
         height: slot.height
         opacity: _private.leaving ? Math.max(0, 1 - exit.progress) : Math.min(1, entrance.progress)
         transform: Translate {
-            x: _private.leaving ? 0 : IntelligenceMetrics.subviewShift * (1 - entrance.progress)
+            x: _private.leaving ? 0 : AssistantMetrics.subviewShift * (1 - entrance.progress)
         }
     }
 }

@@ -26,7 +26,7 @@ Item {
         Repeater {
             model: replies.suggestions
 
-            IntelligenceChipButton {
+            AssistantChipButton {
                 required property string modelData
 
                 objectName: "intelligenceSuggestion"

@@ -14,7 +14,7 @@ QtObject {
     property int watchers: 0
     property real seconds: 0
 
-    readonly property IntelligenceThinkingMotion cycle: IntelligenceThinkingMotion {}
+    readonly property AssistantThinkingMotion cycle: AssistantThinkingMotion {}
 
     readonly property NumberAnimation run: NumberAnimation {
         target: clock

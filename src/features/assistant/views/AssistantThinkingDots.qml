@@ -13,18 +13,18 @@ Item {
     readonly property bool moving: dots.visible && !dots.reduceMotion
 
     objectName: "intelligenceThinkingDots"
-    implicitWidth: IntelligenceMetrics.thinkingDotsWidth
-    implicitHeight: IntelligenceMetrics.thinkingDotsHeight
+    implicitWidth: AssistantMetrics.thinkingDotsWidth
+    implicitHeight: AssistantMetrics.thinkingDotsHeight
     Accessible.ignored: true
 
-    onMovingChanged: IntelligenceThinkingClock.watch(dots.moving)
+    onMovingChanged: AssistantThinkingClock.watch(dots.moving)
     Component.onCompleted: {
-        _private.stillAt = IntelligenceThinkingClock.seconds;
+        _private.stillAt = AssistantThinkingClock.seconds;
         if (dots.moving)
-            IntelligenceThinkingClock.watch(true);
+            AssistantThinkingClock.watch(true);
     }
-    Component.onDestruction: if (dots.moving) IntelligenceThinkingClock.watch(false)
-    onReduceMotionChanged: if (dots.reduceMotion) _private.stillAt = IntelligenceThinkingClock.seconds
+    Component.onDestruction: if (dots.moving) AssistantThinkingClock.watch(false)
+    onReduceMotionChanged: if (dots.reduceMotion) _private.stillAt = AssistantThinkingClock.seconds
 
     QtObject {
         id: _private
@@ -32,10 +32,10 @@ Item {
         property real stillAt: 0
     }
 
-    IntelligenceThinkingMotion {
+    AssistantThinkingMotion {
         id: motion
 
-        seconds: dots.reduceMotion ? _private.stillAt : IntelligenceThinkingClock.seconds
+        seconds: dots.reduceMotion ? _private.stillAt : AssistantThinkingClock.seconds
     }
 
     Repeater {

@@ -36,7 +36,7 @@ Row {
         property bool firstShown: true
     }
 
-    IntelligenceThinkingDots {
+    AssistantThinkingDots {
         anchors.verticalCenter: parent.verticalCenter
     }
 
@@ -45,10 +45,10 @@ Row {
         readonly property real textWidth: Math.max(first.implicitWidth, second.implicitWidth)
 
         width: thinking.available < 0 ? textWidth
-                                      : Math.min(textWidth, Math.max(0, thinking.available - IntelligenceMetrics.thinkingDotsWidth - thinking.spacing))
+                                      : Math.min(textWidth, Math.max(0, thinking.available - AssistantMetrics.thinkingDotsWidth - thinking.spacing))
         height: Math.max(first.implicitHeight, second.implicitHeight)
 
-        IntelligenceShimmerText {
+        AssistantShimmerText {
             id: first
 
             objectName: "intelligenceThinkingTextA"
@@ -58,13 +58,13 @@ Row {
 
             Behavior on opacity {
                 NumberAnimation {
-                    duration: IntelligenceMetrics.thinkingFadeDuration * Kit.motionScale
+                    duration: AssistantMetrics.thinkingFadeDuration * Kit.motionScale
                     easing.type: Easing.OutCubic
                 }
             }
         }
 
-        IntelligenceShimmerText {
+        AssistantShimmerText {
             id: second
 
             objectName: "intelligenceThinkingTextB"
@@ -74,7 +74,7 @@ Row {
 
             Behavior on opacity {
                 NumberAnimation {
-                    duration: IntelligenceMetrics.thinkingFadeDuration * Kit.motionScale
+                    duration: AssistantMetrics.thinkingFadeDuration * Kit.motionScale
                     easing.type: Easing.OutCubic
                 }
             }

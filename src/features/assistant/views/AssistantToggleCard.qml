@@ -19,7 +19,7 @@ Column {
 
     Rectangle {
         width: toggle.width
-        height: Math.max(IntelligenceMetrics.toggleCardMinHeight, Math.max(title.implicitHeight, control.implicitHeight) + 2 * IntelligenceMetrics.cardInsetV)
+        height: Math.max(AssistantMetrics.toggleCardMinHeight, Math.max(title.implicitHeight, control.implicitHeight) + 2 * AssistantMetrics.cardInsetV)
         radius: Kit.cardRadiusLarge
         color: Theme.surface
         border.color: Theme.hairline
@@ -28,9 +28,9 @@ Column {
         Text {
             id: title
 
-            x: IntelligenceMetrics.toggleCardInset
+            x: AssistantMetrics.toggleCardInset
             anchors.verticalCenter: parent.verticalCenter
-            width: parent.width - 2 * IntelligenceMetrics.toggleCardInset - control.width - Kit.spacingGroup
+            width: parent.width - 2 * AssistantMetrics.toggleCardInset - control.width - Kit.spacingGroup
             text: toggle.label
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
@@ -43,7 +43,7 @@ Column {
             id: control
 
             anchors.right: parent.right
-            anchors.rightMargin: IntelligenceMetrics.toggleCardInset
+            anchors.rightMargin: AssistantMetrics.toggleCardInset
             anchors.verticalCenter: parent.verticalCenter
             label: toggle.label
             isOn: toggle.isOn
@@ -59,8 +59,8 @@ Column {
     }
 
     Text {
-        x: IntelligenceMetrics.toggleCardInset
-        width: toggle.width - 2 * IntelligenceMetrics.toggleCardInset
+        x: AssistantMetrics.toggleCardInset
+        width: toggle.width - 2 * AssistantMetrics.toggleCardInset
         visible: toggle.description.length > 0
         text: toggle.description
         textFormat: Text.PlainText
@@ -70,7 +70,7 @@ Column {
     }
 
     Text {
-        x: IntelligenceMetrics.toggleCardInset
+        x: AssistantMetrics.toggleCardInset
         visible: toggle.failed
         text: qsTr("Couldn\u2019t save. Please try again.")
         textFormat: Text.PlainText

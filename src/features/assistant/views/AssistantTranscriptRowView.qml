@@ -8,7 +8,7 @@ import Fenlark.Assistant
 Item {
     id: row
 
-    required property IntelligencePanelModel panel
+    required property AssistantPanelModel panel
     required property string key
     required property int kind
     required property string text
@@ -16,7 +16,7 @@ Item {
     required property bool reveals
     required property var steps
     required property string stepsLabel
-    required property IntelligenceFeedbackModel feedback
+    required property AssistantFeedbackModel feedback
     required property var suggestions
     required property bool suggestionsEnabled
     required property string detail
@@ -24,9 +24,9 @@ Item {
     required property bool cancellable
     required property bool cancelling
     required property string path
-    required property IntelligenceCardModel card
-    required property IntelligenceChartModel chart
-    required property IntelligenceTableModel table
+    required property AssistantCardModel card
+    required property AssistantChartModel chart
+    required property AssistantTableModel table
 
     // How far the row is on its way in and on its way out: 0 in place, 1 gone (faded out, a
     // little below). Kept apart so that a row moved aside while it comes in can be put in place
@@ -40,7 +40,7 @@ Item {
     height: implicitHeight
     opacity: 1 - row.away
     transform: Translate {
-        y: row.away * IntelligenceMetrics.rowShift
+        y: row.away * AssistantMetrics.rowShift
     }
 
     // One of these is made, by the row's kind; a loader here could not build a bound component.
@@ -50,29 +50,29 @@ Item {
         width: row.width
 
         OptionalChild {
-            active: row.kind === IntelligencePanel.UserBubble
+            active: row.kind === AssistantPanel.UserBubble
 
-            IntelligenceUserBubble {
+            AssistantUserBubble {
                 width: row.width
                 text: row.text
             }
         }
 
         OptionalChild {
-            active: row.kind === IntelligencePanel.Reply || row.kind === IntelligencePanel.FailedReply
+            active: row.kind === AssistantPanel.Reply || row.kind === AssistantPanel.FailedReply
 
             Column {
                 width: row.width
-                spacing: IntelligenceMetrics.replySpacing
+                spacing: AssistantMetrics.replySpacing
 
-                IntelligenceDoneSteps {
+                AssistantDoneSteps {
                     width: parent.width
-                    visible: row.kind === IntelligencePanel.Reply && row.steps.length > 0
+                    visible: row.kind === AssistantPanel.Reply && row.steps.length > 0
                     steps: row.steps
                     label: row.stepsLabel
                 }
 
-                IntelligenceReplyText {
+                AssistantReplyText {
                     width: parent.width
                     objectName: "intelligenceReply-" + row.key
                     content: row.reply
@@ -84,14 +84,14 @@ Item {
                 OptionalChild {
                     active: row.feedback !== null
 
-                    IntelligenceReplyFeedback {
+                    AssistantReplyFeedback {
                         feedback: row.feedback
                     }
                 }
 
-                IntelligenceSuggestedReplies {
+                AssistantSuggestedReplies {
                     width: parent.width
-                    topPadding: IntelligenceMetrics.suggestionsTopGap
+                    topPadding: AssistantMetrics.suggestionsTopGap
                     visible: row.suggestions.length > 0
                     suggestions: row.suggestions
                     enabled: row.suggestionsEnabled
@@ -101,18 +101,18 @@ Item {
         }
 
         OptionalChild {
-            active: row.kind === IntelligencePanel.Card && row.card !== null
+            active: row.kind === AssistantPanel.Card && row.card !== null
 
-            IntelligenceProposalCard {
+            AssistantProposalCard {
                 width: row.width
                 card: row.card
             }
         }
 
         OptionalChild {
-            active: row.kind === IntelligencePanel.Reminder
+            active: row.kind === AssistantPanel.Reminder
 
-            IntelligenceReminderChip {
+            AssistantReminderChip {
                 text: row.text
                 detail: row.detail
                 muted: row.muted
@@ -123,27 +123,27 @@ Item {
         }
 
         OptionalChild {
-            active: row.kind === IntelligencePanel.Link
+            active: row.kind === AssistantPanel.Link
 
-            IntelligenceLinkButton {
+            AssistantLinkButton {
                 text: row.text
                 onClicked: row.panel.openPath(row.path)
             }
         }
 
         OptionalChild {
-            active: row.kind === IntelligencePanel.Chart && row.chart !== null
+            active: row.kind === AssistantPanel.Chart && row.chart !== null
 
-            IntelligenceReplyChart {
+            AssistantReplyChart {
                 width: row.width
                 chart: row.chart
             }
         }
 
         OptionalChild {
-            active: row.kind === IntelligencePanel.Table && row.table !== null
+            active: row.kind === AssistantPanel.Table && row.table !== null
 
-            IntelligenceReplyTable {
+            AssistantReplyTable {
                 width: row.width
                 table: row.table
                 onOpen: path => row.panel.openPath(path)

@@ -10,27 +10,27 @@ import Fenlark.Assistant
 Flickable {
     id: list
 
-    required property IntelligencePanelModel panel
-    readonly property IntelligenceTranscript transcript: list.panel.transcript
+    required property AssistantPanelModel panel
+    readonly property AssistantTranscript transcript: list.panel.transcript
     // Near the bottom: what following the newest content means.
-    readonly property bool nearBottom: list.contentHeight - IntelligenceMetrics.nearBottomSlack
+    readonly property bool nearBottom: list.contentHeight - AssistantMetrics.nearBottomSlack
                                        <= list.contentY + list.height
 
     objectName: "intelligenceTranscript"
     clip: true
     boundsBehavior: Flickable.StopAtBounds
     contentWidth: width
-    contentHeight: column.implicitHeight + 2 * IntelligenceMetrics.transcriptInset
+    contentHeight: column.implicitHeight + 2 * AssistantMetrics.transcriptInset
 
     Column {
         id: column
 
-        x: IntelligenceMetrics.transcriptInset
-        y: IntelligenceMetrics.transcriptInset
-        width: list.width - 2 * IntelligenceMetrics.transcriptInset
-        spacing: IntelligenceMetrics.transcriptSpacing
+        x: AssistantMetrics.transcriptInset
+        y: AssistantMetrics.transcriptInset
+        width: list.width - 2 * AssistantMetrics.transcriptInset
+        spacing: AssistantMetrics.transcriptSpacing
 
-        IntelligenceEmptyState {
+        AssistantEmptyState {
             width: column.width
             visible: list.transcript.values.showsEmptyState
             panel: list.panel
@@ -54,10 +54,10 @@ Flickable {
                 height: Math.max(1, rows.contentHeight)
                 interactive: false
                 currentIndex: -1
-                spacing: IntelligenceMetrics.transcriptSpacing
+                spacing: AssistantMetrics.transcriptSpacing
                 model: list.panel.rows
 
-                delegate: IntelligenceTranscriptRowView {
+                delegate: AssistantTranscriptRowView {
                     id: rowView
 
                     width: rows.width
@@ -118,7 +118,7 @@ Flickable {
             }
         }
 
-        IntelligenceUserBubble {
+        AssistantUserBubble {
             width: column.width
             visible: list.transcript.values.showsPendingBubble
             text: list.transcript.values.pendingText
@@ -126,10 +126,10 @@ Flickable {
 
         // The live row and the slow note fade in and out where they stand; each is drawn only
         // while some of it shows.
-        IntelligenceLiveSteps {
+        AssistantLiveSteps {
             id: liveRow
 
-            readonly property bool shown: list.transcript.values.liveRow !== IntelligencePanel.NoLiveRow
+            readonly property bool shown: list.transcript.values.liveRow !== AssistantPanel.NoLiveRow
 
             width: column.width
             opacity: liveRow.shown ? 1 : 0
@@ -178,7 +178,7 @@ Flickable {
     // A page up (-1) or down (+1), as the page keys move it: the user's own move, like a drag.
     function page(direction: int): void {
         const bottom = Math.max(0, list.contentHeight - list.height)
-        const step = Math.max(list.height - IntelligenceMetrics.nearBottomSlack, list.height / 2)
+        const step = Math.max(list.height - AssistantMetrics.nearBottomSlack, list.height / 2)
         const to = Math.min(bottom, Math.max(0, list.contentY + direction * step))
         glide.stop()
         _private.paging = true
@@ -239,8 +239,8 @@ Flickable {
         property bool paging: false
         // The first place is taken at once; later ones are glided to.
         property bool placed: false
-        readonly property int rowDuration: Theme.reduceMotion ? 0 : IntelligenceMetrics.transcriptDuration * Kit.motionScale
-        readonly property int noteDuration: Theme.reduceMotion ? 0 : IntelligenceMetrics.slowNoteDuration * Kit.motionScale
+        readonly property int rowDuration: Theme.reduceMotion ? 0 : AssistantMetrics.transcriptDuration * Kit.motionScale
+        readonly property int noteDuration: Theme.reduceMotion ? 0 : AssistantMetrics.slowNoteDuration * Kit.motionScale
 
         function follow(keyed: bool) {
             const values = list.transcript.values

@@ -5,8 +5,8 @@ import Fenlark.Ui
 
 // A small accent dot: replies not read yet. Not read out.
 Rectangle {
-    width: IntelligenceMetrics.dotSize
-    height: IntelligenceMetrics.dotSize
+    width: AssistantMetrics.dotSize
+    height: AssistantMetrics.dotSize
     radius: width / 2
     color: Theme.accent
     Accessible.ignored: true

@@ -15,18 +15,18 @@ Item {
         id: fill
 
         anchors.right: parent.right
-        width: Math.min(label.implicitWidth + 2 * IntelligenceMetrics.bubbleInsetH,
-                        bubble.width - IntelligenceMetrics.bubbleLeadingGap)
-        height: label.height + 2 * IntelligenceMetrics.bubbleInsetV
-        radius: IntelligenceMetrics.bubbleRadius
-        color: Qt.alpha(Theme.accent, IntelligenceMetrics.bubbleFillOpacity)
+        width: Math.min(label.implicitWidth + 2 * AssistantMetrics.bubbleInsetH,
+                        bubble.width - AssistantMetrics.bubbleLeadingGap)
+        height: label.height + 2 * AssistantMetrics.bubbleInsetV
+        radius: AssistantMetrics.bubbleRadius
+        color: Qt.alpha(Theme.accent, AssistantMetrics.bubbleFillOpacity)
 
         TextEdit {
             id: label
 
-            x: IntelligenceMetrics.bubbleInsetH
-            y: IntelligenceMetrics.bubbleInsetV
-            width: fill.width - 2 * IntelligenceMetrics.bubbleInsetH
+            x: AssistantMetrics.bubbleInsetH
+            y: AssistantMetrics.bubbleInsetV
+            width: fill.width - 2 * AssistantMetrics.bubbleInsetH
             text: bubble.text
             textFormat: TextEdit.PlainText
             readOnly: true

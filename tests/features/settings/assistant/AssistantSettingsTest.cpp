@@ -3,9 +3,9 @@
 // memory list's states, deletions and clear.
 #include "../preferences/PreferenceFakes.h"
 
-#include "features/settings/intelligence/page/IntelligenceBehaviourModel.h"
-#include "features/settings/intelligence/page/IntelligenceMemoryModel.h"
-#include "features/settings/intelligence/page/IntelligencePageModel.h"
+#include "features/settings/assistant/page/AssistantBehaviourModel.h"
+#include "features/settings/assistant/page/AssistantMemoryModel.h"
+#include "features/settings/assistant/page/AssistantPageModel.h"
 #include "platform/listmodel/KeyedListModel.h"
 #include "shell/SettingsToaster.h"
 
@@ -18,14 +18,14 @@ namespace fenlark::settings {
 namespace {
 
 using testing::FakeAssistant;
-using AssistantStatus = assistant::IntelligenceAssistant::Status;
-using Control = IntelligencePageModel::Control;
-using DeleteState = IntelligencePageModel::DeleteState;
+using AssistantStatus = assistant::Assistant::Status;
+using Control = AssistantPageModel::Control;
+using DeleteState = AssistantPageModel::DeleteState;
 
 const QString kTurnOff = QStringLiteral(" Turning it off forgets what it remembers and cancels your reminders; your "
                                         "conversations stay until you delete them.");
 
-TEST(IntelligencePageTest, TheStatusRowFollowsTheState)
+TEST(AssistantPageTest, TheStatusRowFollowsTheState)
 {
     const struct
     {
@@ -48,7 +48,7 @@ TEST(IntelligencePageTest, TheStatusRowFollowsTheState)
     for (const auto &c : cases) {
         FakeAssistant assistant;
         assistant.setStatus(c.status);
-        IntelligencePageModel page;
+        AssistantPageModel page;
         page.setAssistant(&assistant);
         SCOPED_TRACE(c.description.toStdString());
         EXPECT_EQ(page.statusDescription(), c.description);
@@ -58,11 +58,11 @@ TEST(IntelligencePageTest, TheStatusRowFollowsTheState)
     }
 }
 
-TEST(IntelligencePageTest, TurnOffAndDeleteEachRunOnceAndEndInTheirStates)
+TEST(AssistantPageTest, TurnOffAndDeleteEachRunOnceAndEndInTheirStates)
 {
     FakeAssistant assistant;
     assistant.setStatus(AssistantStatus{"ready", true, 1, 100});
-    IntelligencePageModel page;
+    AssistantPageModel page;
     page.setAssistant(&assistant);
     page.turnOff();
     page.turnOff();
@@ -87,13 +87,13 @@ TEST(IntelligencePageTest, TurnOffAndDeleteEachRunOnceAndEndInTheirStates)
     EXPECT_TRUE(page.deleteDisabled()) << "not while the assistant answers";
 }
 
-TEST(IntelligencePageTest, TheTurnOnPageReturnsOnceTheStatusSaysOn)
+TEST(AssistantPageTest, TheTurnOnPageReturnsOnceTheStatusSaysOn)
 {
     FakeAssistant assistant;
     assistant.setStatus(AssistantStatus{"consent_required", false, 0, 100});
-    IntelligencePageModel page;
+    AssistantPageModel page;
     page.setAssistant(&assistant);
-    QSignalSpy turnedOn(&page, &IntelligencePageModel::turnedOn);
+    QSignalSpy turnedOn(&page, &AssistantPageModel::turnedOn);
     page.turnOn();
     EXPECT_EQ(assistant.consents, std::vector<bool>{true});
     EXPECT_TRUE(page.isTurningOn());
@@ -106,11 +106,11 @@ TEST(IntelligencePageTest, TheTurnOnPageReturnsOnceTheStatusSaysOn)
     EXPECT_FALSE(page.aboutPages().isEmpty());
 }
 
-TEST(IntelligenceBehaviourTest, ASwitchHoldsItsValueWhileItSavesAndToastsAFailure)
+TEST(AssistantBehaviourTest, ASwitchHoldsItsValueWhileItSavesAndToastsAFailure)
 {
     FakeAssistant assistant;
     shell::SettingsToaster toaster;
-    IntelligenceBehaviourModel behaviour;
+    AssistantBehaviourModel behaviour;
     behaviour.setAssistant(&assistant);
     behaviour.setToaster(&toaster);
     behaviour.setCanApplyChanges(true);
@@ -124,7 +124,7 @@ TEST(IntelligenceBehaviourTest, ASwitchHoldsItsValueWhileItSavesAndToastsAFailur
     EXPECT_EQ(assistant.follows, 2);
 
     assistant.behaviourFailed = false;
-    assistant.currentBehaviour = assistant::IntelligenceAssistant::Behaviour{false, true};
+    assistant.currentBehaviour = assistant::Assistant::Behaviour{false, true};
     behaviour.saveAutoApply(true);
     behaviour.saveAutoApply(false);
     EXPECT_TRUE(behaviour.autoApplyOn());
@@ -147,13 +147,13 @@ TEST(IntelligenceBehaviourTest, ASwitchHoldsItsValueWhileItSavesAndToastsAFailur
     EXPECT_EQ(assistant.stops, 1);
 }
 
-TEST(IntelligenceMemoryTest, TheListLoadsDeletesAndClearsAsTheAnswersCome)
+TEST(AssistantMemoryTest, TheListLoadsDeletesAndClearsAsTheAnswersCome)
 {
-    using Memory = assistant::IntelligenceAssistant::Memory;
-    using Body = IntelligenceMemoryModel::Body;
+    using Memory = assistant::Assistant::Memory;
+    using Body = AssistantMemoryModel::Body;
     FakeAssistant assistant;
     shell::SettingsToaster toaster;
-    IntelligenceMemoryModel memory;
+    AssistantMemoryModel memory;
     QAbstractItemModelTester tester(memory.memories(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     memory.setAssistant(&assistant);
     memory.setToaster(&toaster);

@@ -1,6 +1,6 @@
-#include "features/assistant/launcher/page/IntelligenceLauncherHost.h"
+#include "features/assistant/launcher/page/AssistantLauncherHost.h"
 
-#include "features/assistant/IntelligenceButtonLabel.h"
+#include "features/assistant/AssistantButtonLabel.h"
 
 namespace fenlark::assistant {
 
@@ -8,24 +8,24 @@ using shell::SidePanelActivity;
 using shell::SlideOverRoute;
 using shell::ToastActivity;
 
-IntelligenceLauncherHost::IntelligenceLauncherHost(QObject *parent)
+AssistantLauncherHost::AssistantLauncherHost(QObject *parent)
     : QObject(parent)
 {
 }
 
-bool IntelligenceLauncherHost::hidesLauncher(bool isGlobalPanelOpen, int openPanelCount, int showingToastCount)
+bool AssistantLauncherHost::hidesLauncher(bool isGlobalPanelOpen, int openPanelCount, int showingToastCount)
 {
     return isGlobalPanelOpen || openPanelCount > 0 || showingToastCount > 0;
 }
 
-QString IntelligenceLauncherHost::badgeTextFor(int count)
+QString AssistantLauncherHost::badgeTextFor(int count)
 {
     if (count < 1)
         return {};
     return count < 10 ? QString::number(count) : QStringLiteral("9+");
 }
 
-void IntelligenceLauncherHost::setPanels(SidePanelActivity *panels)
+void AssistantLauncherHost::setPanels(SidePanelActivity *panels)
 {
     if (m_panels == panels)
         return;
@@ -33,14 +33,14 @@ void IntelligenceLauncherHost::setPanels(SidePanelActivity *panels)
         disconnect(m_panels, nullptr, this, nullptr);
     m_panels = panels;
     if (panels) {
-        connect(panels, &SidePanelActivity::isGlobalPanelOpenChanged, this, &IntelligenceLauncherHost::stateChanged);
-        connect(panels, &SidePanelActivity::openPanelsChanged, this, &IntelligenceLauncherHost::stateChanged);
+        connect(panels, &SidePanelActivity::isGlobalPanelOpenChanged, this, &AssistantLauncherHost::stateChanged);
+        connect(panels, &SidePanelActivity::openPanelsChanged, this, &AssistantLauncherHost::stateChanged);
     }
     Q_EMIT inputsChanged();
     Q_EMIT stateChanged();
 }
 
-void IntelligenceLauncherHost::setToasts(ToastActivity *toasts)
+void AssistantLauncherHost::setToasts(ToastActivity *toasts)
 {
     if (m_toasts == toasts)
         return;
@@ -48,27 +48,27 @@ void IntelligenceLauncherHost::setToasts(ToastActivity *toasts)
         disconnect(m_toasts, nullptr, this, nullptr);
     m_toasts = toasts;
     if (toasts)
-        connect(toasts, &ToastActivity::showingChanged, this, &IntelligenceLauncherHost::stateChanged);
+        connect(toasts, &ToastActivity::showingChanged, this, &AssistantLauncherHost::stateChanged);
     Q_EMIT inputsChanged();
     Q_EMIT stateChanged();
 }
 
-void IntelligenceLauncherHost::setIntelligence(IntelligenceStore *intelligence)
+void AssistantLauncherHost::setAssistant(AssistantStore *intelligence)
 {
-    if (m_intelligence == intelligence)
+    if (m_assistant == intelligence)
         return;
-    if (m_intelligence)
-        disconnect(m_intelligence, nullptr, this, nullptr);
-    m_intelligence = intelligence;
+    if (m_assistant)
+        disconnect(m_assistant, nullptr, this, nullptr);
+    m_assistant = intelligence;
     if (intelligence) {
-        connect(intelligence, &IntelligenceStore::statusChanged, this, &IntelligenceLauncherHost::stateChanged);
-        connect(intelligence, &IntelligenceStore::unreadChanged, this, &IntelligenceLauncherHost::stateChanged);
+        connect(intelligence, &AssistantStore::statusChanged, this, &AssistantLauncherHost::stateChanged);
+        connect(intelligence, &AssistantStore::unreadChanged, this, &AssistantLauncherHost::stateChanged);
     }
     Q_EMIT inputsChanged();
     Q_EMIT stateChanged();
 }
 
-void IntelligenceLauncherHost::setIntelligencePage(const QString &page)
+void AssistantLauncherHost::setIntelligencePage(const QString &page)
 {
     if (m_page == page)
         return;
@@ -76,33 +76,33 @@ void IntelligenceLauncherHost::setIntelligencePage(const QString &page)
     Q_EMIT inputsChanged();
 }
 
-bool IntelligenceLauncherHost::isLauncherHidden() const
+bool AssistantLauncherHost::isLauncherHidden() const
 {
     return hidesLauncher(m_panels && m_panels->isGlobalPanelOpen(), m_panels ? m_panels->openPanelCount() : 0,
                          m_toasts ? m_toasts->showingCount() : 0);
 }
 
-bool IntelligenceLauncherHost::showsLauncher() const
+bool AssistantLauncherHost::showsLauncher() const
 {
-    return !isLauncherHidden() && m_intelligence && m_intelligence->isAvailable();
+    return !isLauncherHidden() && m_assistant && m_assistant->isAvailable();
 }
 
-int IntelligenceLauncherHost::unreadCount() const
+int AssistantLauncherHost::unreadCount() const
 {
-    return m_intelligence ? m_intelligence->unreadCount() : 0;
+    return m_assistant ? m_assistant->unreadCount() : 0;
 }
 
-QString IntelligenceLauncherHost::accessibilityLabel() const
+QString AssistantLauncherHost::accessibilityLabel() const
 {
-    return assistant::intelligenceButtonLabel(unreadCount());
+    return assistant::assistantButtonLabel(unreadCount());
 }
 
-void IntelligenceLauncherHost::openAssistant()
+void AssistantLauncherHost::openAssistant()
 {
-    if (m_intelligence)
-        m_intelligence->openLatestUnread();
-    if (m_slideOver && m_intelligence)
-        m_slideOver->present(SlideOverRoute::fromPage(m_intelligence->panelKind(), m_page.isEmpty() ? std::nullopt : std::optional<QString>(m_page)));
+    if (m_assistant)
+        m_assistant->openLatestUnread();
+    if (m_slideOver && m_assistant)
+        m_slideOver->present(SlideOverRoute::fromPage(m_assistant->panelKind(), m_page.isEmpty() ? std::nullopt : std::optional<QString>(m_page)));
 }
 
 } // namespace fenlark::assistant

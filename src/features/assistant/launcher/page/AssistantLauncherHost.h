@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/assistant/store/IntelligenceStore.h"
+#include "features/assistant/store/AssistantStore.h"
 #include "shell/SidePanelActivity.h"
 #include "shell/ToastActivity.h"
 #include "shell/SlideOverPresenter.h"
@@ -16,13 +16,13 @@ namespace fenlark::assistant {
 // way of side panels and toasts, is offered only while the assistant is available, carries the
 // count of unread replies, and opens the assistant on the newest unread conversation with the
 // page it was opened from. Main thread only.
-class IntelligenceLauncherHost : public QObject
+class AssistantLauncherHost : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(fenlark::shell::SidePanelActivity *panels READ panels WRITE setPanels NOTIFY inputsChanged FINAL)
     Q_PROPERTY(fenlark::shell::ToastActivity *toasts READ toasts WRITE setToasts NOTIFY inputsChanged FINAL)
-    Q_PROPERTY(fenlark::assistant::IntelligenceStore *intelligence READ intelligence WRITE setIntelligence NOTIFY inputsChanged FINAL)
+    Q_PROPERTY(fenlark::assistant::AssistantStore *intelligence READ intelligence WRITE setAssistant NOTIFY inputsChanged FINAL)
     Q_PROPERTY(fenlark::shell::SlideOverPresenter *slideOver READ slideOver WRITE setSlideOver NOTIFY inputsChanged FINAL)
     // The page's slug handed to the assistant; "" for none (settings).
     Q_PROPERTY(QString intelligencePage READ intelligencePage WRITE setIntelligencePage NOTIFY inputsChanged FINAL)
@@ -35,7 +35,7 @@ class IntelligenceLauncherHost : public QObject
     Q_PROPERTY(QString accessibilityLabel READ accessibilityLabel NOTIFY stateChanged FINAL)
 
 public:
-    explicit IntelligenceLauncherHost(QObject *parent = nullptr);
+    explicit AssistantLauncherHost(QObject *parent = nullptr);
 
     // The hiding rule on its own: the app-wide panel, any page panel or any toast.
     static bool hidesLauncher(bool isGlobalPanelOpen, int openPanelCount, int showingToastCount);
@@ -46,8 +46,8 @@ public:
     void setPanels(shell::SidePanelActivity *panels);
     shell::ToastActivity *toasts() const { return m_toasts; }
     void setToasts(shell::ToastActivity *toasts);
-    IntelligenceStore *intelligence() const { return m_intelligence; }
-    void setIntelligence(IntelligenceStore *intelligence);
+    AssistantStore *intelligence() const { return m_assistant; }
+    void setAssistant(AssistantStore *intelligence);
     shell::SlideOverPresenter *slideOver() const { return m_slideOver; }
     void setSlideOver(shell::SlideOverPresenter *slideOver) { m_slideOver = slideOver; Q_EMIT inputsChanged(); }
     QString intelligencePage() const { return m_page; }
@@ -70,7 +70,7 @@ Q_SIGNALS:
 private:
     QPointer<shell::SidePanelActivity> m_panels;
     QPointer<shell::ToastActivity> m_toasts;
-    QPointer<IntelligenceStore> m_intelligence;
+    QPointer<AssistantStore> m_assistant;
     QPointer<shell::SlideOverPresenter> m_slideOver;
     QString m_page;
 };

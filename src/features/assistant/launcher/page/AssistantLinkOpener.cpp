@@ -1,7 +1,7 @@
-#include "features/assistant/launcher/page/IntelligenceLinkOpener.h"
+#include "features/assistant/launcher/page/AssistantLinkOpener.h"
 
 #include "navigation/SectionNavigator.h"
-#include "features/assistant/store/IntelligenceStore.h"
+#include "features/assistant/store/AssistantStore.h"
 #include "features/assistant/AssistantLink.h"
 #include "shell/SlideOverPresenter.h"
 
@@ -9,34 +9,34 @@ namespace fenlark::assistant {
 
 using shell::SlideOverRoute;
 
-IntelligenceLinkOpener::IntelligenceLinkOpener(Dependencies dependencies, QObject *parent)
+AssistantLinkOpener::AssistantLinkOpener(Dependencies dependencies, QObject *parent)
     : QObject(parent)
     , m_deps(std::move(dependencies))
-    , m_intelligence(m_deps.intelligence)
+    , m_assistant(m_deps.intelligence)
     , m_slideOver(m_deps.slideOver)
 {
 }
 
-IntelligenceLinkOpener::~IntelligenceLinkOpener() = default;
+AssistantLinkOpener::~AssistantLinkOpener() = default;
 
-void IntelligenceLinkOpener::start()
+void AssistantLinkOpener::start()
 {
-    if (m_started || !m_deps.navigator || !m_intelligence || !m_deps.timers)
+    if (m_started || !m_deps.navigator || !m_assistant || !m_deps.timers)
         return;
     m_started = true;
     connect(m_deps.navigator, &navigation::SectionNavigator::pendingLinkChanged, this,
-            &IntelligenceLinkOpener::openAssistantLink);
-    connect(m_intelligence, &IntelligenceStore::openRequestChanged, this,
-            &IntelligenceLinkOpener::presentOpenRequest);
-    connect(m_intelligence, &IntelligenceStore::pendingRouteChanged, this,
-            &IntelligenceLinkOpener::openPendingRoute);
+            &AssistantLinkOpener::openAssistantLink);
+    connect(m_assistant, &AssistantStore::openRequestChanged, this,
+            &AssistantLinkOpener::presentOpenRequest);
+    connect(m_assistant, &AssistantStore::pendingRouteChanged, this,
+            &AssistantLinkOpener::openPendingRoute);
     // Requests raised before the window came are served now.
     openAssistantLink();
     presentOpenRequest();
     openPendingRoute();
 }
 
-void IntelligenceLinkOpener::after(std::chrono::milliseconds delay, std::function<void()> work)
+void AssistantLinkOpener::after(std::chrono::milliseconds delay, std::function<void()> work)
 {
     const int id = m_nextTask++;
     m_tasks[id] = m_deps.timers->start(delay, [this, id, work = std::move(work)] {
@@ -46,7 +46,7 @@ void IntelligenceLinkOpener::after(std::chrono::milliseconds delay, std::functio
     });
 }
 
-void IntelligenceLinkOpener::openAssistantLink()
+void AssistantLinkOpener::openAssistantLink()
 {
     const auto pending = m_deps.navigator->pendingLink();
     const auto link = pending ? AssistantLink::from(*pending) : std::nullopt;
@@ -58,12 +58,12 @@ void IntelligenceLinkOpener::openAssistantLink()
     after(kLinkDelay, [this, prompt = link->prompt, threadId = link->threadId] { checkStatus(0, prompt, threadId); });
 }
 
-void IntelligenceLinkOpener::checkStatus(int check, QString prompt, std::optional<QString> threadId)
+void AssistantLinkOpener::checkStatus(int check, QString prompt, std::optional<QString> threadId)
 {
-    if (!m_intelligence)
+    if (!m_assistant)
         return;
-    if (m_intelligence->hasStatus() || check + 1 >= kStatusChecks) {
-        if (m_intelligence->hasStatus()) {
+    if (m_assistant->hasStatus() || check + 1 >= kStatusChecks) {
+        if (m_assistant->hasStatus()) {
             finishAssistantLink(prompt, threadId);
             return;
         }
@@ -74,40 +74,40 @@ void IntelligenceLinkOpener::checkStatus(int check, QString prompt, std::optiona
     after(kStatusCheckDelay, [this, check, prompt, threadId] { checkStatus(check + 1, prompt, threadId); });
 }
 
-void IntelligenceLinkOpener::finishAssistantLink(const QString &prompt, const std::optional<QString> &threadId)
+void AssistantLinkOpener::finishAssistantLink(const QString &prompt, const std::optional<QString> &threadId)
 {
-    if (!m_intelligence || !m_intelligence->isAvailable())
+    if (!m_assistant || !m_assistant->isAvailable())
         return;
     if (threadId)
-        m_intelligence->openThread(*threadId);
+        m_assistant->openThread(*threadId);
     if (!prompt.isEmpty())
-        m_intelligence->setPendingDraft(prompt);
+        m_assistant->setPendingDraft(prompt);
     if (m_slideOver)
-        m_slideOver->present(SlideOverRoute::fromPage(m_intelligence->panelKind(), QStringLiteral("dashboard")));
+        m_slideOver->present(SlideOverRoute::fromPage(m_assistant->panelKind(), QStringLiteral("dashboard")));
 }
 
-void IntelligenceLinkOpener::presentOpenRequest()
+void AssistantLinkOpener::presentOpenRequest()
 {
-    if (!m_intelligence)
+    if (!m_assistant)
         return;
-    const auto request = m_intelligence->openRequest();
+    const auto request = m_assistant->openRequest();
     if (!request)
         return;
-    m_intelligence->setOpenRequest(std::nullopt);
+    m_assistant->setOpenRequest(std::nullopt);
     after(kPresentDelay, [this, page = request->page] {
-        if (m_slideOver && m_intelligence)
-            m_slideOver->present(SlideOverRoute::fromPage(m_intelligence->panelKind(), page));
+        if (m_slideOver && m_assistant)
+            m_slideOver->present(SlideOverRoute::fromPage(m_assistant->panelKind(), page));
     });
 }
 
-void IntelligenceLinkOpener::openPendingRoute()
+void AssistantLinkOpener::openPendingRoute()
 {
-    if (!m_intelligence)
+    if (!m_assistant)
         return;
-    const auto path = m_intelligence->pendingRoute();
+    const auto path = m_assistant->pendingRoute();
     if (!path)
         return;
-    m_intelligence->setPendingRoute(std::nullopt);
+    m_assistant->setPendingRoute(std::nullopt);
     after(kPresentDelay, [this, path = *path] {
         if (m_deps.route)
             m_deps.route(path);

@@ -20,14 +20,14 @@ class SlideOverPresenter;
 
 namespace fenlark::assistant {
 
-class IntelligenceStore;
+class AssistantStore;
 
 // Turns the requests left for the assistant into what the user sees: a pending link with an
 // assistant prompt on the navigator opens the panel on its conversation and prompt once the assistant's status is
 // known; the store's open request opens the panel on its page; the store's pending route is
 // handed to the router. Each request is cleared before anything else happens, so it is served
 // once, and the short waits let a closing panel go before the next one opens. Main thread only.
-class IntelligenceLinkOpener : public QObject
+class AssistantLinkOpener : public QObject
 {
     Q_OBJECT
 
@@ -40,15 +40,15 @@ public:
     struct Dependencies
     {
         navigation::SectionNavigator *navigator = nullptr;
-        IntelligenceStore *intelligence = nullptr;
+        AssistantStore *intelligence = nullptr;
         shell::SlideOverPresenter *slideOver = nullptr;
         realtime::TimerSource *timers = nullptr;
         std::function<void()> closeNotifications;
         std::function<void(const QString &path)> route;
     };
 
-    explicit IntelligenceLinkOpener(Dependencies dependencies, QObject *parent = nullptr);
-    ~IntelligenceLinkOpener() override;
+    explicit AssistantLinkOpener(Dependencies dependencies, QObject *parent = nullptr);
+    ~AssistantLinkOpener() override;
 
     // Serves what is already waiting, then every new request.
     void start();
@@ -62,7 +62,7 @@ private:
     void after(std::chrono::milliseconds delay, std::function<void()> work);
 
     Dependencies m_deps;
-    QPointer<IntelligenceStore> m_intelligence;
+    QPointer<AssistantStore> m_assistant;
     QPointer<shell::SlideOverPresenter> m_slideOver;
     bool m_started = false;
     int m_nextTask = 0;

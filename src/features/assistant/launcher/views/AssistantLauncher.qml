@@ -10,7 +10,7 @@ import Fenlark.Assistant
 T.AbstractButton {
     id: button
 
-    required property IntelligenceLauncherHost host
+    required property AssistantLauncherHost host
     property bool animates: true
 
     objectName: "shell-assistant-launcher"

@@ -12,7 +12,7 @@ Item {
     required property SidePanelActivity panels
     required property ToastActivity toasts
     // None: no launcher.
-    property IntelligenceStore intelligence: null
+    property AssistantStore intelligence: null
     required property SlideOverPresenter slideOver
     property string intelligencePage: ""
     property bool animates: true
@@ -26,7 +26,7 @@ Item {
         readonly property real launcherInset: 24
     }
 
-    IntelligenceLauncherHost {
+    AssistantLauncherHost {
         id: launcherHost
 
         panels: hostView.panels
@@ -36,7 +36,7 @@ Item {
         intelligencePage: hostView.intelligencePage
     }
 
-    IntelligenceLauncher {
+    AssistantLauncher {
         id: launcher
 
         readonly property bool shown: launcherHost.showsLauncher

@@ -10,11 +10,11 @@ Item {
 
     required property AuthenticatedShell shell
     // Provided by the assistant's registration.
-    required property IntelligenceStore intelligence
+    required property AssistantStore intelligence
     property bool animates: true
 
     // The window's shell goes before its views when the person signs out.
-    IntelligenceLauncherHostView {
+    AssistantLauncherHostView {
         anchors.fill: parent
         visible: overlay.intelligence !== null && overlay.shell !== null
         panels: overlay.shell ? overlay.shell.panels : null

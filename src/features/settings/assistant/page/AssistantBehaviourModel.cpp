@@ -1,21 +1,21 @@
-#include "features/settings/intelligence/page/IntelligenceBehaviourModel.h"
+#include "features/settings/assistant/page/AssistantBehaviourModel.h"
 
-#include "features/assistant/exports/IntelligenceAssistant.h"
+#include "features/assistant/exports/Assistant.h"
 #include "shell/SettingsToaster.h"
 
 namespace fenlark::settings {
 
-IntelligenceBehaviourModel::IntelligenceBehaviourModel(QObject *parent)
+AssistantBehaviourModel::AssistantBehaviourModel(QObject *parent)
     : QObject(parent)
 {
 }
 
-IntelligenceBehaviourModel::~IntelligenceBehaviourModel()
+AssistantBehaviourModel::~AssistantBehaviourModel()
 {
     disappeared();
 }
 
-void IntelligenceBehaviourModel::setAssistant(assistant::IntelligenceAssistant *assistant)
+void AssistantBehaviourModel::setAssistant(assistant::Assistant *assistant)
 {
     if (assistant == m_assistant)
         return;
@@ -24,19 +24,19 @@ void IntelligenceBehaviourModel::setAssistant(assistant::IntelligenceAssistant *
     disconnect(m_behaviour);
     m_assistant = assistant;
     if (assistant)
-        m_behaviour = connect(assistant, &assistant::IntelligenceAssistant::behaviourChanged, this, &IntelligenceBehaviourModel::changed);
+        m_behaviour = connect(assistant, &assistant::Assistant::behaviourChanged, this, &AssistantBehaviourModel::changed);
     if (follows)
         appeared();
     Q_EMIT changed();
 }
 
-void IntelligenceBehaviourModel::setToaster(shell::SettingsToaster *toaster)
+void AssistantBehaviourModel::setToaster(shell::SettingsToaster *toaster)
 {
     m_toaster = toaster;
     Q_EMIT changed();
 }
 
-void IntelligenceBehaviourModel::setCanApplyChanges(bool can)
+void AssistantBehaviourModel::setCanApplyChanges(bool can)
 {
     if (can == m_canApplyChanges)
         return;
@@ -44,51 +44,51 @@ void IntelligenceBehaviourModel::setCanApplyChanges(bool can)
     Q_EMIT changed();
 }
 
-bool IntelligenceBehaviourModel::hasSettings() const
+bool AssistantBehaviourModel::hasSettings() const
 {
     return m_assistant && m_assistant->behaviour();
 }
 
-bool IntelligenceBehaviourModel::loadFailed() const
+bool AssistantBehaviourModel::loadFailed() const
 {
     return !hasSettings() && m_assistant && m_assistant->behaviourLoadFailed();
 }
 
-bool IntelligenceBehaviourModel::autoApplyOn() const
+bool AssistantBehaviourModel::autoApplyOn() const
 {
     if (m_pendingAutoApply)
         return *m_pendingAutoApply;
     return hasSettings() && m_assistant->behaviour()->autoApplyLowRisk;
 }
 
-bool IntelligenceBehaviourModel::weeklyNoteOn() const
+bool AssistantBehaviourModel::weeklyNoteOn() const
 {
     if (m_pendingWeeklyNote)
         return *m_pendingWeeklyNote;
     return hasSettings() && m_assistant->behaviour()->weeklyNote;
 }
 
-void IntelligenceBehaviourModel::appeared()
+void AssistantBehaviourModel::appeared()
 {
     m_follows = true;
     if (m_assistant)
         m_assistant->followBehaviour();
 }
 
-void IntelligenceBehaviourModel::disappeared()
+void AssistantBehaviourModel::disappeared()
 {
     if (m_follows && m_assistant)
         m_assistant->stopFollowingBehaviour();
     m_follows = false;
 }
 
-void IntelligenceBehaviourModel::saveAutoApply(bool on)
+void AssistantBehaviourModel::saveAutoApply(bool on)
 {
     if (autoApplyDisabled() || !m_assistant)
         return;
     m_pendingAutoApply = on;
     Q_EMIT changed();
-    QPointer<IntelligenceBehaviourModel> self(this);
+    QPointer<AssistantBehaviourModel> self(this);
     // The toast comes even when the block has gone meanwhile.
     QPointer<shell::SettingsToaster> toaster(m_toaster);
     m_assistant->updateSettings(on, std::nullopt, [self, toaster](bool saved) {
@@ -101,13 +101,13 @@ void IntelligenceBehaviourModel::saveAutoApply(bool on)
     });
 }
 
-void IntelligenceBehaviourModel::saveWeeklyNote(bool on)
+void AssistantBehaviourModel::saveWeeklyNote(bool on)
 {
     if (weeklyNoteDisabled() || !m_assistant)
         return;
     m_pendingWeeklyNote = on;
     Q_EMIT changed();
-    QPointer<IntelligenceBehaviourModel> self(this);
+    QPointer<AssistantBehaviourModel> self(this);
     QPointer<shell::SettingsToaster> toaster(m_toaster);
     m_assistant->updateSettings(std::nullopt, on, [self, toaster](bool saved) {
         if (!saved && toaster)
@@ -119,12 +119,12 @@ void IntelligenceBehaviourModel::saveWeeklyNote(bool on)
     });
 }
 
-shell::SettingsToaster *IntelligenceBehaviourModel::toaster() const
+shell::SettingsToaster *AssistantBehaviourModel::toaster() const
 {
     return m_toaster;
 }
 
-assistant::IntelligenceAssistant *IntelligenceBehaviourModel::assistant() const
+assistant::Assistant *AssistantBehaviourModel::assistant() const
 {
     return m_assistant;
 }

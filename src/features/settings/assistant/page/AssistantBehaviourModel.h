@@ -8,7 +8,7 @@
 #include <optional>
 
 namespace fenlark::assistant {
-class IntelligenceAssistant;
+class Assistant;
 }
 namespace fenlark::shell {
 class SettingsToaster;
@@ -20,13 +20,13 @@ namespace fenlark::settings {
 // The settings are followed live only while the block shows. A flipped switch holds its new value
 // while its save runs (further flips ignored) and shows the stored one again after; a failed save
 // is one toast.
-class IntelligenceBehaviourModel : public QObject
+class AssistantBehaviourModel : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_MOC_INCLUDE("features/assistant/exports/IntelligenceAssistant.h")
+    Q_MOC_INCLUDE("features/assistant/exports/Assistant.h")
     Q_MOC_INCLUDE("shell/SettingsToaster.h")
-    Q_PROPERTY(fenlark::assistant::IntelligenceAssistant *assistant READ assistant WRITE setAssistant NOTIFY changed FINAL)
+    Q_PROPERTY(fenlark::assistant::Assistant *assistant READ assistant WRITE setAssistant NOTIFY changed FINAL)
     Q_PROPERTY(fenlark::shell::SettingsToaster *toaster READ toaster WRITE setToaster NOTIFY changed FINAL)
     Q_PROPERTY(bool canApplyChanges READ canApplyChanges WRITE setCanApplyChanges NOTIFY changed FINAL)
     Q_PROPERTY(bool hasSettings READ hasSettings NOTIFY changed FINAL)
@@ -37,11 +37,11 @@ class IntelligenceBehaviourModel : public QObject
     Q_PROPERTY(bool weeklyNoteDisabled READ weeklyNoteDisabled NOTIFY changed FINAL)
 
 public:
-    explicit IntelligenceBehaviourModel(QObject *parent = nullptr);
-    ~IntelligenceBehaviourModel() override;
+    explicit AssistantBehaviourModel(QObject *parent = nullptr);
+    ~AssistantBehaviourModel() override;
 
-    assistant::IntelligenceAssistant *assistant() const;
-    void setAssistant(assistant::IntelligenceAssistant *assistant);
+    assistant::Assistant *assistant() const;
+    void setAssistant(assistant::Assistant *assistant);
     shell::SettingsToaster *toaster() const;
     void setToaster(shell::SettingsToaster *toaster);
     bool canApplyChanges() const { return m_canApplyChanges; }
@@ -65,7 +65,7 @@ Q_SIGNALS:
     void changed();
 
 private:
-    QPointer<assistant::IntelligenceAssistant> m_assistant;
+    QPointer<assistant::Assistant> m_assistant;
     QPointer<shell::SettingsToaster> m_toaster;
     QMetaObject::Connection m_behaviour;
     bool m_canApplyChanges = false;

@@ -1,6 +1,6 @@
-#include "features/settings/intelligence/page/IntelligenceMemoryModel.h"
+#include "features/settings/assistant/page/AssistantMemoryModel.h"
 
-#include "features/assistant/exports/IntelligenceAssistant.h"
+#include "features/assistant/exports/Assistant.h"
 #include "platform/listmodel/KeyedList.h"
 #include "shell/SettingsToaster.h"
 
@@ -22,11 +22,11 @@ struct MemoryRow
     bool operator==(const MemoryRow &) const = default;
 };
 
-using Memory = assistant::IntelligenceAssistant::Memory;
+using Memory = assistant::Assistant::Memory;
 
 } // namespace
 
-struct IntelligenceMemoryModel::State
+struct AssistantMemoryModel::State
 {
     // None until the first list came.
     std::optional<std::vector<Memory>> memories;
@@ -39,15 +39,15 @@ struct IntelligenceMemoryModel::State
                                          [](const MemoryRow &row) -> listmodel::ListKey { return row.key; }};
 };
 
-IntelligenceMemoryModel::IntelligenceMemoryModel(QObject *parent)
+AssistantMemoryModel::AssistantMemoryModel(QObject *parent)
     : QObject(parent)
     , m_state(std::make_unique<State>())
 {
 }
 
-IntelligenceMemoryModel::~IntelligenceMemoryModel() = default;
+AssistantMemoryModel::~AssistantMemoryModel() = default;
 
-void IntelligenceMemoryModel::setAssistant(assistant::IntelligenceAssistant *assistant)
+void AssistantMemoryModel::setAssistant(assistant::Assistant *assistant)
 {
     if (assistant == m_assistant)
         return;
@@ -55,25 +55,25 @@ void IntelligenceMemoryModel::setAssistant(assistant::IntelligenceAssistant *ass
     Q_EMIT changed();
 }
 
-void IntelligenceMemoryModel::setToaster(shell::SettingsToaster *toaster)
+void AssistantMemoryModel::setToaster(shell::SettingsToaster *toaster)
 {
     m_toaster = toaster;
     Q_EMIT changed();
 }
 
-IntelligenceMemoryModel::Body IntelligenceMemoryModel::body() const
+AssistantMemoryModel::Body AssistantMemoryModel::body() const
 {
     if (m_state->memories)
         return m_state->memories->empty() ? Body::Empty : Body::Listed;
     return m_loadFailed ? Body::Failed : Body::Loading;
 }
 
-listmodel::KeyedListModel *IntelligenceMemoryModel::memories() const
+listmodel::KeyedListModel *AssistantMemoryModel::memories() const
 {
     return &m_state->rows;
 }
 
-void IntelligenceMemoryModel::showRows()
+void AssistantMemoryModel::showRows()
 {
     std::vector<MemoryRow> rows;
     if (m_state->memories) {
@@ -86,7 +86,7 @@ void IntelligenceMemoryModel::showRows()
     Q_EMIT changed();
 }
 
-void IntelligenceMemoryModel::failed()
+void AssistantMemoryModel::failed()
 {
     // A list on screen stays as it is; only an empty screen says the load failed.
     if (!m_state->memories)
@@ -94,13 +94,13 @@ void IntelligenceMemoryModel::failed()
     Q_EMIT changed();
 }
 
-void IntelligenceMemoryModel::load()
+void AssistantMemoryModel::load()
 {
     m_loadFailed = false;
     Q_EMIT changed();
     if (!m_assistant)
         return failed();
-    QPointer<IntelligenceMemoryModel> self(this);
+    QPointer<AssistantMemoryModel> self(this);
     m_assistant->listMemories([self](std::optional<std::vector<Memory>> memories) {
         if (!self)
             return;
@@ -111,13 +111,13 @@ void IntelligenceMemoryModel::load()
     });
 }
 
-void IntelligenceMemoryModel::remove(const QString &memoryId)
+void AssistantMemoryModel::remove(const QString &memoryId)
 {
     if (!m_assistant || m_isClearing || m_deleting.count(memoryId) > 0)
         return;
     m_deleting.insert(memoryId);
     showRows();
-    QPointer<IntelligenceMemoryModel> self(this);
+    QPointer<AssistantMemoryModel> self(this);
     QPointer<shell::SettingsToaster> toaster(m_toaster);
     m_assistant->deleteMemory(memoryId, [self, toaster, memoryId](bool deleted) {
         if (!deleted && toaster)
@@ -134,7 +134,7 @@ void IntelligenceMemoryModel::remove(const QString &memoryId)
     });
 }
 
-void IntelligenceMemoryModel::askClear()
+void AssistantMemoryModel::askClear()
 {
     if (m_isClearing || m_isConfirmingClear)
         return;
@@ -142,7 +142,7 @@ void IntelligenceMemoryModel::askClear()
     Q_EMIT changed();
 }
 
-void IntelligenceMemoryModel::keep()
+void AssistantMemoryModel::keep()
 {
     if (!m_isConfirmingClear)
         return;
@@ -150,14 +150,14 @@ void IntelligenceMemoryModel::keep()
     Q_EMIT changed();
 }
 
-void IntelligenceMemoryModel::clearAll()
+void AssistantMemoryModel::clearAll()
 {
     if (!m_isConfirmingClear || m_isClearing || !m_assistant)
         return;
     m_isConfirmingClear = false;
     m_isClearing = true;
     showRows();
-    QPointer<IntelligenceMemoryModel> self(this);
+    QPointer<AssistantMemoryModel> self(this);
     QPointer<shell::SettingsToaster> toaster(m_toaster);
     m_assistant->clearMemories([self, toaster](bool cleared) {
         if (!cleared && toaster)
@@ -171,12 +171,12 @@ void IntelligenceMemoryModel::clearAll()
     });
 }
 
-shell::SettingsToaster *IntelligenceMemoryModel::toaster() const
+shell::SettingsToaster *AssistantMemoryModel::toaster() const
 {
     return m_toaster;
 }
 
-assistant::IntelligenceAssistant *IntelligenceMemoryModel::assistant() const
+assistant::Assistant *AssistantMemoryModel::assistant() const
 {
     return m_assistant;
 }

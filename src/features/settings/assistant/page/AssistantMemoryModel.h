@@ -9,7 +9,7 @@
 #include <set>
 
 namespace fenlark::assistant {
-class IntelligenceAssistant;
+class Assistant;
 }
 namespace fenlark::listmodel {
 class KeyedListModel;
@@ -23,16 +23,16 @@ namespace fenlark::settings {
 // What the assistant remembers for the member: the list, asked once each time the section shows,
 // one fact deleted at a time per row, and all of them cleared after an inline confirmation. The
 // list changes on screen only from a load or from this section's own answers.
-class IntelligenceMemoryModel : public QObject
+class AssistantMemoryModel : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_MOC_INCLUDE("features/assistant/exports/IntelligenceAssistant.h")
+    Q_MOC_INCLUDE("features/assistant/exports/Assistant.h")
     Q_MOC_INCLUDE("platform/listmodel/KeyedListModel.h")
     Q_MOC_INCLUDE("shell/SettingsToaster.h")
-    Q_PROPERTY(fenlark::assistant::IntelligenceAssistant *assistant READ assistant WRITE setAssistant NOTIFY changed FINAL)
+    Q_PROPERTY(fenlark::assistant::Assistant *assistant READ assistant WRITE setAssistant NOTIFY changed FINAL)
     Q_PROPERTY(fenlark::shell::SettingsToaster *toaster READ toaster WRITE setToaster NOTIFY changed FINAL)
-    Q_PROPERTY(fenlark::settings::IntelligenceMemoryModel::Body body READ body NOTIFY changed FINAL)
+    Q_PROPERTY(fenlark::settings::AssistantMemoryModel::Body body READ body NOTIFY changed FINAL)
     // Rows: key, memoryId, text, deleteLabel, isDeleting.
     Q_PROPERTY(fenlark::listmodel::KeyedListModel *memories READ memories CONSTANT FINAL)
     Q_PROPERTY(bool isConfirmingClear READ isConfirmingClear NOTIFY changed FINAL)
@@ -42,11 +42,11 @@ public:
     enum class Body { Loading, Failed, Empty, Listed };
     Q_ENUM(Body)
 
-    explicit IntelligenceMemoryModel(QObject *parent = nullptr);
-    ~IntelligenceMemoryModel() override;
+    explicit AssistantMemoryModel(QObject *parent = nullptr);
+    ~AssistantMemoryModel() override;
 
-    assistant::IntelligenceAssistant *assistant() const;
-    void setAssistant(assistant::IntelligenceAssistant *assistant);
+    assistant::Assistant *assistant() const;
+    void setAssistant(assistant::Assistant *assistant);
     shell::SettingsToaster *toaster() const;
     void setToaster(shell::SettingsToaster *toaster);
 
@@ -69,7 +69,7 @@ private:
     void showRows();
     void failed();
 
-    QPointer<assistant::IntelligenceAssistant> m_assistant;
+    QPointer<assistant::Assistant> m_assistant;
     QPointer<shell::SettingsToaster> m_toaster;
     std::unique_ptr<State> m_state;
     bool m_loadFailed = false;

@@ -1,7 +1,7 @@
-#include "features/settings/intelligence/page/IntelligencePageModel.h"
+#include "features/settings/assistant/page/AssistantPageModel.h"
 
-#include "features/assistant/exports/IntelligenceAssistant.h"
-#include "features/assistant/exports/IntelligenceIntro.h"
+#include "features/assistant/exports/Assistant.h"
+#include "features/assistant/exports/AssistantIntro.h"
 
 #include <QVariantMap>
 
@@ -11,10 +11,10 @@ namespace fenlark::settings {
 
 namespace {
 
-QVariantList pagesOf(const std::vector<assistant::IntelligenceIntroPage> &pages)
+QVariantList pagesOf(const std::vector<assistant::AssistantIntroPage> &pages)
 {
     QVariantList out;
-    for (const assistant::IntelligenceIntroPage &page : pages)
+    for (const assistant::AssistantIntroPage &page : pages)
         out.append(QVariantMap{{QStringLiteral("icon"), page.symbol}, {QStringLiteral("title"), page.title},
                                {QStringLiteral("lines"), page.lines}});
     return out;
@@ -27,14 +27,14 @@ QString whole(double value)
 
 } // namespace
 
-IntelligencePageModel::IntelligencePageModel(QObject *parent)
+AssistantPageModel::AssistantPageModel(QObject *parent)
     : QObject(parent)
 {
 }
 
-IntelligencePageModel::~IntelligencePageModel() = default;
+AssistantPageModel::~AssistantPageModel() = default;
 
-void IntelligencePageModel::setAssistant(assistant::IntelligenceAssistant *assistant)
+void AssistantPageModel::setAssistant(assistant::Assistant *assistant)
 {
     if (assistant == m_assistant)
         return;
@@ -42,14 +42,14 @@ void IntelligencePageModel::setAssistant(assistant::IntelligenceAssistant *assis
     disconnect(m_responding);
     m_assistant = assistant;
     if (assistant) {
-        m_status = connect(assistant, &assistant::IntelligenceAssistant::statusChanged, this, &IntelligencePageModel::statusArrived);
-        m_responding = connect(assistant, &assistant::IntelligenceAssistant::respondingChanged, this, &IntelligencePageModel::changed);
+        m_status = connect(assistant, &assistant::Assistant::statusChanged, this, &AssistantPageModel::statusArrived);
+        m_responding = connect(assistant, &assistant::Assistant::respondingChanged, this, &AssistantPageModel::changed);
     }
     m_wasOn = isOn();
     Q_EMIT changed();
 }
 
-void IntelligencePageModel::statusArrived()
+void AssistantPageModel::statusArrived()
 {
     const bool on = isOn();
     const bool turnedOnNow = on && !m_wasOn;
@@ -59,18 +59,18 @@ void IntelligencePageModel::statusArrived()
         Q_EMIT turnedOn();
 }
 
-bool IntelligencePageModel::isOn() const
+bool AssistantPageModel::isOn() const
 {
     const auto status = m_assistant ? m_assistant->status() : std::nullopt;
     return status && (status->state == QLatin1String("ready") || status->state == QLatin1String("limit_reached"));
 }
 
-bool IntelligencePageModel::isAvailable() const
+bool AssistantPageModel::isAvailable() const
 {
     return m_assistant && m_assistant->isAvailable();
 }
 
-QString IntelligencePageModel::statusDescription() const
+QString AssistantPageModel::statusDescription() const
 {
     const auto status = m_assistant ? m_assistant->status() : std::nullopt;
     if (!status)
@@ -97,7 +97,7 @@ QString IntelligencePageModel::statusDescription() const
     return tr("Loading…");
 }
 
-IntelligencePageModel::Control IntelligencePageModel::control() const
+AssistantPageModel::Control AssistantPageModel::control() const
 {
     const auto status = m_assistant ? m_assistant->status() : std::nullopt;
     if (!status)
@@ -109,13 +109,13 @@ IntelligencePageModel::Control IntelligencePageModel::control() const
     return Control::None;
 }
 
-bool IntelligencePageModel::canApplyChanges() const
+bool AssistantPageModel::canApplyChanges() const
 {
     const auto status = m_assistant ? m_assistant->status() : std::nullopt;
     return status && status->canApplyChanges;
 }
 
-QString IntelligencePageModel::deleteDescription() const
+QString AssistantPageModel::deleteDescription() const
 {
     switch (m_deleteState) {
     case DeleteState::Done: return tr("Deleted. Your conversations, memory, and reminders are gone.");
@@ -126,34 +126,34 @@ QString IntelligencePageModel::deleteDescription() const
     return tr("Conversations, what it remembers, and reminders. Changes it already made to your budget stay.");
 }
 
-QString IntelligencePageModel::deleteButtonTitle() const
+QString AssistantPageModel::deleteButtonTitle() const
 {
     return m_deleteState == DeleteState::Deleting ? tr("Deleting…") : tr("Delete");
 }
 
-bool IntelligencePageModel::deleteDisabled() const
+bool AssistantPageModel::deleteDisabled() const
 {
     return !m_assistant || m_assistant->isResponding();
 }
 
-QVariantList IntelligencePageModel::aboutPages() const
+QVariantList AssistantPageModel::aboutPages() const
 {
-    return pagesOf(assistant::IntelligenceIntro::aboutSections(!m_assistant || m_assistant->runsOnThisComputer()));
+    return pagesOf(assistant::AssistantIntro::aboutSections(!m_assistant || m_assistant->runsOnThisComputer()));
 }
 
-QVariantList IntelligencePageModel::introPages() const
+QVariantList AssistantPageModel::introPages() const
 {
-    return pagesOf(assistant::IntelligenceIntro::commonPages(!m_assistant || m_assistant->runsOnThisComputer()));
+    return pagesOf(assistant::AssistantIntro::commonPages(!m_assistant || m_assistant->runsOnThisComputer()));
 }
 
-void IntelligencePageModel::turnOn()
+void AssistantPageModel::turnOn()
 {
     if (m_isTurningOn || !m_assistant)
         return;
     m_isTurningOn = true;
     m_turnOnError.clear();
     Q_EMIT changed();
-    QPointer<IntelligencePageModel> self(this);
+    QPointer<AssistantPageModel> self(this);
     // Success shows in the live status, which the page follows back to the assistant's page.
     m_assistant->setConsent(true, [self](bool saved) {
         if (!self)
@@ -165,13 +165,13 @@ void IntelligencePageModel::turnOn()
     });
 }
 
-void IntelligencePageModel::turnOff()
+void AssistantPageModel::turnOff()
 {
     if (m_isTurningOff || !m_assistant)
         return;
     m_isTurningOff = true;
     Q_EMIT changed();
-    QPointer<IntelligencePageModel> self(this);
+    QPointer<AssistantPageModel> self(this);
     // The status leaves the on states by itself once the backend has the change.
     m_assistant->setConsent(false, [self](bool) {
         if (!self)
@@ -181,13 +181,13 @@ void IntelligencePageModel::turnOff()
     });
 }
 
-void IntelligencePageModel::deleteData()
+void AssistantPageModel::deleteData()
 {
     if (m_deleteState == DeleteState::Deleting || !m_assistant)
         return;
     m_deleteState = DeleteState::Deleting;
     Q_EMIT changed();
-    QPointer<IntelligencePageModel> self(this);
+    QPointer<AssistantPageModel> self(this);
     m_assistant->deleteAllData([self](bool deleted) {
         if (!self)
             return;
@@ -196,7 +196,7 @@ void IntelligencePageModel::deleteData()
     });
 }
 
-assistant::IntelligenceAssistant *IntelligencePageModel::assistant() const
+assistant::Assistant *AssistantPageModel::assistant() const
 {
     return m_assistant;
 }

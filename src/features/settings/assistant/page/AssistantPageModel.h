@@ -7,7 +7,7 @@
 #include <QtQml/qqmlregistration.h>
 
 namespace fenlark::assistant {
-class IntelligenceAssistant;
+class Assistant;
 }
 
 namespace fenlark::settings {
@@ -15,19 +15,19 @@ namespace fenlark::settings {
 // The assistant's settings sub-page: whether it is on and this month's use, turning it off after
 // a confirmation, and deleting what it keeps. It follows the assistant's live status and never
 // changes it itself. The turn-off and the deletion each run once at a time.
-class IntelligencePageModel : public QObject
+class AssistantPageModel : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_MOC_INCLUDE("features/assistant/exports/IntelligenceAssistant.h")
-    Q_PROPERTY(fenlark::assistant::IntelligenceAssistant *assistant READ assistant WRITE setAssistant NOTIFY changed FINAL)
+    Q_MOC_INCLUDE("features/assistant/exports/Assistant.h")
+    Q_PROPERTY(fenlark::assistant::Assistant *assistant READ assistant WRITE setAssistant NOTIFY changed FINAL)
     Q_PROPERTY(bool isOn READ isOn NOTIFY changed FINAL)
     Q_PROPERTY(bool isAvailable READ isAvailable NOTIFY changed FINAL)
     Q_PROPERTY(QString statusDescription READ statusDescription NOTIFY changed FINAL)
-    Q_PROPERTY(fenlark::settings::IntelligencePageModel::Control control READ control NOTIFY changed FINAL)
+    Q_PROPERTY(fenlark::settings::AssistantPageModel::Control control READ control NOTIFY changed FINAL)
     Q_PROPERTY(bool canApplyChanges READ canApplyChanges NOTIFY changed FINAL)
     Q_PROPERTY(bool isTurningOff READ isTurningOff NOTIFY changed FINAL)
-    Q_PROPERTY(fenlark::settings::IntelligencePageModel::DeleteState deleteState READ deleteState NOTIFY changed FINAL)
+    Q_PROPERTY(fenlark::settings::AssistantPageModel::DeleteState deleteState READ deleteState NOTIFY changed FINAL)
     Q_PROPERTY(QString deleteDescription READ deleteDescription NOTIFY changed FINAL)
     Q_PROPERTY(QString deleteButtonTitle READ deleteButtonTitle NOTIFY changed FINAL)
     Q_PROPERTY(bool deleteDisabled READ deleteDisabled NOTIFY changed FINAL)
@@ -47,11 +47,11 @@ public:
     enum class DeleteState { Idle, Deleting, Done, Failed };
     Q_ENUM(DeleteState)
 
-    explicit IntelligencePageModel(QObject *parent = nullptr);
-    ~IntelligencePageModel() override;
+    explicit AssistantPageModel(QObject *parent = nullptr);
+    ~AssistantPageModel() override;
 
-    assistant::IntelligenceAssistant *assistant() const;
-    void setAssistant(assistant::IntelligenceAssistant *assistant);
+    assistant::Assistant *assistant() const;
+    void setAssistant(assistant::Assistant *assistant);
 
     bool isOn() const;
     bool isAvailable() const;
@@ -79,7 +79,7 @@ Q_SIGNALS:
     void turnedOn();
 
 private:
-    QPointer<assistant::IntelligenceAssistant> m_assistant;
+    QPointer<assistant::Assistant> m_assistant;
     QMetaObject::Connection m_status;
     QMetaObject::Connection m_responding;
     void statusArrived();

@@ -24,7 +24,7 @@ ColumnLayout {
     objectName: "settings-intelligence-about-subpage"
     spacing: 0
 
-    IntelligencePageModel {
+    AssistantPageModel {
         id: page
 
         assistant: root.services.assistant ?? null

@@ -12,13 +12,13 @@ import Fenlark.Settings
 ColumnLayout {
     id: root
 
-    required property IntelligenceAssistant assistant
+    required property Assistant assistant
     required property SettingsToaster toaster
     required property bool canApplyChanges
 
     spacing: 0
 
-    IntelligenceBehaviourModel {
+    AssistantBehaviourModel {
         id: behaviour
 
         assistant: root.assistant
@@ -107,7 +107,7 @@ ColumnLayout {
         }
     }
 
-    SettingsIntelligenceMemory {
+    SettingsAssistantMemory {
         Layout.fillWidth: true
         assistant: root.assistant
         toaster: root.toaster

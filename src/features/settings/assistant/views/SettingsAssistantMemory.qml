@@ -12,13 +12,13 @@ import Fenlark.Settings
 ColumnLayout {
     id: root
 
-    required property IntelligenceAssistant assistant
+    required property Assistant assistant
     required property SettingsToaster toaster
 
     objectName: "settings-intelligence-memory"
     spacing: 0
 
-    IntelligenceMemoryModel {
+    AssistantMemoryModel {
         id: memory
 
         assistant: root.assistant
@@ -53,7 +53,7 @@ ColumnLayout {
         }
 
         Row {
-            visible: memory.body === IntelligenceMemoryModel.Listed
+            visible: memory.body === AssistantMemoryModel.Listed
             Layout.alignment: Qt.AlignBottom
 
             MemoryAction {
@@ -86,12 +86,12 @@ ColumnLayout {
     SettingNote {
         objectName: "settings-memory-empty"
         Layout.fillWidth: true
-        visible: memory.body === IntelligenceMemoryModel.Empty
+        visible: memory.body === AssistantMemoryModel.Empty
         text: qsTr("Nothing yet. Try something like “Remember we’re saving for a house.”")
     }
 
     SettingsSection {
-        visible: memory.body === IntelligenceMemoryModel.Listed
+        visible: memory.body === AssistantMemoryModel.Listed
         Accessible.name: qsTr("What it remembers")
 
         Repeater {
@@ -127,7 +127,7 @@ ColumnLayout {
 
     SettingRow {
         objectName: "settings-memory-failed"
-        visible: memory.body === IntelligenceMemoryModel.Failed
+        visible: memory.body === AssistantMemoryModel.Failed
         titleContent: SettingsRowText {
             title: qsTr("Couldn’t load what it remembers.")
         }
@@ -140,7 +140,7 @@ ColumnLayout {
     }
 
     Item {
-        visible: memory.body === IntelligenceMemoryModel.Loading
+        visible: memory.body === AssistantMemoryModel.Loading
         Layout.fillWidth: true
         implicitHeight: SettingsMetrics.memoryLoadingHeight
 

@@ -27,7 +27,7 @@ ColumnLayout {
     objectName: "settings-intelligence-subpage"
     spacing: 0
 
-    IntelligencePageModel {
+    AssistantPageModel {
         id: page
 
         assistant: root.services.assistant ?? null
@@ -49,7 +49,7 @@ ColumnLayout {
             control: [
                 WebSwitch {
                     objectName: "settings-intelligence-switch"
-                    visible: page.control === IntelligencePageModel.Switch
+                    visible: page.control === AssistantPageModel.Switch
                     isOn: !page.isTurningOff
                     isDisabled: page.isTurningOff
                     label: qsTr("Fenlark Intelligence")
@@ -60,7 +60,7 @@ ColumnLayout {
                 },
                 WebButton {
                     objectName: "settings-intelligence-turn-on"
-                    visible: page.control === IntelligencePageModel.TurnOn
+                    visible: page.control === AssistantPageModel.TurnOn
                     title: qsTr("Turn on")
                     icon: "power"
                     variant: WebButtonStyle.Primary
@@ -68,7 +68,7 @@ ColumnLayout {
                     onAction: root.router.push("intelligenceTurnOn")
                 },
                 SpinnerIcon {
-                    visible: page.control === IntelligencePageModel.Loading
+                    visible: page.control === AssistantPageModel.Loading
                     anchors.verticalCenter: parent.verticalCenter
                     size: Kit.spinnerSmall
                     color: Theme.desktop.textMuted
@@ -82,7 +82,7 @@ ColumnLayout {
     OptionalChild {
         active: page.isOn
 
-        SettingsIntelligenceBehaviour {
+        SettingsAssistantBehaviour {
             Layout.fillWidth: true
             assistant: page.assistant
             toaster: root.toaster
@@ -118,7 +118,7 @@ ColumnLayout {
                 icon: "trash-2"
                 variant: WebButtonStyle.DestructiveOutline
                 size: WebButtonStyle.Sm
-                isBusy: page.deleteState === IntelligencePageModel.Deleting
+                isBusy: page.deleteState === AssistantPageModel.Deleting
                 isDisabled: page.deleteDisabled
                 onAction: deleteSheet.open()
             }

@@ -26,7 +26,7 @@ ColumnLayout {
     objectName: "settings-intelligence-turn-on-subpage"
     spacing: 0
 
-    IntelligencePageModel {
+    AssistantPageModel {
         id: page
 
         assistant: root.services.assistant ?? null

@@ -122,7 +122,7 @@ TEST(AssistantLauncherHost, AClickOpensTheNewestUnreadConversationThenThePanelFo
     AssistantLauncherHost host;
     host.setAssistant(&b.store);
     host.setSlideOver(&slideOver);
-    host.setIntelligencePage(QStringLiteral("cash-flow"));
+    host.setAssistantPage(QStringLiteral("cash-flow"));
     std::optional<QString> threadWhenPresented;
     QObject::connect(&slideOver, &SlideOverPresenter::routeChanged, &slideOver,
                      [&] { threadWhenPresented = b.store.threadId(); });
@@ -135,7 +135,7 @@ TEST(AssistantLauncherHost, AClickOpensTheNewestUnreadConversationThenThePanelFo
 
     // Settings has no page; with nothing unread the panel still opens, on the same thread.
     b.unread(R"({"count":0})");
-    host.setIntelligencePage(QString());
+    host.setAssistantPage(QString());
     host.openAssistant();
     EXPECT_EQ(slideOver.route()->page, std::nullopt);
     EXPECT_EQ(b.store.threadId(), QStringLiteral("b"));

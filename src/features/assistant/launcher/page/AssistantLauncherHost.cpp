@@ -68,7 +68,7 @@ void AssistantLauncherHost::setAssistant(AssistantStore *intelligence)
     Q_EMIT stateChanged();
 }
 
-void AssistantLauncherHost::setIntelligencePage(const QString &page)
+void AssistantLauncherHost::setAssistantPage(const QString &page)
 {
     if (m_page == page)
         return;

@@ -25,7 +25,7 @@ class AssistantLauncherHost : public QObject
     Q_PROPERTY(fenlark::assistant::AssistantStore *intelligence READ intelligence WRITE setAssistant NOTIFY inputsChanged FINAL)
     Q_PROPERTY(fenlark::shell::SlideOverPresenter *slideOver READ slideOver WRITE setSlideOver NOTIFY inputsChanged FINAL)
     // The page's slug handed to the assistant; "" for none (settings).
-    Q_PROPERTY(QString intelligencePage READ intelligencePage WRITE setIntelligencePage NOTIFY inputsChanged FINAL)
+    Q_PROPERTY(QString assistantPage READ assistantPage WRITE setAssistantPage NOTIFY inputsChanged FINAL)
     // A side panel or a toast is showing: the launcher steps aside.
     Q_PROPERTY(bool isLauncherHidden READ isLauncherHidden NOTIFY stateChanged FINAL)
     // The launcher is on screen: not hidden, and the assistant is available.
@@ -50,8 +50,8 @@ public:
     void setAssistant(AssistantStore *intelligence);
     shell::SlideOverPresenter *slideOver() const { return m_slideOver; }
     void setSlideOver(shell::SlideOverPresenter *slideOver) { m_slideOver = slideOver; Q_EMIT inputsChanged(); }
-    QString intelligencePage() const { return m_page; }
-    void setIntelligencePage(const QString &page);
+    QString assistantPage() const { return m_page; }
+    void setAssistantPage(const QString &page);
 
     bool isLauncherHidden() const;
     bool showsLauncher() const;

@@ -14,7 +14,7 @@ Item {
     // None: no launcher.
     property AssistantStore intelligence: null
     required property SlideOverPresenter slideOver
-    property string intelligencePage: ""
+    property string assistantPage: ""
     property bool animates: true
 
     objectName: "shell-assistant-launcher-host"
@@ -33,7 +33,7 @@ Item {
         toasts: hostView.toasts
         intelligence: hostView.intelligence
         slideOver: hostView.slideOver
-        intelligencePage: hostView.intelligencePage
+        assistantPage: hostView.assistantPage
     }
 
     AssistantLauncher {

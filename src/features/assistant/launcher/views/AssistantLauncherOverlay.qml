@@ -21,7 +21,7 @@ Item {
         toasts: overlay.shell ? overlay.shell.toasts : null
         intelligence: overlay.intelligence
         slideOver: overlay.shell ? overlay.shell.slideOver : null
-        intelligencePage: overlay.shell ? overlay.shell.assistantPageSlug : ""
+        assistantPage: overlay.shell ? overlay.shell.assistantPageSlug : ""
         animates: overlay.animates
     }
 }

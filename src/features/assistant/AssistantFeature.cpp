@@ -22,15 +22,15 @@ void registerAssistant(shell::FeatureRegistry &registry)
         return;
     auto store = std::make_unique<AssistantStore>(AssistantStore::Dependencies{
         *services.timers, services.settings, [clock = services.clock] { return clock->nowUtc(); }});
-    AssistantStore *intelligence = store.get();
+    AssistantStore *assistantStore = store.get();
     registry.own(std::move(store));
     // The assistant follows the signed-in user and household; signing out clears it.
-    registry.addSessionHook([intelligence, facade = services.backend, provided = &registry.provided()](
+    registry.addSessionHook([assistantStore, facade = services.backend, provided = &registry.provided()](
                                 const std::optional<QString> &userId, const std::optional<QString> &organizationId) {
-        intelligence->followAccess(provided->get<household::HouseholdAccess>());
-        intelligence->configure(backend::callsOf(facade), {userId, organizationId});
+        assistantStore->followAccess(provided->get<household::HouseholdAccess>());
+        assistantStore->configure(backend::callsOf(facade), {userId, organizationId});
     });
-    addAssistant(registry, *intelligence);
+    addAssistant(registry, *assistantStore);
 }
 
 shell::RouteKind assistantRouteKind()
@@ -39,12 +39,12 @@ shell::RouteKind assistantRouteKind()
             .idPrefix = QStringLiteral("intelligence"),
             .title = QCoreApplication::translate("SlideOverRoute", "Fenlark Intelligence"),
             .panel = QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/Assistant/AssistantPanelView.qml")),
-            .panelServices = {shell::takes<AssistantPanels>(QStringLiteral("intelligencePanels"))}};
+            .panelServices = {shell::takes<AssistantPanels>(QStringLiteral("assistantPanels"))}};
 }
 
 void addAssistant(shell::FeatureRegistry &registry, AssistantStore &store)
 {
-    AssistantStore *intelligence = &store;
+    AssistantStore *assistantStore = &store;
     const shell::FeatureRegistry::Services &services = registry.services();
     store.setPanelKind(registry.addRouteKind(assistantRouteKind()));
     registry.provide<AssistantStore>(store);
@@ -57,11 +57,11 @@ void addAssistant(shell::FeatureRegistry &registry, AssistantStore &store)
     registry.provide<Assistant>(assistant);
     registry.addLinkRoute(QStringLiteral("/dashboard"), &AssistantLink::route);
     registry.addOverlay(QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/Assistant/AssistantLauncherOverlay.qml")),
-                        {shell::takes<AssistantStore>(QStringLiteral("intelligence"))});
-    registry.addShellHook([intelligence](shell::AuthenticatedShell &shell) {
+                        {shell::takes<AssistantStore>(QStringLiteral("assistantStore"))});
+    registry.addShellHook([assistantStore](shell::AuthenticatedShell &shell) {
         AssistantLinkOpener::Dependencies opener;
         opener.navigator = shell.navigator();
-        opener.intelligence = intelligence;
+        opener.assistantStore = assistantStore;
         opener.slideOver = shell.slideOver();
         opener.timers = &shell.timers();
         // The notification centre is the dropdown that can be open while a link comes in.

@@ -15,7 +15,7 @@ void registerAssistant(shell::FeatureRegistry &registry);
 class AssistantStore;
 // The launcher, panel and links of an assistant whose store the caller keeps and binds; the
 // store is provided to other features.
-void addAssistant(shell::FeatureRegistry &registry, AssistantStore &intelligence);
+void addAssistant(shell::FeatureRegistry &registry, AssistantStore &assistantStore);
 // The assistant's side panel kind as it registers it ("intelligence", opened without a record).
 shell::RouteKind assistantRouteKind();
 

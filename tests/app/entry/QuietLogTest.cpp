@@ -306,7 +306,7 @@ protected:
             ASSERT_TRUE(*agreed);
         }
         ASSERT_TRUE(waitFor([&] { return intelligence->status()->state == "ready"; }));
-        using fenlark::assistant::intelligencepanel::Subview;
+        using fenlark::assistant::assistantpanel::Subview;
         const std::pair<Subview, const char *> subviews[] = {{Subview::History, "intelligenceHistory"},
                                                              {Subview::Reminders, "intelligenceReminders"},
                                                              {Subview::Settings, "intelligenceSettings"},
@@ -319,11 +319,11 @@ protected:
             QObject *panel = item(QStringLiteral("intelligencePanel"))->property("panel").value<QObject *>();
             ASSERT_TRUE(panel);
             for (const auto &[subview, name] : subviews) {
-                QMetaObject::invokeMethod(panel, "showSubview", Q_ARG(fenlark::assistant::intelligencepanel::Subview, subview));
+                QMetaObject::invokeMethod(panel, "showSubview", Q_ARG(fenlark::assistant::assistantpanel::Subview, subview));
                 ASSERT_TRUE(waitFor([&] { return shown(QString::fromLatin1(name)); })) << name << " " << scheme;
                 drawn();
             }
-            QMetaObject::invokeMethod(panel, "showSubview", Q_ARG(fenlark::assistant::intelligencepanel::Subview, Subview::NoSubview));
+            QMetaObject::invokeMethod(panel, "showSubview", Q_ARG(fenlark::assistant::assistantpanel::Subview, Subview::NoSubview));
             ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("intelligenceTranscript")); })) << scheme;
             drawn();
             if (QLatin1String(scheme) == QLatin1String("light")) {
@@ -370,7 +370,7 @@ protected:
     void walkAssistantUse(fenlark::shell::AuthenticatedShell &shell, bool asViewer)
     {
         using fenlark::assistant::AssistantMessage;
-        using fenlark::assistant::intelligencepanel::Subview;
+        using fenlark::assistant::assistantpanel::Subview;
         auto *intelligence = shell.features().provided().get<fenlark::assistant::AssistantStore>();
         ASSERT_TRUE(intelligence);
         ASSERT_TRUE(waitFor([&] { return intelligence->status() && intelligence->status()->state == "ready"; }));
@@ -440,7 +440,7 @@ protected:
         ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("intelligenceReminderChip")); }));
         drawn();
 
-        QMetaObject::invokeMethod(panel, "showSubview", Q_ARG(fenlark::assistant::intelligencepanel::Subview, Subview::History));
+        QMetaObject::invokeMethod(panel, "showSubview", Q_ARG(fenlark::assistant::assistantpanel::Subview, Subview::History));
         ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("intelligenceHistory")); }));
         QObject *history = item(QStringLiteral("intelligenceHistory"))->property("history").value<QObject *>();
         ASSERT_TRUE(history);
@@ -473,7 +473,7 @@ protected:
         QMetaObject::invokeMethod(history, "confirmDelete");
         ASSERT_TRUE(waitFor([&] { return !conversations().contains(before.at(1)); }));
         drawn();
-        QMetaObject::invokeMethod(panel, "showSubview", Q_ARG(fenlark::assistant::intelligencepanel::Subview, Subview::NoSubview));
+        QMetaObject::invokeMethod(panel, "showSubview", Q_ARG(fenlark::assistant::assistantpanel::Subview, Subview::NoSubview));
         ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("intelligenceTranscript")); }));
 
         // Closed while it answers: the answer lands unseen, and the bell says so.

@@ -78,7 +78,7 @@ TEST(AssistantLauncherHost, IsOfferedOnlyWhileTheAssistantIsAvailable)
     AssistantLauncherHost host;
     host.setPanels(&panels);
     host.setToasts(&toasts);
-    host.setAssistant(&b.store);
+    host.setAssistantStore(&b.store);
     EXPECT_FALSE(host.showsLauncher()) << "no status yet";
     b.status("ready");
     EXPECT_TRUE(host.showsLauncher());
@@ -107,7 +107,7 @@ TEST(AssistantLauncherHost, BadgeAndLabelCarryTheUnreadReplies)
         b.status("ready");
         b.unread(R"({"count":)" + std::to_string(count) + "}");
         AssistantLauncherHost host;
-        host.setAssistant(&b.store);
+        host.setAssistantStore(&b.store);
         EXPECT_EQ(host.badgeText(), QString::fromUtf8(badge)) << count;
         EXPECT_EQ(host.accessibilityLabel(), QString::fromUtf8(label)) << count;
     }
@@ -120,7 +120,7 @@ TEST(AssistantLauncherHost, AClickOpensTheNewestUnreadConversationThenThePanelFo
     b.unread(R"({"count":2,"latestThreadId":"b","threadIds":["b","a"]})");
     SlideOverPresenter slideOver;
     AssistantLauncherHost host;
-    host.setAssistant(&b.store);
+    host.setAssistantStore(&b.store);
     host.setSlideOver(&slideOver);
     host.setAssistantPage(QStringLiteral("cash-flow"));
     std::optional<QString> threadWhenPresented;

@@ -33,7 +33,7 @@ struct OpenerBench
     {
         AssistantLinkOpener::Dependencies d;
         d.navigator = &navigator;
-        d.intelligence = &a.store;
+        d.assistantStore = &a.store;
         d.slideOver = &slideOver;
         d.timers = &timers;
         d.closeNotifications = [this] { ++notificationsClosed; };

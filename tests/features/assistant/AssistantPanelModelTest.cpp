@@ -21,10 +21,10 @@ namespace fenlark::assistant {
 namespace panelmodel {
 
 using fenlark::testing::FakeTimers;
-using intelligencepanel::Content;
-using intelligencepanel::LiveRow;
-using intelligencepanel::RowKind;
-using intelligencepanel::Subview;
+using assistantpanel::Content;
+using assistantpanel::LiveRow;
+using assistantpanel::RowKind;
+using assistantpanel::Subview;
 
 const char *kStatus = "intelligence/chat:getStatus";
 const char *kUnread = "intelligence/chat:getUnread";
@@ -260,13 +260,13 @@ TEST(AssistantPanelModel, AViewerSeesNoApplyAndACardAppliesOnce)
     b.s.send(kConversation, kThread);
     AssistantCardModel *card = b.row(2).card;
     ASSERT_TRUE(card);
-    EXPECT_EQ(card->footer(), intelligencepanel::CardFooter::ViewOnlyNote);
+    EXPECT_EQ(card->footer(), assistantpanel::CardFooter::ViewOnlyNote);
     card->apply();
     b.s.pump();
     EXPECT_EQ(b.s.h.calls(kApply), 0u);
 
     b.s.send(kStatus, status("ready"));
-    EXPECT_EQ(card->footer(), intelligencepanel::CardFooter::Actions);
+    EXPECT_EQ(card->footer(), assistantpanel::CardFooter::Actions);
     card->apply();
     card->apply();
     b.s.pump();

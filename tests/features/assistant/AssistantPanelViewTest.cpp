@@ -171,12 +171,12 @@ TEST(AssistantPanelView, ASubviewLeftFadesOutBeforeItsModelGoes)
     w.settle();
     assistant::AssistantPanelModel *panel = w.panelModel();
     ASSERT_TRUE(panel);
-    panel->showSubview(assistant::intelligencepanel::Subview::History);
+    panel->showSubview(assistant::assistantpanel::Subview::History);
     w.settle();
     QQuickItem *history = w.findAny(QStringLiteral("intelligenceHistory"));
     ASSERT_TRUE(history);
     EXPECT_TRUE(history->isVisible());
-    panel->showSubview(assistant::intelligencepanel::Subview::NoSubview);
+    panel->showSubview(assistant::assistantpanel::Subview::NoSubview);
     w.settle();
     EXPECT_EQ(panel->history(), nullptr);
     EXPECT_FALSE(history->isVisible());
@@ -745,7 +745,7 @@ TEST(AssistantPanelView, RendersEveryStatePart)
                     b.s.refuseWith("intelligence/chat:send", "INTELLIGENCE_BUSY", "Still answering.");
                 }
             });
-            const auto subview = [](assistant::intelligencepanel::Subview which, const char *list, const char *json) {
+            const auto subview = [](assistant::assistantpanel::Subview which, const char *list, const char *json) {
                 return [which, list, json](AssistantBench &b, PanelWindow &w) {
                     b.status("ready");
                     b.s.send("intelligence/chat:getConversation", kReply);
@@ -758,7 +758,7 @@ TEST(AssistantPanelView, RendersEveryStatePart)
                     }
                 };
             };
-            using assistant::intelligencepanel::Subview;
+            using assistant::assistantpanel::Subview;
             render("reminders", subview(Subview::Reminders, "intelligence/reminders:listReminders",
                                         R"([{"reminderId":"r1","text":"Set up next month's budgets","when":"Apr 1, 9:00 AM"},)"
                                         R"({"reminderId":"r2","text":"Check the electricity bill","when":"Apr 15, 8:00 AM"}])"));

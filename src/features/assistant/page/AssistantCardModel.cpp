@@ -15,8 +15,8 @@ struct AssistantCardModelTexts
     Q_DECLARE_TR_FUNCTIONS(AssistantProposalCard)
 };
 
-using intelligencepanel::CardRowKind;
-using intelligencepanel::OutcomeMark;
+using assistantpanel::CardRowKind;
+using assistantpanel::OutcomeMark;
 
 OutcomeMark markOf(card::Outcome outcome)
 {

@@ -20,14 +20,14 @@ class AssistantStore;
 struct AssistantCardRow
 {
     QString key;
-    intelligencepanel::CardRowKind kind = intelligencepanel::CardRowKind::TransactionRow;
+    assistantpanel::CardRowKind kind = assistantpanel::CardRowKind::TransactionRow;
     QString title;
     QString detail;
     QString typeChange;
     QString reason;
     QString amount;
     QString was;
-    intelligencepanel::OutcomeMark outcome = intelligencepanel::OutcomeMark::NoMark;
+    assistantpanel::OutcomeMark outcome = assistantpanel::OutcomeMark::NoMark;
     QString outcomeWord;
     bool dividerAbove = false;
     bool operator==(const AssistantCardRow &) const = default;
@@ -42,7 +42,7 @@ class AssistantCardModel : public QObject
     QML_ELEMENT
     QML_UNCREATABLE("Made by the assistant panel")
     Q_PROPERTY(QString summary READ summary NOTIFY changed FINAL)
-    Q_PROPERTY(fenlark::assistant::intelligencepanel::CardFooter footer READ footer NOTIFY changed FINAL)
+    Q_PROPERTY(fenlark::assistant::assistantpanel::CardFooter footer READ footer NOTIFY changed FINAL)
     Q_PROPERTY(QString applyLabel READ applyLabel NOTIFY changed FINAL)
     Q_PROPERTY(QString statusText READ statusText NOTIFY changed FINAL)
     Q_PROPERTY(bool showsUndo READ showsUndo NOTIFY changed FINAL)
@@ -51,7 +51,7 @@ class AssistantCardModel : public QObject
     Q_PROPERTY(fenlark::listmodel::KeyedListModel *rows READ rows CONSTANT FINAL)
 
 public:
-    using Footer = intelligencepanel::CardFooter;
+    using Footer = assistantpanel::CardFooter;
 
     AssistantCardModel(AssistantStore &store, std::function<double()> nowMs, QObject *parent = nullptr);
     ~AssistantCardModel() override;

@@ -10,8 +10,8 @@
 namespace fenlark::assistant {
 
 namespace {
-using intelligencepanel::ChartKind;
-using intelligencepanel::SeriesColour;
+using assistantpanel::ChartKind;
+using assistantpanel::SeriesColour;
 
 SeriesColour colourOf(chart::Colour colour)
 {
@@ -43,7 +43,7 @@ AssistantChartModel::AssistantChartModel(QObject *parent)
 
 AssistantChartModel::~AssistantChartModel() = default;
 
-intelligencepanel::ChartKind AssistantChartModel::kind() const
+assistantpanel::ChartKind AssistantChartModel::kind() const
 {
     switch (chart::kindOf(m_chart)) {
     case chart::Kind::BarList:

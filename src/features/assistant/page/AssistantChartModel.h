@@ -20,7 +20,7 @@ struct AssistantChartLegendRow
 {
     QString key;
     QString name;
-    intelligencepanel::SeriesColour colour = intelligencepanel::SeriesColour::Accent;
+    assistantpanel::SeriesColour colour = assistantpanel::SeriesColour::Accent;
     bool operator==(const AssistantChartLegendRow &) const = default;
 };
 
@@ -43,7 +43,7 @@ class AssistantChartModel : public QObject
     QML_UNCREATABLE("Made by the assistant panel")
     Q_PROPERTY(QString title READ title NOTIFY changed FINAL)
     Q_PROPERTY(QString subtitle READ subtitle NOTIFY changed FINAL)
-    Q_PROPERTY(fenlark::assistant::intelligencepanel::ChartKind kind READ kind NOTIFY changed FINAL)
+    Q_PROPERTY(fenlark::assistant::assistantpanel::ChartKind kind READ kind NOTIFY changed FINAL)
     Q_PROPERTY(bool showsLegend READ showsLegend NOTIFY changed FINAL)
     Q_PROPERTY(fenlark::listmodel::KeyedListModel *legend READ legend CONSTANT FINAL)
     Q_PROPERTY(fenlark::listmodel::KeyedListModel *barRows READ barRows CONSTANT FINAL)
@@ -75,7 +75,7 @@ public:
 
     QString title() const { return QString::fromStdString(m_chart.title); }
     QString subtitle() const { return QString::fromStdString(m_chart.subtitle); }
-    intelligencepanel::ChartKind kind() const;
+    assistantpanel::ChartKind kind() const;
     bool showsLegend() const { return m_chart.series.size() >= 2; }
     listmodel::KeyedListModel *legend() const { return m_legend.get(); }
     listmodel::KeyedListModel *barRows() const { return m_barRows.get(); }

@@ -4,7 +4,7 @@
 #include <QtQml/qqmlregistration.h>
 
 // The states the assistant panel's views tell apart, read in QML as AssistantPanel.Loading.
-namespace fenlark::assistant::intelligencepanel {
+namespace fenlark::assistant::assistantpanel {
 Q_NAMESPACE
 QML_NAMED_ELEMENT(AssistantPanel)
 
@@ -34,4 +34,4 @@ Q_ENUM_NS(ChartKind)
 enum class SeriesColour { Accent, Secondary, Amber, Palette1, Palette2, Palette3, Palette4, Other };
 Q_ENUM_NS(SeriesColour)
 
-} // namespace fenlark::assistant::intelligencepanel
+} // namespace fenlark::assistant::assistantpanel

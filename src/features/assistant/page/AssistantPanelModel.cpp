@@ -16,10 +16,10 @@
 namespace fenlark::assistant {
 
 namespace {
-using intelligencepanel::Content;
-using intelligencepanel::LiveRow;
-using intelligencepanel::RowKind;
-using intelligencepanel::Subview;
+using assistantpanel::Content;
+using assistantpanel::LiveRow;
+using assistantpanel::RowKind;
+using assistantpanel::Subview;
 
 struct AssistantPanelModelTexts
 {

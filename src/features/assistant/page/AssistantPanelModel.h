@@ -40,7 +40,7 @@ class AssistantStore;
 struct AssistantTranscriptRow
 {
     QString key;
-    intelligencepanel::RowKind kind = intelligencepanel::RowKind::UserBubble;
+    assistantpanel::RowKind kind = assistantpanel::RowKind::UserBubble;
     QString text;
     AssistantReplyContent reply;
     bool reveals = false;
@@ -120,10 +120,10 @@ public:
 
     // Header and menu.
     Q_INVOKABLE void close();
-    Q_INVOKABLE void showSubview(fenlark::assistant::intelligencepanel::Subview subview);
+    Q_INVOKABLE void showSubview(fenlark::assistant::assistantpanel::Subview subview);
     Q_INVOKABLE void toggleHistory();
     // The sub-view left has faded out: its model goes (About's is Settings').
-    Q_INVOKABLE void subviewLeft(fenlark::assistant::intelligencepanel::Subview subview);
+    Q_INVOKABLE void subviewLeft(fenlark::assistant::assistantpanel::Subview subview);
     Q_INVOKABLE void startNewChat();
     Q_INVOKABLE void archiveConversation();
     Q_INVOKABLE void askToDelete();
@@ -182,7 +182,7 @@ private:
     std::unique_ptr<listmodel::KeyedList<AssistantTranscriptRow>> m_rows;
 
     QString m_draft;
-    intelligencepanel::Subview m_subview = intelligencepanel::Subview::NoSubview;
+    assistantpanel::Subview m_subview = assistantpanel::Subview::NoSubview;
     bool m_followsBottom = true;
     std::set<std::string> m_baseline;
     std::set<std::string> m_revealed;

@@ -31,8 +31,8 @@ struct AssistantPanelBodyValues
 {
     Q_GADGET
     QML_ANONYMOUS
-    FENLARK_VALUE(fenlark::assistant::intelligencepanel::Content, content);
-    FENLARK_VALUE(fenlark::assistant::intelligencepanel::Subview, subview);
+    FENLARK_VALUE(fenlark::assistant::assistantpanel::Content, content);
+    FENLARK_VALUE(fenlark::assistant::assistantpanel::Subview, subview);
     FENLARK_VALUE(QString, noticeTitle);
     FENLARK_VALUE(QString, noticeMessage);
     FENLARK_VALUE(bool, canApplyChanges);
@@ -52,7 +52,7 @@ struct AssistantTranscriptValues
     FENLARK_VALUE(bool, startersEnabled);
     FENLARK_VALUE(bool, showsPendingBubble);
     FENLARK_VALUE(QString, pendingText);
-    FENLARK_VALUE(fenlark::assistant::intelligencepanel::LiveRow, liveRow);
+    FENLARK_VALUE(fenlark::assistant::assistantpanel::LiveRow, liveRow);
     FENLARK_VALUE(QStringList, liveSteps);
     FENLARK_VALUE(QString, liveLine);
     FENLARK_VALUE(bool, showsSlowNote);

@@ -13,9 +13,9 @@ Item {
     required property AuthenticatedShell shell
     required property SlideOverPresenter presenter
     // Provided services its registration takes.
-    required property AssistantPanels intelligencePanels
+    required property AssistantPanels assistantPanels
 
-    readonly property AssistantPanelModel panel: root.intelligencePanels.panel(root.presenter, root.shell, root)
+    readonly property AssistantPanelModel panel: root.assistantPanels.panel(root.presenter, root.shell, root)
 
     objectName: "intelligencePanel"
 

@@ -53,16 +53,16 @@ void AssistantLauncherHost::setToasts(ToastActivity *toasts)
     Q_EMIT stateChanged();
 }
 
-void AssistantLauncherHost::setAssistant(AssistantStore *intelligence)
+void AssistantLauncherHost::setAssistantStore(AssistantStore *assistantStore)
 {
-    if (m_assistant == intelligence)
+    if (m_assistant == assistantStore)
         return;
     if (m_assistant)
         disconnect(m_assistant, nullptr, this, nullptr);
-    m_assistant = intelligence;
-    if (intelligence) {
-        connect(intelligence, &AssistantStore::statusChanged, this, &AssistantLauncherHost::stateChanged);
-        connect(intelligence, &AssistantStore::unreadChanged, this, &AssistantLauncherHost::stateChanged);
+    m_assistant = assistantStore;
+    if (assistantStore) {
+        connect(assistantStore, &AssistantStore::statusChanged, this, &AssistantLauncherHost::stateChanged);
+        connect(assistantStore, &AssistantStore::unreadChanged, this, &AssistantLauncherHost::stateChanged);
     }
     Q_EMIT inputsChanged();
     Q_EMIT stateChanged();

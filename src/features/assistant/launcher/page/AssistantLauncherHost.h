@@ -22,7 +22,7 @@ class AssistantLauncherHost : public QObject
     QML_ELEMENT
     Q_PROPERTY(fenlark::shell::SidePanelActivity *panels READ panels WRITE setPanels NOTIFY inputsChanged FINAL)
     Q_PROPERTY(fenlark::shell::ToastActivity *toasts READ toasts WRITE setToasts NOTIFY inputsChanged FINAL)
-    Q_PROPERTY(fenlark::assistant::AssistantStore *intelligence READ intelligence WRITE setAssistant NOTIFY inputsChanged FINAL)
+    Q_PROPERTY(fenlark::assistant::AssistantStore *assistantStore READ assistantStore WRITE setAssistantStore NOTIFY inputsChanged FINAL)
     Q_PROPERTY(fenlark::shell::SlideOverPresenter *slideOver READ slideOver WRITE setSlideOver NOTIFY inputsChanged FINAL)
     // The page's slug handed to the assistant; "" for none (settings).
     Q_PROPERTY(QString assistantPage READ assistantPage WRITE setAssistantPage NOTIFY inputsChanged FINAL)
@@ -46,8 +46,8 @@ public:
     void setPanels(shell::SidePanelActivity *panels);
     shell::ToastActivity *toasts() const { return m_toasts; }
     void setToasts(shell::ToastActivity *toasts);
-    AssistantStore *intelligence() const { return m_assistant; }
-    void setAssistant(AssistantStore *intelligence);
+    AssistantStore *assistantStore() const { return m_assistant; }
+    void setAssistantStore(AssistantStore *assistantStore);
     shell::SlideOverPresenter *slideOver() const { return m_slideOver; }
     void setSlideOver(shell::SlideOverPresenter *slideOver) { m_slideOver = slideOver; Q_EMIT inputsChanged(); }
     QString assistantPage() const { return m_page; }

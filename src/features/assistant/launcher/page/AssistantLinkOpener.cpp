@@ -12,7 +12,7 @@ using shell::SlideOverRoute;
 AssistantLinkOpener::AssistantLinkOpener(Dependencies dependencies, QObject *parent)
     : QObject(parent)
     , m_deps(std::move(dependencies))
-    , m_assistant(m_deps.intelligence)
+    , m_assistant(m_deps.assistantStore)
     , m_slideOver(m_deps.slideOver)
 {
 }

@@ -40,7 +40,7 @@ public:
     struct Dependencies
     {
         navigation::SectionNavigator *navigator = nullptr;
-        AssistantStore *intelligence = nullptr;
+        AssistantStore *assistantStore = nullptr;
         shell::SlideOverPresenter *slideOver = nullptr;
         realtime::TimerSource *timers = nullptr;
         std::function<void()> closeNotifications;

@@ -12,7 +12,7 @@ Item {
     required property SidePanelActivity panels
     required property ToastActivity toasts
     // None: no launcher.
-    property AssistantStore intelligence: null
+    property AssistantStore assistantStore: null
     required property SlideOverPresenter slideOver
     property string assistantPage: ""
     property bool animates: true
@@ -31,7 +31,7 @@ Item {
 
         panels: hostView.panels
         toasts: hostView.toasts
-        intelligence: hostView.intelligence
+        assistantStore: hostView.assistantStore
         slideOver: hostView.slideOver
         assistantPage: hostView.assistantPage
     }

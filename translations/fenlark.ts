@@ -2538,6 +2538,873 @@
     </message>
 </context>
 <context>
+    <name>AssistantAskAboutButton</name>
+    <message>
+        <source>Ask about this</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ask Fenlark Intelligence about this</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AssistantComposerView</name>
+    <message>
+        <source>Send</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AssistantDoneSteps</name>
+    <message>
+        <source>Expanded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Collapsed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AssistantFocus</name>
+    <message>
+        <source>This item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <extracomment>A transaction&apos;s title and its day, as &quot;Coffee Shop · Mar 7&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AssistantFocusChip</name>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AssistantHistory</name>
+    <message>
+        <source>Search archived</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search conversations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No conversations match that.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing archived. Right-click a conversation to archive it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No conversations yet. Ask a question to start one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show older</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous 7 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous 30 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Just now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1m ago</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1h ago</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AssistantHistoryView</name>
+    <message>
+        <source>Conversations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archived</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Still finishing the last answer. You can switch conversations in a moment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn’t load your conversations. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New reply</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unarchive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete this conversation?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its messages and suggested changes are removed. Changes you already applied stay.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AssistantIntro</name>
+    <message>
+        <source>Answers questions from your own Fenlark data: spending, budgets, bills, goals, balances, and more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prepares changes for you to approve, like budgets, Needs review, bills, and goals.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets reminders when you ask, and can send you a short weekly note if you turn it on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What it does</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You stay in control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing changes until you approve it, unless you turn on auto-apply for small, low-risk changes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Most applied changes can be undone for 7 days.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you ask it to remember something, like a goal, it keeps that for you only. You can see and delete what it remembers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What it won’t do</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It can’t move money, or sign off on or seal a month. It shows you where to do that in the app.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It can be wrong, so check anything important.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It isn’t financial advice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About your data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answers are worked out on this computer from the data you can see. Nothing you ask or that it looks up leaves this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It never reads account numbers, bank logins, or a partner’s private accounts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The weekly note, if you turn it on, is worked out the same way.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conversations stay until you delete them or your account.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can turn it off any time; that also deletes what it remembers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To answer, it looks up what each question needs from what you can see and sends it with your message: transactions (merchants, bank descriptions, amounts, categories, notes, and tags), account and bank names, balances, budgets, bills, cash flow, debts, goals, and investments, including each holding’s name, ticker, and quantity.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It also sends your household members’ first names and internal member IDs, your time zone, questions you’ve asked a partner, and anything you’ve asked it to remember.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It never receives account numbers, bank logins, or a partner’s private accounts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Requests go through Convex AI Gateway to our AI model provider, currently Anthropic, with zero-data-retention routing, so the provider doesn’t keep them after answering. They’re never used to train AI models.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The weekly note, if you turn it on, uses the same data and provider.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn on Fenlark Intelligence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turning it on lets it read the data you can see, on this computer, to answer you.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turning it on lets it send your messages and the data you can see to our AI model provider, currently Anthropic, to answer you, as described on the previous page.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can turn it off any time from the chat’s menu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hi there</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hi %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AssistantLauncher</name>
+    <message>
+        <source>Ask Fenlark Intelligence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Ask Fenlark Intelligence, %n new reply(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>AssistantMemorySection</name>
+    <message>
+        <source>Memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Things you asked Fenlark Intelligence to remember. Only you see these.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing yet. Try something like “Remember we’re saving for a house.”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn’t load what it remembers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear everything it remembers?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fenlark Intelligence forgets everything you asked it to remember. This can’t be undone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AssistantOnboarding</name>
+    <message>
+        <source>Fenlark Intelligence introduction, page %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turning on…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn on Fenlark Intelligence</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AssistantOnboardingPage</name>
+    <message>
+        <source>Couldn’t turn it on. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AssistantOnboardingView</name>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AssistantPanel</name>
+    <message>
+        <source>Thinking…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reminder canceled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reminded %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reminder set for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fenlark Intelligence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not available yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fenlark Intelligence isn&apos;t available for this household yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What would you like to know?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can close this — we&apos;ll notify you when it&apos;s ready.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ask about your budget…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answers come from your Fenlark data and can be wrong. Not financial advice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Done, %n step(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Conversations (new replies)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conversations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You&apos;ve reached this month&apos;s limit. It resets at the start of each month (UTC).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Still finishing the last answer. You can send in a moment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turning it off forgets what it remembers and cancels your reminders; your conversations stay until you delete them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 messages used this month. %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Don&apos;t ask about %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AssistantPanelHeaderBar</name>
+    <message>
+        <source>Conversations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New replies</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conversation options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reminders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New chat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AssistantPanelView</name>
+    <message>
+        <source>Delete this conversation?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its messages and suggested changes are removed. Changes you already applied stay.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fenlark Intelligence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AssistantProposalCard</name>
+    <message>
+        <source>Dismiss</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have view-only access, so changes need a household admin or member.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undoing…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dismissed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Applied automatically</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Applied when you approved it in chat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Applying…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Applied %n change(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 · %2 skipped because they changed since</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing to undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Undid %n change(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 · %2 left as they are because they changed since</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · Confirm %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · %2 → %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reclassify %1 → %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · just you</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no budget</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>was %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AssistantReminderChip</name>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AssistantReminders</name>
+    <message>
+        <source>No reminders yet. Ask something like “Remind me on the 1st to set up next month’s budgets.”</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AssistantRemindersView</name>
+    <message>
+        <source>Reminders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AssistantReplyChart</name>
+    <message>
+        <source>no figure</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AssistantReplyFeedback</name>
+    <message>
+        <source>Good answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bad answer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thanks for the feedback.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What went wrong? (optional)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AssistantReplyTable</name>
+    <message>
+        <source>These rows are from an account you can no longer see.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AssistantSettings</name>
+    <message>
+        <source>Apply low-risk changes without asking: confirming or renaming recurring bills, fixing a bill’s kind or amount, creating or updating savings goals. Undo stays on the card for 7 days.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have view-only access, so Fenlark Intelligence can&apos;t change anything for you.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clearing…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AssistantSettingsView</name>
+    <message>
+        <source>About Fenlark Intelligence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fenlark Intelligence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t load your settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply low-risk changes automatically</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weekly note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A few lines on Monday mornings about how your week and budgets look, in your notifications.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn off Fenlark Intelligence?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It forgets what it remembers and cancels your reminders. Your conversations stay until you delete them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn off</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AssistantStepRow</name>
+    <message>
+        <source>Done: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AssistantStore</name>
+    <message>
+        <source>Couldn&apos;t delete this conversation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t archive this conversation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t bring this conversation back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t update Fenlark Intelligence.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t load your reminders.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t cancel this reminder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t clear what it remembers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t delete this memory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t apply these changes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t undo this card.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t dismiss this card.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What&apos;s this charge?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How is this category trending?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How&apos;s this account looking?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tell me about this bill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>How am I doing on this goal?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t answer just now. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t delete your assistant data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AssistantSuggestedReplies</name>
+    <message>
+        <source>Suggested replies</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AssistantToggleCard</name>
+    <message>
+        <source>Couldn’t save. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AssistantTranscript</name>
+    <message>
+        <source>How are we doing this month?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Where could we cut back?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help me clear Needs review</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sorry, I couldn&apos;t finish that answer. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BackendConnection</name>
     <message>
         <source>Can&apos;t reach the server.</source>
@@ -8160,873 +9027,6 @@ Excludes it from spending &amp; income.</source>
     </message>
 </context>
 <context>
-    <name>IntelligenceAskAboutButton</name>
-    <message>
-        <source>Ask about this</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ask Fenlark Intelligence about this</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>IntelligenceComposerView</name>
-    <message>
-        <source>Send</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>IntelligenceDoneSteps</name>
-    <message>
-        <source>Expanded</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Collapsed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Done</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>IntelligenceFocus</name>
-    <message>
-        <source>This item</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 · %2</source>
-        <extracomment>A transaction&apos;s title and its day, as &quot;Coffee Shop · Mar 7&quot;.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>IntelligenceFocusChip</name>
-    <message>
-        <source>Remove</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>About: </source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>IntelligenceHistory</name>
-    <message>
-        <source>Search archived</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Search conversations</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No conversations match that.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nothing archived. Right-click a conversation to archive it.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No conversations yet. Ask a question to start one.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Loading…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show older</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Current</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Today</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Yesterday</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Previous 7 days</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Previous 30 days</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Just now</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1m ago</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1h ago</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>IntelligenceHistoryView</name>
-    <message>
-        <source>Conversations</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Recent</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Archived</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Still finishing the last answer. You can switch conversations in a moment.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Couldn’t load your conversations. Please try again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Try again</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>New reply</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unarchive</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Archive</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete this conversation?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Its messages and suggested changes are removed. Changes you already applied stay.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>IntelligenceIntro</name>
-    <message>
-        <source>Answers questions from your own Fenlark data: spending, budgets, bills, goals, balances, and more.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Prepares changes for you to approve, like budgets, Needs review, bills, and goals.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sets reminders when you ask, and can send you a short weekly note if you turn it on.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>What it does</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>You stay in control</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nothing changes until you approve it, unless you turn on auto-apply for small, low-risk changes.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Most applied changes can be undone for 7 days.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>If you ask it to remember something, like a goal, it keeps that for you only. You can see and delete what it remembers.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>What it won’t do</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>It can’t move money, or sign off on or seal a month. It shows you where to do that in the app.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>It can be wrong, so check anything important.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>It isn’t financial advice.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>About your data</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Answers are worked out on this computer from the data you can see. Nothing you ask or that it looks up leaves this computer.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>It never reads account numbers, bank logins, or a partner’s private accounts.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The weekly note, if you turn it on, is worked out the same way.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Conversations stay until you delete them or your account.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>You can turn it off any time; that also deletes what it remembers.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>To answer, it looks up what each question needs from what you can see and sends it with your message: transactions (merchants, bank descriptions, amounts, categories, notes, and tags), account and bank names, balances, budgets, bills, cash flow, debts, goals, and investments, including each holding’s name, ticker, and quantity.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>It also sends your household members’ first names and internal member IDs, your time zone, questions you’ve asked a partner, and anything you’ve asked it to remember.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>It never receives account numbers, bank logins, or a partner’s private accounts.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Requests go through Convex AI Gateway to our AI model provider, currently Anthropic, with zero-data-retention routing, so the provider doesn’t keep them after answering. They’re never used to train AI models.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The weekly note, if you turn it on, uses the same data and provider.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Turn on Fenlark Intelligence</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Turning it on lets it read the data you can see, on this computer, to answer you.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Turning it on lets it send your messages and the data you can see to our AI model provider, currently Anthropic, to answer you, as described on the previous page.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>You can turn it off any time from the chat’s menu.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hi there</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hi %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>IntelligenceLauncher</name>
-    <message>
-        <source>Ask Fenlark Intelligence</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>Ask Fenlark Intelligence, %n new reply(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>IntelligenceMemorySection</name>
-    <message>
-        <source>Memory</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Things you asked Fenlark Intelligence to remember. Only you see these.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nothing yet. Try something like “Remember we’re saving for a house.”</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Couldn’t load what it remembers.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Try again</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Clear everything it remembers?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fenlark Intelligence forgets everything you asked it to remember. This can’t be undone.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Clear all</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>IntelligenceOnboarding</name>
-    <message>
-        <source>Fenlark Intelligence introduction, page %1 of %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Turning on…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Turn on Fenlark Intelligence</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>IntelligenceOnboardingPage</name>
-    <message>
-        <source>Couldn’t turn it on. Please try again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>IntelligenceOnboardingView</name>
-    <message>
-        <source>Back</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Skip</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>IntelligencePanel</name>
-    <message>
-        <source>Thinking…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reminder canceled</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reminded %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reminder set for %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fenlark Intelligence</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not available yet</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fenlark Intelligence isn&apos;t available for this household yet.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>What would you like to know?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>You can close this — we&apos;ll notify you when it&apos;s ready.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ask about your budget…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Answers come from your Fenlark data and can be wrong. Not financial advice.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>Done, %n step(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Conversations (new replies)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Conversations</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>You&apos;ve reached this month&apos;s limit. It resets at the start of each month (UTC).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Still finishing the last answer. You can send in a moment.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Turning it off forgets what it remembers and cancels your reminders; your conversations stay until you delete them.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 of %2 messages used this month. %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Don&apos;t ask about %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>IntelligencePanelHeaderBar</name>
-    <message>
-        <source>Conversations</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>New replies</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Conversation options</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reminders</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>New chat</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Archive</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>IntelligencePanelView</name>
-    <message>
-        <source>Delete this conversation?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Its messages and suggested changes are removed. Changes you already applied stay.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fenlark Intelligence</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>IntelligenceProposalCard</name>
-    <message>
-        <source>Dismiss</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>You have view-only access, so changes need a household admin or member.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Undoing…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Undone</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dismissed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Applied automatically</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Applied when you approved it in chat</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Applied</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Applying…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Apply %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>Applied %n change(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1 · %2 skipped because they changed since</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nothing to undo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>Undid %n change(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1 · %2 left as they are because they changed since</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 · Confirm %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 · %2 → %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reclassify %1 → %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 · just you</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>no budget</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>was %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Skipped</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>IntelligenceReminderChip</name>
-    <message>
-        <source>Undo</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>IntelligenceReminders</name>
-    <message>
-        <source>No reminders yet. Ask something like “Remind me on the 1st to set up next month’s budgets.”</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>IntelligenceRemindersView</name>
-    <message>
-        <source>Reminders</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>IntelligenceReplyChart</name>
-    <message>
-        <source>no figure</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>IntelligenceReplyFeedback</name>
-    <message>
-        <source>Good answer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bad answer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Thanks for the feedback.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>What went wrong? (optional)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Skip</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Send</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>IntelligenceReplyTable</name>
-    <message>
-        <source>These rows are from an account you can no longer see.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>IntelligenceSettings</name>
-    <message>
-        <source>Apply low-risk changes without asking: confirming or renaming recurring bills, fixing a bill’s kind or amount, creating or updating savings goals. Undo stays on the card for 7 days.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>You have view-only access, so Fenlark Intelligence can&apos;t change anything for you.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Clearing…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Clear all</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete “%1”</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>IntelligenceSettingsView</name>
-    <message>
-        <source>About Fenlark Intelligence</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fenlark Intelligence</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t load your settings.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Try again</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Apply low-risk changes automatically</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Weekly note</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A few lines on Monday mornings about how your week and budgets look, in your notifications.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Turn off Fenlark Intelligence?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>It forgets what it remembers and cancels your reminders. Your conversations stay until you delete them.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Turn off</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>IntelligenceStepRow</name>
-    <message>
-        <source>Done: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>IntelligenceStore</name>
-    <message>
-        <source>Couldn&apos;t delete this conversation.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t archive this conversation.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t bring this conversation back.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t update Fenlark Intelligence.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t load your reminders.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t cancel this reminder.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t clear what it remembers.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t delete this memory.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t apply these changes.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t undo this card.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t dismiss this card.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>What&apos;s this charge?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>How is this category trending?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>How&apos;s this account looking?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tell me about this bill</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>How am I doing on this goal?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t answer just now. Please try again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t delete your assistant data.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>IntelligenceSuggestedReplies</name>
-    <message>
-        <source>Suggested replies</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>IntelligenceToggleCard</name>
-    <message>
-        <source>Couldn’t save. Please try again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>IntelligenceTranscript</name>
-    <message>
-        <source>How are we doing this month?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Where could we cut back?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Help me clear Needs review</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sorry, I couldn&apos;t finish that answer. Please try again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>InvestmentAccountPanel</name>
     <message>
         <source>%1 ··%2</source>
@@ -13633,6 +13633,158 @@ Excludes it from spending &amp; income.</source>
     </message>
 </context>
 <context>
+    <name>SettingsAssistantBehaviour</name>
+    <message>
+        <source>Changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply low-risk changes automatically</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirming or renaming a recurring bill, fixing its kind or amount, and creating or editing a savings goal apply right away, with Undo on the card for 7 days. Budgets, Needs review, and dismissing or archiving bills always wait for you.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have view-only access, so the assistant can’t change anything for you.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t load your settings.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weekly note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A few lines on Monday mornings about how your week and budgets look, in your notifications.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading settings…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsAssistantMemory</name>
+    <message>
+        <source>Memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clearing…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Things you asked Fenlark Intelligence to remember. Only you see these.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing yet. Try something like “Remember we’re saving for a house.”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What it remembers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn’t load what it remembers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsAssistantSubpage</name>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fenlark Intelligence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Fenlark Intelligence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What it does, what it won&apos;t do, and how it handles your data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete my Intelligence data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn off Fenlark Intelligence?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It forgets what it remembers and cancels your reminders. Your conversations stay until you delete them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete your Intelligence data?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deletes all your conversations, what it remembers, and your reminders. Changes it already made to your budget stay.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete everything</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsAssistantTurnOnSubpage</name>
+    <message>
+        <source>Turning on…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn on Fenlark Intelligence</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SettingsBackLink</name>
     <message>
         <source>Back to %1</source>
@@ -13987,158 +14139,6 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>Dividends, trades and fees normally stay inside Investments, out of your budget and the Inbox. Turn this on if your household lives on investment income.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>SettingsIntelligenceBehaviour</name>
-    <message>
-        <source>Changes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Apply low-risk changes automatically</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Confirming or renaming a recurring bill, fixing its kind or amount, and creating or editing a savings goal apply right away, with Undo on the card for 7 days. Budgets, Needs review, and dismissing or archiving bills always wait for you.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>You have view-only access, so the assistant can’t change anything for you.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t load your settings.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Try again</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Notifications</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Weekly note</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A few lines on Monday mornings about how your week and budgets look, in your notifications.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Loading settings…</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>SettingsIntelligenceMemory</name>
-    <message>
-        <source>Memory</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Clearing…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Clear all</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Keep</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Things you asked Fenlark Intelligence to remember. Only you see these.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nothing yet. Try something like “Remember we’re saving for a house.”</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>What it remembers</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Couldn’t load what it remembers.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Try again</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>SettingsIntelligenceSubpage</name>
-    <message>
-        <source>Status</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fenlark Intelligence</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Turn on</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>About Fenlark Intelligence</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>What it does, what it won&apos;t do, and how it handles your data.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete my Intelligence data</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Turn off Fenlark Intelligence?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>It forgets what it remembers and cancels your reminders. Your conversations stay until you delete them.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Turn off</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete your Intelligence data?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Deletes all your conversations, what it remembers, and your reminders. Changes it already made to your budget stay.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete everything</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>SettingsIntelligenceTurnOnSubpage</name>
-    <message>
-        <source>Turning on…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Turn on Fenlark Intelligence</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -17016,6 +17016,99 @@ Excludes it from spending &amp; income.</source>
     </message>
 </context>
 <context>
+    <name>fenlark::settings::AssistantBehaviourModel</name>
+    <message>
+        <source>Couldn&apos;t save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t update</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fenlark::settings::AssistantMemoryModel</name>
+    <message>
+        <source>Delete “%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fenlark::settings::AssistantPageModel</name>
+    <message>
+        <source>Loading…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turning it off forgets what it remembers and cancels your reminders; your conversations stay until you delete them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 messages this month. Resets at the start of next month.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On. Resets at the start of next month.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On · %1 of %2 messages this month.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off. Ask questions about your budget and let it handle routine upkeep.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not available for this household yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deleted. Your conversations, memory, and reminders are gone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some of it couldn’t be deleted. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conversations, what it remembers, and reminders. Changes it already made to your budget stay.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deleting…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn’t turn it on. Please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>fenlark::settings::ConnectedBanksModel</name>
     <message>
         <source>Bank connection</source>
@@ -17075,99 +17168,6 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>Please try again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>fenlark::settings::IntelligenceBehaviourModel</name>
-    <message>
-        <source>Couldn&apos;t save</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please try again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t update</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>fenlark::settings::IntelligenceMemoryModel</name>
-    <message>
-        <source>Delete “%1”</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Couldn&apos;t delete</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please try again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>fenlark::settings::IntelligencePageModel</name>
-    <message>
-        <source>Loading…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Turning it off forgets what it remembers and cancels your reminders; your conversations stay until you delete them.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 of %2 messages this month. Resets at the start of next month.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>On. Resets at the start of next month.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>On · %1 of %2 messages this month.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>On.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Off. Ask questions about your budget and let it handle routine upkeep.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not available for this household yet.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Deleted. Your conversations, memory, and reminders are gone.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Some of it couldn’t be deleted. Please try again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Conversations, what it remembers, and reminders. Changes it already made to your budget stay.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Deleting…</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Couldn’t turn it on. Please try again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

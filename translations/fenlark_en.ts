@@ -97,6 +97,43 @@
     </message>
 </context>
 <context>
+    <name>AssistantLauncher</name>
+    <message numerus="yes">
+        <source>Ask Fenlark Intelligence, %n new reply(s)</source>
+        <translation>
+            <numerusform>Ask Fenlark Intelligence, %n new reply</numerusform>
+            <numerusform>Ask Fenlark Intelligence, %n new replies</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>AssistantPanel</name>
+    <message numerus="yes">
+        <source>Done, %n step(s)</source>
+        <translation>
+            <numerusform>Done, %n step</numerusform>
+            <numerusform>Done, %n steps</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>AssistantProposalCard</name>
+    <message numerus="yes">
+        <source>Applied %n change(s)</source>
+        <translation>
+            <numerusform>Applied %n change</numerusform>
+            <numerusform>Applied %n changes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Undid %n change(s)</source>
+        <translation>
+            <numerusform>Undid %n change</numerusform>
+            <numerusform>Undid %n changes</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CategoriesHero</name>
     <message numerus="yes">
         <source>%n category(s)</source>
@@ -373,43 +410,6 @@
         <translation>
             <numerusform>%1 · %2 · used %n time</numerusform>
             <numerusform>%1 · %2 · used %n times</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>IntelligenceLauncher</name>
-    <message numerus="yes">
-        <source>Ask Fenlark Intelligence, %n new reply(s)</source>
-        <translation>
-            <numerusform>Ask Fenlark Intelligence, %n new reply</numerusform>
-            <numerusform>Ask Fenlark Intelligence, %n new replies</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>IntelligencePanel</name>
-    <message numerus="yes">
-        <source>Done, %n step(s)</source>
-        <translation>
-            <numerusform>Done, %n step</numerusform>
-            <numerusform>Done, %n steps</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>IntelligenceProposalCard</name>
-    <message numerus="yes">
-        <source>Applied %n change(s)</source>
-        <translation>
-            <numerusform>Applied %n change</numerusform>
-            <numerusform>Applied %n changes</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Undid %n change(s)</source>
-        <translation>
-            <numerusform>Undid %n change</numerusform>
-            <numerusform>Undid %n changes</numerusform>
         </translation>
     </message>
 </context>

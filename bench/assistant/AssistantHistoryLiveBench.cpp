@@ -10,8 +10,8 @@
 //
 // Run it under `taskset -c 0`: all threads on one core.
 #include "LiveMutation.h"
-#include "features/assistant/page/IntelligenceHistoryModel.h"
-#include "features/assistant/store/IntelligenceStore.h"
+#include "features/assistant/page/AssistantHistoryModel.h"
+#include "features/assistant/store/AssistantStore.h"
 #include "localbackend/LocalBackend.h"
 #include "localbackend/functions/assistant/AssistantRecords.h"
 #include "localbackend/store/LocalDocumentStore.h"
@@ -97,7 +97,7 @@ void BM_HistoryLive(benchmark::State &state)
         const QString household = copy->local->store().documents(u"households"_s).first().value(u"_id"_s).toString();
         realtime::QtTimerSource timers;
         const auto now = [] { return QDateTime(kLiveToday, QTime(12, 0), QTimeZone::utc()); };
-        fenlark::assistant::IntelligenceStore store({timers, nullptr, now, QTimeZone::utc()});
+        fenlark::assistant::AssistantStore store({timers, nullptr, now, QTimeZone::utc()});
         store.configure(backend::callsOf(copy->live->facade.get()), {p.userId, household});
         if (!runUntil([&] { return store.status().has_value(); }, std::chrono::seconds(30)))
             return state.SkipWithError("the assistant's status did not come");
@@ -109,12 +109,12 @@ void BM_HistoryLive(benchmark::State &state)
                                 std::chrono::seconds(900))
                         : std::nullopt;
         };
-        std::unique_ptr<fenlark::assistant::IntelligenceHistoryModel> history;
+        std::unique_ptr<fenlark::assistant::AssistantHistoryModel> history;
         const auto shown = [&] { return history && history->threads() ? history->threads()->size() : std::size_t(0); };
         const auto open = timed(
             [&] {
-                history = std::make_unique<fenlark::assistant::IntelligenceHistoryModel>(
-                    fenlark::assistant::IntelligenceHistoryModel::Dependencies{store, timers, now, QTimeZone::utc(), [] {}});
+                history = std::make_unique<fenlark::assistant::AssistantHistoryModel>(
+                    fenlark::assistant::AssistantHistoryModel::Dependencies{store, timers, now, QTimeZone::utc(), [] {}});
             },
             [&] { return shown() > 0; });
         const auto openFloor = idleFor(open);

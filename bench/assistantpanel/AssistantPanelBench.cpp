@@ -7,10 +7,10 @@
 //   does first;
 // - one reveal frame of a 12,000-character reply: restyling what changed, at most 1 ms; floor:
 //   the same band of the same document, written for the reveal, set to one format in one edit.
-#include "features/assistant/page/IntelligencePanelModel.h"
-#include "features/assistant/page/IntelligenceReplyDocument.h"
+#include "features/assistant/page/AssistantPanelModel.h"
+#include "features/assistant/page/AssistantReplyDocument.h"
 #include "features/assistant/rules/ReplyTextLayout.h"
-#include "features/assistant/store/IntelligenceStore.h"
+#include "features/assistant/store/AssistantStore.h"
 #include "platform/realtime/ClientOptions.h"
 
 #include <benchmark/benchmark.h>
@@ -42,23 +42,23 @@ std::string words(int count)
 }
 
 // A thread of 200 items, and the live reply at `liveWords` words.
-IntelligenceConversation thread(int liveWords)
+AssistantConversation thread(int liveWords)
 {
-    IntelligenceConversation c;
+    AssistantConversation c;
     c.threadId = "t1";
     for (int i = 0; i < 100; ++i) {
-        IntelligenceMessage question;
+        AssistantMessage question;
         question.id = "u" + std::to_string(i);
         question.role.isUser = true;
         question.text = "How much did we spend on groceries last month?";
         c.items.push_back({question});
-        IntelligenceMessage answer;
+        AssistantMessage answer;
         answer.id = "a" + std::to_string(i);
         answer.text = "You spent $412.50 on Groceries in February, 8% less than January.\n- Costco $180\n- Safeway $95";
         answer.steps.value = {"Read February", "Summed Groceries"};
         c.items.push_back({answer});
     }
-    IntelligenceConversation::Live live;
+    AssistantConversation::Live live;
     live.text = words(liveWords);
     live.steps.value = {"Read February"};
     live.activity = "Writing";
@@ -82,15 +82,15 @@ void BM_StreamedValueInA200ItemThread(benchmark::State &state)
 {
     App app;
     StillTimers timers;
-    IntelligenceStore store({timers});
+    AssistantStore store({timers});
     store.selectThread(QStringLiteral("t1"));
-    IntelligencePanelModel panel({store, nullptr, timers, {}, std::nullopt, {}, true, true});
+    AssistantPanelModel panel({store, nullptr, timers, {}, std::nullopt, {}, true, true});
     // The reply grows a few words per value, as the backend writes at most once a frame.
     int wordsSoFar = 0;
     for (auto _ : state) {
         state.PauseTiming();
         wordsSoFar = wordsSoFar >= 2000 ? 0 : wordsSoFar + 7;
-        IntelligenceConversation next = thread(wordsSoFar);
+        AssistantConversation next = thread(wordsSoFar);
         state.ResumeTiming();
         store.conversationArrived(QStringLiteral("t1"), std::move(next));
     }
@@ -100,25 +100,25 @@ BENCHMARK(BM_StreamedValueInA200ItemThread)->Unit(benchmark::kMicrosecond);
 
 void BM_StreamedValueFloor(benchmark::State &state)
 {
-    IntelligenceConversation held = thread(0);
+    AssistantConversation held = thread(0);
     int wordsSoFar = 0;
     for (auto _ : state) {
         state.PauseTiming();
         wordsSoFar = wordsSoFar >= 2000 ? 0 : wordsSoFar + 7;
-        IntelligenceConversation next = thread(wordsSoFar);
+        AssistantConversation next = thread(wordsSoFar);
         state.ResumeTiming();
         benchmark::DoNotOptimize(next == held);
     }
 }
 BENCHMARK(BM_StreamedValueFloor)->Unit(benchmark::kMicrosecond);
 
-IntelligenceReplyContent longReply()
+AssistantReplyContent longReply()
 {
     std::string text;
     while (text.size() < 12'000)
         text += "You spent $412.50 on groceries in February, a little less than in January. ";
     text.resize(12'000);
-    IntelligenceReplyContent content;
+    AssistantReplyContent content;
     content.layout = std::make_shared<const reply::ReplyLayout>(reply::layoutReply(text, std::nullopt));
     return content;
 }
@@ -126,9 +126,9 @@ IntelligenceReplyContent longReply()
 void BM_RevealFrameOf12000Characters(benchmark::State &state)
 {
     App app;
-    const IntelligenceReplyContent content = longReply();
+    const AssistantReplyContent content = longReply();
     QTextDocument document;
-    IntelligenceReplyDocument writer;
+    AssistantReplyDocument writer;
     writer.setContent(QVariant::fromValue(content));
     writer.setReveals(true);
     writer.writeInto(document);
@@ -155,9 +155,9 @@ BENCHMARK(BM_RevealFrameOf12000Characters)->Unit(benchmark::kMicrosecond);
 void BM_RevealFrameFloor(benchmark::State &state)
 {
     App app;
-    const IntelligenceReplyContent content = longReply();
+    const AssistantReplyContent content = longReply();
     QTextDocument document;
-    IntelligenceReplyDocument writer;
+    AssistantReplyDocument writer;
     writer.setContent(QVariant::fromValue(content));
     writer.setReveals(true);
     writer.writeInto(document);

@@ -89,6 +89,8 @@ namespace {
 // When the root starts if the window has drawn no frame by then.
 constexpr std::chrono::milliseconds kRootStartAtTheLatest{1000};
 
+QUrl mainWindowUrl() { return QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/App/MainWindow.qml")); }
+
 // Runs `steps` one at a time until `views` have loaded, answering the engine's loader thread in
 // between: it waits on this thread to set up each module it imports, so while this thread is
 // busy the loading stands still. What is left runs after. Then `spareWork`, the same way, but
@@ -185,6 +187,30 @@ void FenlarkApp::loadSignedInViewsAhead()
 
 bool FenlarkApp::start()
 {
+    const QString dataFolder = prepareProcess();
+    // Someone was signed in when the app last ran, so most likely still is: the signed-in
+    // window's views are loaded at once rather than when the keychain has answered.
+    const bool likelySignedIn = snapshots::OfflineSnapshotCache::remembersScope(*m_settings);
+    prefetchWindowLibraries(likelySignedIn);
+    // Start-up order: lock, theme, tips, the QML engine, sign-in client, backend, lock observers,
+    // then the features of the signed-in window (support's diagnostics and updater first).
+    buildLockAndLook();
+    const std::unique_ptr<QQmlComponent> mainWindowViews = buildEngine(likelySignedIn);
+    if (!startBackend(dataFolder, likelySignedIn, *mainWindowViews))
+        return false;
+    m_appLock->installObservers(*qGuiApp);
+    buildRoot();
+    registerFeatures(dataFolder);
+    attachFeaturesToRoot();
+    buildShellFactory();
+    if (!loadMainWindow())
+        return false;
+    startRootOnFirstFrame();
+    return true;
+}
+
+QString FenlarkApp::prepareProcess()
+{
     // No organisation name, so the data folder is one level (~/.local/share/Fenlark). QSettings
     // takes the domain in its place, so preferences stay in ~/.config/Fenlark/Fenlark.conf.
     QGuiApplication::setOrganizationName(QString());
@@ -208,9 +234,11 @@ bool FenlarkApp::start()
     if (!ensurePrivateFolder(QFileInfo(m_settings->fileName()).absolutePath())
         || !ensurePrivateFile(m_settings->fileName()))
         qCWarning(lcApp) << "cannot make the preferences file private";
-    // Someone was signed in when the app last ran, so most likely still is: the signed-in
-    // window's views are loaded at once rather than when the keychain has answered.
-    const bool likelySignedIn = snapshots::OfflineSnapshotCache::remembersScope(*m_settings);
+    return dataFolder;
+}
+
+void FenlarkApp::prefetchWindowLibraries(bool likelySignedIn)
+{
     // The Qt modules the window's views import that come with a plugin of their own: their
     // libraries are loaded meanwhile, so the engine's loader does not wait on them.
     QStringList pluginModules{QStringLiteral("QtQml.WorkerScript"), QStringLiteral("QtQuick.Window"),
@@ -224,9 +252,10 @@ bool FenlarkApp::start()
     // The brand fonts are read while the rest is built; the window waits for them below.
     m_fonts = std::make_unique<ui::BrandFontLoader>();
     m_fonts->startLoading();
+}
 
-    // Start-up order: lock, theme, tips, the QML engine, sign-in client, backend, lock observers,
-    // then the features of the signed-in window (support's diagnostics and updater first).
+void FenlarkApp::buildLockAndLook()
+{
     m_ownerCheck = std::make_unique<devicelock::PasswordDeviceOwnerCheck>();
     m_appLock = std::make_unique<AppLockController>(*m_settings, *m_ownerCheck);
 
@@ -236,7 +265,10 @@ bool FenlarkApp::start()
     m_themePreference = std::make_unique<ui::ThemePreferenceStore>(*m_settings, *m_theme);
     m_tipStore = std::make_unique<tips::TipStore>(*m_settings);
     m_tips = std::make_unique<TipCenter>(*m_tipStore);
+}
 
+std::unique_ptr<QQmlComponent> FenlarkApp::buildEngine(bool likelySignedIn)
+{
     // The engine with the singletons its views name, now: the main window's views load on the
     // engine's loader thread while the backend's endpoint starts. The singletons are this
     // run's, given to its engine: the types outlive it in the process.
@@ -253,11 +285,14 @@ bool FenlarkApp::start()
     m_engine = std::make_unique<QQmlApplicationEngine>();
     ui::prepareEngine(*m_engine, *m_theme, m_clock, m_dayClock.get());
     ui::setEngineSingleton(*m_engine, "Tips", m_tips.get());
-    const QUrl mainWindow(QStringLiteral("qrc:/qt/qml/Fenlark/App/MainWindow.qml"));
-    const auto mainWindowViews = std::make_unique<QQmlComponent>(m_engine.get(), mainWindow, QQmlComponent::Asynchronous);
+    auto mainWindowViews = std::make_unique<QQmlComponent>(m_engine.get(), mainWindowUrl(), QQmlComponent::Asynchronous);
     if (likelySignedIn)
         loadSignedInViewsAhead();
+    return mainWindowViews;
+}
 
+bool FenlarkApp::startBackend(const QString &dataFolder, bool likelySignedIn, const QQmlComponent &mainWindowViews)
+{
     // The sign-in client's configuration, then the one backend facade over the deployment.
     BackendServices::Options services;
     services.deploymentUrl = m_config.deploymentUrl;
@@ -283,19 +318,21 @@ bool FenlarkApp::start()
             spareWork.emplace_back([this, key] { ui::FontMemory::load(m_theme->fonts(), key); });
     }
     // The main window's views, and with them those of a signed-in window to come.
-    runWhileLoading({mainWindowViews.get(), m_signedInViews.get()}, whileLoading, spareWork);
+    runWhileLoading({&mainWindowViews, m_signedInViews.get()}, whileLoading, spareWork);
     QString error;
     if (!m_services->start(&error)) {
         qCCritical(lcApp).noquote() << "the backend did not start:" << error;
         return false;
     }
-    auth::AuthClient &signInClient = m_services->auth();
     // The remembered sign-in is read on the keychain's thread while the rest is built; its
     // answer comes through the event loop, once everything below listens.
-    signInClient.load();
+    m_services->auth().load();
+    return true;
+}
 
-    m_appLock->installObservers(*qGuiApp);
-
+void FenlarkApp::buildRoot()
+{
+    auth::AuthClient &signInClient = m_services->auth();
     // The root view's logic, then the window.
     m_timers = std::make_unique<realtime::QtTimerSource>();
     m_signIn = std::make_unique<AuthClientSignInSource>(signInClient);
@@ -321,7 +358,7 @@ bool FenlarkApp::start()
         notices->unreadableRecordsFound(local->unreadableRecords());
     }
     // Every sign-out path runs the features' sign-out steps, then ends the sign-in session; the
-    // root view then resets the facade.
+    // root view then resets the facade. The registry is made next, before any sign-out can run.
     const auto signOut = [this] {
         m_features->runSignOutSteps([this] { m_services->auth().signOut(); });
     };
@@ -331,7 +368,10 @@ bool FenlarkApp::start()
     QObject::connect(&m_services->facade(), &backend::FenlarkBackend::sessionRefused, &m_signedOut->signInDriver(),
                      &HostedSignInModifier::reportSessionEnded);
     m_passwordPrompt = std::make_unique<DevicePasswordPrompt>(*m_ownerCheck);
+}
 
+void FenlarkApp::registerFeatures(const QString &dataFolder)
+{
     // The signed-in window. Each feature registers itself, one line each.
     std::optional<QUrl> linkResponder;
     if (localbackend::LocalBackend *local = m_services->localBackend())
@@ -375,6 +415,10 @@ bool FenlarkApp::start()
             if (!view.isEmpty())
                 m_windowViewsAhead.push_back(std::make_unique<QQmlComponent>(m_engine.get(), view, QQmlComponent::Asynchronous));
     }
+}
+
+void FenlarkApp::attachFeaturesToRoot()
+{
     for (const shell::FeatureRegistry::SessionHook &hook : m_features->sessionHooks())
         m_root->addSessionStore([hook](SessionBackend &, const std::optional<QString> &userId,
                                        const std::optional<QString> &organizationId) { hook(userId, organizationId); });
@@ -387,6 +431,10 @@ bool FenlarkApp::start()
     // The household gate ends push registration before its sign-out, as the window does.
     m_root->setGateOptions({[this](std::function<void()> done) { m_features->runSignOutSteps(std::move(done)); },
                             [this] { m_features->undoSignOutSteps(); }, m_config.contactUrl()});
+}
+
+void FenlarkApp::buildShellFactory()
+{
     m_commandCenter = std::make_unique<shell::CommandCenter>();
     m_slideOver = std::make_unique<shell::SlideOverPresenter>();
     m_breadcrumbs = std::make_unique<shell::IssueBreadcrumbs>();
@@ -408,7 +456,10 @@ bool FenlarkApp::start()
         };
         return std::make_unique<shell::AuthenticatedShell>(std::move(d));
     });
+}
 
+bool FenlarkApp::loadMainWindow()
+{
     if (!m_fonts->load())
         qCWarning(lcApp) << "brand fonts incomplete; text falls back to the system font";
     const WindowFit initialFit = WindowFit::beforeShown();
@@ -429,7 +480,7 @@ bool FenlarkApp::start()
     // The window opens under its launch splash.
     m_root->setLaunchCovered(true);
 
-    m_engine->load(mainWindow);
+    m_engine->load(mainWindowUrl());
     if (m_engine->rootObjects().isEmpty()) {
         qCCritical(lcApp) << "the main window could not be created";
         return false;
@@ -440,7 +491,11 @@ bool FenlarkApp::start()
     for (QQmlAbstractUrlInterceptor *interceptor : m_engine->urlInterceptors())
         if (interceptor != &ui::fileDialogLook())
             m_engine->removeUrlInterceptor(interceptor);
+    return true;
+}
 
+void FenlarkApp::startRootOnFirstFrame()
+{
     // The signed-in window's views load ahead once someone is signed in, else once the window
     // has drawn its first frame: the welcome screen's does not share the loader with them.
     QObject::connect(m_root.get(), &AppRootController::isSignedInChanged, m_engine.get(), [this] {
@@ -476,7 +531,6 @@ bool FenlarkApp::start()
         startRoot();
         m_services->watchNetworkPath();
     }
-    return true;
 }
 
 } // namespace fenlark::app

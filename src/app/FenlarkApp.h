@@ -87,6 +87,29 @@ public:
     platform::DayClock &dayClock() const { return *m_dayClock; }
 
 private:
+    // The phases of start(), in start-up order.
+    // The process's names, the configuration, the data folder and the private preferences.
+    QString prepareProcess();
+    // The plugin libraries and brand fonts the window needs, read while the rest is built.
+    void prefetchWindowLibraries(bool likelySignedIn);
+    // The app lock, the theme and the tips.
+    void buildLockAndLook();
+    // The engine, with the main window's views loading on its loader thread.
+    std::unique_ptr<QQmlComponent> buildEngine(bool likelySignedIn);
+    // The client stack over the deployment or the embedded backend, started while the views load.
+    bool startBackend(const QString &dataFolder, bool likelySignedIn, const QQmlComponent &mainWindowViews);
+    // The root view's logic, the sign-out paths and the local data notices.
+    void buildRoot();
+    // The feature registry with every feature registered, and the views the window builds first.
+    void registerFeatures(const QString &dataFolder);
+    // The features' session hooks and the household gate, on the root.
+    void attachFeaturesToRoot();
+    // What every window shell shares, and the factory the root makes each shell with.
+    void buildShellFactory();
+    bool loadMainWindow();
+    // The root starts once the window has drawn its splash (or a second later at the latest).
+    void startRootOnFirstFrame();
+
     // The signed-in window's views and the household gate's, compiled ahead (once).
     void loadSignedInViewsAhead();
 

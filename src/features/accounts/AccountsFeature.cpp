@@ -4,7 +4,7 @@
 #include "features/accounts/exports/AccountDetailPanels.h"
 #include "features/accounts/exports/AccountDetailScreenView.h"
 #include "features/accounts/rules/AccountsStatusRule.h"
-#include "features/assistant/exports/IntelligenceAssistant.h"
+#include "features/assistant/exports/Assistant.h"
 #include "shell/AuthenticatedShell.h"
 #include "shell/FeatureRegistry.h"
 #include "shell/SlideOverPresenter.h"
@@ -23,7 +23,7 @@ void registerAccounts(shell::FeatureRegistry &registry)
     registry.addStatusRule({navigation::AuthenticatedSection::Accounts,
                             [](const backend::BackendSession &backend) { return accountsStatus(backend.accounts()); }});
     registry.addPage(QStringLiteral("accounts"), QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/Accounts/AccountsShellPage.qml")),
-                     {shell::takes<assistant::IntelligenceAssistant>(QStringLiteral("assistant"))});
+                     {shell::takes<assistant::Assistant>(QStringLiteral("assistant"))});
     // The new account's sheet, in the app-wide side panel; the page's "Add account" and the
     // header's quick add open it.
     const shell::RouteKindId addAccount =

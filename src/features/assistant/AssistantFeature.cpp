@@ -2,10 +2,10 @@
 
 #include "backend/facade/BackendCalls.h"
 #include "features/assistant/AssistantLink.h"
-#include "features/assistant/IntelligenceAssistantAdapter.h"
-#include "features/assistant/launcher/page/IntelligenceLinkOpener.h"
-#include "features/assistant/page/IntelligencePanels.h"
-#include "features/assistant/store/IntelligenceStore.h"
+#include "features/assistant/AssistantAdapter.h"
+#include "features/assistant/launcher/page/AssistantLinkOpener.h"
+#include "features/assistant/page/AssistantPanels.h"
+#include "features/assistant/store/AssistantStore.h"
 #include "features/household/exports/HouseholdAccess.h"
 #include "platform/core/Clock.h"
 #include "shell/AuthenticatedShell.h"
@@ -20,54 +20,54 @@ void registerAssistant(shell::FeatureRegistry &registry)
     const shell::FeatureRegistry::Services &services = registry.services();
     if (!services.timers)
         return;
-    auto store = std::make_unique<IntelligenceStore>(IntelligenceStore::Dependencies{
+    auto store = std::make_unique<AssistantStore>(AssistantStore::Dependencies{
         *services.timers, services.settings, [clock = services.clock] { return clock->nowUtc(); }});
-    IntelligenceStore *intelligence = store.get();
+    AssistantStore *assistantStore = store.get();
     registry.own(std::move(store));
     // The assistant follows the signed-in user and household; signing out clears it.
-    registry.addSessionHook([intelligence, facade = services.backend, provided = &registry.provided()](
+    registry.addSessionHook([assistantStore, facade = services.backend, provided = &registry.provided()](
                                 const std::optional<QString> &userId, const std::optional<QString> &organizationId) {
-        intelligence->followAccess(provided->get<household::HouseholdAccess>());
-        intelligence->configure(backend::callsOf(facade), {userId, organizationId});
+        assistantStore->followAccess(provided->get<household::HouseholdAccess>());
+        assistantStore->configure(backend::callsOf(facade), {userId, organizationId});
     });
-    addAssistant(registry, *intelligence);
+    addAssistant(registry, *assistantStore);
 }
 
-shell::RouteKind intelligenceRouteKind()
+shell::RouteKind assistantRouteKind()
 {
     return {.name = QStringLiteral("intelligence"),
             .idPrefix = QStringLiteral("intelligence"),
             .title = QCoreApplication::translate("SlideOverRoute", "Fenlark Intelligence"),
-            .panel = QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/Assistant/IntelligencePanelView.qml")),
-            .panelServices = {shell::takes<IntelligencePanels>(QStringLiteral("intelligencePanels"))}};
+            .panel = QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/Assistant/AssistantPanelView.qml")),
+            .panelServices = {shell::takes<AssistantPanels>(QStringLiteral("assistantPanels"))}};
 }
 
-void addAssistant(shell::FeatureRegistry &registry, IntelligenceStore &store)
+void addAssistant(shell::FeatureRegistry &registry, AssistantStore &store)
 {
-    IntelligenceStore *intelligence = &store;
+    AssistantStore *assistantStore = &store;
     const shell::FeatureRegistry::Services &services = registry.services();
-    store.setPanelKind(registry.addRouteKind(intelligenceRouteKind()));
-    registry.provide<IntelligenceStore>(store);
+    store.setPanelKind(registry.addRouteKind(assistantRouteKind()));
+    registry.provide<AssistantStore>(store);
     if (services.timers) {
-        auto &panels = registry.own(std::make_unique<IntelligencePanels>(
+        auto &panels = registry.own(std::make_unique<AssistantPanels>(
             store, *services.timers, services.embeddedBackend, [clock = services.clock] { return clock->nowUtc(); }));
-        registry.provide<IntelligencePanels>(panels);
+        registry.provide<AssistantPanels>(panels);
     }
-    auto &assistant = registry.own(std::make_unique<IntelligenceAssistantAdapter>(store, services.embeddedBackend));
-    registry.provide<IntelligenceAssistant>(assistant);
+    auto &assistant = registry.own(std::make_unique<AssistantAdapter>(store, services.embeddedBackend));
+    registry.provide<Assistant>(assistant);
     registry.addLinkRoute(QStringLiteral("/dashboard"), &AssistantLink::route);
     registry.addOverlay(QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/Assistant/AssistantLauncherOverlay.qml")),
-                        {shell::takes<IntelligenceStore>(QStringLiteral("intelligence"))});
-    registry.addShellHook([intelligence](shell::AuthenticatedShell &shell) {
-        IntelligenceLinkOpener::Dependencies opener;
+                        {shell::takes<AssistantStore>(QStringLiteral("assistantStore"))});
+    registry.addShellHook([assistantStore](shell::AuthenticatedShell &shell) {
+        AssistantLinkOpener::Dependencies opener;
         opener.navigator = shell.navigator();
-        opener.intelligence = intelligence;
+        opener.assistantStore = assistantStore;
         opener.slideOver = shell.slideOver();
         opener.timers = &shell.timers();
         // The notification centre is the dropdown that can be open while a link comes in.
         opener.closeNotifications = [&shell] { Q_EMIT shell.closeDropdownsRequested(); };
         opener.route = [&shell](const QString &path) { shell.navigator()->open(path); };
-        auto made = std::make_unique<IntelligenceLinkOpener>(std::move(opener));
+        auto made = std::make_unique<AssistantLinkOpener>(std::move(opener));
         made->start();
         shell.keep(std::move(made));
     });

@@ -12,11 +12,11 @@ namespace fenlark::assistant {
 // its launcher over the page, and its links.
 void registerAssistant(shell::FeatureRegistry &registry);
 
-class IntelligenceStore;
+class AssistantStore;
 // The launcher, panel and links of an assistant whose store the caller keeps and binds; the
 // store is provided to other features.
-void addAssistant(shell::FeatureRegistry &registry, IntelligenceStore &intelligence);
+void addAssistant(shell::FeatureRegistry &registry, AssistantStore &assistantStore);
 // The assistant's side panel kind as it registers it ("intelligence", opened without a record).
-shell::RouteKind intelligenceRouteKind();
+shell::RouteKind assistantRouteKind();
 
 } // namespace fenlark::assistant

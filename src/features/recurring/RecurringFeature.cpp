@@ -1,6 +1,6 @@
 #include "features/recurring/RecurringFeature.h"
 
-#include "features/assistant/exports/IntelligenceAssistant.h"
+#include "features/assistant/exports/Assistant.h"
 #include "features/recurring/form/page/RecurringSeriesForms.h"
 #include "features/recurring/store/RecurringStoreDescriptor.h"
 #include "features/recurring/store/ReviewRecurringStoreDescriptor.h"
@@ -27,7 +27,7 @@ void registerRecurring(shell::FeatureRegistry &registry)
     registry.addPageStore(reviewRecurringStoreDescriptor(registry.services().timers));
     registry.addPageStore(recurringStoreDescriptor(registry.provided(), registry.services().clock));
     registry.addPage(QStringLiteral("recurring"), QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/Recurring/RecurringShellPage.qml")),
-                     {shell::takes<assistant::IntelligenceAssistant>(QStringLiteral("assistant"))});
+                     {shell::takes<assistant::Assistant>(QStringLiteral("assistant"))});
     registry.addLinkRoute(QStringLiteral("/recurring"), &calendarLink);
     // The series form's panel, on the "editRecurringSeries" route.
     registerRecurringSeriesForms(registry);

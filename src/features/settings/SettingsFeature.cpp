@@ -1,6 +1,6 @@
 #include "features/settings/SettingsFeature.h"
 
-#include "features/assistant/exports/IntelligenceAssistant.h"
+#include "features/assistant/exports/Assistant.h"
 #include "features/notifications/exports/NotificationPreferenceSettings.h"
 
 #include "features/settings/exports/SettingsLink.h"
@@ -24,7 +24,7 @@ void registerSettings(shell::FeatureRegistry &registry)
                       // What the categories read of their neighbours (`shell.pageServices("settings")`).
                       shell::takes<shell::AppLock>(QStringLiteral("appLock")),
                       shell::takes<notifications::NotificationPreferenceSettings>(QStringLiteral("notificationSettings")),
-                      shell::takes<assistant::IntelligenceAssistant>(QStringLiteral("assistant")),
+                      shell::takes<assistant::Assistant>(QStringLiteral("assistant")),
                       shell::takes<support::SoftwareUpdates>(QStringLiteral("softwareUpdates")),
                       shell::takes<support::SupportViews>(QStringLiteral("supportViews"))});
     for (const char *prefix : {"/accounts", "/household", "/team", "/profile", "/settings"})

@@ -1,6 +1,6 @@
 #include "features/transactionforms/TransactionFormsFeature.h"
 
-#include "features/assistant/exports/IntelligenceAssistant.h"
+#include "features/assistant/exports/Assistant.h"
 #include "features/household/exports/HouseholdAccess.h"
 #include "features/ledgerkit/category/page/NewCategoryForms.h"
 #include "features/transactionforms/TransactionForms.h"
@@ -61,7 +61,7 @@ void registerTransactionForms(shell::FeatureRegistry &registry)
          .panelServices = {takes<TransactionForms>(QStringLiteral("forms")),
                            takes<household::questions::OpenQuestions>(QStringLiteral("questions")),
                            takes<DepositAllocationSlot>(QStringLiteral("allocationSlot")),
-                           takes<assistant::IntelligenceAssistant>(QStringLiteral("assistant"))}});
+                           takes<assistant::Assistant>(QStringLiteral("assistant"))}});
     panels.addTransaction = registry.addRouteKind(
         {.name = QStringLiteral("addTransaction"),
          .idPrefix = QStringLiteral("addTransaction"),

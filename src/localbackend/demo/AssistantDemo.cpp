@@ -37,7 +37,7 @@ struct Story {
     }
     QString thread(const QString &title, qint64 at, bool archived = false) const
     {
-        return db.insert(kIntelligenceThreads, waiting({{u"title"_s, title},
+        return db.insert(kAssistantThreads, waiting({{u"title"_s, title},
                                                         {u"lastMessageAt"_s, double(at)},
                                                         {u"unread"_s, false},
                                                         {u"archived"_s, archived}}));
@@ -48,26 +48,26 @@ struct Story {
     {
         CallContext ctx{db, tokens, Identity{QString(), 0, household}, household, u"owner"_s, at};
         const assistant::Reply reply = assistant::answer(ctx, {text, today, u"UTC"_s, std::nullopt});
-        db.insert(kIntelligenceMessages,
+        db.insert(kAssistantMessages,
                   waiting({{u"threadId"_s, threadId}, {u"role"_s, u"user"_s}, {u"text"_s, text}, {u"status"_s, u"done"_s}}));
-        const QString live = db.insert(kIntelligenceMessages, waiting({{u"threadId"_s, threadId},
+        const QString live = db.insert(kAssistantMessages, waiting({{u"threadId"_s, threadId},
                                                                        {u"role"_s, u"assistant"_s},
                                                                        {u"text"_s, QString()},
                                                                        {u"status"_s, u"live"_s},
                                                                        {u"plan"_s, assistant::planOf(reply)}}));
-        assistant::finishReply(db, tokens, *db.get(kIntelligenceMessages, live), at, false);
+        assistant::finishReply(db, tokens, *db.get(kAssistantMessages, live), at, false);
     }
     // What the finished reply made carries no one's id yet: it waits for the owner as well.
     void markWaiting() const
     {
-        for (const QString &table : {kIntelligenceCards, kIntelligenceReminders, kIntelligenceMemories})
+        for (const QString &table : {kAssistantCards, kAssistantReminders, kAssistantMemories})
             for (const auto &doc : db.select(DocumentQuery::from(table).inHousehold(household)))
                 if (!doc.value(u"waitsForOwner"_s).toBool())
                     db.patch(table, doc.value(u"_id"_s).toString(), {{u"waitsForOwner"_s, true}, {u"userId"_s, QJsonValue::Null}});
     }
     void read(const QString &threadId, qint64 at) const
     {
-        db.patch(kIntelligenceThreads, threadId, {{u"unread"_s, false}, {u"lastMessageAt"_s, double(at)}});
+        db.patch(kAssistantThreads, threadId, {{u"unread"_s, false}, {u"lastMessageAt"_s, double(at)}});
     }
 };
 
@@ -83,7 +83,7 @@ void seedAssistantDemo(LocalDocumentStore &db, TokenAuthority &tokens, const QSt
         db.patch(u"households"_s, householdId, {{u"assistantEnabled"_s, false}});
     const qint64 morning = QDateTime(today, QTime(9, 30), QTimeZone::utc()).toMSecsSinceEpoch();
     const Story story{db, tokens, householdId, today, morning};
-    db.insert(kIntelligenceProfiles, story.waiting({{u"consent"_s, true},
+    db.insert(kAssistantProfiles, story.waiting({{u"consent"_s, true},
                                                     {u"autoApply"_s, u"off"_s},
                                                     {u"weeklyNote"_s, true},
                                                     {u"usageMonth"_s, monthKey(today)},
@@ -104,8 +104,8 @@ void seedAssistantDemo(LocalDocumentStore &db, TokenAuthority &tokens, const QSt
         const QString question = u"Question %1"_s.arg(i + 1);
         const QString id = story.thread(question, at, i % 10 == 9);
         for (const auto &[role, text] : {std::pair{u"user"_s, question}, std::pair{u"assistant"_s, u"An answer to %1."_s.arg(question.toLower())}})
-            db.insert(kIntelligenceMessages, story.waiting({{u"threadId"_s, id}, {u"role"_s, role}, {u"text"_s, text}, {u"status"_s, u"done"_s}}));
-        db.patch(kIntelligenceThreads, id, {{u"preview"_s, question}});
+            db.insert(kAssistantMessages, story.waiting({{u"threadId"_s, id}, {u"role"_s, role}, {u"text"_s, text}, {u"status"_s, u"done"_s}}));
+        db.patch(kAssistantThreads, id, {{u"preview"_s, question}});
         story.read(id, at);
     }
     const QString archived = story.thread(u"Remember the rent day"_s, morning - 40 * kDayMs, true);
@@ -116,8 +116,8 @@ void seedAssistantDemo(LocalDocumentStore &db, TokenAuthority &tokens, const QSt
     const QString autoThread = story.thread(u"Filed automatically"_s, morning - 5 * kDayMs);
     story.exchange(autoThread, u"Help me clear Needs review"_s, morning - 5 * kDayMs);
     story.read(autoThread, morning - 5 * kDayMs);
-    for (const auto &card : db.select(DocumentQuery::from(kIntelligenceCards).inHousehold(householdId).where(DocumentKey::Parent,
-            db.select(DocumentQuery::from(kIntelligenceMessages).inHousehold(householdId).where(DocumentKey::Parent, autoThread)).last()
+    for (const auto &card : db.select(DocumentQuery::from(kAssistantCards).inHousehold(householdId).where(DocumentKey::Parent,
+            db.select(DocumentQuery::from(kAssistantMessages).inHousehold(householdId).where(DocumentKey::Parent, autoThread)).last()
                 .value(u"_id"_s).toString()))) {
         QJsonObject item = card.value(u"item"_s).toObject();
         if (item.value(u"kind"_s).toString() != u"proposal"_s)
@@ -136,7 +136,7 @@ void seedAssistantDemo(LocalDocumentStore &db, TokenAuthority &tokens, const QSt
         item.insert(u"undoable"_s, true);
         item.insert(u"undoableUntil"_s, double(morning + 2 * kDayMs));
         item.insert(u"changeCount"_s, rows.size());
-        db.patch(kIntelligenceCards, card.value(u"_id"_s).toString(), {{u"item"_s, item}});
+        db.patch(kAssistantCards, card.value(u"_id"_s).toString(), {{u"item"_s, item}});
     }
 
     // Reminders in each status, from one conversation.
@@ -145,10 +145,10 @@ void seedAssistantDemo(LocalDocumentStore &db, TokenAuthority &tokens, const QSt
     story.exchange(reminders, u"Remind me in 3 days to check the electricity bill"_s, morning - kDayMs);
     story.exchange(reminders, u"Remind me next week to cancel the streaming trial"_s, morning - kDayMs);
     story.read(reminders, morning - kDayMs);
-    const auto own = db.select(DocumentQuery::from(kIntelligenceReminders).inHousehold(householdId));
+    const auto own = db.select(DocumentQuery::from(kAssistantReminders).inHousehold(householdId));
     if (own.size() >= 3) {
-        db.patch(kIntelligenceReminders, own[0].value(u"_id"_s).toString(), {{u"status"_s, u"sent"_s}});
-        db.patch(kIntelligenceReminders, own[2].value(u"_id"_s).toString(), {{u"status"_s, u"cancelled"_s}});
+        db.patch(kAssistantReminders, own[0].value(u"_id"_s).toString(), {{u"status"_s, u"sent"_s}});
+        db.patch(kAssistantReminders, own[2].value(u"_id"_s).toString(), {{u"status"_s, u"cancelled"_s}});
     }
     const QString memories = story.thread(u"Things to remember"_s, morning - 2 * kDayMs);
     story.exchange(memories, u"Remember that we shop on Saturdays"_s, morning - 2 * kDayMs);
@@ -159,7 +159,7 @@ void seedAssistantDemo(LocalDocumentStore &db, TokenAuthority &tokens, const QSt
     story.exchange(groceries, u"How much did we spend on groceries this month?"_s, morning - 60'000);
     story.exchange(groceries, u"Show the Groceries trend"_s, morning - 30'000);
     story.exchange(groceries, u"How am I doing against my budgets this month?"_s, morning);
-    db.patch(kIntelligenceThreads, groceries, {{u"unread"_s, true}, {u"lastMessageAt"_s, double(morning)}});
+    db.patch(kAssistantThreads, groceries, {{u"unread"_s, true}, {u"lastMessageAt"_s, double(morning)}});
     story.markWaiting();
 }
 

@@ -9,9 +9,9 @@
 #include "backend/facade/BackendArgs.h"
 #include "backend/facade/FenlarkBackend.h"
 #include "features/accounts/add/page/AddAccountModel.h"
-#include "features/assistant/page/IntelligenceHistoryModel.h"
-#include "features/assistant/page/IntelligencePanelKinds.h"
-#include "features/assistant/store/IntelligenceStore.h"
+#include "features/assistant/page/AssistantHistoryModel.h"
+#include "features/assistant/page/AssistantPanelKinds.h"
+#include "features/assistant/store/AssistantStore.h"
 #include "features/bankconnections/exports/BankReconnects.h"
 #include "features/debt/exports/DebtPanels.h"
 #include "features/debt/store/DebtStore.h"
@@ -297,7 +297,7 @@ protected:
     // which offers its Apply to an owner and none to a viewer.
     void walkAssistant(fenlark::shell::AuthenticatedShell &shell, bool asViewer)
     {
-        auto *intelligence = shell.features().provided().get<fenlark::assistant::IntelligenceStore>();
+        auto *intelligence = shell.features().provided().get<fenlark::assistant::AssistantStore>();
         ASSERT_TRUE(intelligence);
         ASSERT_TRUE(waitFor([&] { return intelligence->hasStatus(); }));
         if (intelligence->status()->state == "consent_required") {
@@ -307,7 +307,7 @@ protected:
             ASSERT_TRUE(*agreed);
         }
         ASSERT_TRUE(waitFor([&] { return intelligence->status()->state == "ready"; }));
-        using fenlark::assistant::intelligencepanel::Subview;
+        using fenlark::assistant::assistantpanel::Subview;
         const std::pair<Subview, const char *> subviews[] = {{Subview::History, "intelligenceHistory"},
                                                              {Subview::Reminders, "intelligenceReminders"},
                                                              {Subview::Settings, "intelligenceSettings"},
@@ -320,11 +320,11 @@ protected:
             QObject *panel = item(QStringLiteral("intelligencePanel"))->property("panel").value<QObject *>();
             ASSERT_TRUE(panel);
             for (const auto &[subview, name] : subviews) {
-                QMetaObject::invokeMethod(panel, "showSubview", Q_ARG(fenlark::assistant::intelligencepanel::Subview, subview));
+                QMetaObject::invokeMethod(panel, "showSubview", Q_ARG(fenlark::assistant::assistantpanel::Subview, subview));
                 ASSERT_TRUE(waitFor([&] { return shown(QString::fromLatin1(name)); })) << name << " " << scheme;
                 drawn();
             }
-            QMetaObject::invokeMethod(panel, "showSubview", Q_ARG(fenlark::assistant::intelligencepanel::Subview, Subview::NoSubview));
+            QMetaObject::invokeMethod(panel, "showSubview", Q_ARG(fenlark::assistant::assistantpanel::Subview, Subview::NoSubview));
             ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("intelligenceTranscript")); })) << scheme;
             drawn();
             if (QLatin1String(scheme) == QLatin1String("light")) {
@@ -342,7 +342,7 @@ protected:
     // and a click opens the panel on that conversation, which is then read.
     void walkAssistantLauncher(fenlark::shell::AuthenticatedShell &shell)
     {
-        auto *intelligence = shell.features().provided().get<fenlark::assistant::IntelligenceStore>();
+        auto *intelligence = shell.features().provided().get<fenlark::assistant::AssistantStore>();
         ASSERT_TRUE(intelligence);
         ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("shell-assistant-launcher-badge")); }));
         EXPECT_EQ(item(QStringLiteral("shell-assistant-launcher-badge"))->property("text").toString(), QStringLiteral("1"));
@@ -370,9 +370,9 @@ protected:
     // and one deleted; and a question left by closing the panel, whose answer comes to the bell.
     void walkAssistantUse(fenlark::shell::AuthenticatedShell &shell, bool asViewer)
     {
-        using fenlark::assistant::IntelligenceMessage;
-        using fenlark::assistant::intelligencepanel::Subview;
-        auto *intelligence = shell.features().provided().get<fenlark::assistant::IntelligenceStore>();
+        using fenlark::assistant::AssistantMessage;
+        using fenlark::assistant::assistantpanel::Subview;
+        auto *intelligence = shell.features().provided().get<fenlark::assistant::AssistantStore>();
         ASSERT_TRUE(intelligence);
         ASSERT_TRUE(waitFor([&] { return intelligence->status() && intelligence->status()->state == "ready"; }));
         QObject *panel = nullptr;
@@ -384,11 +384,11 @@ protected:
         };
         // The reply to `question` once it has landed whole; whether a live value came first.
         bool streamed = false;
-        const auto ask = [&](const QString &question) -> std::optional<IntelligenceMessage> {
+        const auto ask = [&](const QString &question) -> std::optional<AssistantMessage> {
             QMetaObject::invokeMethod(panel, "startNewChat");
             QMetaObject::invokeMethod(panel, "send", Q_ARG(QString, question));
             streamed = false;
-            std::optional<IntelligenceMessage> reply;
+            std::optional<AssistantMessage> reply;
             waitFor([&] {
                 const auto &c = intelligence->conversation();
                 if (!c)
@@ -398,7 +398,7 @@ protected:
                     return false;
                 bool asked = false;
                 for (const auto &each : c->items)
-                    if (const auto *m = each.as<IntelligenceMessage>(); m && m->isUser())
+                    if (const auto *m = each.as<AssistantMessage>(); m && m->isUser())
                         asked = m->text == question.toStdString();
                     else if (m && asked)
                         reply = *m;
@@ -414,8 +414,8 @@ protected:
         EXPECT_NE(groceries->text.find("You spent $"), std::string::npos) << groceries->text;
         drawn();
         std::string chipPath;
-        for (const auto &segment : groceries->segments->value_or(std::vector<fenlark::assistant::IntelligenceSegment>{}))
-            if (const auto *chip = std::get_if<fenlark::assistant::IntelligenceEntityChip>(&segment); chip && chip->entity == "category")
+        for (const auto &segment : groceries->segments->value_or(std::vector<fenlark::assistant::AssistantSegment>{}))
+            if (const auto *chip = std::get_if<fenlark::assistant::AssistantEntityChip>(&segment); chip && chip->entity == "category")
                 chipPath = chip->path;
         ASSERT_FALSE(chipPath.empty());
         QMetaObject::invokeMethod(panel, "openPath", Q_ARG(QString, QString::fromStdString(chipPath)));
@@ -441,7 +441,7 @@ protected:
         ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("intelligenceReminderChip")); }));
         drawn();
 
-        QMetaObject::invokeMethod(panel, "showSubview", Q_ARG(fenlark::assistant::intelligencepanel::Subview, Subview::History));
+        QMetaObject::invokeMethod(panel, "showSubview", Q_ARG(fenlark::assistant::assistantpanel::Subview, Subview::History));
         ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("intelligenceHistory")); }));
         QObject *history = item(QStringLiteral("intelligenceHistory"))->property("history").value<QObject *>();
         ASSERT_TRUE(history);
@@ -468,13 +468,13 @@ protected:
         ASSERT_TRUE(waitFor([&] { return !conversations().contains(before.at(0)); }));
         QMetaObject::invokeMethod(history, "askToDelete", Q_ARG(QString, before.at(1)));
         ASSERT_TRUE(waitFor([&] {
-            return !history->property("values").value<fenlark::assistant::IntelligenceHistoryValues>().deletingTitle.isEmpty();
+            return !history->property("values").value<fenlark::assistant::AssistantHistoryValues>().deletingTitle.isEmpty();
         }));
         drawn();
         QMetaObject::invokeMethod(history, "confirmDelete");
         ASSERT_TRUE(waitFor([&] { return !conversations().contains(before.at(1)); }));
         drawn();
-        QMetaObject::invokeMethod(panel, "showSubview", Q_ARG(fenlark::assistant::intelligencepanel::Subview, Subview::NoSubview));
+        QMetaObject::invokeMethod(panel, "showSubview", Q_ARG(fenlark::assistant::assistantpanel::Subview, Subview::NoSubview));
         ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("intelligenceTranscript")); }));
 
         // Closed while it answers: the answer lands unseen, and the bell says so.

@@ -202,7 +202,7 @@ import Fenlark.Assistant.Exports
 AccountDetailScreen {
     id: screen
 
-    required property IntelligenceAssistant assistant
+    required property Assistant assistant
     property int detailCloses: 0
 
     closable: true
@@ -238,7 +238,7 @@ TEST(AccountDetailScreenView, TheAssistantsButtonAsksAboutTheAccountAfterClosing
                                       .arg(size.width())
                                       .arg(size.height())));
         }
-        assistant::testing::expectAskedAfterClosing(view, button, assistant, {assistant::IntelligenceAssistant::AskAbout::Account, QStringLiteral("card"), QStringLiteral("Cashback Card")});
+        assistant::testing::expectAskedAfterClosing(view, button, assistant, {assistant::Assistant::AskAbout::Account, QStringLiteral("card"), QStringLiteral("Cashback Card")});
     }
     EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
 }

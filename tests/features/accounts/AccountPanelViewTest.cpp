@@ -208,7 +208,7 @@ import Fenlark.Assistant.Exports
 AccountSidePanel {
     id: panel
 
-    required property IntelligenceAssistant assistant
+    required property Assistant assistant
     property int detailCloses: 0
 
     askAboutButton: Component {
@@ -241,7 +241,7 @@ TEST(AccountPanelView, TheAssistantsButtonAsksAboutTheAccountAfterClosingThePane
         QuickViewWindow::settle();
         EXPECT_TRUE(view.save(QStringLiteral("account-panel-ask-about-%1.png").arg(QString::fromLatin1(theme))));
     }
-    assistant::testing::expectAskedAfterClosing(view, button, assistant, {assistant::IntelligenceAssistant::AskAbout::Account, QStringLiteral("a"), QStringLiteral("Everyday Checking")}, "the label is the name without its blanks");
+    assistant::testing::expectAskedAfterClosing(view, button, assistant, {assistant::Assistant::AskAbout::Account, QStringLiteral("a"), QStringLiteral("Everyday Checking")}, "the label is the name without its blanks");
     EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/assistant/exports/IntelligenceAssistant.h"
+#include "features/assistant/exports/Assistant.h"
 #include "support/QuickViewWindow.h"
 
 #include <QByteArray>
@@ -13,7 +13,7 @@
 namespace fenlark::assistant::testing {
 
 // The assistant as a host's ask-about button sees it: available, and keeping what it was asked.
-class AskedAssistant : public IntelligenceAssistant
+class AskedAssistant : public Assistant
 {
 public:
     bool isAvailable() const override { return true; }
@@ -62,11 +62,11 @@ inline QByteArray askAboutSlot(const char *scene, const char *modelType, const c
             implicitWidth: button.implicitWidth
             implicitHeight: button.implicitHeight
 
-            IntelligenceAskAboutButton {
+            AssistantAskAboutButton {
                 id: button
 
                 assistant: )" + scene + R"(.assistant
-                kind: IntelligenceAssistant.)" + kind + R"(
+                kind: Assistant.)" + kind + R"(
                 itemId: slot.model ? slot.model.)" + idProperty + R"( : ""
                 focusLabel: slot.model ? slot.model.)" + labelProperty + R"( : ""
                 closesDetail: true

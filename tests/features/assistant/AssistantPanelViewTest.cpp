@@ -4,7 +4,7 @@
 #include "AssistantTestBench.h"
 
 #include "features/assistant/AssistantFeature.h"
-#include "features/assistant/page/IntelligencePanelModel.h"
+#include "features/assistant/page/AssistantPanelModel.h"
 #include "shell/AuthenticatedShell.h"
 #include "shell/SlideOverPresenter.h"
 #include "shell/ToastActivity.h"
@@ -95,10 +95,10 @@ public:
         const QImage image = window.grabWindow();
         return !image.isNull() && image.save(QStringLiteral(ASSISTANT_RENDER_DIR "/") + name, "PNG");
     }
-    assistant::IntelligencePanelModel *panelModel() const
+    assistant::AssistantPanelModel *panelModel() const
     {
         QQuickItem *panel = findAny(QStringLiteral("intelligencePanel"));
-        return panel ? qobject_cast<assistant::IntelligencePanelModel *>(panel->property("panel").value<QObject *>()) : nullptr;
+        return panel ? qobject_cast<assistant::AssistantPanelModel *>(panel->property("panel").value<QObject *>()) : nullptr;
     }
 };
 
@@ -169,14 +169,14 @@ TEST(AssistantPanelView, ASubviewLeftFadesOutBeforeItsModelGoes)
     b.status("ready");
     b.s.send("intelligence/chat:getConversation", kReply);
     w.settle();
-    assistant::IntelligencePanelModel *panel = w.panelModel();
+    assistant::AssistantPanelModel *panel = w.panelModel();
     ASSERT_TRUE(panel);
-    panel->showSubview(assistant::intelligencepanel::Subview::History);
+    panel->showSubview(assistant::assistantpanel::Subview::History);
     w.settle();
     QQuickItem *history = w.findAny(QStringLiteral("intelligenceHistory"));
     ASSERT_TRUE(history);
     EXPECT_TRUE(history->isVisible());
-    panel->showSubview(assistant::intelligencepanel::Subview::NoSubview);
+    panel->showSubview(assistant::assistantpanel::Subview::NoSubview);
     w.settle();
     EXPECT_EQ(panel->history(), nullptr);
     EXPECT_FALSE(history->isVisible());
@@ -244,7 +244,7 @@ TEST(AssistantPanelView, RowsOfAThreadLeftFadeOutAndTheTranscriptStillFollowsIts
     w.settle();
     QQuickItem *transcript = w.findAny(QStringLiteral("intelligenceTranscript"));
     ASSERT_TRUE(transcript);
-    assistant::IntelligencePanelModel *panel = w.panelModel();
+    assistant::AssistantPanelModel *panel = w.panelModel();
     ASSERT_TRUE(panel);
 
     // How far out each leaving row was when it was last seen.
@@ -435,7 +435,7 @@ TEST(AssistantPanelView, TheIntroductionPagesBackToTheLastPageAndFocusesEachHead
     w.settle();
     QQuickItem *view = w.find(QStringLiteral("intelligenceOnboarding"));
     ASSERT_TRUE(view);
-    assistant::IntelligenceOnboardingModel *intro = w.panelModel()->onboarding();
+    assistant::AssistantOnboardingModel *intro = w.panelModel()->onboarding();
     const auto shown = [&](const char *name) {
         QQuickItem *item = w.findAny(QString::fromLatin1(name));
         return item && item->isVisible();
@@ -524,7 +524,7 @@ TEST(AssistantPanelView, TheFocusChipLinkButtonAndReminderUndo)
              R"({"kind":"link","id":"l1","label":"Open )" + longLabel + R"(","path":"/review"},)"
              R"({"kind":"reminder","id":"r1","text":"Pay rent","when":"Apr 1","status":"scheduled"}]})");
     const QString item = QStringLiteral("Groceries and household supplies from the corner shop down the road, every week of the year");
-    b.store.askAbout({assistant::IntelligenceFocus::Kind::Category, QStringLiteral("c1"), item});
+    b.store.askAbout({assistant::AssistantFocus::Kind::Category, QStringLiteral("c1"), item});
     w.settle();
 
     QQuickItem *chip = w.find(QStringLiteral("intelligenceFocusChip"));
@@ -737,7 +737,7 @@ TEST(AssistantPanelView, RendersEveryStatePart)
                 b.status("ready");
                 b.s.send("intelligence/chat:getConversation", kReply);
                 w.settle();
-                b.store.askAbout({assistant::IntelligenceFocus::Kind::Category, QStringLiteral("c1"), QStringLiteral("Groceries")});
+                b.store.askAbout({assistant::AssistantFocus::Kind::Category, QStringLiteral("c1"), QStringLiteral("Groceries")});
                 w.settle();
                 if (auto *panel = w.panelModel()) {
                     panel->sendDraft();
@@ -745,7 +745,7 @@ TEST(AssistantPanelView, RendersEveryStatePart)
                     b.s.refuseWith("intelligence/chat:send", "INTELLIGENCE_BUSY", "Still answering.");
                 }
             });
-            const auto subview = [](assistant::intelligencepanel::Subview which, const char *list, const char *json) {
+            const auto subview = [](assistant::assistantpanel::Subview which, const char *list, const char *json) {
                 return [which, list, json](AssistantBench &b, PanelWindow &w) {
                     b.status("ready");
                     b.s.send("intelligence/chat:getConversation", kReply);
@@ -758,7 +758,7 @@ TEST(AssistantPanelView, RendersEveryStatePart)
                     }
                 };
             };
-            using assistant::intelligencepanel::Subview;
+            using assistant::assistantpanel::Subview;
             render("reminders", subview(Subview::Reminders, "intelligence/reminders:listReminders",
                                         R"([{"reminderId":"r1","text":"Set up next month's budgets","when":"Apr 1, 9:00 AM"},)"
                                         R"({"reminderId":"r2","text":"Check the electricity bill","when":"Apr 15, 8:00 AM"}])"));

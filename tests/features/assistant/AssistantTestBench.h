@@ -3,7 +3,7 @@
 #include "../../backend/facade/StoreHarness.h"
 
 #include "features/assistant/AssistantFeature.h"
-#include "features/assistant/store/IntelligenceStore.h"
+#include "features/assistant/store/AssistantStore.h"
 #include "shell/AuthenticatedShell.h"
 #include "shell/FeatureRegistry.h"
 #include "shell/SlideOverPresenter.h"
@@ -23,7 +23,7 @@ struct AssistantBench
         , store({storeTimers, &settings})
     {
         // The panel kind the assistant registers, as the launcher and links open it.
-        store.setPanelKind(kinds.add(assistant::intelligenceRouteKind()));
+        store.setPanelKind(kinds.add(assistant::assistantRouteKind()));
         store.configure(s.h.facade.get(), {QStringLiteral("user_1"), QStringLiteral("org_1")});
         s.pump();
     }
@@ -40,7 +40,7 @@ struct AssistantBench
     QSettings settings;
     fenlark::testing::FakeTimers storeTimers;
     shell::RouteKinds kinds;
-    assistant::IntelligenceStore store;
+    assistant::AssistantStore store;
 };
 
 // The shell of a signed-in window whose user has the bench's assistant, on the app's services:

@@ -391,7 +391,7 @@ TEST(EditTransactionView, ThePanelsAskAboutButtonClosesTheEditorOrItsContainerTh
         w.click(button);
         w.settle();
         const std::vector<AskedAssistant::Ask> expected{
-            {assistant::IntelligenceAssistant::AskAbout::Transaction, QString::fromStdString(stored.id.str()),
+            {assistant::Assistant::AskAbout::Transaction, QString::fromStdString(stored.id.str()),
              QStringLiteral("Corner Market@2026-12-07")}};
         EXPECT_EQ(assistant.asked, expected) << closesOuter;
         EXPECT_EQ(presenter.route().has_value(), closesOuter) << "the editor closes unless its container does";

@@ -4,8 +4,8 @@
 // the household's, and every refusal writes nothing.
 #include "AssistantHouseholdTest.h"
 
-#include "features/assistant/records/IntelligenceStatus.h"
-#include "features/assistant/records/IntelligenceUnreadCodec.h"
+#include "features/assistant/records/AssistantStatus.h"
+#include "features/assistant/records/AssistantUnreadCodec.h"
 #include "localbackend/store/SqliteConnection.h"
 #include "localbackend/store/SqliteStatement.h"
 
@@ -39,31 +39,31 @@ protected:
     {
         return ok(who.query("intelligence/chat:listThreads", args), "threads").toArray();
     }
-    QString ownerThread() { return backend->store().documents(kIntelligenceThreads).first().value(s("_id")).toString(); }
+    QString ownerThread() { return backend->store().documents(kAssistantThreads).first().value(s("_id")).toString(); }
     QString addMessage(const QString &thread, const QString &user, const char *role)
     {
-        return backend->store().insert(kIntelligenceMessages, {{s("householdId"), demo}, {s("userId"), user}, {s("threadId"), thread},
+        return backend->store().insert(kAssistantMessages, {{s("householdId"), demo}, {s("userId"), user}, {s("threadId"), thread},
                                                                 {s("role"), s(role)}, {s("text"), s("Hello")}, {s("status"), s("done")}});
     }
     QString addReminder(const QString &user, const char *status)
     {
-        return backend->store().insert(kIntelligenceReminders, {{s("householdId"), demo}, {s("userId"), user}, {s("text"), s("Pay rent")},
+        return backend->store().insert(kAssistantReminders, {{s("householdId"), demo}, {s("userId"), user}, {s("text"), s("Pay rent")},
                                                                  {s("when"), s("Mar 20, 9:00 AM")}, {s("dueAt"), 1.0},
                                                                  {s("status"), s(status)}});
     }
 };
 
-const QStringList kAssistantTables{kIntelligenceThreads, kIntelligenceMessages, kIntelligenceCards, kIntelligenceProfiles,
-                                   kIntelligenceReminders, kIntelligenceMemories};
+const QStringList kAssistantTables{kAssistantThreads, kAssistantMessages, kAssistantCards, kAssistantProfiles,
+                                   kAssistantReminders, kAssistantMemories};
 
 TEST_F(AssistantFunctionsTest, TheDemoHouseholdHasTheAssistantAndOneUnreadReply)
 {
-    const auto status = query<fenlark::assistant::IntelligenceStatus>("intelligence/chat:getStatus", month(), s("owner1"));
+    const auto status = query<fenlark::assistant::AssistantStatus>("intelligence/chat:getStatus", month(), s("owner1"));
     ASSERT_TRUE(status);
     EXPECT_EQ(status->state, "ready");
     EXPECT_TRUE(status->canApplyChanges);
 
-    const auto unread = query<fenlark::assistant::IntelligenceUnread>("intelligence/chat:getUnread", {}, s("owner1"));
+    const auto unread = query<fenlark::assistant::AssistantUnread>("intelligence/chat:getUnread", {}, s("owner1"));
     ASSERT_TRUE(unread);
     EXPECT_EQ(unread->count, 1);
     ASSERT_EQ(unread->threadIds.size(), 1u);
@@ -75,7 +75,7 @@ TEST_F(AssistantFunctionsTest, TheDemoHouseholdHasTheAssistantAndOneUnreadReply)
 TEST_F(AssistantFunctionsTest, SomeoneOutsideAHouseholdFindsItUnavailableAndHasNoUnreadFeed)
 {
     const QJsonObject month{{s("month"), s("2025-03")}};
-    const auto status = query<fenlark::assistant::IntelligenceStatus>("intelligence/chat:getStatus", month, s("stranger"));
+    const auto status = query<fenlark::assistant::AssistantStatus>("intelligence/chat:getStatus", month, s("stranger"));
     ASSERT_TRUE(status);
     EXPECT_EQ(status->state, "unavailable");
     EXPECT_FALSE(status->canApplyChanges);
@@ -109,7 +109,7 @@ TEST_F(AssistantFunctionsTest, AnotherMembersConversationIsNotFoundEverywhere)
     const QString thread = ownerThread();
     const QString reply = addMessage(thread, s("owner1"), "assistant");
     const QString reminder = addReminder(s("owner1"), "scheduled");
-    const QString memory = backend->store().insert(kIntelligenceMemories, {{s("householdId"), demo}, {s("userId"), s("owner1")},
+    const QString memory = backend->store().insert(kAssistantMemories, {{s("householdId"), demo}, {s("userId"), s("owner1")},
                                                                            {s("text"), s("We shop on Saturdays")}, {s("createdAt"), 1.0}});
     const QJsonObject before = snapshot(kAssistantTables);
     for (LoopbackMember *who : {partner.get(), neighbour.get()}) {
@@ -143,7 +143,7 @@ TEST_F(AssistantFunctionsTest, AViewerKeepsConversationsButCannotTurnOnAutomatic
     const QString reply = addMessage(first, s("viewer1"), "assistant");
     ok(viewer->mutate("intelligence/chat:rateReply", {{s("messageId"), reply}, {s("rating"), s("down")}, {s("reason"), s("  Too vague  ")}}),
        "rate");
-    const auto rated = backend->store().get(kIntelligenceMessages, reply);
+    const auto rated = backend->store().get(kAssistantMessages, reply);
     EXPECT_EQ(rated->value(s("rating")).toString(), s("down"));
     EXPECT_EQ(rated->value(s("ratingReason")).toString(), s("Too vague"));
     const QJsonArray items = ok(viewer->query("intelligence/chat:getConversation", {{s("threadId"), first}}), "conversation")
@@ -193,13 +193,13 @@ TEST_F(AssistantFunctionsTest, TheHistoryPagesSearchesArchivesAndDeletes)
     auto &db = backend->store();
     // Newer than every conversation of the demo's.
     constexpr double kLater = 4e12;
-    const QString demoThread = db.select(DocumentQuery::from(kIntelligenceThreads).inHousehold(demo)).last().value(s("_id")).toString();
+    const QString demoThread = db.select(DocumentQuery::from(kAssistantThreads).inHousehold(demo)).last().value(s("_id")).toString();
     QStringList ids;
     for (int i = 0; i < 5; ++i) {
         ids << startThread(*owner);
-        db.patch(kIntelligenceThreads, ids.last(), {{s("lastMessageAt"), kLater + 1000.0 * (i + 1)}, {s("title"), s("Talk %1").arg(i)}});
+        db.patch(kAssistantThreads, ids.last(), {{s("lastMessageAt"), kLater + 1000.0 * (i + 1)}, {s("title"), s("Talk %1").arg(i)}});
     }
-    db.patch(kIntelligenceThreads, ids[1], {{s("preview"), s("Groceries were up")}});
+    db.patch(kAssistantThreads, ids[1], {{s("preview"), s("Groceries were up")}});
     const auto idsOf = [](const QJsonArray &rows) {
         QStringList out;
         for (const auto &r : rows)
@@ -216,11 +216,11 @@ TEST_F(AssistantFunctionsTest, TheHistoryPagesSearchesArchivesAndDeletes)
     EXPECT_FALSE(idsOf(threads(*owner)).contains(ids[2]));
 
     const QString message = addMessage(ids[0], s("owner1"), "assistant");
-    const QString card = db.insert(kIntelligenceCards, {{s("householdId"), demo}, {s("userId"), s("owner1")}, {s("messageId"), message},
+    const QString card = db.insert(kAssistantCards, {{s("householdId"), demo}, {s("userId"), s("owner1")}, {s("messageId"), message},
                                                         {s("kind"), s("link")}, {s("item"), QJsonObject{{s("kind"), s("link")}, {s("label"), s("Review")}, {s("path"), s("/review")}}}});
     ok(owner->mutate("intelligence/chat:deleteThread", {{s("threadId"), ids[0]}}), "delete");
-    EXPECT_FALSE(db.get(kIntelligenceMessages, message));
-    EXPECT_FALSE(db.get(kIntelligenceCards, card));
+    EXPECT_FALSE(db.get(kAssistantMessages, message));
+    EXPECT_FALSE(db.get(kAssistantCards, card));
     EXPECT_FALSE(idsOf(threads(*owner)).contains(ids[0]));
 }
 
@@ -234,7 +234,7 @@ TEST_F(AssistantFunctionsTest, UnreadConversationsPageAmongTheReadOnes)
     QStringList ids;
     for (int i = 0; i < 6; ++i) {
         ids << startThread(*owner);
-        db.patch(kIntelligenceThreads, ids.last(), {{s("lastMessageAt"), kLater + 1000.0 * (i + 1)}, {s("unread"), i % 2 == 1 || i == 4},
+        db.patch(kAssistantThreads, ids.last(), {{s("lastMessageAt"), kLater + 1000.0 * (i + 1)}, {s("unread"), i % 2 == 1 || i == 4},
                                                     {s("archived"), i == 4}});
     }
     const auto idsOf = [](const QJsonArray &rows, const char *key) {
@@ -266,13 +266,13 @@ TEST_F(AssistantFunctionsTest, TurningOffForgetsMemoriesAndCancelsWhatIsSchedule
 {
     auto &store = backend->store();
     // Starting from none of the demo's reminders and memories.
-    for (const QString &table : {kIntelligenceReminders, kIntelligenceMemories})
+    for (const QString &table : {kAssistantReminders, kAssistantMemories})
         for (const auto &doc : store.select(DocumentQuery::from(table).inHousehold(demo)))
             store.remove(table, doc.value(s("_id")).toString());
     const QString scheduled = addReminder(s("owner1"), "scheduled"), sent = addReminder(s("owner1"), "sent");
     const QString theirs = addReminder(partnerId, "scheduled");
     auto &db = backend->store();
-    db.insert(kIntelligenceMemories, {{s("householdId"), demo}, {s("userId"), s("owner1")}, {s("text"), s("Rent is due on the 1st")}, {s("createdAt"), 1.0}});
+    db.insert(kAssistantMemories, {{s("householdId"), demo}, {s("userId"), s("owner1")}, {s("text"), s("Rent is due on the 1st")}, {s("createdAt"), 1.0}});
     ASSERT_EQ(ok(owner->query("intelligence/reminders:listReminders"), "reminders").toArray(),
               (QJsonArray{QJsonObject{{s("reminderId"), scheduled}, {s("text"), s("Pay rent")}, {s("when"), s("Mar 20, 9:00 AM")}}}));
     ASSERT_EQ(ok(owner->query("intelligence/memory:listMemories"), "memories").toArray().size(), 1);
@@ -280,9 +280,9 @@ TEST_F(AssistantFunctionsTest, TurningOffForgetsMemoriesAndCancelsWhatIsSchedule
     ok(owner->mutate("intelligence/chat:setConsent", {{s("enabled"), false}, {s("client"), s("native")}}), "turn off");
     EXPECT_EQ(state(*owner), s("consent_required"));
     EXPECT_TRUE(ok(owner->query("intelligence/memory:listMemories"), "memories").toArray().isEmpty());
-    EXPECT_EQ(db.get(kIntelligenceReminders, scheduled)->value(s("status")).toString(), s("cancelled"));
-    EXPECT_EQ(db.get(kIntelligenceReminders, sent)->value(s("status")).toString(), s("sent"));
-    EXPECT_EQ(db.get(kIntelligenceReminders, theirs)->value(s("status")).toString(), s("scheduled")) << "the partner's stay";
+    EXPECT_EQ(db.get(kAssistantReminders, scheduled)->value(s("status")).toString(), s("cancelled"));
+    EXPECT_EQ(db.get(kAssistantReminders, sent)->value(s("status")).toString(), s("sent"));
+    EXPECT_EQ(db.get(kAssistantReminders, theirs)->value(s("status")).toString(), s("scheduled")) << "the partner's stay";
     EXPECT_EQ(LoopbackMember::refusalCode(owner->mutate("intelligence/reminders:cancelReminder", {{s("reminderId"), sent}})),
               s("REMINDER_NOT_SCHEDULED"));
 }
@@ -330,10 +330,10 @@ TEST_F(AssistantFunctionsTest, DeletingAllDataLeavesNoRowOfTheCallersInTheFile)
     // Far past what a person may start: the rows written as an older file could hold them.
     db.transact([&] {
         for (int i = 0; i < 10'000; ++i) {
-            const QString thread = db.insert(kIntelligenceThreads, {{s("householdId"), demo}, {s("userId"), s("owner1")},
+            const QString thread = db.insert(kAssistantThreads, {{s("householdId"), demo}, {s("userId"), s("owner1")},
                                                                     {s("title"), s("Bulk talk %1").arg(i)}, {s("lastMessageAt"), double(i)},
                                                                     {s("unread"), false}, {s("archived"), i % 5 == 0}});
-            db.insert(kIntelligenceMessages, {{s("householdId"), demo}, {s("userId"), s("owner1")}, {s("threadId"), thread},
+            db.insert(kAssistantMessages, {{s("householdId"), demo}, {s("userId"), s("owner1")}, {s("threadId"), thread},
                                               {s("role"), s("user")}, {s("text"), s("Bulk question %1").arg(i)}, {s("status"), s("done")}});
         }
         return true;
@@ -352,7 +352,7 @@ TEST_F(AssistantFunctionsTest, DeletingAllDataLeavesNoRowOfTheCallersInTheFile)
     EXPECT_EQ(state(*owner), s("ready")) << "deleting is not turning off";
     EXPECT_TRUE(threads(*owner).isEmpty());
     EXPECT_TRUE(threads(*owner, {{s("limit"), 50}, {s("archived"), true}}).isEmpty());
-    EXPECT_TRUE(db.get(kIntelligenceReminders, theirs));
+    EXPECT_TRUE(db.get(kAssistantReminders, theirs));
     EXPECT_EQ(threads(*partner).size(), 1) << "the partner's stay";
 }
 
@@ -361,22 +361,22 @@ TEST_F(AssistantFunctionsTest, DeletingAllDataLeavesNoRowOfTheCallersInTheFile)
 TEST_F(AssistantFunctionsTest, ConversationsAndMessagesHaveACap)
 {
     auto &db = backend->store();
-    const qint64 have = db.count(DocumentQuery::from(kIntelligenceThreads).inHousehold(demo).where(DocumentKey::Person, s("owner1")));
+    const qint64 have = db.count(DocumentQuery::from(kAssistantThreads).inHousehold(demo).where(DocumentKey::Person, s("owner1")));
     const QString kept = startThread(*owner);
     db.transact([&] {
         for (qint64 i = have + 1; i < assistant::kMaxThreads; ++i)
-            db.insert(kIntelligenceThreads, {{s("householdId"), demo}, {s("userId"), s("owner1")}, {s("title"), s("T")},
+            db.insert(kAssistantThreads, {{s("householdId"), demo}, {s("userId"), s("owner1")}, {s("title"), s("T")},
                                              {s("lastMessageAt"), 1.0}, {s("unread"), false}, {s("archived"), false}});
         return true;
     });
     const auto refused = owner->mutate("intelligence/chat:startThread", {{s("client"), s("native")}});
     EXPECT_EQ(LoopbackMember::refusalCode(refused), s("INTELLIGENCE_THREAD_LIMIT"));
     EXPECT_TRUE(LoopbackMember::refusalSentence(refused).contains(s("1,000 conversations"))) << LoopbackMember::refusalSentence(refused).toStdString();
-    EXPECT_EQ(db.count(DocumentQuery::from(kIntelligenceThreads).inHousehold(demo).where(DocumentKey::Person, s("owner1"))),
+    EXPECT_EQ(db.count(DocumentQuery::from(kAssistantThreads).inHousehold(demo).where(DocumentKey::Person, s("owner1"))),
               assistant::kMaxThreads);
     EXPECT_FALSE(startThread(*partner).isEmpty()) << "the cap is each person's";
 
-    const qint64 messages = db.count(DocumentQuery::from(kIntelligenceMessages).inHousehold(demo).where(DocumentKey::Person, s("owner1")));
+    const qint64 messages = db.count(DocumentQuery::from(kAssistantMessages).inHousehold(demo).where(DocumentKey::Person, s("owner1")));
     db.transact([&] {
         for (qint64 i = messages; i < assistant::kMaxMessages - 1; ++i)
             addMessage(kept, s("owner1"), "user");
@@ -385,7 +385,7 @@ TEST_F(AssistantFunctionsTest, ConversationsAndMessagesHaveACap)
     const auto full = owner->act("intelligence/chat:send", question(kept, s("How much did we spend?")));
     EXPECT_EQ(LoopbackMember::refusalCode(full), s("INTELLIGENCE_MESSAGE_LIMIT"));
     EXPECT_TRUE(LoopbackMember::refusalSentence(full).contains(s("20,000 messages")));
-    EXPECT_EQ(db.count(DocumentQuery::from(kIntelligenceMessages).inHousehold(demo).where(DocumentKey::Person, s("owner1"))),
+    EXPECT_EQ(db.count(DocumentQuery::from(kAssistantMessages).inHousehold(demo).where(DocumentKey::Person, s("owner1"))),
               assistant::kMaxMessages - 1);
 }
 
@@ -394,13 +394,13 @@ TEST_F(AssistantFunctionsTest, ConversationsAndMessagesHaveACap)
 TEST_F(AssistantFunctionsTest, DueRemindersAreSentAndAMondayBringsTheWeeklyNoteOnce)
 {
     auto &db = backend->store();
-    for (const auto &doc : db.select(DocumentQuery::from(kIntelligenceReminders).inHousehold(demo)))
-        db.remove(kIntelligenceReminders, doc.value(s("_id")).toString());
+    for (const auto &doc : db.select(DocumentQuery::from(kAssistantReminders).inHousehold(demo)))
+        db.remove(kAssistantReminders, doc.value(s("_id")).toString());
     const QString thread = ownerThread();
     const QString due = addReminder(s("owner1"), "scheduled");
-    db.patch(kIntelligenceReminders, due, {{s("threadId"), thread}});
+    db.patch(kAssistantReminders, due, {{s("threadId"), thread}});
     const QString later = addReminder(s("owner1"), "scheduled");
-    db.patch(kIntelligenceReminders, later, {{s("dueAt"), double(noon() + 3'600'000)}});
+    db.patch(kAssistantReminders, later, {{s("dueAt"), double(noon() + 3'600'000)}});
     const QString theirs = addReminder(partnerId, "scheduled");
     ok(owner->mutate("intelligence/settings:updateSettings", {{s("weeklyNote"), true}}), "note");
     // The partner has the assistant on but asked for no note.
@@ -415,9 +415,9 @@ TEST_F(AssistantFunctionsTest, DueRemindersAreSentAndAMondayBringsTheWeeklyNoteO
     // Saturday noon: what is due goes, the rest waits; no note on a Saturday.
     for (int sweep = 0; sweep < 2; ++sweep)
         backend->replies().sweep();
-    EXPECT_EQ(db.get(kIntelligenceReminders, due)->value(s("status")).toString(), s("sent"));
-    EXPECT_EQ(db.get(kIntelligenceReminders, later)->value(s("status")).toString(), s("scheduled"));
-    EXPECT_EQ(db.get(kIntelligenceReminders, theirs)->value(s("status")).toString(), s("sent"));
+    EXPECT_EQ(db.get(kAssistantReminders, due)->value(s("status")).toString(), s("sent"));
+    EXPECT_EQ(db.get(kAssistantReminders, later)->value(s("status")).toString(), s("scheduled"));
+    EXPECT_EQ(db.get(kAssistantReminders, theirs)->value(s("status")).toString(), s("sent"));
     const auto mine = notices(s("owner1"));
     ASSERT_EQ(mine.size(), 1) << "sent once";
     EXPECT_EQ(mine[0].value(s("body")).toString(), s("Pay rent"));
@@ -429,7 +429,7 @@ TEST_F(AssistantFunctionsTest, DueRemindersAreSentAndAMondayBringsTheWeeklyNoteO
     db.setClock([] { return double(QDateTime(QDate(2025, 3, 17), QTime(9, 0), QTimeZone::utc()).toMSecsSinceEpoch()); });
     for (int sweep = 0; sweep < 2; ++sweep)
         backend->replies().sweep();
-    EXPECT_EQ(db.get(kIntelligenceReminders, later)->value(s("status")).toString(), s("sent"));
+    EXPECT_EQ(db.get(kAssistantReminders, later)->value(s("status")).toString(), s("sent"));
     const QJsonArray listed = threads(*owner);
     ASSERT_EQ(listed.size(), threadsBefore + 1);
     const QJsonObject note = listed[0].toObject();

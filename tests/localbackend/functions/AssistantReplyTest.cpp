@@ -73,7 +73,7 @@ protected:
     QJsonObject doc(const QString &table, const QString &id) { return backend->store().get(table, id).value_or(QJsonObject()); }
     QJsonObject liveOf(const QString &thread)
     {
-        for (const auto &m : backend->store().select(DocumentQuery::from(kIntelligenceMessages).where(DocumentKey::Parent, thread)))
+        for (const auto &m : backend->store().select(DocumentQuery::from(kAssistantMessages).where(DocumentKey::Parent, thread)))
             if (m.value(s("status")).toString() == s("live"))
                 return m;
         return {};
@@ -352,12 +352,12 @@ TEST_F(AssistantReplyTest, AReplyStreamsOneWriteAFrameAndEndsUnreadWithANotice)
     const QString id = liveOf(thread).value(s("_id")).toString();
     QStringList shown;
     int writes = 0;
-    QJsonObject before = doc(kIntelligenceMessages, id);
+    QJsonObject before = doc(kAssistantMessages, id);
     std::optional<qint64> lastWrite;
-    for (int tick = 0; tick < 2000 && doc(kIntelligenceMessages, id).value(s("status")).toString() == s("live"); ++tick) {
+    for (int tick = 0; tick < 2000 && doc(kAssistantMessages, id).value(s("status")).toString() == s("live"); ++tick) {
         frameClock += 4; // four steps a frame: only every fourth may write
         backend->replies().step();
-        const QJsonObject now = doc(kIntelligenceMessages, id);
+        const QJsonObject now = doc(kAssistantMessages, id);
         if (now != before) {
             ++writes;
             if (lastWrite) {
@@ -409,7 +409,7 @@ TEST_F(AssistantReplyTest, AQuestionIsRefusedWithItsCodeAndNothingWritten)
 {
     const QString thread = startThread(*owner);
     const QString theirCategory = backend->store().insert(s("categories"), {{s("householdId"), other}, {s("name"), s("Theirs")}});
-    const QStringList tables{kIntelligenceThreads, kIntelligenceMessages, kIntelligenceProfiles};
+    const QStringList tables{kAssistantThreads, kAssistantMessages, kAssistantProfiles};
     const auto with = [&](const char *key, const QJsonValue &value) {
         QJsonObject args = question(thread, s("How much did I spend on groceries?"));
         args.insert(s(key), value);
@@ -501,12 +501,12 @@ TEST_F(AssistantCardTest, AnOwnerAppliesAndUndoesSkippingASealedMonthWhileAViewe
     seal("2025-02");
     closeForAccount("Rainy Day Savings", "2025-03");
 
-    const QJsonObject before = snapshot({s("transactions"), kIntelligenceCards});
+    const QJsonObject before = snapshot({s("transactions"), kAssistantCards});
     for (const char *name : {"intelligence/proposals:apply", "intelligence/proposals:undo", "intelligence/proposals:dismiss"}) {
         EXPECT_EQ(LoopbackMember::refusalCode(viewer->mutate(name, {{s("proposalId"), viewerCard}})), s("FORBIDDEN")) << name;
         EXPECT_EQ(LoopbackMember::refusalCode(partner->mutate(name, {{s("proposalId"), c.value(s("id")).toString()}})), s("NOT_FOUND")) << name;
     }
-    EXPECT_EQ(snapshot({s("transactions"), kIntelligenceCards}), before);
+    EXPECT_EQ(snapshot({s("transactions"), kAssistantCards}), before);
 
     const QJsonObject applied = ok(owner->mutate("intelligence/proposals:apply", {{s("proposalId"), c.value(s("id")).toString()}}), "apply").toObject();
     EXPECT_EQ(applied, (QJsonObject{{s("applied"), 1}, {s("skipped"), 2}}));
@@ -515,7 +515,7 @@ TEST_F(AssistantCardTest, AnOwnerAppliesAndUndoesSkippingASealedMonthWhileAViewe
     EXPECT_EQ(doc(s("transactions"), sealedRow).value(s("categoryId")).toString(), category[s("Shopping")]) << "a sealed month stays";
     EXPECT_EQ(doc(s("transactions"), closedRow).value(s("categoryId")).toString(), category[s("Shopping")]) << "so does a closed one";
     const QJsonObject shown = card(ok(owner->query("intelligence/chat:getConversation",
-                                                   {{s("threadId"), doc(kIntelligenceMessages, doc(kIntelligenceCards, c.value(s("id")).toString())
+                                                   {{s("threadId"), doc(kAssistantMessages, doc(kAssistantCards, c.value(s("id")).toString())
                                                                                                     .value(s("messageId")).toString())
                                                                         .value(s("threadId"))}}), "after").toObject());
     EXPECT_EQ(shown.value(s("status")).toString(), s("applied"));
@@ -612,7 +612,7 @@ TEST_F(AssistantReplyTest, AQuestionIsTakenInEveryZoneTheSystemReports)
         const QJsonArray chips = itemsOfKind(conversation, "reminder");
         ASSERT_EQ(chips.size(), 1) << c.zone;
         const QString reminderId = chips[0].toObject().value(s("id")).toString();
-        EXPECT_EQ(doc(kIntelligenceReminders, reminderId).value(s("dueAt")).toDouble(),
+        EXPECT_EQ(doc(kAssistantReminders, reminderId).value(s("dueAt")).toDouble(),
                   double(QDateTime(tomorrow, QTime(9, 0), c.dueIn).toMSecsSinceEpoch()))
             << c.zone;
     }
@@ -630,7 +630,7 @@ TEST_F(AssistantReplyTest, RemindersAndMemoriesComeFromTheChatWithinTheirCaps)
     EXPECT_EQ(chips[0].toObject().value(s("status")).toString(), s("scheduled"));
     EXPECT_EQ(chips[0].toObject().value(s("when")).toString(), s("Mar 16, 2025, 9:00 AM"));
     const QString reminderId = chips[0].toObject().value(s("id")).toString();
-    EXPECT_EQ(doc(kIntelligenceReminders, reminderId).value(s("dueAt")).toDouble(),
+    EXPECT_EQ(doc(kAssistantReminders, reminderId).value(s("dueAt")).toDouble(),
               double(QDateTime(QDate(2025, 3, 16), QTime(9, 0), QTimeZone("America/New_York")).toMSecsSinceEpoch()));
     ok(viewer->mutate("intelligence/reminders:cancelReminder", {{s("reminderId"), reminderId}}), "cancel");
     EXPECT_EQ(itemsOfKind(ok(viewer->query("intelligence/chat:getConversation", {{s("threadId"), thread}}), "after").toObject(), "reminder")[0]
@@ -643,7 +643,7 @@ TEST_F(AssistantReplyTest, RemindersAndMemoriesComeFromTheChatWithinTheirCaps)
     EXPECT_EQ(memories[0].toObject().value(s("text")).toString(), s("We shop on Saturdays"));
 
     for (int i = 0; i < assistant::kMaxMemories - 1; ++i)
-        backend->store().insert(kIntelligenceMemories, {{s("householdId"), demo}, {s("userId"), s("viewer1")}, {s("text"), s("Fact")}, {s("createdAt"), 1.0}});
+        backend->store().insert(kAssistantMemories, {{s("householdId"), demo}, {s("userId"), s("viewer1")}, {s("text"), s("Fact")}, {s("createdAt"), 1.0}});
     const QString full = lastReply(ask(*viewer, thread, s("Remember that the car is blue"))).value(s("text")).toString();
     EXPECT_TRUE(full.contains(s("the most I keep"))) << full.toStdString();
     EXPECT_EQ(ok(viewer->query("intelligence/memory:listMemories"), "memories").toArray().size(), assistant::kMaxMemories);

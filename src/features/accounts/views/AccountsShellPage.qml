@@ -15,7 +15,7 @@ Item {
     required property AuthenticatedShell shell
     required property SessionPageStores stores
     // Provided services the page takes; none where the assistant is not there.
-    required property IntelligenceAssistant assistant
+    required property Assistant assistant
 
     readonly property AccountsPageModel model: AccountsPages.make(root.shell, root.stores, root)
     readonly property AccountPanelHost panelHost: AccountPanels.make(root.shell, root.stores, root)
@@ -124,11 +124,11 @@ Item {
             implicitWidth: button.implicitWidth
             implicitHeight: button.implicitHeight
 
-            IntelligenceAskAboutButton {
+            AssistantAskAboutButton {
                 id: button
 
                 assistant: root.assistant
-                kind: IntelligenceAssistant.Account
+                kind: Assistant.Account
                 itemId: slot.model ? slot.model.accountId : ""
                 focusLabel: slot.model ? slot.model.askAboutLabel : ""
                 closesDetail: true

@@ -20,11 +20,11 @@ QDateTime momentOf(double lastMessageAt, const QTimeZone &zone)
 
 } // namespace
 
-std::vector<IntelligenceThreadRow> uniqueRows(const std::vector<IntelligenceThreadRow> &rows)
+std::vector<AssistantThreadRow> uniqueRows(const std::vector<AssistantThreadRow> &rows)
 {
-    std::vector<IntelligenceThreadRow> kept;
+    std::vector<AssistantThreadRow> kept;
     std::set<std::string> seen;
-    for (const IntelligenceThreadRow &row : rows)
+    for (const AssistantThreadRow &row : rows)
         if (seen.insert(row.threadId).second)
             kept.push_back(row);
     return kept;
@@ -38,24 +38,24 @@ QString sectionTitle(double lastMessageAt, const QDateTime &now, const QTimeZone
     // Midnight to midnight: a day with a clock change still counts as one.
     const qint64 days = day.isValid() && today.isValid() ? day.daysTo(today) : 0;
     if (days < 1)
-        return QCoreApplication::translate("IntelligenceHistory", "Today");
+        return QCoreApplication::translate("AssistantHistory", "Today");
     if (days == 1)
-        return QCoreApplication::translate("IntelligenceHistory", "Yesterday");
+        return QCoreApplication::translate("AssistantHistory", "Yesterday");
     if (days <= 6)
-        return QCoreApplication::translate("IntelligenceHistory", "Previous 7 days");
+        return QCoreApplication::translate("AssistantHistory", "Previous 7 days");
     if (days <= 29)
-        return QCoreApplication::translate("IntelligenceHistory", "Previous 30 days");
+        return QCoreApplication::translate("AssistantHistory", "Previous 30 days");
     return day.year() == today.year() ? ui::DateText::monthName(day) : ui::DateText::month(day);
 }
 
-std::vector<Section> groupSections(const std::vector<IntelligenceThreadRow> &rows, const QDateTime &now,
+std::vector<Section> groupSections(const std::vector<AssistantThreadRow> &rows, const QDateTime &now,
                                    const QTimeZone &zone)
 {
-    return groupSections(rows, [&](const IntelligenceThreadRow &row) { return sectionTitle(row.lastMessageAt, now, zone); });
+    return groupSections(rows, [&](const AssistantThreadRow &row) { return sectionTitle(row.lastMessageAt, now, zone); });
 }
 
 std::vector<std::pair<QString, std::vector<std::size_t>>>
-sectionPositions(const std::vector<IntelligenceThreadRow> &rows, const std::function<QString(const IntelligenceThreadRow &)> &titleOf)
+sectionPositions(const std::vector<AssistantThreadRow> &rows, const std::function<QString(const AssistantThreadRow &)> &titleOf)
 {
     std::vector<std::pair<QString, std::vector<std::size_t>>> sections;
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -69,8 +69,8 @@ sectionPositions(const std::vector<IntelligenceThreadRow> &rows, const std::func
     return sections;
 }
 
-std::vector<Section> groupSections(const std::vector<IntelligenceThreadRow> &rows,
-                                   const std::function<QString(const IntelligenceThreadRow &)> &titleOf)
+std::vector<Section> groupSections(const std::vector<AssistantThreadRow> &rows,
+                                   const std::function<QString(const AssistantThreadRow &)> &titleOf)
 {
     std::vector<Section> sections;
     for (const auto &[title, positions] : sectionPositions(rows, titleOf)) {
@@ -86,11 +86,11 @@ QString relativeTime(double lastMessageAt, const QDateTime &now, const QTimeZone
 {
     const double elapsed = (static_cast<double>(now.toMSecsSinceEpoch()) - lastMessageAt) / 1000.0;
     if (!(elapsed >= 60))
-        return QCoreApplication::translate("IntelligenceHistory", "Just now");
+        return QCoreApplication::translate("AssistantHistory", "Just now");
     if (elapsed < 3600)
-        return QCoreApplication::translate("IntelligenceHistory", "%1m ago").arg(static_cast<qint64>(elapsed / 60));
+        return QCoreApplication::translate("AssistantHistory", "%1m ago").arg(static_cast<qint64>(elapsed / 60));
     if (elapsed < 86400)
-        return QCoreApplication::translate("IntelligenceHistory", "%1h ago").arg(static_cast<qint64>(elapsed / 3600));
+        return QCoreApplication::translate("AssistantHistory", "%1h ago").arg(static_cast<qint64>(elapsed / 3600));
     const QDate day = momentOf(lastMessageAt, zone).date();
     return ui::DateText::dayInYear(day, now.toTimeZone(zone).date());
 }

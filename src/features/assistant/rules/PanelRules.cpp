@@ -9,15 +9,15 @@ namespace fenlark::assistant::panel {
 namespace {
 struct PanelRulesTexts
 {
-    Q_DECLARE_TR_FUNCTIONS(IntelligencePanel)
+    Q_DECLARE_TR_FUNCTIONS(AssistantPanel)
 };
-bool isReadyOrAtLimit(const std::optional<IntelligenceStatus> &status)
+bool isReadyOrAtLimit(const std::optional<AssistantStatus> &status)
 {
     return status && (status->state == "ready" || status->state == "limit_reached");
 }
 } // namespace
 
-Content content(const std::optional<IntelligenceStatus> &status)
+Content content(const std::optional<AssistantStatus> &status)
 {
     if (!status)
         return Content::Loading;
@@ -28,7 +28,7 @@ Content content(const std::optional<IntelligenceStatus> &status)
     return Content::Conversation;
 }
 
-Presence presence(bool appActive, const std::optional<IntelligenceStatus> &status, bool subviewShown)
+Presence presence(bool appActive, const std::optional<AssistantStatus> &status, bool subviewShown)
 {
     if (!appActive || !status || status->state == "unavailable")
         return {};
@@ -37,7 +37,7 @@ Presence presence(bool appActive, const std::optional<IntelligenceStatus> &statu
     return {true, false};
 }
 
-bool showsConversationControls(const std::optional<IntelligenceStatus> &status)
+bool showsConversationControls(const std::optional<AssistantStatus> &status)
 {
     return isReadyOrAtLimit(status);
 }

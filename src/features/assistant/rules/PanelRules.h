@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/assistant/records/IntelligenceStatus.h"
+#include "features/assistant/records/AssistantStatus.h"
 
 #include <QString>
 
@@ -10,7 +10,7 @@ namespace fenlark::assistant::panel {
 
 // What the panel's body shows for the status.
 enum class Content { Loading, Onboarding, Unavailable, Conversation };
-Content content(const std::optional<IntelligenceStatus> &status);
+Content content(const std::optional<AssistantStatus> &status);
 
 struct Presence
 {
@@ -20,9 +20,9 @@ struct Presence
 };
 // What the panel reports: nothing while the app is not active or the assistant is not there;
 // the conversation only while no sub-view covers it.
-Presence presence(bool appActive, const std::optional<IntelligenceStatus> &status, bool subviewShown);
+Presence presence(bool appActive, const std::optional<AssistantStatus> &status, bool subviewShown);
 // The history button and the options menu, for "ready" and "limit_reached".
-bool showsConversationControls(const std::optional<IntelligenceStatus> &status);
+bool showsConversationControls(const std::optional<AssistantStatus> &status);
 // New chat, Archive and Delete need a thread and no reply running.
 bool threadActionsEnabled(bool hasThread, bool isResponding);
 QString historyTooltip(bool otherUnread);

@@ -16,7 +16,7 @@ namespace {
 
 struct ProposalCardRulesTexts
 {
-    Q_DECLARE_TR_FUNCTIONS(IntelligenceProposalCard)
+    Q_DECLARE_TR_FUNCTIONS(AssistantProposalCard)
 };
 
 // A count as the card shows it: whole, and 0 for what no backend sends.
@@ -29,14 +29,14 @@ qint64 wholeCount(double value)
 
 } // namespace
 
-Footer footer(const IntelligenceCard &card, bool canApply)
+Footer footer(const AssistantCard &card, bool canApply)
 {
     if (card.status != "pending")
         return Footer::Status;
     return canApply ? Footer::Actions : Footer::ViewOnlyNote;
 }
 
-QString statusText(const IntelligenceCard &card)
+QString statusText(const AssistantCard &card)
 {
     if (card.status == "undone")
         return ProposalCardRulesTexts::tr("Undone");
@@ -49,19 +49,19 @@ QString statusText(const IntelligenceCard &card)
     return ProposalCardRulesTexts::tr("Applied");
 }
 
-bool offersUndo(const IntelligenceCard &card, bool canApply, bool undoRefused, double nowMs)
+bool offersUndo(const AssistantCard &card, bool canApply, bool undoRefused, double nowMs)
 {
     return canApply && !undoRefused && card.offersUndo(nowMs);
 }
 
-QString applyLabel(const IntelligenceCard &card, bool applying)
+QString applyLabel(const AssistantCard &card, bool applying)
 {
     if (applying)
         return ProposalCardRulesTexts::tr("Applying\u2026");
     return ProposalCardRulesTexts::tr("Apply %1").arg(card.changeTotal());
 }
 
-QString applyResultText(const IntelligenceApplyResult &result)
+QString applyResultText(const AssistantApplyResult &result)
 {
     const qint64 applied = wholeCount(result.applied);
     const qint64 skipped = wholeCount(result.skipped);
@@ -71,7 +71,7 @@ QString applyResultText(const IntelligenceApplyResult &result)
     return ProposalCardRulesTexts::tr("%1 \u00B7 %2 skipped because they changed since").arg(done).arg(skipped);
 }
 
-QString undoResultText(const IntelligenceUndoResult &result)
+QString undoResultText(const AssistantUndoResult &result)
 {
     const qint64 undone = wholeCount(result.undone);
     const qint64 skipped = wholeCount(result.skipped);
@@ -99,7 +99,7 @@ QString dateLabel(const QString &date)
     return date;
 }
 
-QString proposalDetail(const IntelligenceProposalRow &row)
+QString proposalDetail(const AssistantProposalRow &row)
 {
     const QString day = dateLabel(QString::fromStdString(row.date));
     const QString to = QString::fromStdString(row.toCategory);
@@ -108,20 +108,20 @@ QString proposalDetail(const IntelligenceProposalRow &row)
     return ProposalCardRulesTexts::tr("%1 \u00B7 %2 \u2192 %3").arg(day, QString::fromStdString(row.fromCategory), to);
 }
 
-std::optional<QString> typeChangeText(const IntelligenceProposalRow &row)
+std::optional<QString> typeChangeText(const AssistantProposalRow &row)
 {
     if (!row.typeChange)
         return std::nullopt;
     return ProposalCardRulesTexts::tr("Reclassify %1 \u2192 %2").arg(QString::fromStdString(row.typeChange->from), QString::fromStdString(row.typeChange->to));
 }
 
-QString budgetTitle(const IntelligenceBudgetRow &row)
+QString budgetTitle(const AssistantBudgetRow &row)
 {
     const QString category = QString::fromStdString(row.category);
     return row.scope == "personal" ? ProposalCardRulesTexts::tr("%1 \u00B7 just you").arg(category) : category;
 }
 
-QString budgetWasText(const IntelligenceBudgetRow &row)
+QString budgetWasText(const AssistantBudgetRow &row)
 {
     if (!row.from)
         return ProposalCardRulesTexts::tr("no budget");

@@ -12,16 +12,16 @@ namespace fenlark::assistant::chart {
 namespace {
 struct ReplyChartRulesTexts
 {
-    Q_DECLARE_TR_FUNCTIONS(IntelligenceReplyChart)
+    Q_DECLARE_TR_FUNCTIONS(AssistantReplyChart)
 };
 
-const IntelligenceChart::Point *pointAt(const IntelligenceChart::Series &series, std::size_t index)
+const AssistantChart::Point *pointAt(const AssistantChart::Series &series, std::size_t index)
 {
     return index < series.points.size() ? &series.points[index] : nullptr;
 }
 } // namespace
 
-Kind kindOf(const IntelligenceChart &chart)
+Kind kindOf(const AssistantChart &chart)
 {
     const std::string_view type = chart.type();
     if (type == "hbar")
@@ -33,7 +33,7 @@ Kind kindOf(const IntelligenceChart &chart)
     return Kind::Grouped;
 }
 
-Colour seriesColour(const IntelligenceChart &chart, std::size_t index)
+Colour seriesColour(const AssistantChart &chart, std::size_t index)
 {
     if (kindOf(chart) == Kind::Stacked) {
         const bool last = index + 1 == chart.series.size();
@@ -47,17 +47,17 @@ Colour seriesColour(const IntelligenceChart &chart, std::size_t index)
     return index == 1 ? Colour::Secondary : Colour::Amber;
 }
 
-QStringList pointLabels(const IntelligenceChart &chart)
+QStringList pointLabels(const AssistantChart &chart)
 {
     QStringList labels;
     if (chart.series.empty())
         return labels;
-    for (const IntelligenceChart::Point &point : chart.series.front().points)
+    for (const AssistantChart::Point &point : chart.series.front().points)
         labels.append(QString::fromStdString(point.label));
     return labels;
 }
 
-double largestValue(const IntelligenceChart &chart)
+double largestValue(const AssistantChart &chart)
 {
     double largest = 0;
     for (const auto &series : chart.series)
@@ -76,7 +76,7 @@ std::vector<int> axisLabelIndices(int labelCount)
     return indices;
 }
 
-QString spokenSummary(const IntelligenceChart &chart)
+QString spokenSummary(const AssistantChart &chart)
 {
     QStringList entries;
     const QStringList labels = pointLabels(chart);
@@ -95,7 +95,7 @@ QString spokenSummary(const IntelligenceChart &chart)
     return entries.join(QStringLiteral(". "));
 }
 
-std::vector<BarListRow> barListRows(const IntelligenceChart &chart)
+std::vector<BarListRow> barListRows(const AssistantChart &chart)
 {
     std::vector<BarListRow> rows;
     const double largest = largestValue(chart);

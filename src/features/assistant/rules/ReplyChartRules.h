@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/assistant/records/IntelligenceReplyParts.h"
+#include "features/assistant/records/AssistantReplyParts.h"
 
 #include <QString>
 #include <QStringList>
@@ -12,20 +12,20 @@ namespace fenlark::assistant::chart {
 
 // How a chart is drawn: a list of horizontal bars, a line, stacked bars, or bars side by side.
 enum class Kind { BarList, Line, Stacked, Grouped };
-Kind kindOf(const IntelligenceChart &chart);
+Kind kindOf(const AssistantChart &chart);
 
 // A series' colour: a palette slot, or one of the three plain roles.
 enum class Colour { Accent, Secondary, Amber, Palette1, Palette2, Palette3, Palette4, Other };
-Colour seriesColour(const IntelligenceChart &chart, std::size_t index);
+Colour seriesColour(const AssistantChart &chart, std::size_t index);
 
 // The categories: the first series' labels.
-QStringList pointLabels(const IntelligenceChart &chart);
+QStringList pointLabels(const AssistantChart &chart);
 // The largest value above 0, else 0.
-double largestValue(const IntelligenceChart &chart);
+double largestValue(const AssistantChart &chart);
 // The positions of the x-axis labels: all below 7, else every ceil(n / 6)-th.
 std::vector<int> axisLabelIndices(int labelCount);
 // Every figure read out: "Jan: Food $120.00, Rent no figure. Feb: …".
-QString spokenSummary(const IntelligenceChart &chart);
+QString spokenSummary(const AssistantChart &chart);
 
 // One row of the bar list: its label, its values text, and each series' bar fraction.
 struct BarListRow
@@ -35,7 +35,7 @@ struct BarListRow
     std::vector<double> fractions;
     bool operator==(const BarListRow &) const = default;
 };
-std::vector<BarListRow> barListRows(const IntelligenceChart &chart);
+std::vector<BarListRow> barListRows(const AssistantChart &chart);
 
 // The y-axis text of a value: $1.5K.
 QString axisValueText(double value);

@@ -8,16 +8,16 @@ namespace fenlark::assistant::table {
 namespace {
 struct ReplyTableRulesTexts
 {
-    Q_DECLARE_TR_FUNCTIONS(IntelligenceReplyTable)
+    Q_DECLARE_TR_FUNCTIONS(AssistantReplyTable)
 };
 
-QString cellAt(const IntelligenceTable::Row &row, std::size_t index)
+QString cellAt(const AssistantTable::Row &row, std::size_t index)
 {
     return index < row.cells.size() ? QString::fromStdString(row.cells[index]) : QString();
 }
 } // namespace
 
-RowTexts rowTexts(const IntelligenceTable &table, const IntelligenceTable::Row &row)
+RowTexts rowTexts(const AssistantTable &table, const AssistantTable::Row &row)
 {
     RowTexts texts;
     std::optional<std::size_t> primary;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/assistant/records/IntelligenceReplyParts.h"
+#include "features/assistant/records/AssistantReplyParts.h"
 
 #include <QString>
 
@@ -19,7 +19,7 @@ struct RowTexts
     bool operator==(const RowTexts &) const = default;
 };
 
-RowTexts rowTexts(const IntelligenceTable &table, const IntelligenceTable::Row &row);
+RowTexts rowTexts(const AssistantTable &table, const AssistantTable::Row &row);
 // Shown in place of rows when there are none.
 QString emptyText();
 

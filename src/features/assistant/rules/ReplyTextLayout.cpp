@@ -74,14 +74,14 @@ std::optional<std::int64_t> decimal(QStringView text)
 
 } // namespace
 
-QString sourceText(const std::string &text, const std::optional<std::vector<IntelligenceSegment>> &segments,
-                   std::vector<IntelligenceEntityChip> &chips)
+QString sourceText(const std::string &text, const std::optional<std::vector<AssistantSegment>> &segments,
+                   std::vector<AssistantEntityChip> &chips)
 {
     chips.clear();
     if (!segments)
         return QString::fromStdString(text);
     QString source;
-    for (const IntelligenceSegment &segment : *segments) {
+    for (const AssistantSegment &segment : *segments) {
         if (const auto *piece = std::get_if<std::string>(&segment)) {
             QString part = QString::fromStdString(*piece);
             part.remove(kOpen);
@@ -89,7 +89,7 @@ QString sourceText(const std::string &text, const std::optional<std::vector<Inte
             source += part;
         } else {
             source += kOpen + QString::number(chips.size()) + kClose;
-            chips.push_back(std::get<IntelligenceEntityChip>(segment));
+            chips.push_back(std::get<AssistantEntityChip>(segment));
         }
     }
     return source;
@@ -154,7 +154,7 @@ std::vector<ParsedBlock> parseBlocks(const QString &source)
     return blocks;
 }
 
-Run makeRun(const QString &text, std::int64_t start, const std::vector<IntelligenceEntityChip> &chips)
+Run makeRun(const QString &text, std::int64_t start, const std::vector<AssistantEntityChip> &chips)
 {
     Run run;
     run.start = start;
@@ -185,7 +185,7 @@ Run makeRun(const QString &text, std::int64_t start, const std::vector<Intellige
         const std::optional<std::int64_t> index = decimal(QStringView(text).mid(open + 1, close - open - 1));
         if (!index || *index < 0 || *index >= static_cast<std::int64_t>(chips.size()))
             continue;
-        const IntelligenceEntityChip &chip = chips[static_cast<std::size_t>(*index)];
+        const AssistantEntityChip &chip = chips[static_cast<std::size_t>(*index)];
         ChipSpan span;
         span.index = static_cast<int>(*index);
         span.begin = position;
@@ -219,7 +219,7 @@ Run makeRun(const QString &text, std::int64_t start, const std::vector<Intellige
     return run;
 }
 
-ReplyLayout layoutReply(const std::string &text, const std::optional<std::vector<IntelligenceSegment>> &segments)
+ReplyLayout layoutReply(const std::string &text, const std::optional<std::vector<AssistantSegment>> &segments)
 {
     ReplyLayout layout;
     const QString source = sourceText(text, segments, layout.chips);
@@ -241,7 +241,7 @@ QUrl chipLink(int index)
     return QUrl(kScheme + QStringLiteral("://chip/") + QString::number(index));
 }
 
-std::optional<QString> chipPath(const QUrl &link, const std::vector<IntelligenceEntityChip> &chips)
+std::optional<QString> chipPath(const QUrl &link, const std::vector<AssistantEntityChip> &chips)
 {
     // Only the reply's own chip links open, and only to the in-app path the chip names.
     if (!link.isValid() || link.scheme() != kScheme)

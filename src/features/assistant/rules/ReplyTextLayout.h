@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/assistant/records/IntelligenceReplyParts.h"
+#include "features/assistant/records/AssistantReplyParts.h"
 
 #include <QColor>
 #include <QString>
@@ -65,22 +65,22 @@ struct ReplyLayout
 {
     std::vector<Block> blocks;
     std::int64_t characterCount = 0;
-    std::vector<IntelligenceEntityChip> chips;
+    std::vector<AssistantEntityChip> chips;
 };
 
 // The text the blocks are read from: `text`, or the segments with each chip as a placeholder.
-QString sourceText(const std::string &text, const std::optional<std::vector<IntelligenceSegment>> &segments,
-                   std::vector<IntelligenceEntityChip> &chips);
+QString sourceText(const std::string &text, const std::optional<std::vector<AssistantSegment>> &segments,
+                   std::vector<AssistantEntityChip> &chips);
 std::vector<ParsedBlock> parseBlocks(const QString &source);
 // Emphasis markers removed, spaces and tabs trimmed.
 QString cleanInline(const QString &text);
 // A run of one string from `start`; chips that cannot be read show nothing.
-Run makeRun(const QString &text, std::int64_t start, const std::vector<IntelligenceEntityChip> &chips);
-ReplyLayout layoutReply(const std::string &text, const std::optional<std::vector<IntelligenceSegment>> &segments);
+Run makeRun(const QString &text, std::int64_t start, const std::vector<AssistantEntityChip> &chips);
+ReplyLayout layoutReply(const std::string &text, const std::optional<std::vector<AssistantSegment>> &segments);
 
 // The link a chip carries, and the path of the chip a link names; none for any other link.
 QUrl chipLink(int index);
-std::optional<QString> chipPath(const QUrl &link, const std::vector<IntelligenceEntityChip> &chips);
+std::optional<QString> chipPath(const QUrl &link, const std::vector<AssistantEntityChip> &chips);
 
 // The reveal: its front runs this many characters past what is fully shown.
 inline constexpr std::int64_t kFadeBand = 18;

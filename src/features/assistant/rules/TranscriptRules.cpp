@@ -7,28 +7,28 @@ namespace fenlark::assistant::transcript {
 namespace {
 struct TranscriptRulesTexts
 {
-    Q_DECLARE_TR_FUNCTIONS(IntelligenceTranscript)
+    Q_DECLARE_TR_FUNCTIONS(AssistantTranscript)
 };
 } // namespace
 
-bool isAtLimit(const std::optional<IntelligenceStatus> &status)
+bool isAtLimit(const std::optional<AssistantStatus> &status)
 {
     return status && status->state == "limit_reached";
 }
 
-bool showsEmptyState(const std::optional<IntelligenceConversation> &conversation, bool hasPendingMessage, bool isSending)
+bool showsEmptyState(const std::optional<AssistantConversation> &conversation, bool hasPendingMessage, bool isSending)
 {
     const bool empty = !conversation || conversation->items.empty();
     const bool live = conversation && conversation->live;
     return empty && !hasPendingMessage && !live && !isSending;
 }
 
-std::set<std::string> turnEndReplyIds(const std::vector<IntelligenceItem> &items)
+std::set<std::string> turnEndReplyIds(const std::vector<AssistantItem> &items)
 {
     std::set<std::string> ids;
     std::optional<std::string> candidate;
-    for (const IntelligenceItem &item : items) {
-        const auto *message = item.as<IntelligenceMessage>();
+    for (const AssistantItem &item : items) {
+        const auto *message = item.as<AssistantMessage>();
         if (!message)
             continue;
         if (!message->isUser()) {
@@ -43,7 +43,7 @@ std::set<std::string> turnEndReplyIds(const std::vector<IntelligenceItem> &items
     return ids;
 }
 
-QString transcriptKey(const std::optional<IntelligenceConversation> &conversation, bool isSending, bool hasPendingMessage,
+QString transcriptKey(const std::optional<AssistantConversation> &conversation, bool isSending, bool hasPendingMessage,
                       bool replyIsSlow)
 {
     const auto flag = [](bool b) { return b ? QStringLiteral("true") : QStringLiteral("false"); };
@@ -52,11 +52,11 @@ QString transcriptKey(const std::optional<IntelligenceConversation> &conversatio
     return QStringLiteral("%1|%2|%3|%4|%5").arg(items).arg(steps).arg(flag(isSending), flag(hasPendingMessage), flag(replyIsSlow));
 }
 
-std::optional<std::string> scrollTargetId(const std::vector<IntelligenceItem> &items, const std::set<std::string> &baseline,
+std::optional<std::string> scrollTargetId(const std::vector<AssistantItem> &items, const std::set<std::string> &baseline,
                                           const std::set<std::string> &revealed)
 {
     for (auto it = items.rbegin(); it != items.rend(); ++it) {
-        const auto *message = it->as<IntelligenceMessage>();
+        const auto *message = it->as<AssistantMessage>();
         if (!message)
             continue;
         if (revealsReply(*message, baseline, revealed))
@@ -66,7 +66,7 @@ std::optional<std::string> scrollTargetId(const std::vector<IntelligenceItem> &i
     return std::nullopt;
 }
 
-bool revealsReply(const IntelligenceMessage &message, const std::set<std::string> &baseline,
+bool revealsReply(const AssistantMessage &message, const std::set<std::string> &baseline,
                   const std::set<std::string> &revealed)
 {
     return !message.isUser() && !message.failed && !baseline.contains(message.id) && !revealed.contains(message.id);

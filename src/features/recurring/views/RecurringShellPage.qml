@@ -13,7 +13,7 @@ Item {
     required property AuthenticatedShell shell
     required property SessionPageStores stores
     // Provided services the page takes; none where the assistant is not there.
-    required property IntelligenceAssistant assistant
+    required property Assistant assistant
 
     readonly property RecurringPageModel model: RecurringPages.make(root.shell, root.stores, root)
 
@@ -43,11 +43,11 @@ Item {
             implicitWidth: button.implicitWidth
             implicitHeight: button.implicitHeight
 
-            IntelligenceAskAboutButton {
+            AssistantAskAboutButton {
                 id: button
 
                 assistant: root.assistant
-                kind: IntelligenceAssistant.Recurring
+                kind: Assistant.Recurring
                 itemId: slot.model ? slot.model.seriesId : ""
                 focusLabel: slot.model ? slot.model.askAboutLabel : ""
                 closesDetail: true

@@ -39,13 +39,13 @@ constexpr std::array<SettingsCategoryLine, 7> kCategories{{
 constexpr std::array<SettingsSubpageLine, 3> kSubpages{{
     {SettingsSubpage::Intelligence, "intelligence", QT_TRANSLATE_NOOP("SettingsCategories", "Fenlark Intelligence"),
      QT_TRANSLATE_NOOP("SettingsCategories", "Whether it's on, how it behaves, what it remembers, and your Intelligence data."),
-     "qrc:/qt/qml/Fenlark/Settings/SettingsIntelligenceSubpage.qml"},
+     "qrc:/qt/qml/Fenlark/Settings/SettingsAssistantSubpage.qml"},
     {SettingsSubpage::IntelligenceTurnOn, "intelligenceTurnOn", QT_TRANSLATE_NOOP("SettingsCategories", "Turn on Fenlark Intelligence"),
      QT_TRANSLATE_NOOP("SettingsCategories", "What it does and what it shares, before it starts."),
-     "qrc:/qt/qml/Fenlark/Settings/SettingsIntelligenceTurnOnSubpage.qml"},
+     "qrc:/qt/qml/Fenlark/Settings/SettingsAssistantTurnOnSubpage.qml"},
     {SettingsSubpage::IntelligenceAbout, "intelligenceAbout", QT_TRANSLATE_NOOP("SettingsCategories", "About Fenlark Intelligence"),
      QT_TRANSLATE_NOOP("SettingsCategories", "What it does, what it won't do, and how it handles your data."),
-     "qrc:/qt/qml/Fenlark/Settings/SettingsIntelligenceAboutSubpage.qml"},
+     "qrc:/qt/qml/Fenlark/Settings/SettingsAssistantAboutSubpage.qml"},
 }};
 
 QString categoryText(const char *text)

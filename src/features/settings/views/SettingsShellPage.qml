@@ -24,7 +24,7 @@ Item {
     // the page is made with them too.
     property AppLock appLock
     property NotificationPreferenceSettings notificationSettings
-    property IntelligenceAssistant assistant
+    property Assistant assistant
     property SoftwareUpdates softwareUpdates
     property SupportViews supportViews
 

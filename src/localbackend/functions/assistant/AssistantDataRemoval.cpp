@@ -21,8 +21,8 @@ qint64 removeAssistantDataOf(LocalDocumentStore &db, const QString &householdId,
     qint64 removed = 0;
     // Every row of these tables carries its owner, so none is reached through a parent that
     // might already be gone.
-    for (const QString &table : {kIntelligenceCards, kIntelligenceMessages, kIntelligenceThreads, kIntelligenceReminders,
-                                 kIntelligenceMemories})
+    for (const QString &table : {kAssistantCards, kAssistantMessages, kAssistantThreads, kAssistantReminders,
+                                 kAssistantMemories})
         for (const auto &doc : own(table))
             removed += db.remove(table, idOf(doc)) ? 1 : 0;
     // The assistant's notices name the conversation they came from, and so the question.
@@ -36,9 +36,9 @@ qint64 removeAssistantDataOf(LocalDocumentStore &db, const QString &householdId,
         for (const auto &r : db.select(DocumentQuery::from(kNotificationReceipts).where(DocumentKey::Person, userId)))
             if (notices.contains(r.value(u"notificationId"_s).toString()))
                 removed += db.remove(kNotificationReceipts, idOf(r)) ? 1 : 0;
-    for (const auto &p : own(kIntelligenceProfiles))
+    for (const auto &p : own(kAssistantProfiles))
         if (p.contains(u"presenceThreadId"_s))
-            db.patch(kIntelligenceProfiles, idOf(p), {{u"presenceOpen"_s, false}, {u"presenceThreadId"_s, QJsonValue::Null}});
+            db.patch(kAssistantProfiles, idOf(p), {{u"presenceOpen"_s, false}, {u"presenceThreadId"_s, QJsonValue::Null}});
     return removed;
 }
 

@@ -25,13 +25,13 @@ bool madeBefore(const QJsonObject &a, const QJsonObject &b)
 std::optional<QJsonObject> profileDoc(const CallContext &ctx, const QString &householdId, const QString &userId)
 {
     const auto found = ctx.db.select(
-        DocumentQuery::from(kIntelligenceProfiles).inHousehold(householdId).where(DocumentKey::Person, userId).take(1));
+        DocumentQuery::from(kAssistantProfiles).inHousehold(householdId).where(DocumentKey::Person, userId).take(1));
     return found.isEmpty() ? std::nullopt : std::optional<QJsonObject>(found.first());
 }
 
 QJsonObject reminderItem(const CallContext &ctx, const QJsonObject &card)
 {
-    const auto reminder = ownRecord(ctx, kIntelligenceReminders, card.value(u"reminderId"_s).toString());
+    const auto reminder = ownRecord(ctx, kAssistantReminders, card.value(u"reminderId"_s).toString());
     if (!reminder)
         return {};
     return {{u"kind"_s, u"reminder"_s},
@@ -68,7 +68,7 @@ QList<QJsonObject> ownThreads(const CallContext &ctx, const QString &status)
 {
     if (ctx.householdId.isEmpty() || !ctx.identity)
         return {};
-    return ctx.db.select(DocumentQuery::from(kIntelligenceThreads)
+    return ctx.db.select(DocumentQuery::from(kAssistantThreads)
                              .inHousehold(ctx.householdId)
                              .where(DocumentKey::Status, status)
                              .where(DocumentKey::Person, ctx.identity->userId));
@@ -76,7 +76,7 @@ QList<QJsonObject> ownThreads(const CallContext &ctx, const QString &status)
 
 QList<QJsonObject> messagesOf(const CallContext &ctx, const QString &threadId)
 {
-    QList<QJsonObject> messages = ctx.children(kIntelligenceMessages, threadId);
+    QList<QJsonObject> messages = ctx.children(kAssistantMessages, threadId);
     std::sort(messages.begin(), messages.end(), madeBefore);
     return messages;
 }
@@ -91,13 +91,13 @@ QJsonObject profile(const CallContext &ctx)
 void patchProfileOf(const CallContext &ctx, const QString &householdId, const QString &userId, const QJsonObject &fields)
 {
     if (const auto doc = profileDoc(ctx, householdId, userId)) {
-        ctx.db.patch(kIntelligenceProfiles, idOf(*doc), fields);
+        ctx.db.patch(kAssistantProfiles, idOf(*doc), fields);
         return;
     }
     QJsonObject fresh = fields;
     fresh.insert(u"householdId"_s, householdId);
     fresh.insert(u"userId"_s, userId);
-    ctx.db.insert(kIntelligenceProfiles, fresh);
+    ctx.db.insert(kAssistantProfiles, fresh);
 }
 
 void patchProfile(const CallContext &ctx, const QJsonObject &fields)
@@ -121,8 +121,8 @@ int messagesUsed(const QJsonObject &profile, const QString &monthKey)
 
 void handOverWaitingRecords(LocalDocumentStore &db, const QString &householdId, const QString &userId)
 {
-    for (const QString &table : {kIntelligenceThreads, kIntelligenceMessages, kIntelligenceCards, kIntelligenceProfiles,
-                                 kIntelligenceReminders, kIntelligenceMemories})
+    for (const QString &table : {kAssistantThreads, kAssistantMessages, kAssistantCards, kAssistantProfiles,
+                                 kAssistantReminders, kAssistantMemories})
         for (const auto &doc : db.select(DocumentQuery::from(table).inHousehold(householdId)))
             if (doc.value(u"waitsForOwner"_s).toBool())
                 db.patch(table, idOf(doc), {{u"userId"_s, userId}, {u"waitsForOwner"_s, QJsonValue::Null}});
@@ -135,12 +135,12 @@ qint64 ownCount(const CallContext &ctx, const QString &table)
 
 void removeThread(const CallContext &ctx, const QString &threadId)
 {
-    for (const auto &message : ctx.children(kIntelligenceMessages, threadId)) {
-        for (const auto &card : ctx.children(kIntelligenceCards, idOf(message)))
-            ctx.db.remove(kIntelligenceCards, idOf(card));
-        ctx.db.remove(kIntelligenceMessages, idOf(message));
+    for (const auto &message : ctx.children(kAssistantMessages, threadId)) {
+        for (const auto &card : ctx.children(kAssistantCards, idOf(message)))
+            ctx.db.remove(kAssistantCards, idOf(card));
+        ctx.db.remove(kAssistantMessages, idOf(message));
     }
-    ctx.db.remove(kIntelligenceThreads, threadId);
+    ctx.db.remove(kAssistantThreads, threadId);
 }
 
 QJsonObject conversation(const CallContext &ctx, const QJsonObject &thread, const QJsonArray &supports)
@@ -165,7 +165,7 @@ QJsonObject conversation(const CallContext &ctx, const QJsonObject &thread, cons
         if (message.value(u"status"_s).toString() == u"failed"_s)
             item.insert(u"failed"_s, true);
         items.append(item);
-        QList<QJsonObject> cards = ctx.children(kIntelligenceCards, idOf(message));
+        QList<QJsonObject> cards = ctx.children(kAssistantCards, idOf(message));
         std::sort(cards.begin(), cards.end(), madeBefore);
         for (const auto &card : cards) {
             QJsonObject cardItem = card.value(u"kind"_s).toString() == u"reminder"_s ? reminderItem(ctx, card)

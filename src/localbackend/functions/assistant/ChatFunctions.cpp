@@ -81,7 +81,7 @@ FunctionResult getUnread(CallContext &ctx, const QJsonObject &)
 FunctionResult getConversation(CallContext &ctx, const QJsonObject &args)
 {
     // Someone else's thread reads as none, as a deleted one does.
-    const auto thread = ownRecord(ctx, kIntelligenceThreads, args.value(u"threadId"_s).toString());
+    const auto thread = ownRecord(ctx, kAssistantThreads, args.value(u"threadId"_s).toString());
     if (!thread)
         return QJsonValue(QJsonValue::Null);
     return QJsonValue(conversation(ctx, *thread, args.value(u"supports"_s).toArray()));
@@ -89,11 +89,11 @@ FunctionResult getConversation(CallContext &ctx, const QJsonObject &args)
 
 FunctionResult startThread(CallContext &ctx, const QJsonObject &)
 {
-    if (ownCount(ctx, kIntelligenceThreads) >= kMaxThreads)
+    if (ownCount(ctx, kAssistantThreads) >= kMaxThreads)
         return Unexpected(refuse(u"INTELLIGENCE_THREAD_LIMIT"_s,
                                  u"You have %1 conversations, the most Fenlark Intelligence keeps. Delete some in the history to "
                                  "start a new one."_s.arg(wording::english().toString(kMaxThreads))));
-    const QString id = ctx.db.insert(kIntelligenceThreads, {{u"householdId"_s, ctx.householdId},
+    const QString id = ctx.db.insert(kAssistantThreads, {{u"householdId"_s, ctx.householdId},
                                                             {u"userId"_s, ctx.identity->userId},
                                                             {u"title"_s, u"New conversation"_s},
                                                             {u"lastMessageAt"_s, double(ctx.now())},
@@ -106,7 +106,7 @@ FunctionResult setPanelPresence(CallContext &ctx, const QJsonObject &args)
 {
     const bool open = args.value(u"open"_s).toBool();
     const QString threadId = args.value(u"threadId"_s).toString();
-    if (!threadId.isEmpty() && !ownRecord(ctx, kIntelligenceThreads, threadId))
+    if (!threadId.isEmpty() && !ownRecord(ctx, kAssistantThreads, threadId))
         return Unexpected(threadNotFound());
     patchProfile(ctx, {{u"presenceOpen"_s, open},
                        {u"presenceThreadId"_s, open ? QJsonValue(threadId) : QJsonValue(QJsonValue::Null)},
@@ -116,11 +116,11 @@ FunctionResult setPanelPresence(CallContext &ctx, const QJsonObject &args)
 
 FunctionResult markThreadRead(CallContext &ctx, const QJsonObject &args)
 {
-    const auto thread = ownRecord(ctx, kIntelligenceThreads, args.value(u"threadId"_s).toString());
+    const auto thread = ownRecord(ctx, kAssistantThreads, args.value(u"threadId"_s).toString());
     if (!thread)
         return Unexpected(threadNotFound());
     if (thread->value(u"unread"_s).toBool())
-        ctx.db.patch(kIntelligenceThreads, idOf(*thread), {{u"unread"_s, false}});
+        ctx.db.patch(kAssistantThreads, idOf(*thread), {{u"unread"_s, false}});
     return QJsonValue(QJsonValue::Null);
 }
 
@@ -136,7 +136,7 @@ FunctionResult listThreads(CallContext &ctx, const QJsonObject &args)
     // Newest first through the index, the archived ones apart; a page ends at the last row shown.
     // The unread ones are indexed apart from the rest, so the history reads both and merges them.
     const auto select = [&](const QString &status) {
-        DocumentQuery threads = ctx.inHousehold(kIntelligenceThreads)
+        DocumentQuery threads = ctx.inHousehold(kAssistantThreads)
                                     .where(DocumentKey::Person, ctx.identity->userId)
                                     .where(DocumentKey::Status, status)
                                     .orderNewestFirst();
@@ -166,16 +166,16 @@ FunctionResult listThreads(CallContext &ctx, const QJsonObject &args)
 
 FunctionResult setThreadArchived(CallContext &ctx, const QJsonObject &args)
 {
-    const auto thread = ownRecord(ctx, kIntelligenceThreads, args.value(u"threadId"_s).toString());
+    const auto thread = ownRecord(ctx, kAssistantThreads, args.value(u"threadId"_s).toString());
     if (!thread)
         return Unexpected(threadNotFound());
-    ctx.db.patch(kIntelligenceThreads, idOf(*thread), {{u"archived"_s, args.value(u"archived"_s).toBool()}});
+    ctx.db.patch(kAssistantThreads, idOf(*thread), {{u"archived"_s, args.value(u"archived"_s).toBool()}});
     return QJsonValue(QJsonValue::Null);
 }
 
 FunctionResult deleteThread(CallContext &ctx, const QJsonObject &args)
 {
-    const auto thread = ownRecord(ctx, kIntelligenceThreads, args.value(u"threadId"_s).toString());
+    const auto thread = ownRecord(ctx, kAssistantThreads, args.value(u"threadId"_s).toString());
     if (!thread)
         return Unexpected(threadNotFound());
     removeThread(ctx, idOf(*thread));
@@ -195,18 +195,18 @@ FunctionResult setConsent(CallContext &ctx, const QJsonObject &args)
     patchProfile(ctx, {{u"consent"_s, enabled}});
     if (!enabled) {
         // Turning the assistant off forgets what it was told and stops what it would still send.
-        for (const auto &memory : ctx.db.select(ctx.inHousehold(kIntelligenceMemories).where(DocumentKey::Person, ctx.identity->userId)))
-            ctx.db.remove(kIntelligenceMemories, idOf(memory));
-        for (const auto &reminder : ctx.db.select(ctx.inHousehold(kIntelligenceReminders).where(DocumentKey::Person, ctx.identity->userId)))
+        for (const auto &memory : ctx.db.select(ctx.inHousehold(kAssistantMemories).where(DocumentKey::Person, ctx.identity->userId)))
+            ctx.db.remove(kAssistantMemories, idOf(memory));
+        for (const auto &reminder : ctx.db.select(ctx.inHousehold(kAssistantReminders).where(DocumentKey::Person, ctx.identity->userId)))
             if (reminder.value(u"status"_s).toString() == u"scheduled"_s)
-                ctx.db.patch(kIntelligenceReminders, idOf(reminder), {{u"status"_s, u"cancelled"_s}});
+                ctx.db.patch(kAssistantReminders, idOf(reminder), {{u"status"_s, u"cancelled"_s}});
     }
     return QJsonValue(QJsonValue::Null);
 }
 
 FunctionResult rateReply(CallContext &ctx, const QJsonObject &args)
 {
-    const auto message = ownRecord(ctx, kIntelligenceMessages, args.value(u"messageId"_s).toString());
+    const auto message = ownRecord(ctx, kAssistantMessages, args.value(u"messageId"_s).toString());
     if (!message || message->value(u"role"_s).toString() == u"user"_s || message->value(u"status"_s).toString() == u"live"_s)
         return Unexpected(FunctionFailure::notFound(u"That reply isn't available."_s));
     const QJsonValue rating = args.value(u"rating"_s);
@@ -217,7 +217,7 @@ FunctionResult rateReply(CallContext &ctx, const QJsonObject &args)
         return Unexpected(refuse(u"INVALID_ARGUMENT"_s, u"Only a reply rated down takes a reason."_s));
     if (reason.size() > kMaxReason)
         return Unexpected(refuse(u"INVALID_ARGUMENT"_s, u"Keep the reason to 200 characters."_s));
-    ctx.db.patch(kIntelligenceMessages, idOf(*message),
+    ctx.db.patch(kAssistantMessages, idOf(*message),
                  {{u"rating"_s, rating}, {u"ratingReason"_s, reason.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(reason)}});
     return QJsonValue(QJsonValue::Null);
 }

@@ -50,7 +50,7 @@ QList<QJsonObject> ownOf(const CallContext &ctx, const QString &table)
 
 FunctionResult listReminders(CallContext &ctx, const QJsonObject &)
 {
-    QList<QJsonObject> reminders = ownOf(ctx, kIntelligenceReminders);
+    QList<QJsonObject> reminders = ownOf(ctx, kAssistantReminders);
     reminders.removeIf([](const QJsonObject &r) { return r.value(u"status"_s).toString() != u"scheduled"_s; });
     std::stable_sort(reminders.begin(), reminders.end(), [](const QJsonObject &a, const QJsonObject &b) {
         return a.value(u"dueAt"_s).toDouble() < b.value(u"dueAt"_s).toDouble();
@@ -63,18 +63,18 @@ FunctionResult listReminders(CallContext &ctx, const QJsonObject &)
 
 FunctionResult cancelReminder(CallContext &ctx, const QJsonObject &args)
 {
-    const auto reminder = ownRecord(ctx, kIntelligenceReminders, args.value(u"reminderId"_s).toString());
+    const auto reminder = ownRecord(ctx, kAssistantReminders, args.value(u"reminderId"_s).toString());
     if (!reminder)
         return Unexpected(FunctionFailure::notFound(u"That reminder isn't available."_s));
     if (reminder->value(u"status"_s).toString() != u"scheduled"_s)
         return Unexpected(refuse(u"REMINDER_NOT_SCHEDULED"_s, u"This reminder was already sent or cancelled."_s));
-    ctx.db.patch(kIntelligenceReminders, idOf(*reminder), {{u"status"_s, u"cancelled"_s}});
+    ctx.db.patch(kAssistantReminders, idOf(*reminder), {{u"status"_s, u"cancelled"_s}});
     return QJsonValue(QJsonValue::Null);
 }
 
 FunctionResult listMemories(CallContext &ctx, const QJsonObject &)
 {
-    QList<QJsonObject> memories = ownOf(ctx, kIntelligenceMemories);
+    QList<QJsonObject> memories = ownOf(ctx, kAssistantMemories);
     std::stable_sort(memories.begin(), memories.end(), [](const QJsonObject &a, const QJsonObject &b) {
         return a.value(u"createdAt"_s).toDouble() > b.value(u"createdAt"_s).toDouble();
     });
@@ -86,17 +86,17 @@ FunctionResult listMemories(CallContext &ctx, const QJsonObject &)
 
 FunctionResult deleteMemory(CallContext &ctx, const QJsonObject &args)
 {
-    const auto memory = ownRecord(ctx, kIntelligenceMemories, args.value(u"memoryId"_s).toString());
+    const auto memory = ownRecord(ctx, kAssistantMemories, args.value(u"memoryId"_s).toString());
     if (!memory)
         return Unexpected(FunctionFailure::notFound(u"That memory isn't available."_s));
-    ctx.db.remove(kIntelligenceMemories, idOf(*memory));
+    ctx.db.remove(kAssistantMemories, idOf(*memory));
     return QJsonValue(QJsonValue::Null);
 }
 
 FunctionResult clearMemories(CallContext &ctx, const QJsonObject &)
 {
-    for (const auto &m : ownOf(ctx, kIntelligenceMemories))
-        ctx.db.remove(kIntelligenceMemories, idOf(m));
+    for (const auto &m : ownOf(ctx, kAssistantMemories))
+        ctx.db.remove(kAssistantMemories, idOf(m));
     return QJsonValue(QJsonValue::Null);
 }
 

@@ -92,7 +92,7 @@ ApplyCount applyCard(const CallContext &ctx, const QJsonObject &card, const QStr
     item.insert(u"undoable"_s, count.applied > 0);
     item.insert(u"undoableUntil"_s, now + double(kUndoMs));
     item.insert(u"changeCount"_s, count.applied);
-    ctx.db.patch(kIntelligenceCards, idOf(card), {{u"item"_s, item}});
+    ctx.db.patch(kAssistantCards, idOf(card), {{u"item"_s, item}});
     return count;
 }
 
@@ -104,7 +104,7 @@ using namespace assistant;
 
 Expected<QJsonObject, FunctionFailure> ownProposal(const CallContext &ctx, const QJsonObject &args)
 {
-    const auto card = ownRecord(ctx, kIntelligenceCards, args.value(u"proposalId"_s).toString());
+    const auto card = ownRecord(ctx, kAssistantCards, args.value(u"proposalId"_s).toString());
     if (!card || card->value(u"kind"_s).toString() != u"proposal"_s)
         return Unexpected(FunctionFailure::notFound(u"That card isn't available."_s));
     return *card;
@@ -176,7 +176,7 @@ FunctionResult undo(CallContext &ctx, const QJsonObject &args)
     item.insert(u"status"_s, u"undone"_s);
     item.insert(u"undoable"_s, false);
     item.insert(u"undoneAt"_s, double(ctx.now()));
-    ctx.db.patch(kIntelligenceCards, idOf(*card), {{u"item"_s, item}});
+    ctx.db.patch(kAssistantCards, idOf(*card), {{u"item"_s, item}});
     return QJsonValue(QJsonObject{{u"undone"_s, undone}, {u"skipped"_s, skipped}});
 }
 
@@ -189,7 +189,7 @@ FunctionResult dismiss(CallContext &ctx, const QJsonObject &args)
     if (item.value(u"status"_s).toString() != u"pending"_s)
         return Unexpected(notPending());
     item.insert(u"status"_s, u"dismissed"_s);
-    ctx.db.patch(kIntelligenceCards, idOf(*card), {{u"item"_s, item}});
+    ctx.db.patch(kAssistantCards, idOf(*card), {{u"item"_s, item}});
     return QJsonValue(QJsonValue::Null);
 }
 

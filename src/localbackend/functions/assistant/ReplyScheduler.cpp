@@ -30,7 +30,7 @@ const QString kLive = u"live"_s;
 bool leavesAReplyLive(const WriteSet &writes)
 {
     for (const auto &w : writes)
-        if (w.table == kIntelligenceMessages && w.after && w.after->status == kLive)
+        if (w.table == kAssistantMessages && w.after && w.after->status == kLive)
             return true;
     return false;
 }
@@ -60,7 +60,7 @@ void applyOnItsOwn(LocalDocumentStore &db, TokenAuthority &tokens, const QString
     if (ctx.householdId != household || !ctx.canWrite() || assistant::profile(ctx).value(u"autoApply"_s).toString() != u"low"_s)
         return;
     for (const QString &id : cardIds)
-        if (const auto card = db.get(kIntelligenceCards, id))
+        if (const auto card = db.get(kAssistantCards, id))
             assistant::applyCard(ctx, *card, u"auto"_s);
 }
 
@@ -72,9 +72,9 @@ void finish(LocalDocumentStore &db, TokenAuthority &tokens, const QJsonObject &l
     const QString household = live.value(u"householdId"_s).toString();
     const QString user = live.value(u"userId"_s).toString();
     const QString threadId = live.value(u"threadId"_s).toString();
-    const auto thread = db.get(kIntelligenceThreads, threadId);
+    const auto thread = db.get(kAssistantThreads, threadId);
     if (!thread) {
-        db.remove(kIntelligenceMessages, id);
+        db.remove(kAssistantMessages, id);
         return;
     }
     QJsonObject message = live;
@@ -85,7 +85,7 @@ void finish(LocalDocumentStore &db, TokenAuthority &tokens, const QJsonObject &l
     message.insert(u"status"_s, u"done"_s);
     for (const auto &key : {u"text"_s, u"segments"_s, u"steps"_s, u"suggestions"_s})
         message.insert(key, plan.value(key));
-    db.replace(kIntelligenceMessages, id, message);
+    db.replace(kAssistantMessages, id, message);
 
     const auto ownCard = [&](QJsonObject doc) {
         doc.insert(u"householdId"_s, household);
@@ -95,7 +95,7 @@ void finish(LocalDocumentStore &db, TokenAuthority &tokens, const QJsonObject &l
     };
     QStringList lowRisk;
     for (const auto &card : plan.value(u"cards"_s).toArray()) {
-        const QString cardId = db.insert(kIntelligenceCards, ownCard({{u"kind"_s, card.toObject().value(u"kind"_s)}, {u"item"_s, card}}));
+        const QString cardId = db.insert(kAssistantCards, ownCard({{u"kind"_s, card.toObject().value(u"kind"_s)}, {u"item"_s, card}}));
         if (card.toObject().value(u"kind"_s) == u"proposal"_s && assistant::isLowRisk(card.toObject()))
             lowRisk << cardId;
     }
@@ -107,22 +107,22 @@ void finish(LocalDocumentStore &db, TokenAuthority &tokens, const QJsonObject &l
         reminder.insert(u"userId"_s, user);
         reminder.insert(u"threadId"_s, threadId);
         reminder.insert(u"status"_s, u"scheduled"_s);
-        const QString reminderId = db.insert(kIntelligenceReminders, reminder);
-        db.insert(kIntelligenceCards, ownCard({{u"kind"_s, u"reminder"_s}, {u"reminderId"_s, reminderId}}));
+        const QString reminderId = db.insert(kAssistantReminders, reminder);
+        db.insert(kAssistantCards, ownCard({{u"kind"_s, u"reminder"_s}, {u"reminderId"_s, reminderId}}));
     }
     if (plan.contains(u"memory"_s))
-        db.insert(kIntelligenceMemories, {{u"householdId"_s, household},
+        db.insert(kAssistantMemories, {{u"householdId"_s, household},
                                           {u"userId"_s, user},
                                           {u"text"_s, plan.value(u"memory"_s)},
                                           {u"createdAt"_s, double(wallNow)}});
 
     // The asker who had this conversation open a moment ago has read it.
-    const auto profiles = db.select(DocumentQuery::from(kIntelligenceProfiles).inHousehold(household).where(DocumentKey::Person, user).take(1));
+    const auto profiles = db.select(DocumentQuery::from(kAssistantProfiles).inHousehold(household).where(DocumentKey::Person, user).take(1));
     const QJsonObject profile = profiles.isEmpty() ? QJsonObject() : profiles.first();
     const bool seen = profile.value(u"presenceOpen"_s).toBool() && profile.value(u"presenceThreadId"_s).toString() == threadId
         && wallNow - qint64(profile.value(u"presenceAt"_s).toDouble()) <= ReplyScheduler::kPresenceMs;
     const QString text = plan.value(u"text"_s).toString();
-    db.patch(kIntelligenceThreads, threadId, {{u"lastMessageAt"_s, double(wallNow)}, {u"preview"_s, text.left(140)}, {u"unread"_s, !seen}});
+    db.patch(kAssistantThreads, threadId, {{u"lastMessageAt"_s, double(wallNow)}, {u"preview"_s, text.left(140)}, {u"unread"_s, !seen}});
     if (!seen && notify)
         db.insert(kNotifications, {{u"householdId"_s, household},
                                    {u"userId"_s, user},
@@ -147,11 +147,11 @@ void advance(LocalDocumentStore &db, TokenAuthority &tokens, const QJsonObject &
         QJsonArray shown;
         for (int i = 0; i <= shownSteps; ++i)
             shown.append(steps[i]);
-        db.patch(kIntelligenceMessages, id, {{u"shownSteps"_s, shownSteps + 1}, {u"liveSteps"_s, shown},
+        db.patch(kAssistantMessages, id, {{u"shownSteps"_s, shownSteps + 1}, {u"liveSteps"_s, shown},
                                              {u"activity"_s, shownSteps + 1 < steps.size() ? steps[shownSteps + 1] : u"Writing the answer"_s}});
     } else if (shownWords < wordCount(text)) {
         const int words = shownWords + ReplyScheduler::kWordsPerFrame;
-        db.patch(kIntelligenceMessages, id, {{u"shownWords"_s, words}, {u"liveText"_s, text.left(wordsEnd(text, words))}});
+        db.patch(kAssistantMessages, id, {{u"shownWords"_s, words}, {u"liveText"_s, text.left(wordsEnd(text, words))}});
     } else {
         finish(db, tokens, live, wallNow, true);
     }
@@ -161,30 +161,30 @@ void advance(LocalDocumentStore &db, TokenAuthority &tokens, const QJsonObject &
 void weeklyNote(LocalDocumentStore &db, TokenAuthority &tokens, const QJsonObject &profile, const QDate &day, qint64 now)
 {
     const QString household = profile.value(u"householdId"_s).toString(), user = profile.value(u"userId"_s).toString();
-    db.patch(kIntelligenceProfiles, assistant::idOf(profile), {{u"weeklyNoteDay"_s, day.toString(Qt::ISODate)}});
+    db.patch(kAssistantProfiles, assistant::idOf(profile), {{u"weeklyNoteDay"_s, day.toString(Qt::ISODate)}});
     CallContext ctx{db, tokens, Identity{user, 0, household}, {}, {}, now};
     FunctionTable::resolveHousehold(ctx);
     if (ctx.householdId != household || !assistant::householdHasAssistant(ctx))
         return;
     // A person at the most the assistant keeps gets no new conversation unasked.
-    if (assistant::ownCount(ctx, kIntelligenceThreads) >= assistant::kMaxThreads
-        || assistant::ownCount(ctx, kIntelligenceMessages) >= assistant::kMaxMessages)
+    if (assistant::ownCount(ctx, kAssistantThreads) >= assistant::kMaxThreads
+        || assistant::ownCount(ctx, kAssistantMessages) >= assistant::kMaxMessages)
         return;
     const assistant::Reply reply = assistant::answer(ctx, {u"How am I doing against my budgets this month?"_s, day, u"UTC"_s, std::nullopt});
-    const QString thread = db.insert(kIntelligenceThreads, {{u"householdId"_s, household},
+    const QString thread = db.insert(kAssistantThreads, {{u"householdId"_s, household},
                                                             {u"userId"_s, user},
                                                             {u"title"_s, u"Your week: %1"_s.arg(wording::date(day, u"MMM d"_s))},
                                                             {u"lastMessageAt"_s, double(now)},
                                                             {u"unread"_s, true},
                                                             {u"archived"_s, false}});
-    const QString live = db.insert(kIntelligenceMessages, {{u"householdId"_s, household},
+    const QString live = db.insert(kAssistantMessages, {{u"householdId"_s, household},
                                                            {u"userId"_s, user},
                                                            {u"threadId"_s, thread},
                                                            {u"role"_s, u"assistant"_s},
                                                            {u"text"_s, QString()},
                                                            {u"status"_s, u"building"_s},
                                                            {u"plan"_s, assistant::planOf(reply)}});
-    finish(db, tokens, *db.get(kIntelligenceMessages, live), now, true);
+    finish(db, tokens, *db.get(kAssistantMessages, live), now, true);
 }
 
 } // namespace
@@ -270,12 +270,12 @@ void ReplyScheduler::sweepOnThread()
     const qint64 now = qint64(m_db.clock()());
     for (const auto &work : m_dueWork)
         work(now);
-    QList<QJsonObject> due = m_db.select(DocumentQuery::from(kIntelligenceReminders).where(DocumentKey::Status, u"scheduled"_s));
+    QList<QJsonObject> due = m_db.select(DocumentQuery::from(kAssistantReminders).where(DocumentKey::Status, u"scheduled"_s));
     due.removeIf([&](const QJsonObject &r) { return r.value(u"dueAt"_s).toDouble() > double(now) || r.value(u"userId"_s).toString().isEmpty(); });
     const QDate day = QDateTime::fromMSecsSinceEpoch(now, QTimeZone::utc()).date();
     QList<QJsonObject> notes;
     if (day.dayOfWeek() == Qt::Monday) {
-        notes = m_db.select(DocumentQuery::from(kIntelligenceProfiles));
+        notes = m_db.select(DocumentQuery::from(kAssistantProfiles));
         notes.removeIf([&](const QJsonObject &p) {
             return !p.value(u"weeklyNote"_s).toBool() || !p.value(u"consent"_s).toBool() || p.value(u"userId"_s).toString().isEmpty()
                 || p.value(u"weeklyNoteDay"_s).toString() == day.toString(Qt::ISODate);
@@ -285,7 +285,7 @@ void ReplyScheduler::sweepOnThread()
         return;
     m_server.write([&] {
         for (const auto &r : due) {
-            m_db.patch(kIntelligenceReminders, assistant::idOf(r), {{u"status"_s, u"sent"_s}, {u"sentAt"_s, double(now)}});
+            m_db.patch(kAssistantReminders, assistant::idOf(r), {{u"status"_s, u"sent"_s}, {u"sentAt"_s, double(now)}});
             QJsonObject notice{{u"householdId"_s, r.value(u"householdId"_s)},
                                {u"userId"_s, r.value(u"userId"_s)},
                                {u"kind"_s, u"assistant_reminder"_s},
@@ -310,7 +310,7 @@ void ReplyScheduler::wake()
 
 int ReplyScheduler::frame()
 {
-    const auto live = [&] { return m_db.select(DocumentQuery::from(kIntelligenceMessages).where(DocumentKey::Status, kLive)); };
+    const auto live = [&] { return m_db.select(DocumentQuery::from(kAssistantMessages).where(DocumentKey::Status, kLive)); };
     const qint64 now = m_clock();
     if (m_lastFrame >= 0 && now - m_lastFrame < kFrameMs)
         return int(live().size());
@@ -328,7 +328,7 @@ int ReplyScheduler::frame()
 
 void ReplyScheduler::failInterrupted()
 {
-    const QList<QJsonObject> replies = m_db.select(DocumentQuery::from(kIntelligenceMessages).where(DocumentKey::Status, kLive));
+    const QList<QJsonObject> replies = m_db.select(DocumentQuery::from(kAssistantMessages).where(DocumentKey::Status, kLive));
     if (replies.isEmpty())
         return;
     m_server.write([&] {
@@ -339,7 +339,7 @@ void ReplyScheduler::failInterrupted()
                 reply.remove(key);
             reply.insert(u"status"_s, u"failed"_s);
             reply.insert(u"text"_s, u"This answer was interrupted. Please ask again."_s);
-            m_db.replace(kIntelligenceMessages, id, reply);
+            m_db.replace(kAssistantMessages, id, reply);
         }
     });
 }

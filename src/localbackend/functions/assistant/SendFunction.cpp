@@ -51,13 +51,13 @@ qint64 countOwn(const CallContext &ctx, const QString &table, const QString &sta
 // What the reply keeps, within the caps of what one person may keep.
 void keepWithinCaps(const CallContext &ctx, Reply &reply)
 {
-    if (reply.reminder && countOwn(ctx, kIntelligenceReminders, u"scheduled"_s) >= kMaxReminders) {
+    if (reply.reminder && countOwn(ctx, kAssistantReminders, u"scheduled"_s) >= kMaxReminders) {
         reply.reminder.reset();
         reply.text = u"You already have %1 reminders scheduled, the most I keep. Cancel one to add another."_s.arg(kMaxReminders);
         reply.segments = {};
         reply.steps = {};
     }
-    if (reply.memory && countOwn(ctx, kIntelligenceMemories) >= kMaxMemories) {
+    if (reply.memory && countOwn(ctx, kAssistantMemories) >= kMaxMemories) {
         reply.memory.reset();
         reply.text = u"I already remember %1 things, the most I keep. Forget one in the assistant's settings to add another."_s.arg(kMaxMemories);
         reply.segments = {};
@@ -69,7 +69,7 @@ FunctionResult send(CallContext &ctx, const QJsonObject &args)
 {
     if (auto household = ctx.household(); !household)
         return Unexpected(household.error());
-    const auto thread = ownRecord(ctx, kIntelligenceThreads, args.value(u"threadId"_s).toString());
+    const auto thread = ownRecord(ctx, kAssistantThreads, args.value(u"threadId"_s).toString());
     if (!thread)
         return Unexpected(FunctionFailure::notFound(u"That conversation isn't available."_s));
 
@@ -100,10 +100,10 @@ FunctionResult send(CallContext &ctx, const QJsonObject &args)
     const int used = messagesUsed(mine, month);
     if (used >= kMessageLimit)
         return Unexpected(refuse(u"INTELLIGENCE_LIMIT"_s, u"You've used this month's %1 questions."_s.arg(kMessageLimit)));
-    for (const auto &m : ctx.children(kIntelligenceMessages, idOf(*thread)))
+    for (const auto &m : ctx.children(kAssistantMessages, idOf(*thread)))
         if (m.value(u"status"_s).toString() == u"live"_s)
             return Unexpected(refuse(u"INTELLIGENCE_BUSY"_s, u"Fenlark Intelligence is still answering."_s));
-    if (ownCount(ctx, kIntelligenceMessages) + 2 > kMaxMessages)
+    if (ownCount(ctx, kAssistantMessages) + 2 > kMaxMessages)
         return Unexpected(refuse(u"INTELLIGENCE_MESSAGE_LIMIT"_s,
                                  u"Your conversations hold %1 messages, the most Fenlark Intelligence keeps. Delete old ones in the "
                                  "history to ask more."_s.arg(wording::english().toString(kMaxMessages))));
@@ -115,7 +115,7 @@ FunctionResult send(CallContext &ctx, const QJsonObject &args)
     question.insert(u"role"_s, u"user"_s);
     question.insert(u"text"_s, text);
     question.insert(u"status"_s, u"done"_s);
-    ctx.db.insert(kIntelligenceMessages, question);
+    ctx.db.insert(kAssistantMessages, question);
 
     const QJsonObject plan = planOf(reply);
     QJsonObject live = owner;
@@ -124,12 +124,12 @@ FunctionResult send(CallContext &ctx, const QJsonObject &args)
     live.insert(u"status"_s, u"live"_s);
     live.insert(u"activity"_s, reply.steps.isEmpty() ? u"Writing the answer"_s : reply.steps.first());
     live.insert(u"plan"_s, plan);
-    ctx.db.insert(kIntelligenceMessages, live);
+    ctx.db.insert(kAssistantMessages, live);
 
     QJsonObject threadFields{{u"lastMessageAt"_s, double(ctx.now())}, {u"preview"_s, text.left(140)}};
     if (thread->value(u"title"_s).toString() == u"New conversation"_s && !reply.title.isEmpty())
         threadFields.insert(u"title"_s, reply.title.left(80));
-    ctx.db.patch(kIntelligenceThreads, idOf(*thread), threadFields);
+    ctx.db.patch(kAssistantThreads, idOf(*thread), threadFields);
     patchProfile(ctx, {{u"usageMonth"_s, month}, {u"usageCount"_s, used + 1}});
     return QJsonValue(QJsonObject{{u"threadId"_s, idOf(*thread)}});
 }

@@ -32,8 +32,8 @@ const QHash<QString, QStringList> &ownedChildren()
         {kImports, {kImportBatches}},
         {kSavingsGoals, {kSavingsContributions}},
         {kDebts, {kDebtPayments}},
-        {kIntelligenceThreads, {kIntelligenceMessages}},
-        {kIntelligenceMessages, {kIntelligenceCards}},
+        {kAssistantThreads, {kAssistantMessages}},
+        {kAssistantMessages, {kAssistantCards}},
         {kInvestmentSecurities, {kSecurityCloses, kInvestmentHoldings}},
     };
     return children;

@@ -42,7 +42,7 @@ Rectangle {
     property Component askAboutButton: null
     property int panelEscapes: 0
     // The assistant's own button, made as the category panel makes it.
-    property IntelligenceAssistant assistant: null
+    property Assistant assistant: null
     readonly property Component ownAskAbout: assistantButton
     property int detailCloses: 0
 
@@ -247,7 +247,7 @@ TEST_F(CategoryDetailHeaderViewTest, TheAskAboutSlotGetsThePanelsModelAndClosesW
     EXPECT_TRUE(icon->property("hovered").toBool());
     EXPECT_TRUE(view->save(QStringLiteral("category-header-ask-about-hovered-light.png")));
 
-    assistant::testing::expectAskedAfterClosing(*view, button, assistant, {assistant::IntelligenceAssistant::AskAbout::Category, model->categoryId(), model->askFocusLabel()});
+    assistant::testing::expectAskedAfterClosing(*view, button, assistant, {assistant::Assistant::AskAbout::Category, model->categoryId(), model->askFocusLabel()});
 
     model->requestDeletion();
     model->confirmDeletion();

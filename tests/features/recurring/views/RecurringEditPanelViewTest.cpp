@@ -47,7 +47,7 @@ Rectangle {
     property alias editing: panel.item
     property int dismissals: 0
     // The assistant's own button in the panel's header, made as the recurring page makes it.
-    property IntelligenceAssistant assistant: null
+    property Assistant assistant: null
     property int detailCloses: 0
 
     color: Theme.pageBackground
@@ -195,7 +195,7 @@ protected:
         EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
     }
 
-    std::unique_ptr<QuickViewWindow> showPage(QSize size, assistant::IntelligenceAssistant *assistant = nullptr)
+    std::unique_ptr<QuickViewWindow> showPage(QSize size, assistant::Assistant *assistant = nullptr)
     {
         auto view = std::make_unique<QuickViewWindow>(kPageScene,
                                                       QVariantMap{{QStringLiteral("shell"), QVariant::fromValue<QObject *>(&shell)},
@@ -260,7 +260,7 @@ TEST_F(RecurringEditPanelViewTest, TheAssistantsButtonAsksAboutTheSeriesAfterClo
             EXPECT_TRUE(view->save(QStringLiteral("recurring-edit-panel-ask-about-%1-%2.png").arg(QLatin1String(scheme)).arg(size.height())));
         }
         setScheme("light");
-        assistant::testing::expectAskedAfterClosing(*view, button, assistant, {assistant::IntelligenceAssistant::AskAbout::Recurring, QStringLiteral("s1"), QStringLiteral("Oak Properties Rent")});
+        assistant::testing::expectAskedAfterClosing(*view, button, assistant, {assistant::Assistant::AskAbout::Recurring, QStringLiteral("s1"), QStringLiteral("Oak Properties Rent")});
     }
 }
 

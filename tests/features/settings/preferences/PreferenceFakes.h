@@ -3,7 +3,7 @@
 // In-process stand-ins for what the preferences category reads of its neighbours: the
 // notification preferences, the app lock and the assistant. Each records what it was asked.
 
-#include "features/assistant/exports/IntelligenceAssistant.h"
+#include "features/assistant/exports/Assistant.h"
 #include "features/notifications/exports/NotificationPreferenceSettings.h"
 #include "features/settings/exports/SoftwareUpdates.h"
 #include "shell/AppLock.h"
@@ -73,7 +73,7 @@ public:
     int refreshes = 0;
 };
 
-class FakeAssistant : public assistant::IntelligenceAssistant
+class FakeAssistant : public assistant::Assistant
 {
 public:
     bool isAvailable() const override { return available; }

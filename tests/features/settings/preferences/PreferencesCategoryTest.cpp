@@ -244,7 +244,7 @@ TEST(PreferencesCategoryTest, TheAppLockRowTellsWhatTheLockCanDo)
 
 TEST(PreferencesCategoryTest, TheAssistantRowShowsWhileItIsOfferedAndSaysWhetherItIsOn)
 {
-    using Status = assistant::IntelligenceAssistant::Status;
+    using Status = assistant::Assistant::Status;
     const QString on = QStringLiteral("On · behavior, memory, and your data");
     const QString off = QStringLiteral("Off · turn on, or delete your data");
     const struct

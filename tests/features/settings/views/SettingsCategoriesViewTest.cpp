@@ -86,7 +86,7 @@ struct Scene
             {QStringLiteral("appLock"), QVariant::fromValue(static_cast<shell::AppLock *>(&lock))},
             {QStringLiteral("notificationSettings"),
              QVariant::fromValue(static_cast<notifications::NotificationPreferenceSettings *>(&notifications))},
-            {QStringLiteral("assistant"), QVariant::fromValue(static_cast<assistant::IntelligenceAssistant *>(&assistant))},
+            {QStringLiteral("assistant"), QVariant::fromValue(static_cast<assistant::Assistant *>(&assistant))},
             {QStringLiteral("softwareUpdates"), QVariant::fromValue(static_cast<support::SoftwareUpdates *>(&updates))},
             {QStringLiteral("supportViews"), QVariant::fromValue(&views)},
             {QStringLiteral("banks"), QVariant::fromValue(&banks)}};
@@ -170,7 +170,7 @@ TEST(SettingsCategoriesView, PreferencesRenderEachStateLightAndDark)
                      s.notifications.capabilities->email = true;
                      s.notifications.offersClose = true;
                      s.lock.enabled = true;
-                     s.assistant.setStatus(assistant::IntelligenceAssistant::Status{"ready", true, 12, 100});
+                     s.assistant.setStatus(assistant::Assistant::Status{"ready", true, 12, 100});
                  }},
                 {"loading", [](Scene &s) {
                      s.notifications.capabilities.reset();
@@ -181,7 +181,7 @@ TEST(SettingsCategoriesView, PreferencesRenderEachStateLightAndDark)
                      s.notifications.status = Status::Denied;
                      s.notifications.error = QStringLiteral("Notification preferences could not be saved.");
                      s.lock.canCheck = false;
-                     s.assistant.setStatus(assistant::IntelligenceAssistant::Status{"consent_required"});
+                     s.assistant.setStatus(assistant::Assistant::Status{"consent_required"});
                  }}},
                "settings-preferences-category");
     EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
@@ -192,7 +192,7 @@ TEST(SettingsCategoriesView, PreferencesAnswerClicks)
     fenlark::testing::QuickViewEnvironment::get().theme.setPreference(QStringLiteral("light"));
     fenlark::testing::ViewWarnings warnings;
     Scene s;
-    s.assistant.setStatus(assistant::IntelligenceAssistant::Status{"ready", true, 1, 100});
+    s.assistant.setStatus(assistant::Assistant::Status{"ready", true, 1, 100});
     // Tall enough that every row is on screen to be clicked.
     QuickViewWindow view = s.show("SettingsPreferencesCategory", "Preferences", {1440, 1800});
     QuickViewWindow::settle();
@@ -212,13 +212,13 @@ TEST(SettingsCategoriesView, PreferencesAnswerClicks)
 // it; a second Delete of a fact on its way out sends nothing more.
 TEST(SettingsCategoriesView, TheMemoryActionsAnswerClicks)
 {
-    using Memory = assistant::IntelligenceAssistant::Memory;
+    using Memory = assistant::Assistant::Memory;
     fenlark::testing::QuickViewEnvironment::get().theme.setPreference(QStringLiteral("light"));
     fenlark::testing::ViewWarnings warnings;
     Scene s;
-    s.assistant.setStatus(assistant::IntelligenceAssistant::Status{"ready", true, 12, 100});
+    s.assistant.setStatus(assistant::Assistant::Status{"ready", true, 12, 100});
     s.assistant.onList = [](auto done) { done(std::vector<Memory>{{"m1", "Saving for a house"}, {"m2", "Two kids"}}); };
-    QuickViewWindow view = s.show("SettingsIntelligenceSubpage", "Fenlark Intelligence", {1440, 900});
+    QuickViewWindow view = s.show("SettingsAssistantSubpage", "Fenlark Intelligence", {1440, 900});
     QuickViewWindow::settle();
     QQuickItem *deleteSecond = view.find(QStringLiteral("settings-memory-delete-m2"));
     view.click(deleteSecond);
@@ -241,17 +241,17 @@ TEST(SettingsCategoriesView, TheMemoryActionsAnswerClicks)
 
 TEST(SettingsCategoriesView, AssistantSubpagesRenderEachStateLightAndDark)
 {
-    using Status = assistant::IntelligenceAssistant::Status;
-    using Memory = assistant::IntelligenceAssistant::Memory;
+    using Status = assistant::Assistant::Status;
+    using Memory = assistant::Assistant::Memory;
     fenlark::testing::QuickViewEnvironment::get().theme.setPreference(QStringLiteral("light"));
     fenlark::testing::ViewWarnings warnings;
     const auto remembering = [](Scene &s) {
-        s.assistant.currentBehaviour = assistant::IntelligenceAssistant::Behaviour{true, false};
+        s.assistant.currentBehaviour = assistant::Assistant::Behaviour{true, false};
         s.assistant.onList = [](auto done) {
             done(std::vector<Memory>{{"m1", "We're saving for a house by 2028."}, {"m2", "Sam's paycheck lands on the 15th."}});
         };
     };
-    renderEach("intelligence", "SettingsIntelligenceSubpage", "Fenlark Intelligence",
+    renderEach("intelligence", "SettingsAssistantSubpage", "Fenlark Intelligence",
                {{"on", [remembering](Scene &s) {
                      s.assistant.setStatus(Status{"ready", true, 12, 100});
                      remembering(s);
@@ -263,9 +263,9 @@ TEST(SettingsCategoriesView, AssistantSubpagesRenderEachStateLightAndDark)
                 {"off", [](Scene &s) { s.assistant.setStatus(Status{"consent_required", false, 0, 100}); }},
                 {"loading", [](Scene &s) { s.assistant.setStatus(std::nullopt); }}},
                "settings-intelligence-status");
-    renderEach("intelligence-about", "SettingsIntelligenceAboutSubpage", "About Fenlark Intelligence", {{"page", [](Scene &) {}}},
+    renderEach("intelligence-about", "SettingsAssistantAboutSubpage", "About Fenlark Intelligence", {{"page", [](Scene &) {}}},
                "settings-intelligence-about-subpage");
-    renderEach("intelligence-turn-on", "SettingsIntelligenceTurnOnSubpage", "Turn on Fenlark Intelligence",
+    renderEach("intelligence-turn-on", "SettingsAssistantTurnOnSubpage", "Turn on Fenlark Intelligence",
                {{"page", [](Scene &s) { s.assistant.setStatus(Status{"consent_required", false, 0, 100}); }}},
                "settings-intelligence-turn-on-button");
     EXPECT_TRUE(warnings.isEmpty()) << warnings.text();

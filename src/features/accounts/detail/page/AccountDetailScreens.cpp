@@ -1,6 +1,6 @@
 #include "features/accounts/detail/page/AccountDetailScreens.h"
 
-#include "features/assistant/exports/IntelligenceAssistant.h"
+#include "features/assistant/exports/Assistant.h"
 
 #include "backend/calls/BackendErrorText.h"
 #include "backend/facade/AccountDetailModel.h"
@@ -162,9 +162,9 @@ private:
 
 } // namespace
 
-assistant::IntelligenceAssistant *AccountDetailScreens::assistant(shell::AuthenticatedShell *shell) const
+assistant::Assistant *AccountDetailScreens::assistant(shell::AuthenticatedShell *shell) const
 {
-    return shell ? shell->features().provided().get<assistant::IntelligenceAssistant>() : nullptr;
+    return shell ? shell->features().provided().get<assistant::Assistant>() : nullptr;
 }
 
 AccountDetailScreenModel *AccountDetailScreens::make(shell::AuthenticatedShell *shell, shell::SessionPageStores *stores,

@@ -10,7 +10,7 @@ class SessionPageStores;
 }
 
 namespace fenlark::assistant {
-class IntelligenceAssistant;
+class Assistant;
 }
 
 namespace fenlark::accounts::detail {
@@ -28,7 +28,7 @@ class AccountDetailScreens : public QObject
     Q_MOC_INCLUDE("features/accounts/detail/page/AccountDetailScreenModel.h")
     Q_MOC_INCLUDE("shell/AuthenticatedShell.h")
     Q_MOC_INCLUDE("shell/SessionPageStores.h")
-    Q_MOC_INCLUDE("features/assistant/exports/IntelligenceAssistant.h")
+    Q_MOC_INCLUDE("features/assistant/exports/Assistant.h")
 
 public:
     explicit AccountDetailScreens(QObject *parent = nullptr)
@@ -42,7 +42,7 @@ public:
                                                                          fenlark::shell::SessionPageStores *stores,
                                                                          const QString &accountId, QObject *owner) const;
     // The assistant, for the screen's ask-about button; null where it is not there.
-    Q_INVOKABLE fenlark::assistant::IntelligenceAssistant *assistant(fenlark::shell::AuthenticatedShell *shell) const;
+    Q_INVOKABLE fenlark::assistant::Assistant *assistant(fenlark::shell::AuthenticatedShell *shell) const;
 };
 
 } // namespace fenlark::accounts::detail

@@ -17,7 +17,7 @@ Item {
     required property PageSidePanel sidePanel
 
     readonly property AccountDetailScreenModel screenModel: AccountDetailScreens.make(root.shell, root.stores, root.accountId, root)
-    readonly property IntelligenceAssistant assistant: AccountDetailScreens.assistant(root.shell)
+    readonly property Assistant assistant: AccountDetailScreens.assistant(root.shell)
 
     objectName: "accounts-detail-side-panel"
 
@@ -48,11 +48,11 @@ Item {
             implicitWidth: button.implicitWidth
             implicitHeight: button.implicitHeight
 
-            IntelligenceAskAboutButton {
+            AssistantAskAboutButton {
                 id: button
 
                 assistant: root.assistant
-                kind: IntelligenceAssistant.Account
+                kind: Assistant.Account
                 itemId: slot.model ? slot.model.accountId : ""
                 focusLabel: slot.model ? slot.model.askFocusLabel : ""
                 closesDetail: true

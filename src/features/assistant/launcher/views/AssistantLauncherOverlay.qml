@@ -10,18 +10,18 @@ Item {
 
     required property AuthenticatedShell shell
     // Provided by the assistant's registration.
-    required property IntelligenceStore intelligence
+    required property AssistantStore assistantStore
     property bool animates: true
 
     // The window's shell goes before its views when the person signs out.
-    IntelligenceLauncherHostView {
+    AssistantLauncherHostView {
         anchors.fill: parent
-        visible: overlay.intelligence !== null && overlay.shell !== null
+        visible: overlay.assistantStore !== null && overlay.shell !== null
         panels: overlay.shell ? overlay.shell.panels : null
         toasts: overlay.shell ? overlay.shell.toasts : null
-        intelligence: overlay.intelligence
+        assistantStore: overlay.assistantStore
         slideOver: overlay.shell ? overlay.shell.slideOver : null
-        intelligencePage: overlay.shell ? overlay.shell.assistantPageSlug : ""
+        assistantPage: overlay.shell ? overlay.shell.assistantPageSlug : ""
         animates: overlay.animates
     }
 }

@@ -1,7 +1,7 @@
 #include "features/categories/detail/page/CategoryDetailPanels.h"
 
 #include "backend/facade/BackendSession.h"
-#include "features/assistant/exports/IntelligenceAssistant.h"
+#include "features/assistant/exports/Assistant.h"
 #include "features/categories/detail/page/CategoryDetailModel.h"
 #include "features/categories/detail/page/CategoryDetailWiring.h"
 #include "features/household/exports/HouseholdAccess.h"
@@ -50,7 +50,7 @@ shell::RouteKindId registerCategoryDetail(shell::FeatureRegistry &registry)
                                                            .panelWidth = 550,
                                                            .panel = QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/Categories/CategoryDetailPanel.qml")),
                                                            .panelServices = {shell::takes<CategoryDetailPanels>(QStringLiteral("categoryPanels")),
-                                                                             shell::takes<assistant::IntelligenceAssistant>(QStringLiteral("assistant"))}});
+                                                                             shell::takes<assistant::Assistant>(QStringLiteral("assistant"))}});
     registry.provide<CategoryDetailPanels>(panels);
     return kind;
 }

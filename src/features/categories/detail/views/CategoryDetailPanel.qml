@@ -15,7 +15,7 @@ Item {
     // Provided services its registration takes.
     required property CategoryDetailPanels categoryPanels
     // None where the assistant is not there: the header's slot stays empty.
-    required property IntelligenceAssistant assistant
+    required property Assistant assistant
 
     readonly property CategoryDetailModel model: root.categoryPanels.categoryDetailModel(root.presenter)
 
@@ -49,11 +49,11 @@ Item {
             implicitWidth: button.implicitWidth
             implicitHeight: button.implicitHeight
 
-            IntelligenceAskAboutButton {
+            AssistantAskAboutButton {
                 id: button
 
                 assistant: root.assistant
-                kind: IntelligenceAssistant.Category
+                kind: Assistant.Category
                 itemId: slot.model ? slot.model.categoryId : ""
                 focusLabel: slot.model ? slot.model.askFocusLabel : ""
                 closesDetail: true

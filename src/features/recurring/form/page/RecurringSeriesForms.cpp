@@ -1,7 +1,7 @@
 #include "features/recurring/form/page/RecurringSeriesForms.h"
 
 #include "backend/records/QtText.h"
-#include "features/assistant/exports/IntelligenceAssistant.h"
+#include "features/assistant/exports/Assistant.h"
 #include "features/recurring/form/page/EditRecurringSeriesForm.h"
 #include "features/recurring/store/RecurringStore.h"
 #include "shell/FeatureRegistry.h"
@@ -47,7 +47,7 @@ shell::RouteKindId registerRecurringSeriesForms(shell::FeatureRegistry &registry
                                .panelWidth = 520,
                                .panel = QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/Recurring/EditRecurringSeriesPanel.qml")),
                                .panelServices = {shell::takes<RecurringSeriesForms>(QStringLiteral("recurringForms")),
-                                                 shell::takes<assistant::IntelligenceAssistant>(QStringLiteral("assistant"))}});
+                                                 shell::takes<assistant::Assistant>(QStringLiteral("assistant"))}});
     forms.setKind(kind);
     registry.provide<RecurringSeriesForms>(forms);
     return kind;

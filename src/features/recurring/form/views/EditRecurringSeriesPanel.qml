@@ -15,7 +15,7 @@ Item {
     // Provided services its registration takes.
     required property RecurringSeriesForms recurringForms
     // None where the assistant is not there: the header's slot stays empty.
-    required property IntelligenceAssistant assistant
+    required property Assistant assistant
 
     readonly property EditRecurringSeriesForm form: root.recurringForms.form(root.presenter)
 
@@ -46,12 +46,12 @@ Item {
             implicitWidth: button.implicitWidth
             implicitHeight: button.implicitHeight
 
-            IntelligenceAskAboutButton {
+            AssistantAskAboutButton {
                 id: button
 
                 anchors.centerIn: parent
                 assistant: root.assistant
-                kind: IntelligenceAssistant.Recurring
+                kind: Assistant.Recurring
                 itemId: slot.form ? slot.form.seriesId : ""
                 focusLabel: slot.form ? slot.form.askAboutLabel : ""
                 closesDetail: true

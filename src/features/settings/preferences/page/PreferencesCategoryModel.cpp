@@ -1,6 +1,6 @@
 #include "features/settings/preferences/page/PreferencesCategoryModel.h"
 
-#include "features/assistant/exports/IntelligenceAssistant.h"
+#include "features/assistant/exports/Assistant.h"
 #include "features/settings/records/ThemePreference.h"
 #include "features/settings/store/SettingsStore.h"
 #include "shell/AppLock.h"
@@ -35,14 +35,14 @@ void PreferencesCategoryModel::setAppLock(shell::AppLock *lock)
     Q_EMIT appLockChanged();
 }
 
-void PreferencesCategoryModel::setAssistant(assistant::IntelligenceAssistant *assistant)
+void PreferencesCategoryModel::setAssistant(assistant::Assistant *assistant)
 {
     if (assistant == m_assistant)
         return;
     disconnect(m_assistantConnection);
     m_assistant = assistant;
     if (assistant)
-        m_assistantConnection = connect(assistant, &assistant::IntelligenceAssistant::statusChanged, this,
+        m_assistantConnection = connect(assistant, &assistant::Assistant::statusChanged, this,
                                         &PreferencesCategoryModel::assistantChanged);
     Q_EMIT partsChanged();
     Q_EMIT assistantChanged();
@@ -136,7 +136,7 @@ shell::AppLock *PreferencesCategoryModel::appLock() const
     return m_appLock;
 }
 
-assistant::IntelligenceAssistant *PreferencesCategoryModel::assistant() const
+assistant::Assistant *PreferencesCategoryModel::assistant() const
 {
     return m_assistant;
 }

@@ -9,7 +9,7 @@ namespace fenlark::shell {
 class AppLock;
 }
 namespace fenlark::assistant {
-class IntelligenceAssistant;
+class Assistant;
 }
 
 namespace fenlark::settings {
@@ -25,10 +25,10 @@ class PreferencesCategoryModel : public QObject
     QML_ELEMENT
     Q_MOC_INCLUDE("features/settings/store/SettingsStore.h")
     Q_MOC_INCLUDE("shell/AppLock.h")
-    Q_MOC_INCLUDE("features/assistant/exports/IntelligenceAssistant.h")
+    Q_MOC_INCLUDE("features/assistant/exports/Assistant.h")
     Q_PROPERTY(fenlark::settings::SettingsStore *store READ store WRITE setStore NOTIFY partsChanged FINAL)
     Q_PROPERTY(fenlark::shell::AppLock *appLock READ appLock WRITE setAppLock NOTIFY partsChanged FINAL)
-    Q_PROPERTY(fenlark::assistant::IntelligenceAssistant *assistant READ assistant WRITE setAssistant NOTIFY partsChanged FINAL)
+    Q_PROPERTY(fenlark::assistant::Assistant *assistant READ assistant WRITE setAssistant NOTIFY partsChanged FINAL)
     Q_PROPERTY(QString currencyCode READ currencyCode CONSTANT FINAL)
     Q_PROPERTY(QString regionalDescription READ regionalDescription CONSTANT FINAL)
     Q_PROPERTY(QString appLockTitle READ appLockTitle CONSTANT FINAL)
@@ -47,8 +47,8 @@ public:
     void setStore(SettingsStore *store);
     shell::AppLock *appLock() const;
     void setAppLock(shell::AppLock *lock);
-    assistant::IntelligenceAssistant *assistant() const;
-    void setAssistant(assistant::IntelligenceAssistant *assistant);
+    assistant::Assistant *assistant() const;
+    void setAssistant(assistant::Assistant *assistant);
 
     QString currencyCode() const;
     QString regionalDescription() const;
@@ -76,7 +76,7 @@ Q_SIGNALS:
 private:
     QPointer<SettingsStore> m_store;
     QPointer<shell::AppLock> m_appLock;
-    QPointer<assistant::IntelligenceAssistant> m_assistant;
+    QPointer<assistant::Assistant> m_assistant;
     QMetaObject::Connection m_appLockConnection;
     QMetaObject::Connection m_assistantConnection;
 };

@@ -209,6 +209,15 @@ private:
     void syncTagsAndTransferCard();
     // Works the sections out from the model's state, once, and tells what changed.
     void refresh();
+    struct Reading;
+    void refreshSummary(const Reading &r);
+    void refreshCategory(const Reading &r);
+    void refreshActions(const Reading &r);
+    void refreshTransfer(const Reading &r);
+    void refreshDetails(const Reading &r);
+    void refreshSplit(const Reading &r);
+    void refreshInvestment(const Reading &);
+    void refreshFooter(const Reading &r);
     void refreshTip();
 
     backend::BackendSession *m_backend = nullptr;

@@ -20,7 +20,7 @@ Item {
     required property OpenQuestions questions
     required property DepositAllocationSlot allocationSlot
     // None where the assistant is not there: the editor's ask-about slot stays empty.
-    required property IntelligenceAssistant assistant
+    required property Assistant assistant
     // Set by a container that shows the editor over a detail of its own: asking the assistant
     // about the transaction closes that whole detail (outerCloseRequested), not the editor alone.
     property bool closesOuter: false
@@ -60,11 +60,11 @@ Item {
             implicitWidth: button.visible ? button.implicitWidth : 0
             implicitHeight: button.implicitHeight
 
-            IntelligenceAskAboutButton {
+            AssistantAskAboutButton {
                 id: button
 
                 assistant: root.assistant
-                kind: IntelligenceAssistant.Transaction
+                kind: Assistant.Transaction
                 itemId: slot.form ? slot.form.transactionId : ""
                 focusLabel: slot.form ? root.assistant.transactionLabel(slot.form.storedTitle, slot.form.storedDate) : ""
                 closesDetail: true

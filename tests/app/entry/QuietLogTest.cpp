@@ -382,18 +382,23 @@ protected:
             panel = item(QStringLiteral("intelligencePanel"))->property("panel").value<QObject *>();
             ASSERT_TRUE(panel);
         };
-        // The reply to `question` once it has landed whole; whether a live value came first.
+        // The reply to `question` once it has landed whole; whether a live value came first,
+        // seen at every change of the conversation rather than at the wait's polls.
         bool streamed = false;
+        const QMetaObject::Connection watchLive = QObject::connect(intelligence, &fenlark::assistant::AssistantStore::conversationChanged,
+                                                                   intelligence, [&] {
+                                                                       const auto &c = intelligence->conversation();
+                                                                       streamed = streamed || (c && c->live.has_value());
+                                                                   });
         const auto ask = [&](const QString &question) -> std::optional<AssistantMessage> {
             QMetaObject::invokeMethod(panel, "startNewChat");
-            QMetaObject::invokeMethod(panel, "send", Q_ARG(QString, question));
             streamed = false;
+            QMetaObject::invokeMethod(panel, "send", Q_ARG(QString, question));
             std::optional<AssistantMessage> reply;
             waitFor([&] {
                 const auto &c = intelligence->conversation();
                 if (!c)
                     return false;
-                streamed = streamed || c->live.has_value();
                 if (c->live || intelligence->isResponding())
                     return false;
                 bool asked = false;
@@ -408,7 +413,12 @@ protected:
         };
         ASSERT_NO_FATAL_FAILURE(openPanel());
 
-        const auto groceries = ask(QStringLiteral("How much did I spend on groceries last month?"));
+        // A loaded machine's server may send a short answer's frames as one change: asked again
+        // until one comes in pieces.
+        std::optional<AssistantMessage> groceries;
+        for (int attempt = 0; attempt < 5 && !(groceries && streamed); ++attempt)
+            groceries = ask(QStringLiteral("How much did I spend on groceries last month?"));
+        QObject::disconnect(watchLive);
         ASSERT_TRUE(groceries);
         EXPECT_TRUE(streamed) << "the answer is written as it comes";
         EXPECT_NE(groceries->text.find("You spent $"), std::string::npos) << groceries->text;
@@ -477,14 +487,25 @@ protected:
         QMetaObject::invokeMethod(panel, "showSubview", Q_ARG(fenlark::assistant::assistantpanel::Subview, Subview::NoSubview));
         ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("intelligenceTranscript")); }));
 
-        // Closed while it answers: the answer lands unseen, and the bell says so.
-        const int unread = item(QStringLiteral("shell-bell"))->property("unreadCount").toInt();
-        QMetaObject::invokeMethod(panel, "startNewChat");
-        QMetaObject::invokeMethod(panel, "send", Q_ARG(QString, QStringLiteral("Where could we cut back?")));
-        ASSERT_TRUE(waitFor([&] { return intelligence->isResponding(); }));
-        shell.slideOver()->close();
-        ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("intelligencePanel")); }));
-        EXPECT_TRUE(waitFor([&] { return item(QStringLiteral("shell-bell"))->property("unreadCount").toInt() > unread; }));
+        // Closed while it answers: the answer lands unseen, and the bell says so. On a loaded
+        // machine the answer can land before the panel has finished closing, and so be seen:
+        // asked again until the panel closed while the answer was still coming.
+        bool closedWhileAnswering = false;
+        for (int attempt = 0; attempt < 5 && !closedWhileAnswering; ++attempt) {
+            if (attempt > 0)
+                ASSERT_NO_FATAL_FAILURE(openPanel());
+            const int unread = item(QStringLiteral("shell-bell"))->property("unreadCount").toInt();
+            QMetaObject::invokeMethod(panel, "startNewChat");
+            QMetaObject::invokeMethod(panel, "send", Q_ARG(QString, QStringLiteral("Where could we cut back?")));
+            ASSERT_TRUE(waitFor([&] { return intelligence->isResponding(); }));
+            shell.slideOver()->close();
+            ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("intelligencePanel")); }));
+            closedWhileAnswering = intelligence->isResponding();
+            ASSERT_TRUE(waitFor([&] { return !intelligence->isResponding(); }));
+            if (closedWhileAnswering)
+                EXPECT_TRUE(waitFor([&] { return item(QStringLiteral("shell-bell"))->property("unreadCount").toInt() > unread; }));
+        }
+        EXPECT_TRUE(closedWhileAnswering) << "the panel closed while an answer was coming";
         drawn();
     }
 

@@ -24,9 +24,9 @@ void conversationKeys(const QJsonObject &document, DocumentKeys &keys)
 
 void declareAssistantTables(TableKeyRegistry &registry)
 {
-    registry.declare({.table = kIntelligenceThreads, .derive = conversationKeys});
-    registry.declare({.table = kIntelligenceMessages, .parent = u"threadId"_s});
-    registry.declare({.table = kIntelligenceCards, .parent = u"messageId"_s});
+    registry.declare({.table = kAssistantThreads, .derive = conversationKeys});
+    registry.declare({.table = kAssistantMessages, .parent = u"threadId"_s});
+    registry.declare({.table = kAssistantCards, .parent = u"messageId"_s});
 }
 
 } // namespace fenlark::localbackend

@@ -16359,6 +16359,10 @@ Excludes it from spending &amp; income.</source>
             <numerusform></numerusform>
         </translation>
     </message>
+    <message>
+        <source>A check of your data file found damage. Export a JSON backup now, from Settings under Connections &amp; data.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>fenlark::app::StandInHostedAuthentication</name>

@@ -8,7 +8,9 @@
 #include <QJsonArray>
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <memory>
+#include <vector>
 
 using namespace fenlark::localbackend;
 using namespace Qt::Literals::StringLiterals;
@@ -119,6 +121,7 @@ BENCHMARK(BM_PagesWrittenPerWrite)
 // Opening a version-9 database of some 100,000 transactions: its indexes by key made anew over
 // the documents that have the key, its sums by account and month added up, in one transaction.
 // Each run starts from a copy of the same file, made back into version 9 outside the timing.
+// Floor: every document's body read once by plain SQL from the same copy, just before.
 static void BM_UpgradeFromVersion9(benchmark::State &state)
 {
     QTemporaryDir dir;
@@ -138,6 +141,7 @@ static void BM_UpgradeFromVersion9(benchmark::State &state)
         (*opened)->checkpointIfDue();
     }
     std::unique_ptr<LocalDocumentStore> upgraded;
+    std::vector<double> floors, upgrades;
     for (auto _ : state) {
         state.PauseTiming();
         upgraded.reset();
@@ -154,11 +158,23 @@ static void BM_UpgradeFromVersion9(benchmark::State &state)
                                      "CREATE INDEX documents_by_person ON documents (tbl, person); PRAGMA user_version = 9");
         if (!downgraded)
             return state.SkipWithError("the copy was not made back into version 9");
+        // The floor: every document read once by plain SQL, on the same file as it is now.
+        if (auto db = SqliteConnection::open(path, SqliteConnection::Mode::ReadWrite)) {
+            const auto start = std::chrono::steady_clock::now();
+            (*db)->integer("SELECT sum(length(body)) FROM documents");
+            floors.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
+        const auto began = std::chrono::steady_clock::now();
         state.ResumeTiming();
         auto opened = LocalDocumentStore::open(path);
         if (!opened)
             return state.SkipWithError("the upgrade failed");
         upgraded = std::move(*opened);
+        upgrades.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count());
+    }
+    if (!floors.empty() && !upgrades.empty()) {
+        state.counters["floor_ms"] = floors.back();
+        state.counters["x_floor"] = upgrades.back() / floors.back();
     }
 }
 BENCHMARK(BM_UpgradeFromVersion9)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -211,6 +211,7 @@ int main(int argc, char **argv)
         }
         // The shell's entrance and the dashboard's first loads are over.
         QTest::qWait(2000);
+        std::fprintf(stderr, "switching sections\n");
 
         std::vector<const Section *> order;
         for (const Section &section : kSections)

@@ -353,6 +353,8 @@ void FenlarkApp::buildRoot()
         LocalDataNotices *notices = m_localDataNotices.get();
         QObject::connect(local, &localbackend::LocalBackend::unreadableRecordsFound, m_root.get(),
                          [notices](int count) { notices->unreadableRecordsFound(count); }, Qt::QueuedConnection);
+        QObject::connect(local, &localbackend::LocalBackend::dataFileDamageFound, m_root.get(),
+                         [notices] { notices->dataFileDamageFound(); }, Qt::QueuedConnection);
         QObject::connect(m_root.get(), &AppRootController::shellChanged, m_root.get(), [notices] { notices->windowOpened(); });
         // What the start read already (an import left unfinished, say).
         notices->unreadableRecordsFound(local->unreadableRecords());

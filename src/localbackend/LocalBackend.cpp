@@ -257,6 +257,10 @@ bool LocalBackend::startOnThread(quint16 port, QString *error)
     m_replies->alsoSweep([this](qint64 nowMs) {
         accountdeletion::deleteDue(*m_store, nowMs, [this](const std::function<bool()> &work) { return m_server->writeAll(work); });
     });
+    m_store->checkFileInBackground([this](std::optional<QString> problem) {
+        if (problem)
+            Q_EMIT dataFileDamageFound();
+    });
     return true;
 }
 

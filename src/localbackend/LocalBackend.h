@@ -90,6 +90,10 @@ Q_SIGNALS:
     // Reads met `count` records in all whose stored text is damaged: they are left out, and the
     // person should hear that the rest is fine. From the backend's thread.
     void unreadableRecordsFound(int count);
+    // The whole check of the data file, run in the background once the backend has started,
+    // found damage that the open's quick check does not look for (an index that no longer
+    // matches its table): the person should save a copy of their data. From the check's thread.
+    void dataFileDamageFound();
 
 private:
     bool startOnThread(quint16 port, QString *error);

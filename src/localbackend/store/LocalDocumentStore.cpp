@@ -1,6 +1,7 @@
 #include "localbackend/store/LocalDocumentStore.h"
 
 #include "localbackend/LocalBackendLogging.h"
+#include "localbackend/store/FileCheck.h"
 #include "localbackend/store/JsonText.h"
 #include "localbackend/store/SqliteTransaction.h"
 #include "localbackend/store/StoreSchema.h"
@@ -1102,9 +1103,22 @@ std::size_t LocalDocumentStore::keptCount() const
 bool LocalDocumentStore::checkpointIfDue()
 {
     std::lock_guard lock(m_mutex);
-    if (m_db->logFrames() < kCheckpointFrames || m_db->inTransaction())
+    // The check reads the file itself: a page copied in while it reads would look damaged.
+    if (m_db->logFrames() < kCheckpointFrames || m_db->inTransaction() || (m_fileCheck && m_fileCheck->isRunning()))
         return false;
     return m_db->checkpoint();
+}
+
+bool LocalDocumentStore::checkFileInBackground(std::function<void(std::optional<QString> problem)> done)
+{
+    std::lock_guard lock(m_mutex);
+    if (m_path.isEmpty() || m_path == u":memory:"_s || m_inTransaction || (m_fileCheck && m_fileCheck->isRunning()))
+        return false;
+    m_fileCheck.reset();
+    if (!m_db->checkpoint())
+        return false;
+    m_fileCheck = std::make_unique<FileCheck>(m_path, std::move(done));
+    return true;
 }
 
 void LocalDocumentStore::withConnection(const std::function<void(SqliteConnection &)> &work)

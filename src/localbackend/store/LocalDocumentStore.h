@@ -24,6 +24,7 @@
 
 namespace fenlark::localbackend {
 
+class FileCheck;
 class SqliteTransaction;
 namespace schema {
 struct Projections;
@@ -231,6 +232,11 @@ public:
     // Whether a parsed document of `table` is one that reads may hand on (no lock taken: a
     // visitor of `eachBody` asks it).
     bool fitsShape(const QString &table, simdjson::dom::object document) const;
+    // Starts the whole check of the file (FileCheck.h), too long for the open's, after copying
+    // the log into the file so that it sees every commit so far; checkpoints wait while it runs.
+    // `done` hears, from the check's thread, what it found wrong or nothing. A store in memory
+    // has no file to check: false.
+    bool checkFileInBackground(std::function<void(std::optional<QString> problem)> done);
 
     // ---- the data file (DataFile.cpp) ----
     // The data file of earlier versions and of fixtures: {"tables": {name: [documents]},
@@ -304,6 +310,8 @@ private:
     std::function<void(int)> m_onUnreadable;
     std::atomic<bool> m_shapesChecked = false;
     mutable KeptResults m_kept;
+    // Last, so that it stops before the connection closes (closing copies the log into the file).
+    std::unique_ptr<FileCheck> m_fileCheck;
 };
 
 } // namespace fenlark::localbackend

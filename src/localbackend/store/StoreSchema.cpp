@@ -212,13 +212,24 @@ std::optional<SqliteError> upgrade(SqliteConnection &db, const Projections &proj
     const auto version = db.integer("PRAGMA user_version");
     if (!transaction.isOpen() || !version)
         return db.lastError();
+    // The lines, the text and the tags read every transaction: decoded once, for the first of
+    // them, and kept to the end. No step in between changes a transaction's body.
+    std::optional<KeyedTransactions> transactions;
+    const auto rebuildFromTransactions = [&](Projection &projection) -> std::optional<SqliteError> {
+        if (!transactions) {
+            transactions.emplace();
+            if (auto error = readTransactions(db, *transactions))
+                return error;
+        }
+        return projection.rebuildFrom(db, *transactions);
+    };
     if (*version < 3 && (!db.exec(kParentColumn) || !db.exec(kParentIndex)))
         return db.lastError();
     if (*version < 4)
         if (auto error = fillParents(db, *version < 3 ? kTablesWithParents : kTablesWithParentsSince4))
             return error;
     if (*version < 5)
-        if (auto error = projections.lines().rebuild(db))
+        if (auto error = rebuildFromTransactions(projections.lines()))
             return error;
     if (*version < 6) {
         if (!db.exec("DROP INDEX IF EXISTS documents_by_parent") || !db.exec(kParentIndex))
@@ -232,7 +243,7 @@ std::optional<SqliteError> upgrade(SqliteConnection &db, const Projections &proj
     if (*version < 8 && *version >= 5) {
         if (auto error = CategoryLines::addColumnsSince8(db))
             return error;
-        if (auto error = projections.lines().rebuild(db))
+        if (auto error = rebuildFromTransactions(projections.lines()))
             return error;
     }
     if (*version < 9)
@@ -249,16 +260,13 @@ std::optional<SqliteError> upgrade(SqliteConnection &db, const Projections &proj
             return error;
     // Lines made above are whole already.
     if (*version < 12 && *version >= 8)
-        if (auto error = projections.lines().rebuild(db))
+        if (auto error = rebuildFromTransactions(projections.lines()))
             return error;
     // Contributions are found through their goal; the counts of children take in the new
-    // references and keep their sums.
-    if (*version < 13) {
+    // references and keep their sums (made below, with their amounts).
+    if (*version < 13)
         if (auto error = fillParents(db, kTablesWithParentsSince13))
             return error;
-        if (auto error = projections.children().rebuild(db))
-            return error;
-    }
     // The positions' quantities and the closes reach the key columns, and the bank sign-in
     // tokens their digests; the counts of children keep their amounts, and the values are made
     // from them. A position stored before knew no day: its quantity holds from the start.
@@ -272,9 +280,9 @@ std::optional<SqliteError> upgrade(SqliteConnection &db, const Projections &proj
     }
     // The text is filed by day, and the tags have an index of their own.
     if (*version < 15) {
-        if (auto error = projections.text().rebuild(db))
+        if (auto error = rebuildFromTransactions(projections.text()))
             return error;
-        if (auto error = projections.tags().rebuild(db))
+        if (auto error = rebuildFromTransactions(projections.tags()))
             return error;
     }
     if (*version < 16)

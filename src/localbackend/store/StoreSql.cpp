@@ -151,4 +151,17 @@ std::optional<SqliteError> eachDocument(SqliteConnection &db, const char *sql, c
     return std::nullopt;
 }
 
+std::optional<SqliteError> readTransactions(SqliteConnection &db, KeyedTransactions &out)
+{
+    const QString table = u"transactions"_s;
+    SqliteStatement &statement = db.cached("SELECT rowid, id, body FROM documents WHERE tbl = 'transactions'");
+    const Use use{statement};
+    SqliteStatement::Step step;
+    while ((step = statement.step()) == SqliteStatement::Step::Row)
+        out.push_back({statement.integer(0), statement.text(1), DocumentKeys::of(table, decoded(statement.bytes(2)))});
+    if (step == SqliteStatement::Step::Failed)
+        return db.lastError();
+    return std::nullopt;
+}
+
 } // namespace fenlark::localbackend::sql

@@ -4,6 +4,7 @@
 #include "localbackend/store/DocumentQuery.h"
 #include "localbackend/store/SqliteConnection.h"
 #include "localbackend/store/SqliteStatement.h"
+#include "localbackend/store/projections/Projection.h"
 
 #include <QByteArrayView>
 #include <QJsonObject>
@@ -59,6 +60,9 @@ QJsonObject decoded(QByteArrayView json);
 // visit fails.
 using DocumentVisit = std::function<std::optional<SqliteError>(const QString &table, const QString &id, const DocumentKeys &keys)>;
 std::optional<SqliteError> eachDocument(SqliteConnection &db, const char *sql, const DocumentVisit &visit);
+
+// Every transaction's row and keys (Projection.h), for rebuilds that read them all.
+std::optional<SqliteError> readTransactions(SqliteConnection &db, KeyedTransactions &out);
 
 // Lends a kept statement for one use: reset when the use ends, so that no read stays open.
 struct Use {

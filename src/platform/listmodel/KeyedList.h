@@ -33,12 +33,15 @@ QVariant roleValue(const std::optional<T> &value)
     return value ? roleValue(*value) : QVariant();
 }
 
-// One role of a list: its QML name and how a row gives its value.
+// One role of a list: its QML name and how a row gives its value. A role whose value is costly
+// to make (a list of maps) may say how two rows compare in it, so that a changed row is not made
+// into that value twice to find which roles changed.
 template<typename Row>
 struct ListRole
 {
     const char *name;
     QVariant (*value)(const Row &);
+    bool (*same)(const Row &, const Row &) = nullptr;
 };
 
 // A role that reads one field: `{"title", field<&Row::title>}`.
@@ -102,6 +105,13 @@ protected:
         return m_roles[std::size_t(column)].value(list(side)[std::size_t(row)]);
     }
     bool sameAt(int held, int incoming) const final { return m_rows[std::size_t(held)] == m_incoming[std::size_t(incoming)]; }
+    bool sameValueAt(int held, int incoming, int column) const final
+    {
+        const ListRole<Row> &role = m_roles[std::size_t(column)];
+        if (role.same)
+            return role.same(m_rows[std::size_t(held)], m_incoming[std::size_t(incoming)]);
+        return valueAt(Side::Held, held, column) == valueAt(Side::Incoming, incoming, column);
+    }
     void eraseHeld(int first, int last) final { m_rows.erase(m_rows.begin() + first, m_rows.begin() + last + 1); }
     void moveHeld(int from, int to) final
     {

@@ -159,7 +159,7 @@ void KeyedListModel::applyIncoming()
             continue;
         QList<int> roles;
         for (int column = 0; column < int(m_roles.size()); ++column)
-            if (valueAt(Side::Held, row, column) != valueAt(Side::Incoming, row, column))
+            if (!sameValueAt(row, row, column))
                 roles.append(Qt::UserRole + column);
         takeIncoming(row, row);
         if (roles.isEmpty())

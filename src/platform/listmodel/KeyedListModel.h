@@ -86,6 +86,8 @@ protected:
     virtual ListKey keyAt(Side side, int row) const = 0;
     virtual QVariant valueAt(Side side, int row, int column) const = 0;
     virtual bool sameAt(int held, int incoming) const = 0;
+    // Whether a held row and an incoming one show the same in one role.
+    virtual bool sameValueAt(int held, int incoming, int column) const = 0;
     virtual void eraseHeld(int first, int last) = 0;
     // Moves one held row so that it stands at `to` afterwards.
     virtual void moveHeld(int from, int to) = 0;

@@ -1,5 +1,7 @@
 #include "ui/kit/RoundedShadow.h"
 
+#include <QByteArray>
+#include <QCache>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -68,7 +70,6 @@ void RoundedShadow::setBlurRadius(qreal radius)
     if (radius == m_blurRadius)
         return;
     m_blurRadius = radius;
-    m_cacheSize = {};
     Q_EMIT blurRadiusChanged();
     update();
 }
@@ -78,7 +79,6 @@ void RoundedShadow::setCornerRadius(qreal radius)
     if (radius == m_cornerRadius)
         return;
     m_cornerRadius = radius;
-    m_cacheSize = {};
     Q_EMIT cornerRadiusChanged();
     update();
 }
@@ -110,18 +110,24 @@ void RoundedShadow::paint(QPainter *painter)
     const QSize size(int(std::ceil(width())), int(std::ceil(height())));
     if (size.isEmpty())
         return;
-    if (size != m_cacheSize) {
-        m_cache = blurredMask(size, margin(), m_cornerRadius, m_blurRadius);
-        m_cacheSize = size;
+    // The cards of a page are mostly of a few sizes and one colour: their shadows are one image,
+    // made once per thread that paints (each window's render thread has its own).
+    const double parts[] = {double(size.width()), double(size.height()), margin(), m_cornerRadius, m_blurRadius, double(m_color.rgba())};
+    const QByteArray key(reinterpret_cast<const char *>(parts), sizeof parts);
+    thread_local QCache<QByteArray, QImage> shadows(16 * 1024 * 1024);
+    if (const QImage *kept = shadows.object(key)) {
+        painter->drawImage(0, 0, *kept);
+        return;
     }
-    QImage tinted(size, QImage::Format_ARGB32_Premultiplied);
-    tinted.fill(Qt::transparent);
-    QPainter tint(&tinted);
-    tint.drawImage(0, 0, m_cache);
+    auto *tinted = new QImage(size, QImage::Format_ARGB32_Premultiplied);
+    tinted->fill(Qt::transparent);
+    QPainter tint(tinted);
+    tint.drawImage(0, 0, blurredMask(size, margin(), m_cornerRadius, m_blurRadius));
     tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    tint.fillRect(tinted.rect(), m_color);
+    tint.fillRect(tinted->rect(), m_color);
     tint.end();
-    painter->drawImage(0, 0, tinted);
+    painter->drawImage(0, 0, *tinted);
+    shadows.insert(key, tinted, qsizetype(tinted->sizeInBytes()));
 }
 
 } // namespace fenlark::ui::kit

@@ -45,8 +45,6 @@ private:
     QColor m_color;
     qreal m_blurRadius = 0;
     qreal m_cornerRadius = 0;
-    QImage m_cache;
-    QSize m_cacheSize;
 };
 
 } // namespace fenlark::ui::kit

@@ -1,5 +1,6 @@
-// What the person hears when reads of the embedded backend meet damaged records: one toast per
-// new count, in the window that is open, or in the next one when none is.
+// What the person hears when reads of the embedded backend meet damaged records, or the check of
+// its file finds damage: one toast per new count, one for the damage, in the window that is open,
+// or in the next one when none is.
 #include "app/LocalDataNotices.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +34,24 @@ TEST(LocalDataNotices, SaysHowManyRecordsCouldNotBeReadOncePerNewCount)
     notices.unreadableRecordsFound(0);
     notices.unreadableRecordsFound(2);
     EXPECT_EQ(shown, (QStringList{LocalDataNotices::unreadableRecordsText(1), LocalDataNotices::unreadableRecordsText(2)}));
+}
+
+TEST(LocalDataNotices, SaysOnceThatTheFilesCheckFoundDamageInTheWindowThatOpens)
+{
+    bool windowOpen = false;
+    QStringList shown;
+    LocalDataNotices notices([&](const QString &message) {
+        if (windowOpen)
+            shown.append(message);
+        return windowOpen;
+    });
+    notices.dataFileDamageFound();
+    EXPECT_TRUE(shown.isEmpty());
+    windowOpen = true;
+    notices.windowOpened();
+    notices.dataFileDamageFound();
+    notices.windowOpened();
+    EXPECT_EQ(shown, QStringList{LocalDataNotices::dataFileDamageText()});
 }
 
 } // namespace

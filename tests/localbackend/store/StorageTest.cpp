@@ -805,6 +805,69 @@ TEST(Storage, FindsDamageAtOpenAndLeavesTheFolderOfARefusedFileAsItWas)
     }
 }
 
+// Damage the open's quick check does not look for (an index that no longer matches its table)
+// is found by the whole check, which runs in the background once the backend has started and
+// tells only when it finds something; a whole file gets no word.
+TEST(Storage, TheBackgroundCheckOfTheFileFindsAnIndexThatNoLongerMatchesItsTable)
+{
+    struct Case {
+        const char *name;
+        const char *damage; // SQL run on the closed file
+    };
+    const Case cases[] = {
+        {"a whole file", nullptr},
+        {"an index whose columns were changed under it",
+         "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = 'CREATE INDEX documents_by_household ON documents "
+         "(household, tbl, id)' WHERE name = 'documents_by_household'"},
+    };
+    for (const Case &c : cases) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"local-backend.db"_s);
+        {
+            auto store = LocalDocumentStore::open(path);
+            ASSERT_TRUE(store) << c.name;
+            ASSERT_TRUE((*store)->initialize(
+                [&] {
+                    for (int i = 0; i < 50; ++i)
+                        (*store)->insert(u"tags"_s, {{u"householdId"_s, u"household%1"_s.arg(i % 3)}, {u"name"_s, u"Tag %1"_s.arg(i)}});
+                    return true;
+                },
+                nullptr));
+        }
+        if (c.damage)
+            runSql(path, c.damage);
+        {
+            auto store = LocalDocumentStore::open(path);
+            ASSERT_TRUE(store) << c.name << ": " << store.error().toStdString();
+            std::mutex mutex;
+            std::vector<std::optional<QString>> answers;
+            ASSERT_TRUE((*store)->checkFileInBackground([&](std::optional<QString> problem) {
+                std::lock_guard lock(mutex);
+                answers.push_back(std::move(problem));
+            }));
+            ASSERT_TRUE(LoopbackMember::wait([&] {
+                std::lock_guard lock(mutex);
+                return !answers.empty();
+            })) << c.name;
+            ASSERT_EQ(answers.size(), 1u) << c.name;
+            EXPECT_EQ(answers[0].has_value(), c.damage != nullptr) << c.name;
+            if (answers[0])
+                EXPECT_TRUE(answers[0]->contains(u"documents_by_household"_s)) << c.name << ": " << answers[0]->toStdString();
+        }
+        if (!c.damage)
+            continue;
+        // The backend starts on the file, and says what its check found.
+        LocalBackend::Options options;
+        options.dataFolder = dir.path();
+        options.clock = fenlark::testing::clockAt(QDate(2025, 3, 15), fenlark::testing::kRunning);
+        LocalBackend backend(options);
+        std::atomic<int> told = 0;
+        QObject::connect(&backend, &LocalBackend::dataFileDamageFound, &backend, [&] { ++told; }, Qt::DirectConnection);
+        ASSERT_TRUE(backend.start()) << c.name;
+        EXPECT_TRUE(LoopbackMember::wait([&] { return told.load() > 0; })) << c.name;
+    }
+}
+
 // The data file of an earlier version becomes the database once, every document and id as it
 // was; the file stays beside it under another name, and later starts leave it alone.
 TEST(Storage, ImportsAnEarlierDataFileOnceAndKeepsIt)

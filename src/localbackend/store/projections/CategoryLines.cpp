@@ -139,17 +139,23 @@ std::optional<SqliteError> CategoryLines::update(SqliteConnection &db, const Doc
 
 std::optional<SqliteError> CategoryLines::rebuild(SqliteConnection &db)
 {
+    KeyedTransactions transactions;
+    if (auto error = readTransactions(db, transactions))
+        return error;
+    return rebuildFrom(db, transactions);
+}
+
+std::optional<SqliteError> CategoryLines::rebuildFrom(SqliteConnection &db, const KeyedTransactions &transactions)
+{
     // The indexes are made after the lines: one sort each instead of a B-tree insert per line.
     if (!db.exec(kLinesSchema[0]) || !db.exec("DELETE FROM document_lines"))
         return db.lastError();
     for (const char *name : {"document_lines_by_category", "document_lines_by_id", "document_lines_by_day"})
         if (!db.exec(("DROP INDEX IF EXISTS " + std::string(name)).c_str()))
             return db.lastError();
-    if (auto error = eachDocument(db, "SELECT id, tbl, body FROM documents WHERE tbl = 'transactions'",
-                                  [&](const QString &table, const QString &id, const DocumentKeys &keys) {
-                                      return update(db, {table, id, nullptr, &keys});
-                                  }))
-        return error;
+    for (const KeyedTransaction &each : transactions)
+        if (auto error = update(db, {kTransactions, each.id, nullptr, &each.keys}))
+            return error;
     for (const char *statement : kLinesSchema)
         if (!db.exec(statement))
             return db.lastError();

@@ -96,6 +96,7 @@ public:
     std::vector<const char *> tables() const override;
     std::optional<SqliteError> update(SqliteConnection &db, const DocumentChange &change) override;
     std::optional<SqliteError> rebuild(SqliteConnection &db) override;
+    std::optional<SqliteError> rebuildFrom(SqliteConnection &db, const KeyedTransactions &transactions) override;
     // The columns data version 8 added to lines of earlier versions, where they are missing.
     static std::optional<SqliteError> addColumnsSince8(SqliteConnection &db);
     // The category index of lines of earlier versions, made anew with the kinds data version 19 added.

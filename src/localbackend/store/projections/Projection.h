@@ -21,6 +21,15 @@ struct DocumentChange {
     qint64 rowid = 0;
 };
 
+// A transaction as the rebuilds of an upgrade take it in: its row and its keys, decoded once for
+// every rebuild that reads them all.
+struct KeyedTransaction {
+    qint64 rowid = 0;
+    QString id;
+    DocumentKeys keys;
+};
+using KeyedTransactions = std::vector<KeyedTransaction>;
+
 // A sum or an index kept beside the documents (the sums per account, the children's counts, the
 // category lines, the text index): what it follows and what it keeps, brought up to date in the
 // transaction of every write that changes what it follows. A feature that needs a figure kept
@@ -49,6 +58,8 @@ public:
     virtual void discard() {}
     // Made anew from every document it follows (an upgrade of an earlier database).
     virtual std::optional<SqliteError> rebuild(SqliteConnection &db) = 0;
+    // The same from every transaction, decoded already, for one that reads the transactions alone.
+    virtual std::optional<SqliteError> rebuildFrom(SqliteConnection &db, const KeyedTransactions &) { return rebuild(db); }
 };
 
 } // namespace fenlark::localbackend

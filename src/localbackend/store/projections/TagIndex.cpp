@@ -109,4 +109,15 @@ std::optional<SqliteError> TagIndex::rebuild(SqliteConnection &db)
                         [&](const QString &table, const QString &, const DocumentKeys &keys) { return remember(db, table, keys, 0); });
 }
 
+std::optional<SqliteError> TagIndex::rebuildFrom(SqliteConnection &db, const KeyedTransactions &transactions)
+{
+    if (!db.exec(kTagsSchema) || !db.exec("DELETE FROM document_tags"))
+        return db.lastError();
+    const QString table = u"transactions"_s;
+    for (const KeyedTransaction &each : transactions)
+        if (auto error = remember(db, table, each.keys, each.rowid))
+            return error;
+    return std::nullopt;
+}
+
 } // namespace fenlark::localbackend

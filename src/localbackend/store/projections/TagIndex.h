@@ -25,6 +25,7 @@ public:
     std::vector<const char *> tables() const override;
     std::optional<SqliteError> update(SqliteConnection &db, const DocumentChange &change) override;
     std::optional<SqliteError> rebuild(SqliteConnection &db) override;
+    std::optional<SqliteError> rebuildFrom(SqliteConnection &db, const KeyedTransactions &transactions) override;
 };
 
 } // namespace fenlark::localbackend

@@ -135,27 +135,27 @@ void TextIndex::discard() { m_pending.clear(); }
 
 std::optional<SqliteError> TextIndex::rebuild(SqliteConnection &db)
 {
+    KeyedTransactions transactions;
+    if (auto error = readTransactions(db, transactions))
+        return error;
+    return rebuildFrom(db, transactions);
+}
+
+std::optional<SqliteError> TextIndex::rebuildFrom(SqliteConnection &db, const KeyedTransactions &transactions)
+{
     // Made anew: an index of an earlier version held the tags too, under the documents' row ids.
     if (!db.exec("DROP TABLE IF EXISTS document_text") || !db.exec(kTextSchema))
         return db.lastError();
     // Written in the entries' order, as a flush writes them: the index writes its pending terms
     // out whenever an entry comes below the one before, which the documents' order does often.
-    std::vector<std::pair<qint64, QString>> entries;
-    {
-        SqliteStatement &statement = db.cached("SELECT rowid, body FROM documents WHERE tbl = 'transactions'");
-        const Use use{statement};
-        SqliteStatement::Step step;
-        while ((step = statement.step()) == SqliteStatement::Step::Row) {
-            DocumentKeys keys = DocumentKeys::of(u"transactions"_s, decoded(statement.bytes(1)));
-            if (!keys.text.isEmpty())
-                entries.emplace_back(entryOf(keys.day, statement.integer(0)), std::move(keys.text));
-        }
-        if (step == SqliteStatement::Step::Failed)
-            return db.lastError();
-    }
+    std::vector<std::pair<qint64, const QString *>> entries;
+    entries.reserve(transactions.size());
+    for (const KeyedTransaction &each : transactions)
+        if (!each.keys.text.isEmpty())
+            entries.emplace_back(entryOf(each.keys.day, each.rowid), &each.keys.text);
     std::sort(entries.begin(), entries.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
     for (const auto &[entry, text] : entries)
-        if (auto error = remember(db, entry, text))
+        if (auto error = remember(db, entry, *text))
             return error;
     return std::nullopt;
 }

@@ -41,6 +41,7 @@ public:
     std::optional<SqliteError> flush(SqliteConnection &db) override;
     void discard() override;
     std::optional<SqliteError> rebuild(SqliteConnection &db) override;
+    std::optional<SqliteError> rebuildFrom(SqliteConnection &db, const KeyedTransactions &transactions) override;
 
 private:
     struct Pending {

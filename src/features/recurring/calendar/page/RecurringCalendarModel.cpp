@@ -83,7 +83,9 @@ listmodel::KeyedList<RecurringCalendarWeek>::Roles weekRoles()
              for (const RecurringCalendarCell &cell : w.cells)
                  cells.push_back(cellMap(cell));
              return QVariant(cells);
-         }},
+         },
+         // A week's maps of chips are many: a week whose selection moved compares its cells.
+         [](const W &a, const W &b) { return a.cells == b.cells; }},
     };
 }
 

@@ -4695,10 +4695,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Type</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Linked account</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4707,31 +4703,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>APR</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Minimum payment</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Due day</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Original balance</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Start date</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Add Debt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4786,26 +4762,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Type</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>APR</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Minimum payment</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Due day</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Original balance</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Payment history</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4823,10 +4779,6 @@
     </message>
     <message>
         <source>Save Changes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -5410,10 +5362,6 @@
         <source>Save plan settings</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>DebtPlanTexts</name>
@@ -5594,10 +5542,6 @@
         <source>Record Payment</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>DebtSkeleton</name>
@@ -5686,6 +5630,29 @@
     </message>
     <message>
         <source>Try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DebtTermsCard</name>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>APR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimum payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Due day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Original balance</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6343,6 +6310,13 @@
     <name>FilterTypeMenu</name>
     <message>
         <source>Clear selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FormPanelFrame</name>
+    <message>
+        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

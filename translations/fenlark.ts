@@ -321,9 +321,6 @@
         <source>Private</source>
         <translation type="unfinished"></translation>
     </message>
-</context>
-<context>
-    <name>AccountSectionColumn</name>
     <message>
         <source>Holdings</source>
         <translation type="unfinished"></translation>

@@ -14528,7 +14528,7 @@ Excludes it from spending &amp; income.</source>
     </message>
 </context>
 <context>
-    <name>SubmenuItem</name>
+    <name>SubmenuRow</name>
     <message>
         <source>Opens a submenu</source>
         <translation type="unfinished"></translation>

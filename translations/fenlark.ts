@@ -1909,10 +1909,6 @@
         <source>Optional. Pick an emoji to show alongside the color.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>AddTransactionState</name>
@@ -5908,10 +5904,6 @@
     </message>
     <message>
         <source>Save Changes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -14897,10 +14889,6 @@ Excludes it from spending &amp; income.</source>
         <source>Send answer</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>TransactionQuestionAskPanel</name>
@@ -14910,10 +14898,6 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>What would you like to know?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

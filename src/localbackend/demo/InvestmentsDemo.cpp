@@ -127,7 +127,9 @@ void seedInvestmentsDemo(LocalDocumentStore &db, const QString &householdId, con
     // The brokerage's activity, rows of the ledger: each month a contribution spent on the
     // total-market fund and an advisory fee, each quarter a dividend reinvested; last month a
     // large purchase, a large sale and the money taken out; this month a fee never charged
-    // before, so fees went up. A buy or a sale names the security it traded.
+    // before, so fees went up. A buy or a sale names the security it traded. Money is spent or
+    // taken out on the day it came in or was freed: the account's value follows its rows, which
+    // do not see the position a buy makes, so a day between would show as a one-day spike.
     struct Activity {
         QDate day;
         const char *kind;
@@ -142,7 +144,7 @@ void seedInvestmentsDemo(LocalDocumentStore &db, const QString &householdId, con
         if (on(3) < start)
             continue;
         activities.push_back({on(3), "contribution", 500, u"Contribution from checking"_s});
-        activities.push_back({on(4), "buy", -500, u"Bought VTI"_s, "vti"});
+        activities.push_back({on(3), "buy", -500, u"Bought VTI"_s, "vti"});
         if (month.month() % 3 == 0 && on(20) <= today) {
             activities.push_back({on(20), "dividend", 38.4, u"Dividend VTI"_s});
             activities.push_back({on(20), "buy", -38.4, u"Reinvested dividend VTI"_s, "vti"});
@@ -153,9 +155,9 @@ void seedInvestmentsDemo(LocalDocumentStore &db, const QString &householdId, con
     const QDate lastMonth = thisMonth.addMonths(-1);
     activities.push_back({lastMonth.addDays(9), "contribution", 1200, u"Contribution from checking"_s});
     const std::size_t largePurchaseAt = activities.size();
-    activities.push_back({lastMonth.addDays(10), "buy", -1200, u"Bought VXUS"_s, "vxus"});
+    activities.push_back({lastMonth.addDays(9), "buy", -1200, u"Bought VXUS"_s, "vxus"});
     activities.push_back({lastMonth.addDays(14), "sell", 1500, u"Sold NVDA"_s, "nvda"});
-    activities.push_back({lastMonth.addDays(15), "withdrawal", -1500, u"Withdrawal to checking"_s});
+    activities.push_back({lastMonth.addDays(14), "withdrawal", -1500, u"Withdrawal to checking"_s});
     activities.push_back({thisMonth.addDays(std::min(today.day(), 5) - 1), "fee", -25, u"Wire transfer fee"_s});
 
     // The brokerage: fourteen positions, some bought before the bank kept their cost, at today's

@@ -42,6 +42,9 @@ Rectangle {
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         spacing: Kit.spacingInline
+        // Rows made ahead of the view are made in the background, and Qt warns when the month's
+        // rows go while one is still being made; the month is short enough to make as it shows.
+        cacheBuffer: 0
         // The one list, always set: the header stays in place while the month changes.
         model: view.model.thisMonth
         // Above and below the rows, in the list's own content: Qt 6.4 cannot make a bound

@@ -76,6 +76,8 @@ FormPanelFrame {
         form: root.form
         onPickerToggling: root.endTextEditing()
         afterType: Column {
+            id: accountSlot
+
             width: parent.width
 
             DebtPickerSection {
@@ -97,7 +99,7 @@ FormPanelFrame {
                     DebtOptionRow {
                         required property string key
 
-                        width: parent.width
+                        width: accountSlot.width
                         isDisabled: root.form.isSaving
                         onClicked: root.form.selectAccount(key)
                     }

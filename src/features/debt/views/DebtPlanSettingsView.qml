@@ -33,6 +33,8 @@ FormPanelFrame {
     }
 
     Column {
+        id: strategies
+
         width: parent.width
         spacing: DebtMetrics.strategySpacing
 
@@ -53,7 +55,7 @@ FormPanelFrame {
                 readonly property bool selected: root.form.strategy === card.modelData.strategy
 
                 objectName: "debt.plan.strategy." + card.modelData.key
-                width: parent.width
+                width: strategies.width
                 height: cardRow.implicitHeight + 2 * DebtMetrics.strategyPadding
                 radius: DebtMetrics.strategyRadius
                 color: card.selected ? Theme.accentSoft : Theme.cardFill

@@ -321,9 +321,6 @@
         <source>Private</source>
         <translation type="unfinished"></translation>
     </message>
-</context>
-<context>
-    <name>AccountSectionColumn</name>
     <message>
         <source>Holdings</source>
         <translation type="unfinished"></translation>
@@ -1926,10 +1923,6 @@
     </message>
     <message>
         <source>Optional. Pick an emoji to show alongside the color.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5613,10 +5606,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Type</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Linked account</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5625,31 +5614,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>APR</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Minimum payment</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Due day</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Original balance</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Start date</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Add Debt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5704,26 +5673,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Type</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>APR</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Minimum payment</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Due day</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Original balance</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Payment history</source>
         <translation type="unfinished"></translation>
     </message>
@@ -5741,10 +5690,6 @@
     </message>
     <message>
         <source>Save Changes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -6378,10 +6323,6 @@
         <source>Save plan settings</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>DebtPlanTexts</name>
@@ -6562,10 +6503,6 @@
         <source>Record Payment</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>DebtSkeleton</name>
@@ -6654,6 +6591,29 @@
     </message>
     <message>
         <source>Try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DebtTermsCard</name>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>APR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimum payment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Due day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Original balance</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6920,10 +6880,6 @@
     </message>
     <message>
         <source>Save Changes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7319,6 +7275,13 @@
     <name>FilterTypeMenu</name>
     <message>
         <source>Clear selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FormPanelFrame</name>
+    <message>
+        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -14819,7 +14782,7 @@ Excludes it from spending &amp; income.</source>
     </message>
 </context>
 <context>
-    <name>SubmenuItem</name>
+    <name>SubmenuRow</name>
     <message>
         <source>Opens a submenu</source>
         <translation type="unfinished"></translation>
@@ -15188,10 +15151,6 @@ Excludes it from spending &amp; income.</source>
         <source>Send answer</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>TransactionQuestionAskPanel</name>
@@ -15201,10 +15160,6 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>What would you like to know?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2,6 +2,8 @@
 
 #include "ui/kit/ColorMath.h"
 
+#include <QQuickItem>
+
 namespace fenlark::ui {
 
 std::optional<QString> DesktopControls::nonBlank(const QString &text)
@@ -25,6 +27,20 @@ QString DesktopControls::selectLabel(const QVariantList &options, const QVariant
             return map.value(QStringLiteral("label")).toString();
     }
     return {};
+}
+
+QQuickItem *DesktopControls::namedItem(QQuickItem *root, const QString &name)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == name)
+        return root;
+    const QList<QQuickItem *> children = root->childItems();
+    for (QQuickItem *child : children) {
+        if (QQuickItem *found = namedItem(child, name))
+            return found;
+    }
+    return nullptr;
 }
 
 bool DesktopControls::isLoadableAvatarUrl(const QUrl &url)

@@ -9,6 +9,9 @@
 
 #include <optional>
 
+class QQuickItem;
+Q_MOC_INCLUDE(<QQuickItem>)
+
 namespace fenlark::ui {
 
 // Small decisions of the desktop controls that QML asks for.
@@ -39,6 +42,10 @@ public:
     // A note with a lead-in as markup: `pattern` (translatable, "%1 %2") filled in one pass with
     // the escaped lead in semibold and the escaped text.
     Q_INVOKABLE static QString noteMarkup(const QString &pattern, const QString &lead, const QString &text);
+
+    // The first item named `name` in the tree under `root` (root itself included, depth first),
+    // or null: how a page finds the row or section a link asked for.
+    Q_INVOKABLE static QQuickItem *namedItem(QQuickItem *root, const QString &name);
 
     // A lighter variant of a token: the colour with its opacity multiplied by `factor`.
     Q_INVOKABLE static QColor withOpacity(const QColor &color, qreal factor);

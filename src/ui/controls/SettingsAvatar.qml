@@ -12,6 +12,11 @@ Item {
     property string initials
     // The diameter.
     property real size: 40
+    property color fillColor: Theme.desktop.subtleFill
+    property color initialsColor: Theme.desktop.textPrimary
+    property font initialsFont: Theme.manrope(root.size * 0.36, Font.DemiBold)
+    // Names the initials' disc and the picture "<name>-initials" and "<name>-picture", for tests.
+    property string partName: ""
 
     readonly property bool showsPicture: picture.status === Image.Ready
 
@@ -21,23 +26,25 @@ Item {
     height: size
 
     Rectangle {
+        objectName: root.partName !== "" ? root.partName + "-initials" : ""
         anchors.fill: parent
         radius: width / 2
         visible: !root.showsPicture
-        color: Theme.desktop.subtleFill
+        color: root.fillColor
 
         Text {
             anchors.centerIn: parent
             text: root.initials
             textFormat: Text.PlainText
-            color: Theme.desktop.textPrimary
-            font: Theme.manrope(root.size * 0.36, Font.DemiBold)
+            color: root.initialsColor
+            font: root.initialsFont
         }
     }
 
     Image {
         id: picture
 
+        objectName: root.partName !== "" ? root.partName + "-picture" : ""
         visible: false
         source: DesktopControls.isLoadableAvatarUrl(root.url) ? root.url : ""
         asynchronous: true

@@ -20,22 +20,10 @@ QtObject {
     }
 
     function cardTop(cardId: string): real {
-        const card = scroller.findCard(scroller.flickable.contentItem, cardId);
+        const card = DesktopControls.namedItem(scroller.flickable.contentItem, cardId);
         if (!card)
             return -1;
         return card.mapToItem(scroller.flickable.contentItem, 0, 0).y;
-    }
-
-    function findCard(item: Item, cardId: string): Item {
-        for (let i = 0; i < item.children.length; ++i) {
-            const child = item.children[i];
-            if (child.objectName === cardId)
-                return child;
-            const found = scroller.findCard(child, cardId);
-            if (found)
-                return found;
-        }
-        return null;
     }
 
     property Timer delay: Timer {

@@ -1,5 +1,7 @@
 #include "ui/controls/DesktopControls.h"
 
+#include <QQuickItem>
+
 #include <gtest/gtest.h>
 
 using fenlark::ui::DesktopControls;
@@ -54,6 +56,21 @@ TEST(NoteMarkup, ShowsTheCallersTextsExactly)
     EXPECT_EQ(DesktopControls::noteMarkup(QStringLiteral("%1 %2"), QStringLiteral("%2"), QStringLiteral("%1")),
               QStringLiteral("<span style=\"font-weight:600\">%2</span> %1"));
     EXPECT_EQ(DesktopControls::escapedText(QStringLiteral("one\ntwo")), QStringLiteral("one<br>two"));
+}
+
+TEST(NamedItem, FindsTheFirstNamedItemDepthFirst)
+{
+    QQuickItem root;
+    QQuickItem section(&root);
+    QQuickItem deepRow(&section);
+    deepRow.setObjectName(QStringLiteral("row"));
+    QQuickItem laterRow(&root);
+    laterRow.setObjectName(QStringLiteral("row"));
+    QQuickItem *const nothing = nullptr;
+    EXPECT_EQ(DesktopControls::namedItem(&root, QStringLiteral("row")), &deepRow);
+    EXPECT_EQ(DesktopControls::namedItem(&deepRow, QStringLiteral("row")), &deepRow) << "the root itself counts";
+    EXPECT_EQ(DesktopControls::namedItem(&root, QStringLiteral("other")), nothing);
+    EXPECT_EQ(DesktopControls::namedItem(nullptr, QStringLiteral("row")), nothing);
 }
 
 TEST(WithOpacity, MultipliesTheOpacity)

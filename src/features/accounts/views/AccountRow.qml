@@ -6,9 +6,11 @@ import Fenlark.Ui
 import Fenlark.Shell
 import Fenlark.Accounts
 
-// One account: thumbnail, kicker, name with the private marker, masked number with the trust
-// badge, sparkline, balance with its note, and the row menu. A click selects the account; the
-// highlight reaches 12 points beyond the row on each side while hovered or selected.
+// One entry of an account column, as the page's model lists it: a section's header ("Investments
+// · 3", with the holdings link), or an account: thumbnail, kicker, name with the private marker,
+// masked number with the trust badge, sparkline, balance with its note, and the row menu. A click
+// selects the account; the highlight reaches 12 points beyond the row on each side while hovered
+// or selected.
 Item {
     id: row
 
@@ -47,7 +49,11 @@ Item {
     required property int thumbnail
     required property string monogram
     required property var logo
+    required property int kind
+    required property string heading
+    required property bool hasHoldings
 
+    readonly property bool isHeader: kind === AccountsPageModel.Header
     readonly property color tintColor: hasBrandTint ? brandTint : AccountsPalette.tint(tint)
 
     signal selected()
@@ -56,11 +62,25 @@ Item {
     signal updateValue()
     signal edit()
     signal remove()
+    signal holdingsChosen()
 
-    implicitHeight: Math.max(PageMetrics.rowMinHeight, content.implicitHeight + 2 * PageMetrics.rowPaddingV)
+    implicitHeight: row.isHeader ? header.implicitHeight
+                                 : Math.max(PageMetrics.rowMinHeight, content.implicitHeight + 2 * PageMetrics.rowPaddingV)
+
+    PageSection {
+        id: header
+
+        visible: row.isHeader
+        width: row.width
+        title: row.heading
+        topPadding: Kit.sectionTopPadding
+        actionLabel: row.hasHoldings ? qsTr("Holdings") : ""
+        onActionTriggered: row.holdingsChosen()
+    }
 
     Rectangle {
         x: -PageMetrics.rowPaddingH
+        visible: !row.isHeader
         width: row.width + 2 * PageMetrics.rowPaddingH
         height: row.height
         radius: PageMetrics.rowRadius
@@ -74,12 +94,15 @@ Item {
 
     HoverHandler {
         id: hover
+
+        enabled: !row.isHeader
     }
 
     T.AbstractButton {
         id: hit
 
         objectName: "account-row"
+        visible: !row.isHeader
         anchors.left: parent.left
         anchors.right: more.left
         anchors.rightMargin: AccountsMetrics.rowOuterSpacing
@@ -92,6 +115,8 @@ Item {
 
     Row {
         id: content
+
+        visible: !row.isHeader
 
         anchors.left: parent.left
         anchors.right: more.left
@@ -289,6 +314,7 @@ Item {
         id: more
 
         objectName: "account-row-more"
+        visible: !row.isHeader
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
         width: AccountsMetrics.moreButtonSize
@@ -337,7 +363,7 @@ Item {
         anchors.bottom: parent.bottom
         width: parent.width
         height: PageMetrics.rowDividerHeight
-        visible: row.showsDivider
+        visible: !row.isHeader && row.showsDivider
         color: AccountsPalette.divider
     }
 

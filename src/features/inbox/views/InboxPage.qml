@@ -1,21 +1,22 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import Fenlark.Ui
 import Fenlark.Inbox
 
 // The inbox's list: one scrolling column, at most 1200 points wide and centred, of the summary
 // card with the rules row, the lane filter and the sections as the model arranges them. It draws
 // what its model decides and hands the sections' actions back to it.
-Flickable {
+PageScroll {
     id: page
 
     required property InboxPageModel model
 
     objectName: "review-inbox"
-    contentWidth: width
-    contentHeight: frame.height
-    boundsBehavior: Flickable.StopAtBounds
-    clip: true
+    maxWidth: InboxPageMetrics.contentMaxWidth + 2 * InboxPageMetrics.contentSideInset
+    sideInset: InboxPageMetrics.contentSideInset
+    topInset: InboxPageMetrics.contentTopInset
+    bottomInset: InboxPageMetrics.contentBottomInset
 
     InboxSummaryModel {
         id: summary
@@ -33,46 +34,29 @@ Flickable {
     Binding {
         target: page.model
         property: "contentWidth"
-        value: column.width
+        value: page.columnWidth
     }
 
-    Column {
-        id: frame
+    InboxSummaryCard {
+        width: page.columnWidth
+        model: summary
 
-        width: Math.min(page.width, InboxPageMetrics.contentMaxWidth + 2 * InboxPageMetrics.contentSideInset)
-        x: Math.max(0, (page.width - width) / 2)
-        topPadding: InboxPageMetrics.contentTopInset
-        bottomPadding: InboxPageMetrics.contentBottomInset
-        leftPadding: InboxPageMetrics.contentSideInset
-        rightPadding: InboxPageMetrics.contentSideInset
-
-        Column {
-            id: column
-
-            width: Math.max(0, frame.width - 2 * InboxPageMetrics.contentSideInset)
-
-            InboxSummaryCard {
-                width: column.width
-                model: summary
-
-                InboxRulesRow {
-                    width: parent.width
-                    visible: page.model.canEdit
-                    countText: page.model.ruleCountText
-                    onActivated: page.model.openRules()
-                }
-            }
-
-            InboxFilterPills {
-                width: column.width
-                model: summary
-            }
-
-            InboxSections {
-                width: column.width
-                height: implicitHeight
-                model: page.model
-            }
+        InboxRulesRow {
+            width: parent.width
+            visible: page.model.canEdit
+            countText: page.model.ruleCountText
+            onActivated: page.model.openRules()
         }
+    }
+
+    InboxFilterPills {
+        width: page.columnWidth
+        model: summary
+    }
+
+    InboxSections {
+        width: page.columnWidth
+        height: implicitHeight
+        model: page.model
     }
 }

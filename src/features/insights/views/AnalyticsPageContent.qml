@@ -7,7 +7,7 @@ import Fenlark.Insights
 
 // The analytics page's scrolling column: the overview, or the place the page puts its trends
 // tab in. The column is at most 1200 points wide, inset and centred; its width is the model's.
-Flickable {
+PageScroll {
     id: page
 
     required property AnalyticsPageModel model
@@ -15,70 +15,59 @@ Flickable {
     readonly property Item trendsSlot: trends
 
     objectName: "analytics.page"
-    contentWidth: width
-    contentHeight: frame.height
-    boundsBehavior: Flickable.StopAtBounds
-    clip: true
+    maxWidth: AnalyticsPageMetrics.maxContentWidth + 2 * AnalyticsPageMetrics.sideInset
+    sideInset: AnalyticsPageMetrics.sideInset
+    topInset: AnalyticsPageMetrics.topInset
+    bottomInset: AnalyticsPageMetrics.bottomInset
     Accessible.role: Accessible.Pane
     Controls.ScrollBar.vertical: Controls.ScrollBar {}
 
-    Column {
-        id: frame
+    Item {
+        id: tabs
 
-        x: Math.max(0, (page.width - width) / 2)
-        width: Math.min(page.width, AnalyticsPageMetrics.maxContentWidth + 2 * AnalyticsPageMetrics.sideInset)
-        topPadding: AnalyticsPageMetrics.topInset
-        bottomPadding: AnalyticsPageMetrics.bottomInset
-        leftPadding: AnalyticsPageMetrics.sideInset
-        rightPadding: AnalyticsPageMetrics.sideInset
+        width: page.columnWidth
+        height: page.model.tab === AnalyticsTab.Trends ? trends.height : overview.height
+        onWidthChanged: page.model.contentWidth = tabs.width
+        Component.onCompleted: page.model.contentWidth = tabs.width
 
-        Item {
-            id: column
+        Column {
+            id: overview
 
-            width: Math.max(0, frame.width - 2 * AnalyticsPageMetrics.sideInset)
-            height: page.model.tab === AnalyticsTab.Trends ? trends.height : overview.height
-            onWidthChanged: page.model.contentWidth = column.width
-            Component.onCompleted: page.model.contentWidth = column.width
+            visible: page.model.tab === AnalyticsTab.Overview
+            width: tabs.width
 
-            Column {
-                id: overview
+            AnalyticsOverview {
+                id: sections
 
-                visible: page.model.tab === AnalyticsTab.Overview
-                width: column.width
+                width: overview.width
+                model: page.model.overviewModel
+            }
 
-                AnalyticsOverview {
-                    id: sections
+            // The last part of the month's figures, dimmed with them.
+            PlanVsActualSection {
+                visible: page.model.overviewModel.state === AnalyticsOverviewModel.Sections
+                width: overview.width
+                model: page.model.planVsActual
+                opacity: page.model.overviewModel.dimmed ? AnalyticsPageMetrics.dimmedOpacity : 1
 
-                    width: overview.width
-                    model: page.model.overviewModel
-                }
-
-                // The last part of the month's figures, dimmed with them.
-                PlanVsActualSection {
-                    visible: page.model.overviewModel.state === AnalyticsOverviewModel.Sections
-                    width: overview.width
-                    model: page.model.planVsActual
-                    opacity: page.model.overviewModel.dimmed ? AnalyticsPageMetrics.dimmedOpacity : 1
-
-                    Behavior on opacity {
-                        NumberAnimation {
-                            duration: AnalyticsPageMetrics.dimDuration
-                            easing.type: Easing.BezierSpline
-                            easing.bezierCurve: Kit.easeOut
-                        }
+                Behavior on opacity {
+                    NumberAnimation {
+                        duration: AnalyticsPageMetrics.dimDuration
+                        easing.type: Easing.BezierSpline
+                        easing.bezierCurve: Kit.easeOut
                     }
                 }
             }
+        }
 
-            Item {
-                id: trends
+        Item {
+            id: trends
 
-                objectName: "analytics-trends"
-                visible: page.model.tab === AnalyticsTab.Trends
-                width: column.width
-                height: Math.max(childrenRect.height,
-                                 page.height - AnalyticsPageMetrics.topInset - AnalyticsPageMetrics.bottomInset)
-            }
+            objectName: "analytics-trends"
+            visible: page.model.tab === AnalyticsTab.Trends
+            width: tabs.width
+            height: Math.max(childrenRect.height,
+                             page.height - AnalyticsPageMetrics.topInset - AnalyticsPageMetrics.bottomInset)
         }
     }
 }

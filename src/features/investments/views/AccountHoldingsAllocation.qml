@@ -41,25 +41,9 @@ Column {
             }
         }
 
-        // The rounded ends: the card's colour outside a capsule over the segments.
-        Canvas {
-            id: ends
-
-            property color fill: root.cardColor
-
+        CapsuleEnds {
             anchors.fill: parent
-            onFillChanged: requestPaint()
-            onWidthChanged: requestPaint()
-            onPaint: {
-                const ctx = getContext("2d");
-                ctx.reset();
-                ctx.fillStyle = ends.fill;
-                ctx.fillRule = Qt.OddEvenFill;
-                ctx.beginPath();
-                ctx.rect(0, 0, width, height);
-                ctx.roundedRect(0, 0, width, height, height / 2, height / 2);
-                ctx.fill();
-            }
+            fill: root.cardColor
         }
     }
 

@@ -48,24 +48,9 @@ Column {
             }
         }
 
-        Canvas {
-            id: ends
-
-            property color fill: Theme.panelBackground
-
+        CapsuleEnds {
             anchors.fill: parent
-            onFillChanged: requestPaint()
-            onWidthChanged: requestPaint()
-            onPaint: {
-                const ctx = getContext("2d");
-                ctx.reset();
-                ctx.fillStyle = ends.fill;
-                ctx.fillRule = Qt.OddEvenFill;
-                ctx.beginPath();
-                ctx.rect(0, 0, width, height);
-                ctx.roundedRect(0, 0, width, height, height / 2, height / 2);
-                ctx.fill();
-            }
+            fill: Theme.panelBackground
         }
     }
 

@@ -7,161 +7,144 @@ import Fenlark.Investments
 // The investments page: one scrolling column of the hero, the holdings and the accounts, side by
 // side on a wide page; or the skeleton while loading, the failure card with "Try again", or the
 // empty state. It draws what its model decides.
-Flickable {
+PageScroll {
     id: page
 
     required property InvestmentsPageModel model
 
     objectName: "investments.page"
-    contentWidth: width
-    contentHeight: frame.height
-    boundsBehavior: Flickable.StopAtBounds
-    clip: true
+    maxWidth: InvestmentsMetrics.maxContentWidth + 2 * InvestmentsMetrics.pageSideInset
+    sideInset: InvestmentsMetrics.pageSideInset
+    topInset: InvestmentsMetrics.pageTopInset
+    bottomInset: InvestmentsMetrics.pageBottomInset
     onWidthChanged: page.model.setWidth(width)
     Component.onCompleted: page.model.setWidth(width)
 
-    Column {
-        id: frame
+    InvestmentsSkeleton {
+        visible: page.model.presentation === InvestmentsPageModel.Skeleton
+        width: page.columnWidth
+        isLarge: page.model.widthBucket !== InvestmentsPageModel.Compact
+    }
 
-        x: Math.max(0, (page.width - width) / 2)
-        width: Math.min(page.width, InvestmentsMetrics.maxContentWidth + 2 * InvestmentsMetrics.pageSideInset)
-        topPadding: InvestmentsMetrics.pageTopInset
-        bottomPadding: InvestmentsMetrics.pageBottomInset
-        leftPadding: InvestmentsMetrics.pageSideInset
-        rightPadding: InvestmentsMetrics.pageSideInset
+    HeroCard {
+        objectName: "investments.failure"
+        visible: page.model.presentation === InvestmentsPageModel.Failure
+        width: page.columnWidth
 
         Column {
-            id: column
+            width: parent.width
+            spacing: InvestmentsMetrics.failureSpacing
 
-            width: frame.width - 2 * InvestmentsMetrics.pageSideInset
-
-            InvestmentsSkeleton {
-                visible: page.model.presentation === InvestmentsPageModel.Skeleton
-                width: column.width
-                isLarge: page.model.widthBucket !== InvestmentsPageModel.Compact
+            Text {
+                width: parent.width
+                text: page.model.failureText
+                textFormat: Text.PlainText
+                wrapMode: Text.WordWrap
+                color: Theme.page.ink
+                font: Theme.manrope(InvestmentsMetrics.failureTextSize, Font.DemiBold)
             }
 
-            HeroCard {
-                objectName: "investments.failure"
-                visible: page.model.presentation === InvestmentsPageModel.Failure
-                width: column.width
+            TextAction {
+                objectName: "investments.retry"
+                text: qsTr("Try again")
+                size: 13
+                weight: Font.Black
+                onClicked: page.model.retry()
+            }
+        }
+    }
 
-                Column {
-                    width: parent.width
-                    spacing: InvestmentsMetrics.failureSpacing
+    InvestmentsEmptyState {
+        visible: page.model.presentation === InvestmentsPageModel.Empty
+        width: page.columnWidth
+        onGoToAccounts: page.model.goToAccounts()
+    }
 
-                    Text {
-                        width: parent.width
-                        text: page.model.failureText
-                        textFormat: Text.PlainText
-                        wrapMode: Text.WordWrap
-                        color: Theme.page.ink
-                        font: Theme.manrope(InvestmentsMetrics.failureTextSize, Font.DemiBold)
-                    }
+    Column {
+        id: loaded
 
-                    TextAction {
-                        objectName: "investments.retry"
-                        text: qsTr("Try again")
-                        size: 13
-                        weight: Font.Black
-                        onClicked: page.model.retry()
-                    }
-                }
+        visible: page.model.presentation === InvestmentsPageModel.Loaded
+        width: page.columnWidth
+
+        InvestmentsHero {
+            width: loaded.width
+            model: page.model
+        }
+
+        Text {
+            visible: page.model.accounts.values.statusMessage.length > 0
+            topPadding: InvestmentsMetrics.statusMessageTopPadding
+            width: loaded.width
+            text: page.model.accounts.values.statusMessage
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+            color: Theme.page.ink
+            font: Theme.manrope(InvestmentsMetrics.statusMessageSize, Font.Medium)
+        }
+
+        InvestmentsWorthALook {
+            topPadding: InvestmentsMetrics.blockTopPadding
+            width: loaded.width
+            model: page.model
+        }
+
+        InvestmentsAllocation {
+            width: loaded.width
+            model: page.model
+        }
+
+        Flow {
+            id: columns
+
+            width: loaded.width
+            spacing: InvestmentsMetrics.columnGap
+
+            readonly property real columnWidth: page.model.sideBySide
+                ? (columns.width - InvestmentsMetrics.columnGap) / 2 : columns.width
+
+            InvestmentsHoldingsList {
+                id: holdingsList
+
+                visible: page.model.holdingsShown
+                width: columns.columnWidth
+                model: page.model
             }
 
-            InvestmentsEmptyState {
-                visible: page.model.presentation === InvestmentsPageModel.Empty
-                width: column.width
-                onGoToAccounts: page.model.goToAccounts()
+            // In the holdings' place when there are none.
+            InvestmentsMonthlyInvesting {
+                visible: page.model.month.values.inFirstColumn
+                         && page.model.month.values.state !== InvestmentsPageModel.MonthHidden
+                width: columns.columnWidth
+                model: page.model
             }
 
             Column {
-                id: loaded
+                width: columns.columnWidth
 
-                visible: page.model.presentation === InvestmentsPageModel.Loaded
-                width: column.width
-
-                InvestmentsHero {
-                    width: loaded.width
+                InvestmentsMonthlyInvesting {
+                    visible: !page.model.month.values.inFirstColumn
+                             && page.model.month.values.state !== InvestmentsPageModel.MonthHidden
+                    width: parent.width
                     model: page.model
                 }
 
-                Text {
-                    visible: page.model.accounts.values.statusMessage.length > 0
-                    topPadding: InvestmentsMetrics.statusMessageTopPadding
-                    width: loaded.width
-                    text: page.model.accounts.values.statusMessage
-                    textFormat: Text.PlainText
-                    wrapMode: Text.WordWrap
-                    color: Theme.page.ink
-                    font: Theme.manrope(InvestmentsMetrics.statusMessageSize, Font.Medium)
-                }
+                InvestmentsAccountsList {
+                    id: accountsList
 
-                InvestmentsWorthALook {
-                    topPadding: InvestmentsMetrics.blockTopPadding
-                    width: loaded.width
+                    width: parent.width
                     model: page.model
-                }
-
-                InvestmentsAllocation {
-                    width: loaded.width
-                    model: page.model
-                }
-
-                Flow {
-                    id: columns
-
-                    width: loaded.width
-                    spacing: InvestmentsMetrics.columnGap
-
-                    readonly property real columnWidth: page.model.sideBySide
-                        ? (columns.width - InvestmentsMetrics.columnGap) / 2 : columns.width
-
-                    InvestmentsHoldingsList {
-                        id: holdingsList
-
-                        visible: page.model.holdingsShown
-                        width: columns.columnWidth
-                        model: page.model
-                    }
-
-                    // In the holdings' place when there are none.
-                    InvestmentsMonthlyInvesting {
-                        visible: page.model.month.values.inFirstColumn
-                                 && page.model.month.values.state !== InvestmentsPageModel.MonthHidden
-                        width: columns.columnWidth
-                        model: page.model
-                    }
-
-                    Column {
-                        width: columns.columnWidth
-
-                        InvestmentsMonthlyInvesting {
-                            visible: !page.model.month.values.inFirstColumn
-                                     && page.model.month.values.state !== InvestmentsPageModel.MonthHidden
-                            width: parent.width
-                            model: page.model
-                        }
-
-                        InvestmentsAccountsList {
-                            id: accountsList
-
-                            width: parent.width
-                            model: page.model
-                        }
-                    }
-                }
-
-                Text {
-                    topPadding: InvestmentsMetrics.footnoteTopPadding
-                    width: loaded.width
-                    text: qsTr("Values and prices are what your bank last reported, on the dates shown — not live market quotes. Manual accounts use the values you record.")
-                    textFormat: Text.PlainText
-                    wrapMode: Text.WordWrap
-                    color: Theme.page.secondaryText
-                    font: Theme.manrope(InvestmentsMetrics.footnoteSize, Font.Normal)
                 }
             }
+        }
+
+        Text {
+            topPadding: InvestmentsMetrics.footnoteTopPadding
+            width: loaded.width
+            text: qsTr("Values and prices are what your bank last reported, on the dates shown — not live market quotes. Manual accounts use the values you record.")
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+            color: Theme.page.secondaryText
+            font: Theme.manrope(InvestmentsMetrics.footnoteSize, Font.Normal)
         }
     }
 

@@ -3,6 +3,7 @@
 #include "backend/calls/BackendErrorText.h"
 #include "features/monthclose/rules/MonthCloseText.h"
 #include "features/monthclose/rules/MonthKeys.h"
+#include "ui/controls/AmountEntry.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -50,15 +51,14 @@ std::optional<double> parseBalanceText(QStringView text)
         ++first;
     while (last > first && isBlank(text[last - 1]))
         --last;
-    const QString body = text.sliced(first, last - first).toString();
-    static const QRegularExpression number(
-        QRegularExpression::anchoredPattern(QStringLiteral("[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?")));
-    if (!number.match(body).hasMatch())
-        return std::nullopt;
-    bool ok = false;
-    const double value = QLocale::c().toDouble(body, &ok);
-    // An exponent past the double's range reads as infinity (or fails): refused like any other.
-    if (!ok || !std::isfinite(value) || std::fabs(value) > kLargestBalance)
+    // A sign, digits with a point and an exponent, as a statement prints them.
+    ui::AmountEntry::Rules rules;
+    rules.signs = true;
+    rules.exponent = true;
+    rules.trims = false;
+    rules.centsFit = false;
+    const auto value = ui::AmountEntry::read(text.sliced(first, last - first), QLocale::c(), rules).amount;
+    if (!value || std::fabs(*value) > kLargestBalance)
         return std::nullopt;
     return value;
 }

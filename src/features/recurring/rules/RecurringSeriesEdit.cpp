@@ -1,5 +1,7 @@
 #include "features/recurring/rules/RecurringSeriesEdit.h"
 
+#include "ui/controls/AmountEntry.h"
+
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <QTextBoundaryFinder>
@@ -145,15 +147,12 @@ std::optional<double> readSeriesAmount(SeriesEditForm form, const QString &typed
             return std::nullopt;
         text.replace(u',', u'.');
     }
-    static const QRegularExpression number(QStringLiteral("\\A[+-]?(?:[0-9]+(?:\\.[0-9]*)?|\\.[0-9]+)(?:[eE][+-]?[0-9]+)?\\z"));
-    if (!number.match(text).hasMatch())
-        return std::nullopt;
-    bool ok = false;
-    const double value = text.toDouble(&ok);
-    // An exponent past the double's range reads as infinity, or fails the conversion.
-    if (!ok || !std::isfinite(value))
-        return std::nullopt;
-    return value;
+    ui::AmountEntry::Rules rules;
+    rules.signs = true;
+    rules.exponent = true;
+    rules.trims = false;
+    rules.centsFit = false;
+    return ui::AmountEntry::read(text, QLocale::c(), rules).amount;
 }
 
 QString limitedSeriesName(const QString &name)

@@ -54,20 +54,28 @@ PageRow {
     extra: Row {
         spacing: SavingsMetrics.rowActionsGap
 
-        SavingsTextAction {
+        TextAction {
             objectName: "savings-contribution-edit-" + root.contributionId
             visible: root.canEditRow
             text: qsTr("Edit")
-            accessibleLabel: root.editLabel
+            size: SavingsMetrics.rowActionSize
+            weight: Font.Black
+            minHeight: 0
+            inkColor: Theme.page.link
+            hoverInkColor: Theme.page.linkHover
+            Accessible.name: root.editLabel
             onClicked: root.editChosen(root.contributionId)
         }
 
-        SavingsTextAction {
+        TextAction {
             objectName: "savings-contribution-delete-" + root.contributionId
             visible: root.canDeleteRow
-            destructive: true
+            role: TextAction.Destructive
             text: qsTr("Delete")
-            accessibleLabel: root.deleteLabel
+            size: SavingsMetrics.rowActionSize
+            weight: Font.Black
+            minHeight: 0
+            Accessible.name: root.deleteLabel
             onClicked: root.deleteChosen(root.contributionId)
         }
     }

@@ -7,193 +7,176 @@ import Fenlark.Savings
 // The savings page: one scrolling column of the hero, the pills, the envelope cards or the recent
 // contributions, and the payday note; or the skeleton and the failure state. It draws what its
 // model decides and hands the cards' and rows' actions back to it.
-Flickable {
+PageScroll {
     id: page
 
     required property SavingsPageModel model
 
     objectName: "savings.page"
-    contentWidth: width
-    contentHeight: frame.height
-    boundsBehavior: Flickable.StopAtBounds
-    clip: true
+    maxWidth: SavingsMetrics.maxContentWidth
+    sideInset: SavingsMetrics.pageSideInset
+    topInset: SavingsMetrics.pageTopInset
+    bottomInset: SavingsMetrics.pageBottomInset
+    onColumnWidthChanged: page.model.contentWidth = page.columnWidth
+    Component.onCompleted: page.model.contentWidth = page.columnWidth
+
+    SavingsSkeleton {
+        width: page.columnWidth
+        visible: page.model.state === SavingsPageModel.Loading
+        columns: page.model.skeletonColumns
+    }
 
     Column {
-        id: frame
+        objectName: "savings-failure"
+        visible: page.model.state === SavingsPageModel.Failed
+        width: page.columnWidth
+        topPadding: SavingsMetrics.stateVerticalPadding
+        bottomPadding: SavingsMetrics.stateVerticalPadding
+        spacing: SavingsMetrics.failureSpacing
 
-        width: Math.min(page.width, SavingsMetrics.maxContentWidth)
-        x: Math.max(0, (page.width - width) / 2)
-        topPadding: SavingsMetrics.pageTopInset
-        bottomPadding: SavingsMetrics.pageBottomInset
-        leftPadding: SavingsMetrics.pageSideInset
-        rightPadding: SavingsMetrics.pageSideInset
+        Text {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: page.model.loadErrorMessage
+            textFormat: Text.PlainText
+            color: Theme.page.ink
+            font: Theme.manrope(SavingsMetrics.stateTextSize, Font.DemiBold)
+        }
 
-        Column {
-            id: column
+        PageLinkButton {
+            objectName: "savings-retry"
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: qsTr("Try again")
+            size: SavingsMetrics.retrySize
+            weight: Font.Black
+            onClicked: page.model.retry()
+        }
+    }
 
-            width: frame.width - 2 * SavingsMetrics.pageSideInset
-            onWidthChanged: page.model.contentWidth = width
-            Component.onCompleted: page.model.contentWidth = width
+    Column {
+        visible: page.model.state === SavingsPageModel.Loaded
+        width: page.columnWidth
 
-            SavingsSkeleton {
-                width: column.width
-                visible: page.model.state === SavingsPageModel.Loading
-                columns: page.model.skeletonColumns
+        Text {
+            visible: page.model.isUpdating
+            bottomPadding: SavingsMetrics.updatingGap
+            text: qsTr("Updating savings data…")
+            textFormat: Text.PlainText
+            color: Theme.page.tertiaryText
+            font: Theme.manrope(SavingsMetrics.updatingSize, Font.DemiBold)
+        }
+
+        SavingsHero {
+            width: page.columnWidth
+            hero: page.model.hero
+        }
+
+        Item {
+            width: 1
+            height: SavingsMetrics.pillsTopGap
+        }
+
+        PageFilterPillGroup {
+            objectName: "savings-pills"
+            Accessible.role: Accessible.Grouping
+            Accessible.name: qsTr("Savings view")
+
+            Repeater {
+                model: page.model.pills
+
+                delegate: PageFilterPill {
+                    id: pill
+
+                    required property int mode
+                    required property string label
+                    required property string name
+                    required count
+                    required isSelected
+
+                    objectName: pill.name
+                    text: pill.label
+                    onClicked: page.model.selectListMode(pill.mode)
+                }
+            }
+        }
+
+        PageSection {
+            id: listSection
+
+            width: page.columnWidth
+            topPadding: SavingsMetrics.listTopPadding
+            title: page.model.list.values.title
+            trailingText: page.model.list.values.trailingText
+
+            Item {
+                width: listSection.width
+                height: SavingsMetrics.gridTopGap
+                visible: !page.model.list.values.isEmpty
+                         && page.model.listMode !== SavingsPageModel.Activity
+            }
+
+            ColumnGrid {
+                objectName: "savings-grid"
+                width: listSection.width
+                visible: !page.model.list.values.isEmpty
+                         && page.model.listMode !== SavingsPageModel.Activity
+                columns: page.model.gridColumns
+                spacing: SavingsMetrics.gridSpacing
+
+                Repeater {
+                    model: page.model.listMode !== SavingsPageModel.Activity ? page.model.envelopes : null
+
+                    delegate: SavingsEnvelopeCard {
+                        onOpened: (goalId) => page.model.openGoal(goalId)
+                        onAddMoneyChosen: (goalId) => page.model.addMoney(goalId)
+                    }
+                }
             }
 
             Column {
-                objectName: "savings-failure"
-                visible: page.model.state === SavingsPageModel.Failed
-                width: column.width
-                topPadding: SavingsMetrics.stateVerticalPadding
-                bottomPadding: SavingsMetrics.stateVerticalPadding
-                spacing: SavingsMetrics.failureSpacing
+                objectName: "savings-activity"
+                width: listSection.width
+                visible: !page.model.list.values.isEmpty
+                         && page.model.listMode === SavingsPageModel.Activity
 
-                Text {
-                    width: parent.width
-                    horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.WordWrap
-                    text: page.model.loadErrorMessage
-                    textFormat: Text.PlainText
-                    color: Theme.page.ink
-                    font: Theme.manrope(SavingsMetrics.stateTextSize, Font.DemiBold)
-                }
+                Repeater {
+                    model: page.model.listMode === SavingsPageModel.Activity ? page.model.activity : null
 
-                PageLinkButton {
-                    objectName: "savings-retry"
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    text: qsTr("Try again")
-                    size: SavingsMetrics.retrySize
-                    weight: Font.Black
-                    onClicked: page.model.retry()
+                    delegate: SavingsActivityRow {
+                        width: listSection.width
+                        onEditChosen: (contributionId) => page.model.editContribution(contributionId)
+                        onDeleteChosen: (contributionId) => page.model.askToDeleteContribution(contributionId)
+                    }
                 }
             }
 
-            Column {
-                visible: page.model.state === SavingsPageModel.Loaded
-                width: column.width
+            SavingsEmptyState {
+                width: listSection.width
+                visible: page.model.list.values.isEmpty
+                showsIcon: page.model.listMode !== SavingsPageModel.Activity
+                title: page.model.list.values.emptyTitle
+                text: page.model.list.values.emptyText
+                verticalPadding: page.model.listMode === SavingsPageModel.Activity
+                                 ? SavingsMetrics.activityEmptyPaddingV : SavingsMetrics.emptyPaddingV
+            }
+        }
 
-                Text {
-                    visible: page.model.isUpdating
-                    bottomPadding: SavingsMetrics.updatingGap
-                    text: qsTr("Updating savings data…")
-                    textFormat: Text.PlainText
-                    color: Theme.page.tertiaryText
-                    font: Theme.manrope(SavingsMetrics.updatingSize, Font.DemiBold)
-                }
+        Item {
+            width: 1
+            height: SavingsMetrics.paydayTopGap
+            visible: page.model.payday.values.isShown
+        }
 
-                SavingsHero {
-                    width: column.width
-                    hero: page.model.hero
-                }
+        PageRow {
+            objectName: "savings-payday"
+            width: page.columnWidth
+            visible: page.model.payday.values.isShown
+            title: page.model.payday.values.title
+            subtitle: page.model.payday.values.subtitle
 
-                Item {
-                    width: 1
-                    height: SavingsMetrics.pillsTopGap
-                }
-
-                PageFilterPillGroup {
-                    objectName: "savings-pills"
-                    Accessible.role: Accessible.Grouping
-                    Accessible.name: qsTr("Savings view")
-
-                    Repeater {
-                        model: page.model.pills
-
-                        delegate: PageFilterPill {
-                            id: pill
-
-                            required property int mode
-                            required property string label
-                            required property string name
-                            required count
-                            required isSelected
-
-                            objectName: pill.name
-                            text: pill.label
-                            onClicked: page.model.selectListMode(pill.mode)
-                        }
-                    }
-                }
-
-                PageSection {
-                    id: listSection
-
-                    width: column.width
-                    topPadding: SavingsMetrics.listTopPadding
-                    title: page.model.list.values.title
-                    trailingText: page.model.list.values.trailingText
-
-                    Item {
-                        width: listSection.width
-                        height: SavingsMetrics.gridTopGap
-                        visible: !page.model.list.values.isEmpty
-                                 && page.model.listMode !== SavingsPageModel.Activity
-                    }
-
-                    ColumnGrid {
-                        objectName: "savings-grid"
-                        width: listSection.width
-                        visible: !page.model.list.values.isEmpty
-                                 && page.model.listMode !== SavingsPageModel.Activity
-                        columns: page.model.gridColumns
-                        spacing: SavingsMetrics.gridSpacing
-
-                        Repeater {
-                            model: page.model.listMode !== SavingsPageModel.Activity ? page.model.envelopes : null
-
-                            delegate: SavingsEnvelopeCard {
-                                onOpened: (goalId) => page.model.openGoal(goalId)
-                                onAddMoneyChosen: (goalId) => page.model.addMoney(goalId)
-                            }
-                        }
-                    }
-
-                    Column {
-                        objectName: "savings-activity"
-                        width: listSection.width
-                        visible: !page.model.list.values.isEmpty
-                                 && page.model.listMode === SavingsPageModel.Activity
-
-                        Repeater {
-                            model: page.model.listMode === SavingsPageModel.Activity ? page.model.activity : null
-
-                            delegate: SavingsActivityRow {
-                                width: listSection.width
-                                onEditChosen: (contributionId) => page.model.editContribution(contributionId)
-                                onDeleteChosen: (contributionId) => page.model.askToDeleteContribution(contributionId)
-                            }
-                        }
-                    }
-
-                    SavingsEmptyState {
-                        width: listSection.width
-                        visible: page.model.list.values.isEmpty
-                        showsIcon: page.model.listMode !== SavingsPageModel.Activity
-                        title: page.model.list.values.emptyTitle
-                        text: page.model.list.values.emptyText
-                        verticalPadding: page.model.listMode === SavingsPageModel.Activity
-                                         ? SavingsMetrics.activityEmptyPaddingV : SavingsMetrics.emptyPaddingV
-                    }
-                }
-
-                Item {
-                    width: 1
-                    height: SavingsMetrics.paydayTopGap
-                    visible: page.model.payday.values.isShown
-                }
-
-                PageRow {
-                    objectName: "savings-payday"
-                    width: column.width
-                    visible: page.model.payday.values.isShown
-                    title: page.model.payday.values.title
-                    subtitle: page.model.payday.values.subtitle
-
-                    leading: PageRowIcon {
-                        lucide: "calendar-clock"
-                    }
-                }
+            leading: PageRowIcon {
+                lucide: "calendar-clock"
             }
         }
     }

@@ -301,23 +301,12 @@ Item {
 
         property bool isFollowing: false
 
-        function findNamed(item: Item, name: string): Item {
-            if (item.objectName === name)
-                return item;
-            for (let i = 0; i < item.children.length; ++i) {
-                const found = _private.findNamed(item.children[i], name);
-                if (found)
-                    return found;
-            }
-            return null;
-        }
-
         // Brings the section a link asked for to the top of the page, as far as the page scrolls.
         function followSection(): void {
             const name = root.model.scrollSection;
             if (name === "" || !content.item)
                 return;
-            const target = _private.findNamed(content.item, name);
+            const target = DesktopControls.namedItem(content.item, name);
             if (!target)
                 return;
             const top = target.mapToItem(contentArea, 0, 0).y + contentArea.y + grid.y + column.y - SettingsMetrics.pagePaddingTop;

@@ -195,7 +195,7 @@ TEST(InboxQueueView, TheQueueRendersItsRowsAtThePageWidthsQuietly)
             EXPECT_TRUE(view.find(QStringLiteral("inbox-queue-group-hint")));
             EXPECT_TRUE(view.find(QStringLiteral("inbox-queue-load-more")));
             EXPECT_TRUE(view.find(QStringLiteral("inbox-split-editor"), scene.row("grocery"))) << "a split item opens its editor";
-            EXPECT_TRUE(view.find(QStringLiteral("inbox-queue-pill-dashes"), scene.row("plain")));
+            EXPECT_TRUE(view.find(QStringLiteral("category-chip-dashes"), scene.row("plain")));
             EXPECT_TRUE(view.find(QStringLiteral("inbox-queue-type-switch"), scene.row("pay")));
             EXPECT_FALSE(view.find(QStringLiteral("inbox-queue-type-switch"), scene.row("dup")));
             EXPECT_EQ(view.find(QStringLiteral("inbox-queue-category-pill"), scene.row("pay"))->width(), w.window >= 1280 ? 240 : 176);

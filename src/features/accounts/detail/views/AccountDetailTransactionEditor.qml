@@ -19,35 +19,12 @@ Item {
     Repeater {
         model: root.model.slideOver.hasRoute ? [root.model.slideOver.routeId] : []
 
-        Item {
-            id: editorScreen
-
-            readonly property SlideOverPresenter presenter: root.model.slideOver
-            readonly property var panelView: {
-                const given = root.shell.panelUrls[editorScreen.presenter.routeKind] ?? null;
-                return typeof given === "string" ? Qt.createComponent(given) : given;
-            }
-
+        SlideOverRoutePanel {
             width: root.width
             height: root.height
-
-            Component.onCompleted: {
-                if (editorScreen.panelView === null)
-                    return;
-                editorScreen.panelView.createObject(editorScreen, Object.assign({
-                    shell: root.shell,
-                    presenter: editorScreen.presenter,
-                    width: Qt.binding(() => editorScreen.width),
-                    height: Qt.binding(() => editorScreen.height)
-                }, root.shell.panelServices(editorScreen.presenter.routeKind)));
-            }
-
-            PlaceholderPanel {
-                anchors.fill: parent
-                visible: editorScreen.panelView === null
-                title: editorScreen.presenter.routeTitle
-                onCloseRequested: root.model.closePanel()
-            }
+            presenter: root.model.slideOver
+            shell: root.shell
+            onCloseRequested: root.model.closePanel()
         }
     }
 }

@@ -179,42 +179,19 @@ Rectangle {
         active: over.screen === AccountPanelHost.EditorOverlay
 
         Rectangle {
-            id: editorScreen
-
+            objectName: "accounts-transaction-editor"
             width: root.width
             height: root.height
-
-            readonly property SlideOverPresenter presenter: root.host.detail.transactionPresenter
-            readonly property var panelView: {
-                const given = root.shell ? root.shell.panelUrls[editorScreen.presenter.routeKind] ?? null : null;
-                return typeof given === "string" ? Qt.createComponent(given) : given;
-            }
-
-            objectName: "accounts-transaction-editor"
             color: AccountPanelPalette.panelBackground
 
             // Asking the assistant about the edited transaction closes the whole account panel.
-            Component.onCompleted: {
-                if (editorScreen.panelView === null)
-                    return;
-                const made = editorScreen.panelView.createObject(editorScreen, Object.assign({
-                    shell: root.shell,
-                    presenter: editorScreen.presenter,
-                    width: Qt.binding(() => editorScreen.width),
-                    height: Qt.binding(() => editorScreen.height)
-                }, root.shell ? root.shell.panelServices(editorScreen.presenter.routeKind) : {}));
-                // Only the transaction editor offers the assistant's button.
-                if (made && "closesOuter" in made) {
-                    made.closesOuter = true;
-                    made.outerCloseRequested.connect(root.closeRequested);
-                }
-            }
-
-            PlaceholderPanel {
+            SlideOverRoutePanel {
                 anchors.fill: parent
-                visible: editorScreen.panelView === null
-                title: editorScreen.presenter.routeTitle
+                presenter: root.host.detail.transactionPresenter
+                shell: root.shell
+                passesOuterClose: true
                 onCloseRequested: root.host.detail.closeEditor()
+                onOuterCloseRequested: root.closeRequested()
             }
         }
     }

@@ -25,40 +25,14 @@ Rectangle {
     Repeater {
         model: root.model.transactionPresenter.hasRoute ? [root.model.transactionPresenter.routeId] : []
 
-        Item {
-            id: editorScreen
-
-            readonly property SlideOverPresenter presenter: root.model.transactionPresenter
-            readonly property var panelView: {
-                const given = root.shell ? root.shell.panelUrls[editorScreen.presenter.routeKind] ?? null : null;
-                return typeof given === "string" ? Qt.createComponent(given) : given;
-            }
-
+        SlideOverRoutePanel {
             width: root.width
             height: root.height
-
-            Component.onCompleted: {
-                if (editorScreen.panelView === null)
-                    return;
-                const made = editorScreen.panelView.createObject(editorScreen, Object.assign({
-                    shell: root.shell,
-                    presenter: editorScreen.presenter,
-                    width: Qt.binding(() => editorScreen.width),
-                    height: Qt.binding(() => editorScreen.height)
-                }, root.shell ? root.shell.panelServices(editorScreen.presenter.routeKind) : {}));
-                // Only the transaction editor offers the assistant's button.
-                if (made && "closesOuter" in made) {
-                    made.closesOuter = true;
-                    made.outerCloseRequested.connect(root.detailCloseRequested);
-                }
-            }
-
-            PlaceholderPanel {
-                anchors.fill: parent
-                visible: editorScreen.panelView === null
-                title: editorScreen.presenter.routeTitle
-                onCloseRequested: root.model.closeEditor()
-            }
+            presenter: root.model.transactionPresenter
+            shell: root.shell
+            passesOuterClose: true
+            onCloseRequested: root.model.closeEditor()
+            onOuterCloseRequested: root.detailCloseRequested()
         }
     }
 }

@@ -25,7 +25,8 @@ class DebtStore;
 class DebtTermsForm : public QObject
 {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the debt panels")
     Q_PROPERTY(QVariant currentBalance READ currentBalanceValue NOTIFY changed FINAL)
     Q_PROPERTY(QString type READ type NOTIFY changed FINAL)
     Q_PROPERTY(QString originalBalanceText READ originalBalanceText WRITE setOriginalBalanceText NOTIFY changed FINAL)

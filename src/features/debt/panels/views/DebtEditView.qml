@@ -8,456 +8,287 @@ import Fenlark.Debt
 // balance comes from, the card of kind, APR and minimum, due day, original balance and notes,
 // its payment history, the error and the footer; record a payment and mark it inactive from
 // the header's menu.
-FocusScope {
+FormPanelFrame {
     id: root
 
     required property DebtEditForm form
     property bool isConfirmingDeactivate: false
 
-    // Ends text editing: a field losing the focus commits its text.
-    function endTextEditing(): void {
-        root.forceActiveFocus();
-    }
-
     objectName: "debt-edit"
+    sideInset: DebtMetrics.formSideInset
+    topInset: DebtMetrics.formTopInset
+    bottomInset: DebtMetrics.formBottomInset
+    primaryTitle: qsTr("Save Changes")
+    isSaving: root.form.isSaving
+    isPrimaryDisabled: !root.form.canSave
+    onPrimary: root.form.save()
+    onCancel: root.form.cancel()
 
-    Rectangle {
-        anchors.fill: parent
-        color: Theme.pageBackground
-    }
-
-    component Divider: Rectangle {
-        width: parent ? parent.width : 0
-        height: Kit.hairlineWidth
-        color: Theme.hairline
-    }
-
-    Flickable {
-        id: scroller
-
-        anchors.top: parent.top
-        anchors.bottom: footer.top
+    Item {
         width: parent.width
-        contentWidth: width
-        contentHeight: sections.implicitHeight + DebtMetrics.formTopInset + DebtMetrics.formBottomInset
-        clip: true
-        boundsBehavior: Flickable.StopAtBounds
+        height: header.implicitHeight
 
         Column {
-            id: sections
+            id: header
 
-            x: DebtMetrics.formSideInset
-            y: DebtMetrics.formTopInset
-            width: scroller.width - 2 * DebtMetrics.formSideInset
-            spacing: Kit.formSectionSpacing
+            width: parent.width
+            spacing: DebtMetrics.heroFieldSpacing
 
-            Item {
+            Text {
+                x: DebtMetrics.menuInset
+                width: parent.width - 2 * DebtMetrics.menuInset
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                maximumLineCount: 2
+                text: root.form.name
+                textFormat: Text.PlainText
+                font: Theme.textFontSized(Theme.Body, DebtMetrics.formTitleSize, Font.Bold)
+                color: Theme.textPrimary
+            }
+
+            DebtReadOnlyBalance {
+                objectName: "debt-edit-read-only-balance"
+                visible: root.form.isBalanceReadOnly
                 width: parent.width
-                height: header.implicitHeight
+                amountText: root.form.storedBalanceText
+            }
 
+            DebtHeroAmountField {
+                objectName: "debt-edit-balance"
+                visible: !root.form.isBalanceReadOnly
+                width: parent.width
+                amount: root.form.currentBalance
+                accessibilityLabel: qsTr("Current balance")
+                isDisabled: root.form.isSaving
+                onEdited: amount => root.form.setCurrentBalance(amount)
+            }
+
+            DebtBalanceSourceRow {
+                anchors.horizontalCenter: parent.horizontalCenter
+                icon: root.form.balanceSourceIcon
+                line: root.form.balanceSource
+            }
+
+            PremiumErrorLabel {
+                visible: root.form.showsBalanceHint
+                anchors.horizontalCenter: parent.horizontalCenter
+                message: qsTr("Enter the current balance.")
+            }
+        }
+
+        WebMenu {
+            id: menu
+
+            objectName: "debt-edit-actions"
+            anchors.right: parent.right
+            anchors.top: parent.top
+            enabled: !root.form.isSaving && root.form.canEdit
+            Accessible.name: qsTr("Debt actions")
+            content: Component {
                 Column {
-                    id: header
-
-                    width: parent.width
-                    spacing: DebtMetrics.heroFieldSpacing
-
-                    Text {
-                        x: DebtMetrics.menuInset
-                        width: parent.width - 2 * DebtMetrics.menuInset
-                        horizontalAlignment: Text.AlignHCenter
-                        wrapMode: Text.WordWrap
-                        maximumLineCount: 2
-                        text: root.form.name
-                        textFormat: Text.PlainText
-                        font: Theme.textFontSized(Theme.Body, DebtMetrics.formTitleSize, Font.Bold)
-                        color: Theme.textPrimary
+                    MenuItemRow {
+                        objectName: "debt-edit-record-payment-item"
+                        text: qsTr("Record payment")
+                        icon: "plus-circle"
+                        onAction: root.form.openRecordPayment()
                     }
 
-                    DebtReadOnlyBalance {
-                        objectName: "debt-edit-read-only-balance"
-                        visible: root.form.isBalanceReadOnly
-                        width: parent.width
-                        amountText: root.form.storedBalanceText
-                    }
-
-                    DebtHeroAmountField {
-                        objectName: "debt-edit-balance"
-                        visible: !root.form.isBalanceReadOnly
-                        width: parent.width
-                        amount: root.form.currentBalance
-                        accessibilityLabel: qsTr("Current balance")
-                        isDisabled: root.form.isSaving
-                        onEdited: amount => root.form.setCurrentBalance(amount)
-                    }
-
-                    DebtBalanceSourceRow {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        icon: root.form.balanceSourceIcon
-                        line: root.form.balanceSource
-                    }
-
-                    PremiumErrorLabel {
-                        visible: root.form.showsBalanceHint
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        message: qsTr("Enter the current balance.")
-                    }
-                }
-
-                WebMenu {
-                    id: menu
-
-                    objectName: "debt-edit-actions"
-                    anchors.right: parent.right
-                    anchors.top: parent.top
-                    enabled: !root.form.isSaving && root.form.canEdit
-                    Accessible.name: qsTr("Debt actions")
-                    content: Component {
-                        Column {
-                            MenuItemRow {
-                                objectName: "debt-edit-record-payment-item"
-                                text: qsTr("Record payment")
-                                icon: "plus-circle"
-                                onAction: root.form.openRecordPayment()
-                            }
-
-                            MenuItemRow {
-                                objectName: "debt-edit-inactive-item"
-                                text: qsTr("Mark as Inactive")
-                                icon: "archive"
-                                isDestructive: true
-                                onAction: root.isConfirmingDeactivate = true
-                            }
-                        }
-                    }
-
-                    // The button takes the press itself, so it opens the menu.
-                    PanelIconButton {
-                        symbol: "ellipsis"
-                        label: qsTr("Debt actions")
-                        showsTooltip: !menu.isOpen
-                        onClicked: menu.toggle()
+                    MenuItemRow {
+                        objectName: "debt-edit-inactive-item"
+                        text: qsTr("Mark as Inactive")
+                        icon: "archive"
+                        isDestructive: true
+                        onAction: root.isConfirmingDeactivate = true
                     }
                 }
             }
 
-            Rectangle {
+            // The button takes the press itself, so it opens the menu.
+            PanelIconButton {
+                symbol: "ellipsis"
+                label: qsTr("Debt actions")
+                showsTooltip: !menu.isOpen
+                onClicked: menu.toggle()
+            }
+        }
+    }
+
+    DebtTermsCard {
+        form: root.form
+        showsType: root.form.showsType
+        onPickerToggling: root.endTextEditing()
+    }
+
+    Column {
+        objectName: "debt-payment-history"
+        width: parent.width
+        spacing: DebtMetrics.historySpacing
+
+        Item {
+            x: DebtMetrics.historyCaptionInset
+            width: parent.width - 2 * DebtMetrics.historyCaptionInset
+            height: historyCaption.implicitHeight
+
+            EditFieldLabel {
+                id: historyCaption
+
+                text: qsTr("Payment history")
+            }
+
+            Text {
+                anchors.right: parent.right
+                text: root.form.paymentCountText
+                textFormat: Text.PlainText
+                font: Theme.textFontSized(Theme.Body, DebtMetrics.noteTextSize, Font.Medium)
+                color: Qt.alpha(Theme.textSecondary, 0.72)
+            }
+        }
+
+        FormCard {
+            id: history
+
+            width: parent.width
+
+            Item {
+                objectName: "debt-edit-loading"
+                visible: !root.form.hasDetail
                 width: parent.width
-                height: card.implicitHeight
-                radius: Kit.formCardRadius
-                color: Theme.cardFill
-                border.width: Kit.hairlineWidth
-                border.color: root.form.expanded === DebtPicker.None ? Theme.hairline : Qt.alpha(Theme.accent, 0.38)
+                height: DebtMetrics.formRowHeight
 
-                Column {
-                    id: card
+                Text {
+                    x: DebtMetrics.cellPaddingH
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTr("Loading payment history…")
+                    font: Theme.textFontSized(Theme.Body, DebtMetrics.cellTextSize, Font.Normal)
+                    color: Qt.alpha(Theme.textSecondary, 0.72)
+                }
 
-                    width: parent.width
-
-                    Column {
-                        visible: root.form.showsType
-                        width: parent.width
-
-                        DebtPickerRow {
-                            width: parent.width
-                            caption: qsTr("Type")
-                            value: root.form.type
-                            expanded: root.form.expanded === DebtPicker.Type
-                            isDisabled: root.form.isSaving
-                            onClicked: {
-                                root.endTextEditing();
-                                root.form.togglePickerValue(DebtPicker.Type);
-                            }
-                        }
-
-                        Column {
-                            visible: root.form.expanded === DebtPicker.Type
-                            width: parent.width
-
-                            Divider {}
-
-                            Repeater {
-                                model: root.form.typeOptions
-
-                                DebtOptionRow {
-                                    required property string key
-
-                                    width: card.width
-                                    isDisabled: root.form.isSaving
-                                    onClicked: root.form.selectType(key)
-                                }
-                            }
-                        }
-
-                        Divider {}
-                    }
-
-                    DebtCellPair {
-                        width: parent.width
-                        leading: DebtCellField {
-                            width: parent.width
-                            caption: qsTr("APR")
-                            suffix: "%"
-                            text: root.form.interestRateText
-                            isDisabled: root.form.isSaving
-                            onEdited: text => root.form.interestRateText = text
-                        }
-                        trailing: DebtCellField {
-                            width: parent.width
-                            caption: qsTr("Minimum payment")
-                            prefix: "$"
-                            text: root.form.minimumPaymentText
-                            isDisabled: root.form.isSaving
-                            onEdited: text => root.form.minimumPaymentText = text
-                        }
-                    }
-
-                    Divider {}
-
-                    DebtPickerRow {
-                        width: parent.width
-                        caption: qsTr("Due day")
-                        value: root.form.dueDayText
-                        expanded: root.form.expanded === DebtPicker.DueDay
-                        isDisabled: root.form.isSaving
-                        onClicked: {
-                            root.endTextEditing();
-                            root.form.togglePickerValue(DebtPicker.DueDay);
-                        }
-                    }
-
-                    Column {
-                        visible: root.form.expanded === DebtPicker.DueDay
-                        width: parent.width
-
-                        Divider {}
-
-                        DebtDueDayGrid {
-                            width: parent.width
-                            days: root.form.dueDays
-                            isDisabled: root.form.isSaving
-                            onPicked: day => root.form.selectDueDay(day)
-                        }
-                    }
-
-                    Divider {}
-
-                    DebtCellField {
-                        width: parent.width
-                        caption: qsTr("Original balance")
-                        prefix: "$"
-                        text: root.form.originalBalanceText
-                        isDisabled: root.form.isSaving
-                        onEdited: text => root.form.originalBalanceText = text
-                    }
-
-                    Divider {}
-
-                    DebtNotesRow {
-                        width: parent.width
-                        notes: root.form.notes
-                        isDisabled: root.form.isSaving
-                        onEdited: notes => root.form.notes = notes
-                    }
+                KitSpinner {
+                    anchors.right: parent.right
+                    anchors.rightMargin: DebtMetrics.cellPaddingH
+                    anchors.verticalCenter: parent.verticalCenter
+                    size: Kit.spinnerMini
                 }
             }
 
             Column {
-                objectName: "debt-payment-history"
+                visible: root.form.hasDetail
                 width: parent.width
-                spacing: DebtMetrics.historySpacing
 
-                Item {
-                    x: DebtMetrics.historyCaptionInset
-                    width: parent.width - 2 * DebtMetrics.historyCaptionInset
-                    height: historyCaption.implicitHeight
-
-                    EditFieldLabel {
-                        id: historyCaption
-
-                        text: qsTr("Payment history")
+                DebtCellPair {
+                    width: parent.width
+                    leading: DebtReadOnlyCell {
+                        width: parent.width
+                        caption: qsTr("Total paid")
+                        value: root.form.totalPaidText
                     }
-
-                    Text {
-                        anchors.right: parent.right
-                        text: root.form.paymentCountText
-                        textFormat: Text.PlainText
-                        font: Theme.textFontSized(Theme.Body, DebtMetrics.noteTextSize, Font.Medium)
-                        color: Qt.alpha(Theme.textSecondary, 0.72)
+                    trailing: DebtReadOnlyCell {
+                        width: parent.width
+                        caption: qsTr("Recorded interest")
+                        value: root.form.totalInterestText
                     }
                 }
 
-                Rectangle {
-                    width: parent.width
-                    height: history.implicitHeight
-                    radius: Kit.formCardRadius
-                    color: Theme.cardFill
-                    border.width: Kit.hairlineWidth
-                    border.color: Theme.hairline
+                Repeater {
+                    model: root.form.payments
 
                     Column {
-                        id: history
+                        id: payment
 
-                        width: parent.width
+                        required property string dateText
+                        required property string amountText
+                        required property string breakdown
 
-                        Item {
-                            objectName: "debt-edit-loading"
-                            visible: !root.form.hasDetail
+                        width: history.width
+
+                        PanelHairline {
                             width: parent.width
-                            height: DebtMetrics.formRowHeight
-
-                            Text {
-                                x: DebtMetrics.cellPaddingH
-                                anchors.verticalCenter: parent.verticalCenter
-                                text: qsTr("Loading payment history…")
-                                font: Theme.textFontSized(Theme.Body, DebtMetrics.cellTextSize, Font.Normal)
-                                color: Qt.alpha(Theme.textSecondary, 0.72)
-                            }
-
-                            KitSpinner {
-                                anchors.right: parent.right
-                                anchors.rightMargin: DebtMetrics.cellPaddingH
-                                anchors.verticalCenter: parent.verticalCenter
-                                size: Kit.spinnerMini
-                            }
                         }
 
                         Column {
-                            visible: root.form.hasDetail
-                            width: parent.width
-
-                            DebtCellPair {
-                                width: parent.width
-                                leading: DebtReadOnlyCell {
-                                    width: parent.width
-                                    caption: qsTr("Total paid")
-                                    value: root.form.totalPaidText
-                                }
-                                trailing: DebtReadOnlyCell {
-                                    width: parent.width
-                                    caption: qsTr("Recorded interest")
-                                    value: root.form.totalInterestText
-                                }
-                            }
-
-                            Repeater {
-                                model: root.form.payments
-
-                                Column {
-                                    id: payment
-
-                                    required property string dateText
-                                    required property string amountText
-                                    required property string breakdown
-
-                                    width: history.width
-
-                                    Divider {}
-
-                                    Column {
-                                        x: DebtMetrics.cellPaddingH
-                                        width: parent.width - 2 * DebtMetrics.cellPaddingH
-                                        topPadding: PageMetrics.rowPaddingV
-                                        bottomPadding: PageMetrics.rowPaddingV
-                                        spacing: DebtMetrics.historyRowSpacing
-
-                                        Item {
-                                            width: parent.width
-                                            height: dateLabel.implicitHeight
-
-                                            Text {
-                                                id: dateLabel
-
-                                                text: payment.dateText
-                                                textFormat: Text.PlainText
-                                                font: Theme.textFontSized(Theme.Body, DebtMetrics.historyTextSize, Font.DemiBold)
-                                                color: Theme.textPrimary
-                                            }
-
-                                            Text {
-                                                anchors.right: parent.right
-                                                text: payment.amountText
-                                                textFormat: Text.PlainText
-                                                font: Theme.textFontSized(Theme.Body, DebtMetrics.historyTextSize, Font.DemiBold, true)
-                                                color: Theme.textPrimary
-                                            }
-                                        }
-
-                                        Text {
-                                            width: parent.width
-                                            wrapMode: Text.WordWrap
-                                            text: payment.breakdown
-                                            textFormat: Text.PlainText
-                                            font: Theme.textFontSized(Theme.Body, DebtMetrics.noteTextSize, Font.Normal)
-                                            color: Qt.alpha(Theme.textSecondary, 0.72)
-                                        }
-                                    }
-                                }
-                            }
-
-                            Divider {}
+                            x: DebtMetrics.cellPaddingH
+                            width: parent.width - 2 * DebtMetrics.cellPaddingH
+                            topPadding: PageMetrics.rowPaddingV
+                            bottomPadding: PageMetrics.rowPaddingV
+                            spacing: DebtMetrics.historyRowSpacing
 
                             Item {
-                                objectName: "debt-edit-record-payment"
                                 width: parent.width
-                                height: DebtMetrics.formRowHeight
-                                Accessible.role: Accessible.Button
-                                Accessible.name: qsTr("Record payment")
+                                height: dateLabel.implicitHeight
 
-                                Row {
-                                    anchors.centerIn: parent
-                                    spacing: PageMetrics.buttonIconSpacing
+                                Text {
+                                    id: dateLabel
 
-                                    LucideIcon {
-                                        anchors.verticalCenter: parent.verticalCenter
-                                        name: "plus"
-                                        size: PageMetrics.buttonIconSize
-                                        color: Theme.accentText
-                                    }
-
-                                    Text {
-                                        anchors.verticalCenter: parent.verticalCenter
-                                        text: qsTr("Record payment")
-                                        font: Theme.textFontSized(Theme.Body, DebtMetrics.historyTextSize, Font.DemiBold)
-                                        color: Theme.accentText
-                                    }
+                                    text: payment.dateText
+                                    textFormat: Text.PlainText
+                                    font: Theme.textFontSized(Theme.Body, DebtMetrics.historyTextSize, Font.DemiBold)
+                                    color: Theme.textPrimary
                                 }
 
-                                TapHandler {
-                                    enabled: !root.form.isSaving && root.form.canEdit
-                                    onTapped: root.form.openRecordPayment()
+                                Text {
+                                    anchors.right: parent.right
+                                    text: payment.amountText
+                                    textFormat: Text.PlainText
+                                    font: Theme.textFontSized(Theme.Body, DebtMetrics.historyTextSize, Font.DemiBold, true)
+                                    color: Theme.textPrimary
                                 }
+                            }
+
+                            Text {
+                                width: parent.width
+                                wrapMode: Text.WordWrap
+                                text: payment.breakdown
+                                textFormat: Text.PlainText
+                                font: Theme.textFontSized(Theme.Body, DebtMetrics.noteTextSize, Font.Normal)
+                                color: Qt.alpha(Theme.textSecondary, 0.72)
                             }
                         }
                     }
                 }
-            }
 
-            PremiumErrorLabel {
-                visible: root.form.errorMessage !== ""
-                width: parent.width
-                message: root.form.errorMessage
+                PanelHairline {
+                    width: parent.width
+                }
+
+                Item {
+                    objectName: "debt-edit-record-payment"
+                    width: parent.width
+                    height: DebtMetrics.formRowHeight
+                    Accessible.role: Accessible.Button
+                    Accessible.name: qsTr("Record payment")
+
+                    Row {
+                        anchors.centerIn: parent
+                        spacing: PageMetrics.buttonIconSpacing
+
+                        LucideIcon {
+                            anchors.verticalCenter: parent.verticalCenter
+                            name: "plus"
+                            size: PageMetrics.buttonIconSize
+                            color: Theme.accentText
+                        }
+
+                        Text {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: qsTr("Record payment")
+                            font: Theme.textFontSized(Theme.Body, DebtMetrics.historyTextSize, Font.DemiBold)
+                            color: Theme.accentText
+                        }
+                    }
+
+                    TapHandler {
+                        enabled: !root.form.isSaving && root.form.canEdit
+                        onTapped: root.form.openRecordPayment()
+                    }
+                }
             }
         }
     }
 
-    PremiumFormFooter {
-        id: footer
-
-        anchors.bottom: parent.bottom
+    PremiumErrorLabel {
+        visible: root.form.errorMessage !== ""
         width: parent.width
-        primaryTitle: qsTr("Save Changes")
-        cancelTitle: qsTr("Cancel")
-        isSaving: root.form.isSaving
-        isPrimaryDisabled: !root.form.canSave
-        isCancelDisabled: root.form.isSaving
-        onPrimary: {
-            root.endTextEditing();
-            root.form.save();
-        }
-        onCancel: {
-            root.endTextEditing();
-            root.form.cancel();
-        }
+        message: root.form.errorMessage
     }
 
     // The confirmation exists only while it is asked for.

@@ -206,106 +206,10 @@ Item {
             Repeater {
                 model: root.model.rows
 
-                Column {
-                    id: entry
-
-                    required property string itemId
-                    required property bool showsDivider
-                    required property bool showsGroupHint
-                    required property string groupHintText
-                    required property string groupActionText
-                    required property int selection
-                    required property bool isSelected
-                    required property string checkboxLabel
-                    required property string dateText
-                    required property string title
-                    required property bool isPending
-                    required property var flagBadges
-                    required property string subtitle
-                    required property bool showsTypeSwitch
-                    required property bool isIncomeActive
-                    required property bool isRefundActive
-                    required property bool isSplit
-                    required property real pillWidth
-                    required property string pillText
-                    required property bool pillHasCategory
-                    required property string pillIcon
-                    required property string pillColor
-                    required property string pillAccessibleName
-                    required property bool splitOpen
-                    required property string amountText
-                    required property bool amountIsPositive
-                    required property bool isBusy
-                    required property string confirmLabel
-                    required property bool confirmDisabled
-                    required property InboxSplitEditorModel splitEditor
-
+                InboxQueueRow {
                     width: rows.width
-
-                    PanelHairline {
-                        isPageRule: true
-                        width: entry.width
-                        visible: entry.showsDivider
-                    }
-
-                    Row {
-                        objectName: "inbox-queue-group-hint"
-                        visible: entry.showsGroupHint
-                        topPadding: InboxQueueMetrics.hintPaddingV
-                        bottomPadding: InboxQueueMetrics.hintPaddingV
-                        spacing: InboxQueueMetrics.hintSpacing
-
-                        Text {
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: entry.groupHintText
-                            textFormat: Text.PlainText
-                            maximumLineCount: 1
-                            color: InboxPalette.textSecondary
-                            font: Theme.manrope(InboxQueueMetrics.hintTextSize, Font.Normal)
-                        }
-
-                        PageLinkButton {
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: entry.groupActionText
-                            style: PageLinkButton.Style.Info
-                            size: InboxQueueMetrics.hintTextSize
-                            visible: root.model.canEdit
-                            isDisabled: root.model.values.isApprovingSelection
-                            onClicked: root.model.selectGroup(entry.itemId)
-                        }
-                    }
-
-                    InboxQueueRow {
-                        width: entry.width
-                        section: root.model
-                        itemId: entry.itemId
-                        selection: entry.selection
-                        isSelected: entry.isSelected
-                        checkboxLabel: entry.checkboxLabel
-                        dateText: entry.dateText
-                        title: entry.title
-                        isPending: entry.isPending
-                        flagBadges: entry.flagBadges
-                        subtitle: entry.subtitle
-                        showsTypeSwitch: entry.showsTypeSwitch
-                        isIncomeActive: entry.isIncomeActive
-                        isRefundActive: entry.isRefundActive
-                        isSplit: entry.isSplit
-                        pillWidth: entry.pillWidth
-                        pillText: entry.pillText
-                        pillHasCategory: entry.pillHasCategory
-                        pillIcon: entry.pillIcon
-                        pillColor: entry.pillColor
-                        pillAccessibleName: entry.pillAccessibleName
-                        splitOpen: entry.splitOpen
-                        amountText: entry.amountText
-                        amountIsPositive: entry.amountIsPositive
-                        isBusy: entry.isBusy
-                        confirmLabel: entry.confirmLabel
-                        confirmDisabled: entry.confirmDisabled
-                        splitEditor: entry.splitEditor
-                        dateWidth: Math.max(InboxQueueMetrics.dateWidth, Math.ceil(dateMetrics.advanceWidth))
-                    }
+                    section: root.model
+                    dateWidth: Math.max(InboxQueueMetrics.dateWidth, Math.ceil(dateMetrics.advanceWidth))
                 }
             }
         }

@@ -35,61 +35,39 @@ Row {
     }
     Component.onCompleted: field.text = root.amount
 
-    T.AbstractButton {
+    CategoryChip {
         id: categoryButton
 
         objectName: "inbox-split-category"
         anchors.verticalCenter: parent.verticalCenter
         width: root.width - fieldBox.width - remove.width - 2 * root.spacing
         height: InboxQueueMetrics.lineHeight
-        hoverEnabled: true
-        padding: 0
-        Accessible.role: Accessible.Button
         Accessible.name: root.categoryName
-        onClicked: _private.togglePicker()
-
-        ScreenAnchor {
-            id: anchor
-
-            view: categoryButton
-        }
-
-        background: Rectangle {
-            radius: InboxQueueMetrics.lineRadius
-            color: categoryButton.hovered ? InboxPalette.chip : InboxPalette.surface
-            border.width: Kit.hairlineWidth
-            border.color: InboxPalette.divider
-        }
-
-        Item {
-            anchors.fill: parent
-
-            CategoryIconBadge {
-                fills: true
-                id: glyph
-
-                x: InboxQueueMetrics.linePaddingH
-                anchors.verticalCenter: parent.verticalCenter
-                icon: root.categoryIcon
-                color: PageKitRules.hexColor(root.categoryColor, Theme.page.toneColor(PageTone.Muted))
-                size: InboxQueueMetrics.lineGlyphSize
-            }
-
-            Text {
-                anchors.left: glyph.right
-                anchors.leftMargin: InboxQueueMetrics.lineLabelSpacing
-                anchors.right: parent.right
-                anchors.rightMargin: InboxQueueMetrics.linePaddingH
-                anchors.verticalCenter: parent.verticalCenter
-                text: root.categoryName
-                textFormat: Text.PlainText
-                maximumLineCount: 1
-                elide: Text.ElideRight
-                color: root.hasCategory ? InboxPalette.textPrimary : InboxPalette.textSecondary
-                font: Theme.manrope(InboxQueueMetrics.lineTextSize, Font.Normal)
-                Accessible.ignored: true
+        text: root.categoryName
+        hasCategory: root.hasCategory
+        emoji: root.categoryIcon
+        dotColor: PageKitRules.hexColor(root.categoryColor, Theme.page.toneColor(PageTone.Muted))
+        markBox: InboxQueueMetrics.lineGlyphSize
+        glyphSize: InboxQueueMetrics.lineGlyphSize
+        paddingH: InboxQueueMetrics.linePaddingH
+        markSpacing: InboxQueueMetrics.lineLabelSpacing
+        textSize: InboxQueueMetrics.lineTextSize
+        inkColor: InboxPalette.textPrimary
+        emptyInkColor: InboxPalette.textSecondary
+        cornerRadius: InboxQueueMetrics.lineRadius
+        fillColor: InboxPalette.surface
+        hoverFillColor: InboxPalette.chip
+        borderWidth: Kit.hairlineWidth
+        borderColor: InboxPalette.divider
+        pickerContent: Component {
+            TransactionCategoryPicker {
+                model: _private.picker
             }
         }
+        pickerGap: InboxQueueMetrics.pickerGap
+        pickerPadding: InboxQueueMetrics.pickerPadding
+        pickerRadius: InboxQueueMetrics.pickerRadius
+        onPickerOpening: _private.picker = root.editor.makePicker(root.index)
     }
 
     Rectangle {
@@ -160,25 +138,9 @@ Row {
         }
     }
 
-    Component {
-        id: pickerContent
-
-        TransactionCategoryPicker {
-            model: _private.picker
-        }
-    }
-
     QtObject {
         id: _private
 
         property CategoryPickerModel picker: null
-
-        function togglePicker(): void {
-            if (DropdownPresenter.openAnchor !== anchor)
-                _private.picker = root.editor.makePicker(root.index);
-            DropdownPresenter.present(pickerContent, anchor, false, DropdownAlignment.Leading, 0, 0,
-                                      InboxQueueMetrics.pickerGap, InboxQueueMetrics.pickerPadding,
-                                      InboxQueueMetrics.pickerRadius, true);
-        }
     }
 }

@@ -1,6 +1,7 @@
 #include "features/inbox/setaside/rules/AccrualEditRules.h"
 
 #include "ui/MoneyText.h"
+#include "ui/controls/AmountEntry.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -96,13 +97,11 @@ std::optional<int> wholeNumberOf(const QString &text)
 
 std::optional<double> plainDecimalOf(const QString &text)
 {
-    static const QRegularExpression shape(QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)$"));
-    const QString trimmed = trimmedOfSpaces(text);
-    if (!shape.match(trimmed).hasMatch())
-        return std::nullopt;
-    bool ok = false;
-    const double value = trimmed.toDouble(&ok);
-    return ok && std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
+    ui::AmountEntry::Rules rules;
+    rules.signs = true;
+    rules.trims = false;
+    rules.centsFit = false;
+    return ui::AmountEntry::read(trimmedOfSpaces(text), QLocale::c(), rules).amount;
 }
 
 std::optional<int> intervalMonths(const AccrualDraft &draft)

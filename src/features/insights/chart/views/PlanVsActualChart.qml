@@ -57,14 +57,6 @@ Item {
         value: readout.implicitHeight
     }
 
-    component AxisLabel: Text {
-        textFormat: Text.PlainText
-        maximumLineCount: 1
-        font: chart.model.labelFont
-        color: AnalyticsPalette.chartAxisLabel
-        Accessible.ignored: true
-    }
-
     // Grid lines at the ticks, behind everything.
     Repeater {
         model: chart.model.frame.tickLabels
@@ -134,41 +126,13 @@ Item {
         }
     }
 
-    Repeater {
-        model: chart.model.frame.tickLabels
-
-        delegate: AxisLabel {
-            required property var modelData
-
-            x: chart.model.bands.yLabelRight - implicitWidth
-            y: modelData.y - implicitHeight / 2
-            text: modelData.label
-        }
-    }
-
-    Repeater {
-        model: chart.model.bands.labels
-
-        delegate: AxisLabel {
-            required property var modelData
-
-            x: modelData.x - implicitWidth / 2
-            y: chart.model.bands.xLabelTop
-            text: modelData.label
-        }
-    }
-
-    HoverHandler {
-        id: hover
-
-        onPointChanged: {
-            if (hover.hovered)
-                chart.model.hoverAt(hover.point.position.x);
-        }
-        onHoveredChanged: {
-            if (!hover.hovered)
-                chart.model.endHover();
-        }
+    BandChartAxes {
+        anchors.fill: parent
+        frame: chart.model.frame
+        bands: chart.model.bands
+        labelFont: chart.model.labelFont
+        onHoveredAt: x => chart.model.hoverAt(x)
+        onHoverEnded: chart.model.endHover()
     }
 
     PlanVsActualReadout {

@@ -70,12 +70,11 @@ QtObject {
     readonly property real chipMaxWidth: 224
     readonly property real chipPaddingH: 10
     readonly property real chipSpacing: 6
-    readonly property real chipIconSize: 13
-    readonly property real chipDotSize: 8
+    // The emoji at 13 and the dot at 8, the kit chip's shares of it.
+    readonly property real chipGlyphSize: 16
     readonly property real chipTagSize: 12
     readonly property real chipNameSize: 12
     readonly property real chipDash: 3
-    readonly property real chipBorder: 1
     readonly property real pickerGap: 4
     readonly property real pickerPadding: 0
     readonly property real pickerRadius: 16

@@ -2,22 +2,20 @@
 
 #include "backend/facade/BackendCalls.h"
 #include "ui/MoneyText.h"
-
-#include <charconv>
-#include <cmath>
+#include "ui/controls/AmountEntry.h"
 
 namespace fenlark::transactionforms {
 
 std::optional<double> parseTipAmount(const QString &text)
 {
-    const QByteArray bytes = text.toUtf8();
-    const char *begin = bytes.constData();
-    const char *end = begin + bytes.size();
-    double value = 0;
-    const auto [stop, error] = std::from_chars(begin, end, value, std::chars_format::general);
-    if (bytes.isEmpty() || error != std::errc() || stop != end || !std::isfinite(value) || !(value > 0))
+    // A plain positive number as typed: a point, an exponent, no sign and nothing around it.
+    ui::AmountEntry::Rules rules;
+    rules.exponent = true;
+    rules.trims = false;
+    const auto amount = ui::AmountEntry::read(text, QLocale::c(), rules).amount;
+    if (!amount || !(*amount > 0))
         return std::nullopt;
-    return value;
+    return amount;
 }
 
 TipDetailsModel::TipDetailsModel(backend::BackendSession *backend, std::string transactionId, household::HouseholdWrites writes,

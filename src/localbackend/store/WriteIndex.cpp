@@ -10,7 +10,7 @@ constexpr std::size_t kHousehold = 7;
 // Fewer writes than this are looked through one by one: sorting them costs more than it saves.
 constexpr std::size_t kFewWrites = 32;
 
-std::size_t columnOf(DocumentKey key) { return std::size_t(key); }
+std::size_t slotOf(DocumentKey key) { return std::size_t(key); }
 
 } // namespace
 
@@ -44,7 +44,7 @@ const std::vector<WriteIndex::Entry> &WriteIndex::column(const Table &table, std
             }
             add(keys.value(DocumentKey(column)), i);
             // A transaction counts for the categories of its split lines as well.
-            if (column == columnOf(DocumentKey::Category))
+            if (column == slotOf(DocumentKey::Category))
                 for (const auto &line : keys.lines)
                     add(line.category, i);
         }
@@ -67,10 +67,10 @@ bool WriteIndex::meetsIn(const Table &table, const DocumentRead &read) const
     // Through the read's range where it has one, else through a key it holds equal, else its
     // household: every write that can meet the read has its value there.
     if (read.key)
-        return anyIn(column(table, columnOf(*read.key)), read.low ? &*read.low : nullptr, read.high ? &*read.high : nullptr, read);
+        return anyIn(column(table, slotOf(*read.key)), read.low ? &*read.low : nullptr, read.high ? &*read.high : nullptr, read);
     if (!read.equal.empty()) {
         const auto &[key, value] = read.equal.front();
-        return anyIn(column(table, columnOf(key)), &value, &value, read);
+        return anyIn(column(table, slotOf(key)), &value, &value, read);
     }
     if (read.household)
         return anyIn(column(table, kHousehold), &*read.household, &*read.household, read);

@@ -163,6 +163,10 @@ Expected<std::unique_ptr<LocalDocumentStore>, QString> LocalDocumentStore::openF
     db.deferCheckpoints();
     // A household's indexes and recent documents stay in memory between queries.
     db.exec("PRAGMA cache_size = -65536");
+    // A statement that may change several rows keeps a journal of its own, so that it can be
+    // undone alone; in a temporary file that cost several writes to disk for each row whose
+    // category lines changed. The transaction's log alone needs the disk.
+    db.exec("PRAGMA temp_store = MEMORY");
     std::unique_ptr<LocalDocumentStore> store(new LocalDocumentStore(std::move(*opened), path));
     store->m_initialized = initialized;
     if (initialized && !store->loadMeta()) {

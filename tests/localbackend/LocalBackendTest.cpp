@@ -626,12 +626,13 @@ TEST(LocalDocumentStore, ACommitMeetsOnlyTheReadsItCanChange)
     };
     const Write recategorise = [&](Ledger &l) { l.db.patch(txns, l.own[3], {{QStringLiteral("categoryId"), QStringLiteral("c2")}}); };
     const Write moveCategory = [&](Ledger &l) {
-        l.db.moveCategory(DocumentQuery::from(txns).inHousehold(QStringLiteral("h")), QStringLiteral("c1"), QStringLiteral("c2"), {});
+        l.db.setText(DocumentQuery::from(txns).inHousehold(QStringLiteral("h")).where(DocumentKey::Category, QStringLiteral("c1")),
+                     {QStringLiteral("categoryId"), QStringLiteral("c1"), QStringLiteral("c2")});
     };
     const auto cleared = [&](int index) {
         return [&, index](Ledger &l) {
-            l.db.replaceText(txns, {index < 0 ? l.split : l.own[index]}, QStringLiteral("clearedStatus"), QStringLiteral("cleared"),
-                             QStringLiteral("reconciled"));
+            l.db.setText(txns, {index < 0 ? l.split : l.own[index]},
+                         {QStringLiteral("clearedStatus"), QStringLiteral("cleared"), QStringLiteral("reconciled")});
         };
     };
     const Read c9Rows = [&](Ledger &l) {
@@ -731,8 +732,7 @@ TEST(LocalDocumentStore, ATextReplacedInBulkReadsAsAPatchOfItWould)
     const QString viaPatch = db.insert(txns, row), inBulk = db.insert(txns, row), other = db.insert(txns, row), uncleared = db.insert(txns, bare);
     db.patch(txns, other, {{field, 5}});
     db.patch(txns, viaPatch, {{field, QStringLiteral("reconciled")}});
-    EXPECT_EQ(db.replaceText(txns, {inBulk, other, uncleared, QStringLiteral("missing")}, field, QStringLiteral("cleared"),
-                             QStringLiteral("reconciled")),
+    EXPECT_EQ(db.setText(txns, {inBulk, other, uncleared, QStringLiteral("missing")}, {field, QStringLiteral("cleared"), QStringLiteral("reconciled")}),
               1);
     const auto body = [&](const QString &id) {
         std::string text;
@@ -763,12 +763,12 @@ TEST(LocalDocumentStore, ATextReplacedInBulkReadsAsAPatchOfItWould)
 
     // A field a key or the text index is made of: the documents are found by the new value.
     const QString reviewed = db.insert(txns, row);
-    EXPECT_EQ(db.replaceText(txns, {reviewed}, QStringLiteral("reviewStatus"), QStringLiteral("pending"), QStringLiteral("reviewed")), 0);
+    EXPECT_EQ(db.setText(txns, {reviewed}, {QStringLiteral("reviewStatus"), QStringLiteral("pending"), QStringLiteral("reviewed")}), 0);
     db.patch(txns, reviewed, {{QStringLiteral("reviewStatus"), QStringLiteral("pending")}});
-    EXPECT_EQ(db.replaceText(txns, {reviewed}, QStringLiteral("reviewStatus"), QStringLiteral("pending"), QStringLiteral("reviewed")), 1);
+    EXPECT_EQ(db.setText(txns, {reviewed}, {QStringLiteral("reviewStatus"), QStringLiteral("pending"), QStringLiteral("reviewed")}), 1);
     EXPECT_EQ(db.count(DocumentQuery::from(txns).inHousehold(QStringLiteral("h")).where(DocumentKey::Status, QStringLiteral("reviewed"))), 1);
-    EXPECT_EQ(db.replaceText(txns, {reviewed}, QStringLiteral("description"), row.value(QStringLiteral("description")).toString(),
-                             QStringLiteral("Harbor bakery")),
+    EXPECT_EQ(db.setText(txns, {reviewed}, {QStringLiteral("description"), row.value(QStringLiteral("description")).toString(),
+                                            QStringLiteral("Harbor bakery")}),
               1);
     EXPECT_EQ(db.count(DocumentQuery::from(txns).inHousehold(QStringLiteral("h")).matching({QStringLiteral("bakery"), {}, {}, {}, {}})), 1);
 }

@@ -164,6 +164,10 @@ Expected<std::unique_ptr<LocalDocumentStore>, QString> LocalDocumentStore::openF
     db.deferCheckpoints();
     // A household's indexes and recent documents stay in memory between queries.
     db.exec("PRAGMA cache_size = -65536");
+    // A statement that may change several rows keeps a journal of its own, so that it can be
+    // undone alone; in a temporary file that cost several writes to disk for each row whose
+    // category lines changed. The transaction's log alone needs the disk.
+    db.exec("PRAGMA temp_store = MEMORY");
     std::unique_ptr<LocalDocumentStore> store(new LocalDocumentStore(std::move(*opened), path));
     store->m_initialized = initialized;
     if (initialized && !store->loadMeta()) {
@@ -788,75 +792,6 @@ bool LocalDocumentStore::remove(const QString &table, const QString &id)
     return true;
 }
 
-qint64 LocalDocumentStore::moveCategory(const DocumentQuery &query, const QString &from, const QString &to,
-                                        const std::vector<QString> &keptMonths, const std::vector<QString> &keptAccountMonths)
-{
-    std::lock_guard lock(m_mutex);
-    if (failed() || from == to || !query.household)
-        return 0;
-    const QString &table = query.table, &household = *query.household;
-    // The key column names the body's "categoryId" (DocumentKeys::of): a document without
-    // category lines has that one line alone, so the body, the key and the line change together.
-    SqliteStatement &update = m_db->cached(
-        "UPDATE documents INDEXED BY documents_by_category SET body = json_set(body, '$.categoryId', ?1), category = ?1 "
-        "WHERE tbl = ?2 AND household = ?3 AND category = ?4 AND json_type(body, '$.categoryLines') IS NULL "
-        "AND ifnull(substr(day, 1, 7), '') NOT IN (SELECT value FROM json_each(?5)) "
-        "AND (account IS NULL OR account NOT IN (SELECT value FROM json_each(?6))) "
-        "AND ifnull(account, '') || ' ' || ifnull(substr(day, 1, 7), '') NOT IN (SELECT value FROM json_each(?7)) "
-        "RETURNING id, account, day, status, person, amount, ref");
-    std::vector<DocumentKeys> moved;
-    {
-        const Use use{update};
-        update.bind(1, to).bind(2, table).bind(3, household).bind(4, from).bind(5, jsonList(keptMonths)).bind(6, jsonList(query.outside)).bind(7, jsonList(keptAccountMonths));
-        SqliteStatement::Step step;
-        while ((step = update.step()) == SqliteStatement::Step::Row) {
-            DocumentKeys keys;
-            keys.id = update.text(0);
-            keys.household = household;
-            keys.account = update.text(1);
-            keys.category = from;
-            keys.day = update.text(2);
-            keys.status = update.text(3);
-            keys.person = update.text(4);
-            if (!update.isNull(5))
-                keys.amount = update.real(5);
-            keys.parent = update.text(6);
-            keys.lines.push_back({from, keys.amount.value_or(0), {}, {}, 0});
-            moved.push_back(std::move(keys));
-        }
-        if (step == SqliteStatement::Step::Failed) {
-            fail("moving a category's documents");
-            return 0;
-        }
-    }
-    if (moved.empty())
-        return 0;
-    m_changed = true;
-    ++m_tableChanges[table];
-    std::vector<QString> ids;
-    ids.reserve(moved.size());
-    for (const auto &keys : moved)
-        ids.push_back(keys.id);
-    if (const auto error = CategoryLines::recategorize(*m_db, ids, from, to)) {
-        fail("moving a category's lines", error);
-        return 0;
-    }
-    // Watchers learn of each document as after a patch. The text and the tags stay as they
-    // were, and no read looks at them, so they are left out of both sides.
-    if (m_inTransaction) {
-        m_writes.reserve(m_writes.size() + moved.size());
-        for (auto &before : moved) {
-            DocumentKeys after = before;
-            after.category = to;
-            after.lines.front().category = to;
-            m_writes.push_back({table, std::move(before), std::move(after)});
-        }
-    } else {
-        forgetKept();
-    }
-    return qint64(ids.size());
-}
-
 bool LocalDocumentStore::hasWritten(const std::function<bool(const DocumentWrite &)> &match) const
 {
     std::lock_guard lock(m_mutex);
@@ -873,126 +808,6 @@ std::uint64_t LocalDocumentStore::tableVersion(const QString &table) const
 {
     std::lock_guard lock(m_mutex);
     return m_everyTableChanges + m_tableChanges.value(table);
-}
-
-qint64 LocalDocumentStore::replaceText(const QString &table, const std::vector<QString> &ids, const QString &field, const QString &from,
-                                       const QString &to)
-{
-    std::lock_guard lock(m_mutex);
-    if (failed() || ids.empty() || from == to)
-        return 0;
-    // A field some key or projection is made of goes through a patch per document, which keeps
-    // them up to date.
-    if (DocumentKeys::of(table, {{field, from}}) != DocumentKeys::of(table, {{field, to}})) {
-        qint64 count = 0;
-        for (const QString &id : ids) {
-            const auto document = load(table, id);
-            if (document && document->value(field) == QJsonValue(from) && patch(table, id, {{field, to}}))
-                ++count;
-        }
-        return count;
-    }
-    // The documents that hold the text now, found by id (the table alone would send the planner
-    // through every document of it), with their keys and whether they may carry split lines: the
-    // lines of the others are their category alone, so only those are looked up.
-    const QString path = u"$.\""_s + field + u'"';
-    const QString idList = jsonList(ids);
-    std::vector<DocumentKeys> changed;
-    std::vector<QString> splitIds;
-    std::string rowids = "[";
-    {
-        SqliteStatement &select = m_db->cached(
-            "SELECT id, household, account, category, day, status, person, amount, ref, "
-            "json_type(body, '$.categoryLines') IS NOT NULL, rowid FROM documents WHERE id IN (SELECT value FROM json_each(?1)) "
-            "AND +tbl = ?2 AND json_extract(body, ?3) = ?4 AND json_type(body, ?3) = 'text'");
-        const Use use{select};
-        select.bind(1, idList).bind(2, table).bind(3, path).bind(4, from);
-        // Thousands of rows share a household, an account and a few days: each text is made once.
-        struct Last {
-            QByteArray bytes;
-            QString text;
-        };
-        Last last[9];
-        const auto text = [&](int column) {
-            const QByteArrayView bytes = select.bytes(column);
-            Last &previous = last[column];
-            if (previous.bytes != bytes || previous.text.isNull()) {
-                previous.bytes = bytes.toByteArray();
-                previous.text = QString::fromUtf8(bytes);
-            }
-            return previous.text;
-        };
-        SqliteStatement::Step step;
-        while ((step = select.step()) == SqliteStatement::Step::Row) {
-            DocumentKeys keys;
-            keys.id = select.text(0);
-            keys.household = text(1);
-            keys.account = text(2);
-            keys.category = text(3);
-            keys.day = text(4);
-            keys.status = text(5);
-            keys.person = text(6);
-            if (!select.isNull(7))
-                keys.amount = select.real(7);
-            keys.parent = text(8);
-            if (select.integer(9))
-                splitIds.push_back(keys.id);
-            else
-                keys.lines.push_back({keys.category, keys.amount.value_or(0), {}, {}, 0});
-            if (rowids.size() > 1)
-                rowids += ',';
-            rowids += std::to_string(select.integer(10));
-            changed.push_back(std::move(keys));
-        }
-        if (step == SqliteStatement::Step::Failed) {
-            fail("reading documents to change a text of");
-            return 0;
-        }
-    }
-    if (changed.empty())
-        return 0;
-    // json_set keeps every other byte of the body and the field's place in it.
-    rowids += ']';
-    {
-        SqliteStatement &update =
-            m_db->cached("UPDATE documents SET body = json_set(body, ?1, ?2) WHERE rowid IN (SELECT value FROM json_each(?3))");
-        const Use use{update};
-        update.bind(1, path).bind(2, to).bind(3, QByteArrayView(rowids));
-        if (!update.run()) {
-            fail("changing a text of documents", m_db->lastError());
-            return 0;
-        }
-    }
-    m_changed = true;
-    ++m_tableChanges[table];
-    if (!m_inTransaction) {
-        forgetKept();
-        return qint64(changed.size());
-    }
-    // Watchers learn of each document as after a patch that changed no key: a read of a category
-    // meets a row through its split lines' categories too, so those come along.
-    QHash<QString, std::vector<DocumentKeys::Line>> lines;
-    if (!splitIds.empty()) {
-        SqliteStatement &statement = m_db->cached(
-            "SELECT id, category, amount FROM document_lines INDEXED BY document_lines_by_id WHERE id IN (SELECT value FROM json_each(?1)) AND tbl = ?2");
-        const Use use{statement};
-        statement.bind(1, jsonList(splitIds)).bind(2, table);
-        SqliteStatement::Step step;
-        while ((step = statement.step()) == SqliteStatement::Step::Row)
-            lines[statement.text(0)].push_back({statement.text(1), statement.real(2), {}, {}, 0});
-        if (step == SqliteStatement::Step::Failed) {
-            fail("reading the lines of documents");
-            return 0;
-        }
-    }
-    m_writes.reserve(m_writes.size() + changed.size());
-    for (auto &keys : changed) {
-        if (keys.lines.empty())
-            keys.lines = lines.value(keys.id);
-        DocumentKeys after = keys;
-        m_writes.push_back({table, std::move(keys), std::move(after)});
-    }
-    return qint64(changed.size());
 }
 
 LocalDocumentStore::CommitResult LocalDocumentStore::transact(const std::function<bool()> &work, Timestamp atLeast,

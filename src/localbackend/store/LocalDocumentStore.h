@@ -21,6 +21,8 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace fenlark::localbackend {
 
@@ -128,22 +130,22 @@ public:
     bool patch(const QString &table, const QString &id, const QJsonObject &fields);
     bool replace(const QString &table, const QString &id, QJsonObject document);
     bool remove(const QString &table, const QString &id);
-    // Moves the query's documents whose category is `from` and that carry no category lines
-    // ("categoryLines") to `to`, in their JSON, their key and their category line, without
-    // reading them one by one; those on a day of `keptMonths` ("yyyy-MM") stay, and those of an
-    // account in a month `keptAccountMonths` names ("accountId yyyy-MM"). The query names the
-    // table, the household and the accounts left out. Documents with category lines are left
-    // for the caller. Returns how many moved.
-    qint64 moveCategory(const DocumentQuery &query, const QString &from, const QString &to,
-                        const std::vector<QString> &keptMonths, const std::vector<QString> &keptAccountMonths = {});
-
-    // Sets the text field `field` of each of `ids` in `table` whose value is the text `from` to
-    // `to`, in their JSON alone, without reading them one by one: for a field no key is made of
-    // (DocumentKeys::of), such as a transaction's "clearedStatus", so that no index and no
-    // projection changes. The body stays as written but for that value. A field a key is made of
-    // is patched document by document instead. Returns how many changed.
-    qint64 replaceText(const QString &table, const std::vector<QString> &ids, const QString &field, const QString &from,
-                       const QString &to);
+    // ---- writes in bulk ----
+    // A text field set anew in many documents of one table by one statement, where a write of
+    // each would read, decode and rewrite it: each document whose top-level `field` holds the
+    // text `from` gets `to` there, every other byte of its body as it was written. A key made of
+    // the field (DocumentKeys::of) moves with it, in its column and in the projections that
+    // follow it; a document they cannot take in bulk (a split transaction, whose lines are made
+    // of more than its category) is patched alone, as any write of the field would be.
+    struct TextChange {
+        QString field, from, to;
+    };
+    using KeysFilter = std::function<bool(const DocumentKeys &)>;
+    // The query's documents (its table, household, keys, days and accounts left out) but those
+    // `leave` takes by their keys. Returns how many changed.
+    qint64 setText(const DocumentQuery &query, const TextChange &change, const KeysFilter &leave = {});
+    // The documents of `ids` in `table`.
+    qint64 setText(const QString &table, const std::vector<QString> &ids, const TextChange &change);
 
     // Whether the transaction under way has made a write that `match` takes, so far.
     bool hasWritten(const std::function<bool(const DocumentWrite &)> &match) const;
@@ -271,6 +273,10 @@ private:
     // before a read of what they keep, and fails the transaction when it cannot.
     std::optional<SqliteError> flushProjections() const;
     void settle() const;
+    // setText over the documents of `table` that `where` (SQL over the documents table, each
+    // value bound by a plain "?") selects.
+    qint64 setTextWhere(const QString &table, const std::string &where, const std::vector<QString> &values, const TextChange &change,
+                        const KeysFilter &leave);
     std::optional<QJsonObject> load(const QString &table, const QString &id) const;
     // A newest-first page of `query`: each row (its day, id and body) goes to `take`, which says
     // whether it kept it, until `size` are kept; the read is recorded. Whether more follow.

@@ -1,5 +1,6 @@
 #include "localbackend/store/StoreSchema.h"
 
+#include "localbackend/store/BulkWrites.h"
 #include "localbackend/store/DocumentSums.h"
 #include "localbackend/store/RuleScan.h"
 #include "localbackend/store/SqliteTransaction.h"
@@ -168,6 +169,7 @@ void addFunctions(SqliteConnection &db)
     sums::addFunctions(db);
     CategoryLines::addFunctions(db);
     addRuleTextFunction(db);
+    addBulkWriteFunctions(db);
 }
 
 bool create(SqliteConnection &db, const Projections &projections)

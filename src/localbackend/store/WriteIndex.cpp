@@ -17,8 +17,12 @@ std::size_t slotOf(DocumentKey key) { return std::size_t(key); }
 
 WriteIndex::WriteIndex(const WriteSet &writes) : m_writes(writes)
 {
-    if (writes.size() < kFewWrites)
+    if (writes.size() < kFewWrites) {
+        for (const auto &write : writes)
+            if (std::find(m_fewTables.begin(), m_fewTables.end(), write.table) == m_fewTables.end())
+                m_fewTables.push_back(write.table);
         return;
+    }
     for (std::uint32_t i = 0; i < std::uint32_t(writes.size()); ++i)
         m_tables[writes[i].table].writes.push_back(i);
 }
@@ -80,8 +84,11 @@ bool WriteIndex::meetsIn(const Table &table, const DocumentRead &read) const
 
 bool WriteIndex::meets(const DocumentRead &read) const
 {
-    if (m_writes.size() < kFewWrites)
+    if (m_writes.size() < kFewWrites) {
+        if (!read.table.isEmpty() && std::find(m_fewTables.begin(), m_fewTables.end(), read.table) == m_fewTables.end())
+            return false;
         return std::any_of(m_writes.begin(), m_writes.end(), [&](const DocumentWrite &write) { return localbackend::meets(read, write); });
+    }
     if (!read.table.isEmpty()) {
         const auto it = m_tables.constFind(read.table);
         return it != m_tables.constEnd() && meetsIn(*it, read);

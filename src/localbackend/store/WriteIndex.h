@@ -38,6 +38,8 @@ private:
 
     const WriteSet &m_writes;
     QHash<QString, Table> m_tables;
+    // The tables a few writes wrote, each once: most reads are of another one.
+    std::vector<QString> m_fewTables;
 };
 
 } // namespace fenlark::localbackend

@@ -347,9 +347,9 @@ TEST_F(LedgerFunctionsTest, ARecordFromItsStoredTextIsItsObjectsRecord)
     const QList<QJsonObject> rows = db.select(household);
     ASSERT_GT(rows.size(), 3);
     const QString moved = rows.at(0).value(s("categoryId")).toString();
-    db.moveCategory(household, moved, s("cat_elsewhere"), {});
-    db.replaceText(s("transactions"), {rows.at(1).value(s("_id")).toString(), rows.at(2).value(s("_id")).toString()}, s("clearedStatus"),
-                   rows.at(1).value(s("clearedStatus")).toString(), s("reconciled"));
+    db.setText(DocumentQuery(household).where(DocumentKey::Category, moved), {s("categoryId"), moved, s("cat_elsewhere")});
+    db.setText(s("transactions"), {rows.at(1).value(s("_id")).toString(), rows.at(2).value(s("_id")).toString()},
+               {s("clearedStatus"), rows.at(1).value(s("clearedStatus")).toString(), s("reconciled")});
     CallContext ctx{db, backend->tokens(), Identity{s("owner1"), 0}, demo, s("owner"), 0};
     const LedgerRecords records(ctx);
     std::vector<std::string> stored;

@@ -178,6 +178,44 @@ qint64 movableCount(const CallContext &ctx, const QString &categoryId, const Sea
     return std::max<qint64>(0, count);
 }
 
+// Moves the household's rows of the category `from` to `to`, their split lines included. Rows of
+// closed months stay as they were: they keep the hidden category, which can come back.
+void moveRows(CallContext &ctx, const QString &from, const QString &to)
+{
+    const SealedMonths sealed = ctx.sealedMonths();
+    const auto closed = [&](const QString &account, const QString &day) {
+        return sealed.householdMonths().contains(day.left(7)) || sealed.contains(account, day.left(7));
+    };
+    // The rows whose category is theirs alone move in one statement; the store patches the split
+    // ones' own category, and their lines are rewritten one by one below.
+    ctx.db.setText(ctx.inHousehold(kTransactions).where(DocumentKey::Category, from), {u"categoryId"_s, from, to},
+                   [&](const DocumentKeys &keys) { return closed(keys.account, keys.day); });
+    for (const auto &key : CategoryLines::rowKeys(ctx.db, ctx.inHousehold(kTransactions), from)) {
+        if (sealed.householdMonths().contains(key.day.left(7)))
+            continue;
+        const auto t = ctx.db.get(kTransactions, key.id);
+        if (!t || sealed.contains(*t))
+            continue;
+        QJsonObject fields;
+        if (t->value(u"categoryId"_s).toString() == from)
+            fields.insert(u"categoryId"_s, to);
+        QJsonArray lines = t->value(u"categoryLines"_s).toArray();
+        bool linesMoved = false;
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            QJsonObject l = lines.at(i).toObject();
+            if (l.value(u"categoryId"_s).toString() != from)
+                continue;
+            l.insert(u"categoryId"_s, to);
+            lines.replace(i, l);
+            linesMoved = true;
+        }
+        if (linesMoved)
+            fields.insert(u"categoryLines"_s, lines);
+        if (!fields.isEmpty())
+            ctx.db.patch(kTransactions, key.id, fields);
+    }
+}
+
 FunctionResult getCategoryDeletionImpact(CallContext &ctx, const QJsonObject &args)
 {
     const auto category = ctx.owned(kCategories, args.value(u"categoryId"_s).toString());
@@ -201,35 +239,7 @@ FunctionResult deleteCategory(CallContext &ctx, const QJsonObject &args)
         return Unexpected(refuse(u"NO_FALLBACK_CATEGORY"_s, u"There is no category to move these transactions to."_s));
     const QString id = category->value(u"_id"_s).toString();
     const QString to = fallback->value(u"_id"_s).toString();
-    // Rows of closed months stay as they were: they keep the hidden category, which can come back.
-    const SealedMonths sealed = ctx.sealedMonths();
-    // Rows without split lines move in bulk; those with them are rewritten one by one below.
-    ctx.db.moveCategory(ctx.inHousehold(kTransactions), id, to,
-                        std::vector<QString>(sealed.householdMonths().begin(), sealed.householdMonths().end()), sealed.accountMonthKeys());
-    for (const auto &key : CategoryLines::rowKeys(ctx.db, ctx.inHousehold(kTransactions), id)) {
-        if (sealed.householdMonths().contains(key.day.left(7)))
-            continue;
-        const auto t = ctx.db.get(kTransactions, key.id);
-        if (!t || sealed.contains(*t))
-            continue;
-        QJsonObject fields;
-        if (t->value(u"categoryId"_s).toString() == id)
-            fields.insert(u"categoryId"_s, to);
-        QJsonArray lines = t->value(u"categoryLines"_s).toArray();
-        bool linesMoved = false;
-        for (qsizetype i = 0; i < lines.size(); ++i) {
-            QJsonObject l = lines.at(i).toObject();
-            if (l.value(u"categoryId"_s).toString() != id)
-                continue;
-            l.insert(u"categoryId"_s, to);
-            lines.replace(i, l);
-            linesMoved = true;
-        }
-        if (linesMoved)
-            fields.insert(u"categoryLines"_s, lines);
-        if (!fields.isEmpty())
-            ctx.db.patch(kTransactions, key.id, fields);
-    }
+    moveRows(ctx, id, to);
     ctx.db.patch(kCategories, id, {{u"isActive"_s, false}});
     return QJsonValue(QJsonValue::Null);
 }

@@ -442,7 +442,7 @@ FunctionResult closeReconciliation(CallContext &ctx, const QJsonObject &args)
         if (isMarked(t))
             marked.push_back(QString::fromStdString(t.id));
     // Thousands of rows, their cleared status alone: no key of theirs changes.
-    ctx.db.replaceText(kTransactions, marked, u"clearedStatus"_s, kCleared, kReconciled);
+    ctx.db.setText(kTransactions, marked, {u"clearedStatus"_s, kCleared, kReconciled});
     ctx.db.patch(kReconciliations, idOf(session),
                  {{u"status"_s, kClosed}, {u"closedAt"_s, double(ctx.now())}, {u"difference"_s, 0.0},
                   {u"systemEndBalance"_s, units(figures.clearedCents)},

@@ -183,13 +183,22 @@ std::optional<SqliteError> CategoryLines::addColumnsSince8(SqliteConnection &db)
     return std::nullopt;
 }
 
-std::optional<SqliteError> CategoryLines::recategorize(SqliteConnection &db, const std::vector<QString> &ids, const QString &from,
-                                                       const QString &to)
+std::optional<std::string> CategoryLines::bulkCondition(KeyColumns changed) const
+{
+    // Only the category and the lines made of it; a row with split lines keeps them whatever its
+    // own category says.
+    if (changed & ~(keyColumn(DocumentKey::Category) | kLinesColumn))
+        return std::nullopt;
+    return std::string("json_type(body, '$.categoryLines') IS NULL");
+}
+
+std::optional<SqliteError> CategoryLines::moveInBulk(SqliteConnection &db, const QString &, const std::vector<QString> &ids,
+                                                     const DocumentKeys &from, const DocumentKeys &to)
 {
     SqliteStatement &lines = db.cached("UPDATE document_lines INDEXED BY document_lines_by_id SET category = ?1 "
                                        "WHERE id IN (SELECT value FROM json_each(?2)) AND category = ?3");
     const Use use{lines};
-    lines.bind(1, to).bind(2, jsonList(ids)).bind(3, from);
+    lines.bind(1, to.category).bind(2, jsonList(ids)).bind(3, from.category);
     if (!lines.run())
         return db.lastError();
     return std::nullopt;

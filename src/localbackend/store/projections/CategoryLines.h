@@ -83,10 +83,6 @@ public:
     static std::string totalsSql(unsigned by, bool withOutside = true);
     static std::string scanSql(bool withMarked, bool withOutside = true);
 
-    // The documents of `ids` moved from the category `from` to `to` (one line each, as the store
-    // moves them in bulk).
-    static std::optional<SqliteError> recategorize(SqliteConnection &db, const std::vector<QString> &ids, const QString &from,
-                                                   const QString &to);
     // The SQL function the scan of `each` hands its rows through, on every connection of a store.
     static bool addFunctions(SqliteConnection &db);
 
@@ -97,6 +93,10 @@ public:
     std::optional<SqliteError> update(SqliteConnection &db, const DocumentChange &change) override;
     std::optional<SqliteError> rebuild(SqliteConnection &db) override;
     std::optional<SqliteError> rebuildFrom(SqliteConnection &db, const KeyedTransactions &transactions) override;
+    // A category moved in bulk: the rows without split lines, whose one line is their category.
+    std::optional<std::string> bulkCondition(KeyColumns changed) const override;
+    std::optional<SqliteError> moveInBulk(SqliteConnection &db, const QString &table, const std::vector<QString> &ids,
+                                          const DocumentKeys &from, const DocumentKeys &to) override;
     // The columns data version 8 added to lines of earlier versions, where they are missing.
     static std::optional<SqliteError> addColumnsSince8(SqliteConnection &db);
     // The category index of lines of earlier versions, made anew with the kinds data version 19 added.

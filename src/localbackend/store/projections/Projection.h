@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace fenlark::localbackend {
@@ -60,6 +61,17 @@ public:
     virtual std::optional<SqliteError> rebuild(SqliteConnection &db) = 0;
     // The same from every transaction, decoded already, for one that reads the transactions alone.
     virtual std::optional<SqliteError> rebuildFrom(SqliteConnection &db, const KeyedTransactions &) { return rebuild(db); }
+
+    // Many documents whose `changed` columns move at once from the values of `from` to those of
+    // `to` (LocalDocumentStore::setText): the condition, in SQL over a row of the documents
+    // table, under which it takes such a move in one statement (`moveInBulk`, handed their ids);
+    // none when it takes none, and each document is then written alone.
+    virtual std::optional<std::string> bulkCondition(KeyColumns /*changed*/) const { return std::nullopt; }
+    virtual std::optional<SqliteError> moveInBulk(SqliteConnection &, const QString & /*table*/, const std::vector<QString> & /*ids*/,
+                                                  const DocumentKeys & /*from*/, const DocumentKeys & /*to*/)
+    {
+        return std::nullopt;
+    }
 };
 
 } // namespace fenlark::localbackend

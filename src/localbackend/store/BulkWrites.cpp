@@ -1,0 +1,257 @@
+#include "localbackend/store/BulkWrites.h"
+
+#include "localbackend/store/LocalDocumentStore.h"
+#include "localbackend/store/StoreSchema.h"
+#include "localbackend/store/StoreSql.h"
+#include "localbackend/store/projections/Projection.h"
+
+#include <QHash>
+
+#include <sqlite3.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace fenlark::localbackend {
+
+namespace {
+
+// The pointer type a bulk write's filter is bound as.
+constexpr const char *kLeaveType = "fenlark_bulk_leave";
+
+// bulk_leaves(filter, id, household, account, day, status, person, amount, ref): whether the
+// filter bound to the statement leaves the row as it is.
+void bulkLeaves(sqlite3_context *context, int, sqlite3_value **argv)
+{
+    const auto *leave = static_cast<const LocalDocumentStore::KeysFilter *>(sqlite3_value_pointer(argv[0], kLeaveType));
+    if (!leave || !*leave) {
+        sqlite3_result_int(context, 0);
+        return;
+    }
+    // The text first, then its length (SQLite's order).
+    const auto text = [&](int i) {
+        const auto *data = reinterpret_cast<const char *>(sqlite3_value_text(argv[i]));
+        return data ? QString::fromUtf8(data, sqlite3_value_bytes(argv[i])) : QString();
+    };
+    DocumentKeys keys;
+    keys.id = text(1);
+    keys.household = text(2);
+    keys.account = text(3);
+    keys.day = text(4);
+    keys.status = text(5);
+    keys.person = text(6);
+    if (sqlite3_value_type(argv[7]) != SQLITE_NULL)
+        keys.amount = sqlite3_value_double(argv[7]);
+    keys.parent = text(8);
+    sqlite3_result_int(context, (*leave)(keys) ? 1 : 0);
+}
+
+// The WHERE clause's "?"s numbered from 1, so that the statement's own values can follow them
+// under numbers of their own wherever they stand.
+std::string numbered(const std::string &where)
+{
+    std::string out;
+    int n = 0;
+    for (const char c : where) {
+        out += c;
+        if (c == '?')
+            out += std::to_string(++n);
+    }
+    return out;
+}
+
+constexpr DocumentKey kKeys[] = {DocumentKey::Account, DocumentKey::Category, DocumentKey::Day, DocumentKey::Status, DocumentKey::Person,
+                                 DocumentKey::Parent};
+
+QString &keyOf(DocumentKeys &keys, DocumentKey key)
+{
+    switch (key) {
+    case DocumentKey::Id: return keys.id;
+    case DocumentKey::Account: return keys.account;
+    case DocumentKey::Category: return keys.category;
+    case DocumentKey::Day: return keys.day;
+    case DocumentKey::Status: return keys.status;
+    case DocumentKey::Person: return keys.person;
+    case DocumentKey::Parent: return keys.parent;
+    }
+    return keys.id;
+}
+
+} // namespace
+
+bool addBulkWriteFunctions(SqliteConnection &db) { return db.addScalar("bulk_leaves", 9, bulkLeaves); }
+
+qint64 LocalDocumentStore::setText(const DocumentQuery &query, const TextChange &change, const KeysFilter &leave)
+{
+    const sql::Where where = sql::whereOf(query, {}, false);
+    return setTextWhere(query.table, where.sql.substr(where.sql.find("WHERE") + 5), where.values, change, leave);
+}
+
+qint64 LocalDocumentStore::setText(const QString &table, const std::vector<QString> &ids, const TextChange &change)
+{
+    if (ids.empty())
+        return 0;
+    // Found by id: the table alone would send the planner through every document of it.
+    return setTextWhere(table, " id IN (SELECT value FROM json_each(?)) AND +tbl = ?", {sql::jsonList(ids), table}, change, {});
+}
+
+qint64 LocalDocumentStore::setTextWhere(const QString &table, const std::string &where, const std::vector<QString> &values,
+                                        const TextChange &change, const KeysFilter &leave)
+{
+    std::lock_guard lock(m_mutex);
+    if (failed() || change.from == change.to)
+        return 0;
+    // What the field alone makes of a document's keys, before and after.
+    const DocumentKeys was = DocumentKeys::of(table, {{change.field, change.from}});
+    const DocumentKeys is = DocumentKeys::of(table, {{change.field, change.to}});
+    const KeyColumns changed = changedColumns(was, is);
+    bool inBulk = !(changed & (keyColumn(DocumentKey::Id) | kHouseholdColumn | kAmountColumn));
+    std::string condition;
+    std::vector<Projection *> followers;
+    for (const auto &projection : m_projections->all()) {
+        if (!inBulk || !(changed & projection->columns()) || !projection->follows(table))
+            continue;
+        const auto taken = projection->bulkCondition(changed);
+        if (!taken)
+            inBulk = false;
+        else if (!taken->empty())
+            condition += " AND (" + *taken + ")";
+        followers.push_back(projection.get());
+    }
+    // A key column holds what the field alone makes of it where the key is made of the field
+    // alone; a document whose column says otherwise is patched.
+    const auto at = [&](std::size_t offset) { return "?" + std::to_string(values.size() + offset); };
+    std::string columns, sameColumns;
+    std::vector<QString> keyValues;
+    for (const DocumentKey key : kKeys)
+        if (changed & keyColumn(key)) {
+            keyValues.push_back(is.value(key));
+            columns += std::string(", ") + sql::columnOf(key) + " = " + at(4 + keyValues.size());
+            keyValues.push_back(was.value(key));
+            sameColumns += std::string(" AND ") + sql::columnOf(key) + " IS " + at(4 + keyValues.size());
+        }
+    const std::string holds = "(" + numbered(where) + ") AND json_type(body, " + at(1) + ") = 'text' AND json_extract(body, " + at(1) + ") = " + at(3)
+                              + " AND NOT bulk_leaves(" + at(4) + ", id, household, account, day, status, person, amount, ref)";
+    const QString path = u"$.\""_s + change.field + u'"';
+    const auto bindAllOf = [&](SqliteStatement &statement) {
+        sql::bindAll(statement, values);
+        statement.bind(int(values.size()) + 1, path).bind(int(values.size()) + 2, change.to).bind(int(values.size()) + 3, change.from);
+        statement.bindPointer(int(values.size()) + 4, const_cast<KeysFilter *>(&leave), kLeaveType);
+        sql::bindAll(statement, keyValues, int(values.size()) + 5);
+    };
+
+    // The documents the bulk statement cannot take, patched one by one after it.
+    std::vector<QString> alone;
+    {
+        const std::string text = "SELECT id FROM documents WHERE " + holds
+                                + (inBulk ? " AND NOT (1" + sameColumns + condition + ")" : std::string());
+        SqliteStatement &select = m_db->cached(text);
+        const sql::Use use{select};
+        bindAllOf(select);
+        SqliteStatement::Step step;
+        while ((step = select.step()) == SqliteStatement::Step::Row)
+            alone.push_back(select.text(0));
+        if (step == SqliteStatement::Step::Failed) {
+            fail("reading documents to change a text of");
+            return 0;
+        }
+    }
+    std::vector<DocumentKeys> moved;
+    if (inBulk) {
+        // json_set keeps every other byte of the body and the field's place in it.
+        SqliteStatement &update = m_db->cached("UPDATE documents SET body = json_set(body, " + at(1) + ", " + at(2) + ")" + columns + " WHERE " + holds
+                                               + sameColumns + condition + " RETURNING id, household, account, category, day, status, person, amount, ref");
+        const sql::Use use{update};
+        bindAllOf(update);
+        // Thousands of rows share a household, an account and a few days: each text is made once.
+        struct Last {
+            QByteArray bytes;
+            QString text;
+        };
+        Last last[9];
+        const auto text = [&](int column) {
+            const QByteArrayView bytes = update.bytes(column);
+            Last &previous = last[column];
+            if (previous.bytes != bytes || previous.text.isNull()) {
+                previous.bytes = bytes.toByteArray();
+                previous.text = QString::fromUtf8(bytes);
+            }
+            return previous.text;
+        };
+        SqliteStatement::Step step;
+        while ((step = update.step()) == SqliteStatement::Step::Row) {
+            DocumentKeys keys;
+            keys.id = update.text(0);
+            keys.household = text(1);
+            keys.account = text(2);
+            keys.category = text(3);
+            keys.day = text(4);
+            keys.status = text(5);
+            keys.person = text(6);
+            if (!update.isNull(7))
+                keys.amount = update.real(7);
+            keys.parent = text(8);
+            moved.push_back(std::move(keys));
+        }
+        if (step == SqliteStatement::Step::Failed) {
+            fail("changing a text of documents");
+            return 0;
+        }
+    }
+    if (!moved.empty()) {
+        m_changed = true;
+        ++m_tableChanges[table];
+        std::vector<QString> ids;
+        ids.reserve(moved.size());
+        for (const auto &keys : moved)
+            ids.push_back(keys.id);
+        for (Projection *projection : followers)
+            if (const auto error = projection->moveInBulk(*m_db, table, ids, was, is)) {
+                fail("moving what is kept of documents", error);
+                return 0;
+            }
+        if (m_inTransaction) {
+            // Watchers learn of each document as after a patch of the field. A read of a category
+            // meets a row through its lines too: a move brings its one line along; a text alone
+            // leaves them as they are, split ones included.
+            QHash<QString, std::vector<DocumentKeys::Line>> lines;
+            const bool linesMove = changed & kLinesColumn;
+            if (!linesMove && m_projections->lines().follows(table)) {
+                SqliteStatement &statement = m_db->cached("SELECT id, category, amount FROM document_lines INDEXED BY document_lines_by_id "
+                                                          "WHERE id IN (SELECT value FROM json_each(?1)) AND tbl = ?2");
+                const sql::Use use{statement};
+                statement.bind(1, sql::jsonList(ids)).bind(2, table);
+                SqliteStatement::Step step;
+                while ((step = statement.step()) == SqliteStatement::Step::Row)
+                    lines[statement.text(0)].push_back({statement.text(1), statement.real(2), {}, {}, 0});
+                if (step == SqliteStatement::Step::Failed) {
+                    fail("reading the lines of documents");
+                    return 0;
+                }
+            }
+            m_writes.reserve(m_writes.size() + moved.size());
+            for (auto &after : moved) {
+                DocumentKeys before = after;
+                for (const DocumentKey key : kKeys)
+                    if (changed & keyColumn(key))
+                        keyOf(before, key) = was.value(key);
+                if (linesMove) {
+                    before.lines.push_back({before.category, before.amount.value_or(0), {}, {}, 0});
+                    after.lines.push_back({after.category, after.amount.value_or(0), {}, {}, 0});
+                } else {
+                    before.lines = lines.value(after.id);
+                    after.lines = before.lines;
+                }
+                m_writes.push_back({table, std::move(before), std::move(after)});
+            }
+        } else {
+            forgetKept();
+        }
+    }
+    qint64 count = qint64(moved.size());
+    for (const QString &id : alone)
+        if (patch(table, id, {{change.field, change.to}}))
+            ++count;
+    return count;
+}
+
+} // namespace fenlark::localbackend

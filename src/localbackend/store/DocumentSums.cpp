@@ -146,25 +146,6 @@ std::vector<Total> bucketSumsByAccount(const LocalDocumentStore &store, const Do
     return out;
 }
 
-// Months counted from year 0 (year * 12 + month - 1), of a date or of a "yyyy-MM" key; -1 for
-// any other key.
-int monthNumber(const QDate &day) { return day.year() * 12 + day.month() - 1; }
-
-int monthNumber(QByteArrayView key)
-{
-    if (key.size() != 7 || key[4] != '-')
-        return -1;
-    int year = 0, month = 0;
-    for (qsizetype i = 0; i < 7; ++i) {
-        if (i == 4)
-            continue;
-        if (key[i] < '0' || key[i] > '9')
-            return -1;
-        (i < 4 ? year : month) = (i < 4 ? year : month) * 10 + (key[i] - '0');
-    }
-    return month >= 1 && month <= 12 ? year * 12 + month - 1 : -1;
-}
-
 // A document that is, or was, on a later day than `day` or on none.
 void recordAfter(const LocalDocumentStore::Reading &r, const DocumentQuery &query, const QString &day)
 {
@@ -188,6 +169,69 @@ bool keptSumsAnswer(const DocumentQuery &query)
 }
 
 } // namespace
+
+int monthNumber(const QDate &day) { return day.year() * 12 + day.month() - 1; }
+
+int monthNumber(QByteArrayView key)
+{
+    if (key.size() != 7 || key[4] != '-')
+        return -1;
+    int year = 0, month = 0;
+    for (qsizetype i = 0; i < 7; ++i) {
+        if (i == 4)
+            continue;
+        if (key[i] < '0' || key[i] > '9')
+            return -1;
+        (i < 4 ? year : month) = (i < 4 ? year : month) * 10 + (key[i] - '0');
+    }
+    return month >= 1 && month <= 12 ? year * 12 + month - 1 : -1;
+}
+
+QString monthKeyOf(int number) { return QString::asprintf("%04d-%02d", number / 12, number % 12 + 1); }
+
+std::optional<MonthSplit> splitByMonth(const QStringList &bucketEnds)
+{
+    MonthSplit split;
+    auto &cut = split.cutDays;
+    auto &bucketOfMonth = split.bucketOfMonth;
+    int &firstMonth = split.firstMonth;
+    const auto addCut = [&](const QDate &from, const QDate &to) {
+        if (!cut.empty() && cut.back().second.addDays(1) == from)
+            cut.back().second = to;
+        else
+            cut.emplace_back(from, to);
+    };
+    if (bucketEnds.isEmpty())
+        return split;
+    QDate to = dayOfKey(bucketEnds.first());
+    if (!to.isValid())
+        return std::nullopt;
+    for (qsizetype b = 1; b < bucketEnds.size(); ++b) {
+        const QDate from = to.addDays(1);
+        to = dayOfKey(bucketEnds[b]);
+        if (!to.isValid())
+            return std::nullopt;
+        if (from > to)
+            continue;
+        QDate first(from.year(), from.month(), 1);
+        if (first < from)
+            first = first.addMonths(1);
+        const QDate last = to.day() == to.daysInMonth() ? to : QDate(to.year(), to.month(), 1).addDays(-1);
+        if (first > last) {
+            addCut(from, to);
+            continue;
+        }
+        if (from < first)
+            addCut(from, first.addDays(-1));
+        if (bucketOfMonth.empty())
+            firstMonth = monthNumber(first);
+        bucketOfMonth.resize(std::size_t(monthNumber(last) - firstMonth + 1), -1);
+        std::fill(bucketOfMonth.begin() + (monthNumber(first) - firstMonth), bucketOfMonth.end(), b);
+        if (last < to)
+            addCut(last.addDays(1), to);
+    }
+    return split;
+}
 
 bool addFunctions(SqliteConnection &db) { return db.addAggregate("bucket_sums", 3, nullptr, bucketSumsStep, bucketSumsFinal); }
 
@@ -267,51 +311,19 @@ std::vector<Total> bucketCentsByAccount(const LocalDocumentStore &store, Documen
     if (!kept)
         return bucketSumsByAccount(store, query, bucketEnds, byDay);
 
-    // The days of the months a bucket end cuts, read one by one (as few runs of days as there
-    // are), and the whole months between, each with its bucket (by month number, from the first).
-    std::vector<std::pair<QDate, QDate>> cut;
-    std::vector<qsizetype> bucketOfMonth;
-    int firstMonth = 0;
-    const auto addCut = [&](const QDate &from, const QDate &to) {
-        if (!cut.empty() && cut.back().second.addDays(1) == from)
-            cut.back().second = to;
-        else
-            cut.emplace_back(from, to);
-    };
-    QDate to = dayOfKey(bucketEnds.first());
-    for (qsizetype b = 1; b < bucketEnds.size(); ++b) {
-        const QDate from = to.addDays(1);
-        to = dayOfKey(bucketEnds[b]);
-        if (!from.isValid() || !to.isValid())
-            return bucketSumsByAccount(store, query, bucketEnds, byDay); // which says what is wrong
-        if (from > to)
-            continue;
-        QDate first(from.year(), from.month(), 1);
-        if (first < from)
-            first = first.addMonths(1);
-        const QDate last = to.day() == to.daysInMonth() ? to : QDate(to.year(), to.month(), 1).addDays(-1);
-        if (first > last) {
-            addCut(from, to);
-            continue;
-        }
-        if (from < first)
-            addCut(from, first.addDays(-1));
-        if (bucketOfMonth.empty())
-            firstMonth = monthNumber(first);
-        // A month between that no bucket holds whole is read by its days.
-        bucketOfMonth.resize(std::size_t(monthNumber(last) - firstMonth + 1), -1);
-        std::fill(bucketOfMonth.begin() + (monthNumber(first) - firstMonth), bucketOfMonth.end(), b);
-        if (last < to)
-            addCut(last.addDays(1), to);
-    }
+    const auto split = splitByMonth(bucketEnds);
+    if (!split)
+        return bucketSumsByAccount(store, query, bucketEnds, byDay); // which says what is wrong
+    const auto &cut = split->cutDays;
+    const auto &bucketOfMonth = split->bucketOfMonth;
+    const int firstMonth = split->firstMonth;
     std::vector<Total> out;
     if (!bucketOfMonth.empty()) {
-        const auto monthText = [](int number) { return QString::asprintf("%04d-%02d", number / 12, number % 12 + 1); };
         bool odd = false;
         QString account;
         QByteArray accountBytes;
         out.reserve(bucketOfMonth.size() * 16);
-        MonthSums::each(store, query, monthText(firstMonth), monthText(firstMonth + int(bucketOfMonth.size()) - 1),
+        MonthSums::each(store, query, monthKeyOf(firstMonth), monthKeyOf(firstMonth + int(bucketOfMonth.size()) - 1),
                         [&](const MonthSums::SumView &sum) {
                             // An amount that is not whole cents is rounded one by one, which only its day gives.
                             odd = odd || sum.odd > 0;

@@ -3,6 +3,7 @@
 #include "localbackend/store/DocumentQuery.h"
 
 #include <QByteArrayView>
+#include <QDate>
 #include <QStringList>
 
 #include <functional>
@@ -58,6 +59,23 @@ void eachRowKey(const LocalDocumentStore &store, DocumentQuery query, const std:
 // How many of the query's documents hold a list with at least one entry under the top-level key
 // `field`, counted in the database.
 qint64 countWithList(const LocalDocumentStore &store, const DocumentQuery &query, const QString &field);
+
+// Months counted from year 0 (year * 12 + month - 1), of a date or of a "yyyy-MM" key (-1 for any
+// other key), and the key of such a number.
+int monthNumber(const QDate &day);
+int monthNumber(QByteArrayView key);
+QString monthKeyOf(int number);
+
+// Buckets ending on `bucketEnds` (the first end's own day left out), split for the kept sums: the
+// whole months a bucket holds, each with its bucket's index (by month number from `firstMonth`;
+// -1 for a month between that no bucket holds whole), and the other days as few runs as there are.
+struct MonthSplit {
+    std::vector<std::pair<QDate, QDate>> cutDays;
+    std::vector<qsizetype> bucketOfMonth;
+    int firstMonth = 0;
+};
+// None when an end is not a day.
+std::optional<MonthSplit> splitByMonth(const QStringList &bucketEnds);
 
 // The SQL function the sums by bucket fill their buckets with, on every connection of a store.
 bool addFunctions(SqliteConnection &db);

@@ -13,6 +13,7 @@
 #include "features/transactionforms/shared/rules/ChooserRules.h"
 #include "features/transactionforms/shared/rules/NoteTagsRules.h"
 #include "platform/listmodel/KeyedList.h"
+#include "ui/DateText.h"
 #include "ui/kit/ColorMath.h"
 #include "ui/kit/FigureFormat.h"
 #include "ui/kit/FormCardId.h"
@@ -341,7 +342,7 @@ void AddTransactionForm::setDescription(const QString &text)
 
 void AddTransactionForm::setDate(const QString &isoDay)
 {
-    const QDate day = QDate::fromString(isoDay, Qt::ISODate);
+    const QDate day = ui::DateText::dayOfKey(isoDay);
     if (!day.isValid() || day == m_model->state().transactionDate)
         return;
     m_model->edit([day](AddTransactionState &state) { state.transactionDate = day; });

@@ -240,6 +240,15 @@ void EditTransactionForm::refreshTip()
     m_tipSection->set(std::move(v));
 }
 
+// What every section of the form is worked out from, read once per refresh.
+struct EditTransactionForm::Reading
+{
+    const EditTransactionState &state;
+    const std::vector<records::BudgetAccount> &accounts;
+    const editor::EditorSections &sections;
+    bool storedTransfer = false;
+};
+
 void EditTransactionForm::refresh()
 {
     // The picker and the card first, so that they are current when the views hear of the change.
@@ -249,160 +258,18 @@ void EditTransactionForm::refresh()
     const auto &accounts = m_backend ? m_backend->accounts() : noAccounts();
     const editor::EditorSections s = editor::sections(state, accounts);
     const bool storedTransfer = isTransferOrPayment(storedType(state.transaction));
-    const FormKind kind = m_investment ? FormKind::Investment : storedTransfer ? FormKind::Transfer : FormKind::Regular;
-
-    m_formKind = kind;
+    m_formKind = m_investment ? FormKind::Investment : storedTransfer ? FormKind::Transfer : FormKind::Regular;
     m_isFormDisabled = s.isFormDisabled;
 
-    {
-        EditorSummary::Values v;
-        v.title = qstr(state.transactionTitle);
-        v.storedDescription = qstr(state.transaction.description.view());
-        v.showsDescriptionLine = s.showsDescriptionLine;
-        v.amount = state.amountValue ? QVariant(*state.amountValue) : QVariant();
-        v.selectedType = qstr(rawValue(state.selectedType));
-        v.date = state.transactionDate.toString(Qt::ISODate);
-        const auto &transaction = state.transaction;
-        v.accountName = !transaction.account->name.view().empty()
-            ? qstr(transaction.account->name.view())
-            : qstr(editor::counterpartAccountName(transaction.accountId.str(), accounts));
-        v.titleMessage = qstr(s.titleMessage);
-        v.amountMessage = qstr(s.amountMessage);
-        m_summary->set(std::move(v));
-    }
-    {
-        const auto *chosen = editCategory(m_backend, state);
-        EditorCategory::Values v;
-        v.name = chosen ? qstr(chosen->name.view())
-                        : QCoreApplication::translate("EditTransactionForm", "Choose a category");
-        v.color = chosen && chosen->color ? qstr(chosen->color->view()) : QString();
-        v.icon = chosen && chosen->icon ? qstr(chosen->icon->view()) : QString();
-        v.isListOpen = m_categoryListOpen;
-        v.search = m_categorySearch;
-        v.message = qstr(s.categoryMessage);
-        v.explanation = qstr(s.explanation);
-        std::vector<EditorCategoryRow> rows;
-        if (m_backend) {
-            const auto offered = editor::availableCategories(state.selectedType, m_backend->categories());
-            for (const auto &category : choosers::filterCategories(offered, m_categorySearch))
-                rows.push_back({qstr(category.id.view()), qstr(category.name.view()),
-                                category.color ? qstr(category.color->view()) : QString(),
-                                category.icon ? qstr(category.icon->view()) : QString(),
-                                category.id.view() == state.selectedCategoryId});
-        }
-        v.hasRows = !rows.empty();
-        m_category->rows()->setRows(std::move(rows));
-        m_category->set(std::move(v));
-    }
-    {
-        EditorActions::Values v;
-        v.splitButtonTitle = qstr(s.splitButtonTitle);
-        v.splitButtonEnabled = s.splitButtonEnabled;
-        v.showsTransferButton = s.showsTransferButton;
-        v.transferButtonEnabled = m_canEdit && s.transferButtonEnabled;
-        v.showsRecurringButton = s.showsRecurringButton;
-        v.recurringButtonEnabled = m_canEdit && s.recurringButtonEnabled;
-        v.recurringSelected = s.recurringSelected;
-        m_actions->set(std::move(v));
-    }
-    {
-        const QString counterpart = qstr(editor::counterpartAccountName(editor::counterpartAccountId(state), accounts));
-        EditorTransfer::Values v;
-        v.sourceAccountId = qstr(state.selectedSourceAccountId);
-        v.destinationAccountId = qstr(state.selectedDestinationAccountId);
-        v.sourceAccountName = accountNamed(accounts, state.selectedSourceAccountId);
-        v.destinationAccountName = accountNamed(accounts, state.selectedDestinationAccountId);
-        v.showsCard = !m_investment
-            && (editor::isEditableTransfer(state.transaction) || editor::needsTransferLink(state.transaction));
-        v.accountsMessage = qstr(s.accountsMessage);
-        v.showsPairingNotice = editor::needsTransferLink(state.transaction);
-        if (v.showsPairingNotice) {
-            const auto notice = editor::pairingNotice(state, counterpart.toStdString());
-            v.pairingTitle = notice.title;
-            v.pairingMessage = notice.message;
-        }
-        switch (editor::linkSectionState(state)) {
-        case editor::LinkSectionState::Hidden: v.linkSection = EditorTransfer::LinkSection::Hidden; break;
-        case editor::LinkSectionState::Searching: v.linkSection = EditorTransfer::LinkSection::Searching; break;
-        case editor::LinkSectionState::Waiting: v.linkSection = EditorTransfer::LinkSection::Waiting; break;
-        case editor::LinkSectionState::Pick: v.linkSection = EditorTransfer::LinkSection::Pick; break;
-        case editor::LinkSectionState::PickOrCreate: v.linkSection = EditorTransfer::LinkSection::PickOrCreate; break;
-        case editor::LinkSectionState::Create: v.linkSection = EditorTransfer::LinkSection::Create; break;
-        }
-        v.linkStatusText = editor::linkStatusText(editor::linkSectionState(state), counterpart);
-        v.showsCreateRow = v.linkSection == EditorTransfer::LinkSection::PickOrCreate
-            || v.linkSection == EditorTransfer::LinkSection::Create;
-        v.createRowTitle = editor::createRowTitle(counterpart);
-        const auto &options = state.transferLinkOptions;
-        v.createRowSubtitle = editor::createRowSubtitle(options && !options->candidates.empty());
-        const auto choice = editor::effectiveLinkChoice(state);
-        v.isCreateSelected = choice && choice->kind == TransferLinkChoice::Kind::Create;
-        v.linkButtonTitle = editor::linkButtonTitle(state);
-        v.isLinking = state.isLinkingTransfer;
-        v.isLinkButtonEnabled = m_canEdit && !state.isLinkingTransfer && !state.isSaving;
-        v.canConvert = m_canEdit && storedTransfer && !state.isSaving && !state.isConvertingTransfer;
-        v.isConverting = state.isConvertingTransfer;
-        v.showsConvertButton = v.canConvert || v.isConverting;
-        v.convertMessage = qstr(editor::convertConfirmationMessage(state));
-        std::vector<EditorTransferRow> rows;
-        if (options) {
-            for (const auto &candidate : options->candidates)
-                rows.push_back({qstr(candidate.id.view()), qstr(candidate.description.view()),
-                                editor::candidateSubtitle(candidate),
-                                choice && *choice == TransferLinkChoice::existing(candidate.id.str())});
-        }
-        m_transfer->candidates()->setRows(std::move(rows));
-        m_transfer->set(std::move(v));
-    }
-    {
-        NoteTagsSection::Values v;
-        v.isExpanded = state.isDetailsExpanded;
-        v.note = qstr(state.note);
-        v.tagChips = notetags::chipRows(state.selectedTagIds, m_backend ? m_backend->tags() : std::vector<records::BudgetTag>{});
-        m_details->set(std::move(v));
-    }
-    {
-        EditorSplit::Values v;
-        v.canReset = state.categorySplitLines.size() >= 2;
-        const auto lines = transactions::split::validate(state.categorySplitLines, editor::signedAmount(state));
-        v.validationMessage = lines ? QString() : qstr(lines.error());
-        v.isValid = v.validationMessage.isEmpty();
-        v.message = qstr(s.splitMessage);
-        m_split->set(std::move(v));
-    }
-    {
-        EditorInvestment::Values v;
-        if (m_investment) {
-            v.subtitle = m_investment->subtitle();
-            v.buttonTitle = m_investment->buttonTitle();
-            v.isCountingInBudget = m_investment->isConverting();
-            v.canCountInBudget = m_canEdit && !v.isCountingInBudget;
-        }
-        m_investmentSection->set(std::move(v));
-    }
-    {
-        EditorFooter::Values v;
-        v.title = qstr(editor::footerTitle(state));
-        v.showsPrimary = kind != FormKind::Investment;
-        v.isPrimaryEnabled = m_canEdit && editor::isPrimaryEnabled(state);
-        v.isSaving = state.isSaving;
-        v.isDeleting = state.isDeleting;
-        v.canDelete = m_canEdit && s.canDelete;
-        v.showsMoreOptions = v.canDelete && kind != FormKind::Investment;
-        if (m_investment && !m_investment->errorMessage().isEmpty())
-            v.errorMessage = m_investment->errorMessage();
-        else
-            v.errorMessage = optionalText(state.errorMessage);
-        v.isConfirmingDelete = m_confirmingDelete;
-        v.isConfirmingConvert = m_confirmingConvert;
-        // With nothing to save the footer is one "Close", never disabled.
-        const bool closeOnly = editor::footerKind(state) == editor::FooterKind::Close;
-        v.showsPrimary = v.showsPrimary && !closeOnly;
-        v.cancelTitle = qstr(editor::cancelTitle(state));
-        v.isCancelEnabled = closeOnly || !v.isBusy();
-        v.savedNotice = optionalText(state.savedNotice);
-        m_footer->set(std::move(v));
-    }
+    const Reading reading{state, accounts, s, storedTransfer};
+    refreshSummary(reading);
+    refreshCategory(reading);
+    refreshActions(reading);
+    refreshTransfer(reading);
+    refreshDetails(reading);
+    refreshSplit(reading);
+    refreshInvestment(reading);
+    refreshFooter(reading);
 
     // The form's shape: which form, which screen over it, what is dimmed or locked; told when it
     // differs from what the views last heard.
@@ -413,6 +280,186 @@ void EditTransactionForm::refresh()
         m_shape = shape;
         Q_EMIT changed();
     }
+}
+
+void EditTransactionForm::refreshSummary(const Reading &r)
+{
+    const auto &state = r.state;
+    const auto &accounts = r.accounts;
+    const editor::EditorSections &s = r.sections;
+    EditorSummary::Values v;
+    v.title = qstr(state.transactionTitle);
+    v.storedDescription = qstr(state.transaction.description.view());
+    v.showsDescriptionLine = s.showsDescriptionLine;
+    v.amount = state.amountValue ? QVariant(*state.amountValue) : QVariant();
+    v.selectedType = qstr(rawValue(state.selectedType));
+    v.date = state.transactionDate.toString(Qt::ISODate);
+    const auto &transaction = state.transaction;
+    v.accountName = !transaction.account->name.view().empty()
+        ? qstr(transaction.account->name.view())
+        : qstr(editor::counterpartAccountName(transaction.accountId.str(), accounts));
+    v.titleMessage = qstr(s.titleMessage);
+    v.amountMessage = qstr(s.amountMessage);
+    m_summary->set(std::move(v));
+}
+
+void EditTransactionForm::refreshCategory(const Reading &r)
+{
+    const auto &state = r.state;
+    const editor::EditorSections &s = r.sections;
+    const auto *chosen = editCategory(m_backend, state);
+    EditorCategory::Values v;
+    v.name = chosen ? qstr(chosen->name.view())
+                    : QCoreApplication::translate("EditTransactionForm", "Choose a category");
+    v.color = chosen && chosen->color ? qstr(chosen->color->view()) : QString();
+    v.icon = chosen && chosen->icon ? qstr(chosen->icon->view()) : QString();
+    v.isListOpen = m_categoryListOpen;
+    v.search = m_categorySearch;
+    v.message = qstr(s.categoryMessage);
+    v.explanation = qstr(s.explanation);
+    std::vector<EditorCategoryRow> rows;
+    if (m_backend) {
+        const auto offered = editor::availableCategories(state.selectedType, m_backend->categories());
+        for (const auto &category : choosers::filterCategories(offered, m_categorySearch))
+            rows.push_back({qstr(category.id.view()), qstr(category.name.view()),
+                            category.color ? qstr(category.color->view()) : QString(),
+                            category.icon ? qstr(category.icon->view()) : QString(),
+                            category.id.view() == state.selectedCategoryId});
+    }
+    v.hasRows = !rows.empty();
+    m_category->rows()->setRows(std::move(rows));
+    m_category->set(std::move(v));
+}
+
+void EditTransactionForm::refreshActions(const Reading &r)
+{
+    const editor::EditorSections &s = r.sections;
+    EditorActions::Values v;
+    v.splitButtonTitle = qstr(s.splitButtonTitle);
+    v.splitButtonEnabled = s.splitButtonEnabled;
+    v.showsTransferButton = s.showsTransferButton;
+    v.transferButtonEnabled = m_canEdit && s.transferButtonEnabled;
+    v.showsRecurringButton = s.showsRecurringButton;
+    v.recurringButtonEnabled = m_canEdit && s.recurringButtonEnabled;
+    v.recurringSelected = s.recurringSelected;
+    m_actions->set(std::move(v));
+}
+
+void EditTransactionForm::refreshTransfer(const Reading &r)
+{
+    const auto &state = r.state;
+    const auto &accounts = r.accounts;
+    const editor::EditorSections &s = r.sections;
+    const bool storedTransfer = r.storedTransfer;
+    const QString counterpart = qstr(editor::counterpartAccountName(editor::counterpartAccountId(state), accounts));
+    EditorTransfer::Values v;
+    v.sourceAccountId = qstr(state.selectedSourceAccountId);
+    v.destinationAccountId = qstr(state.selectedDestinationAccountId);
+    v.sourceAccountName = accountNamed(accounts, state.selectedSourceAccountId);
+    v.destinationAccountName = accountNamed(accounts, state.selectedDestinationAccountId);
+    v.showsCard = !m_investment
+        && (editor::isEditableTransfer(state.transaction) || editor::needsTransferLink(state.transaction));
+    v.accountsMessage = qstr(s.accountsMessage);
+    v.showsPairingNotice = editor::needsTransferLink(state.transaction);
+    if (v.showsPairingNotice) {
+        const auto notice = editor::pairingNotice(state, counterpart.toStdString());
+        v.pairingTitle = notice.title;
+        v.pairingMessage = notice.message;
+    }
+    switch (editor::linkSectionState(state)) {
+    case editor::LinkSectionState::Hidden: v.linkSection = EditorTransfer::LinkSection::Hidden; break;
+    case editor::LinkSectionState::Searching: v.linkSection = EditorTransfer::LinkSection::Searching; break;
+    case editor::LinkSectionState::Waiting: v.linkSection = EditorTransfer::LinkSection::Waiting; break;
+    case editor::LinkSectionState::Pick: v.linkSection = EditorTransfer::LinkSection::Pick; break;
+    case editor::LinkSectionState::PickOrCreate: v.linkSection = EditorTransfer::LinkSection::PickOrCreate; break;
+    case editor::LinkSectionState::Create: v.linkSection = EditorTransfer::LinkSection::Create; break;
+    }
+    v.linkStatusText = editor::linkStatusText(editor::linkSectionState(state), counterpart);
+    v.showsCreateRow = v.linkSection == EditorTransfer::LinkSection::PickOrCreate
+        || v.linkSection == EditorTransfer::LinkSection::Create;
+    v.createRowTitle = editor::createRowTitle(counterpart);
+    const auto &options = state.transferLinkOptions;
+    v.createRowSubtitle = editor::createRowSubtitle(options && !options->candidates.empty());
+    const auto choice = editor::effectiveLinkChoice(state);
+    v.isCreateSelected = choice && choice->kind == TransferLinkChoice::Kind::Create;
+    v.linkButtonTitle = editor::linkButtonTitle(state);
+    v.isLinking = state.isLinkingTransfer;
+    v.isLinkButtonEnabled = m_canEdit && !state.isLinkingTransfer && !state.isSaving;
+    v.canConvert = m_canEdit && storedTransfer && !state.isSaving && !state.isConvertingTransfer;
+    v.isConverting = state.isConvertingTransfer;
+    v.showsConvertButton = v.canConvert || v.isConverting;
+    v.convertMessage = qstr(editor::convertConfirmationMessage(state));
+    std::vector<EditorTransferRow> rows;
+    if (options) {
+        for (const auto &candidate : options->candidates)
+            rows.push_back({qstr(candidate.id.view()), qstr(candidate.description.view()),
+                            editor::candidateSubtitle(candidate),
+                            choice && *choice == TransferLinkChoice::existing(candidate.id.str())});
+    }
+    m_transfer->candidates()->setRows(std::move(rows));
+    m_transfer->set(std::move(v));
+}
+
+void EditTransactionForm::refreshDetails(const Reading &r)
+{
+    const auto &state = r.state;
+    NoteTagsSection::Values v;
+    v.isExpanded = state.isDetailsExpanded;
+    v.note = qstr(state.note);
+    v.tagChips = notetags::chipRows(state.selectedTagIds, m_backend ? m_backend->tags() : std::vector<records::BudgetTag>{});
+    m_details->set(std::move(v));
+}
+
+void EditTransactionForm::refreshSplit(const Reading &r)
+{
+    const auto &state = r.state;
+    const editor::EditorSections &s = r.sections;
+    EditorSplit::Values v;
+    v.canReset = state.categorySplitLines.size() >= 2;
+    const auto lines = transactions::split::validate(state.categorySplitLines, editor::signedAmount(state));
+    v.validationMessage = lines ? QString() : qstr(lines.error());
+    v.isValid = v.validationMessage.isEmpty();
+    v.message = qstr(s.splitMessage);
+    m_split->set(std::move(v));
+}
+
+void EditTransactionForm::refreshInvestment(const Reading &)
+{
+    EditorInvestment::Values v;
+    if (m_investment) {
+        v.subtitle = m_investment->subtitle();
+        v.buttonTitle = m_investment->buttonTitle();
+        v.isCountingInBudget = m_investment->isConverting();
+        v.canCountInBudget = m_canEdit && !v.isCountingInBudget;
+    }
+    m_investmentSection->set(std::move(v));
+}
+
+void EditTransactionForm::refreshFooter(const Reading &r)
+{
+    const auto &state = r.state;
+    const editor::EditorSections &s = r.sections;
+    EditorFooter::Values v;
+    v.title = qstr(editor::footerTitle(state));
+    v.showsPrimary = m_formKind != FormKind::Investment;
+    v.isPrimaryEnabled = m_canEdit && editor::isPrimaryEnabled(state);
+    v.isSaving = state.isSaving;
+    v.isDeleting = state.isDeleting;
+    v.canDelete = m_canEdit && s.canDelete;
+    v.showsMoreOptions = v.canDelete && m_formKind != FormKind::Investment;
+    if (m_investment && !m_investment->errorMessage().isEmpty())
+        v.errorMessage = m_investment->errorMessage();
+    else
+        v.errorMessage = optionalText(state.errorMessage);
+    v.isConfirmingDelete = m_confirmingDelete;
+    v.isConfirmingConvert = m_confirmingConvert;
+    // With nothing to save the footer is one "Close", never disabled.
+    const bool closeOnly = editor::footerKind(state) == editor::FooterKind::Close;
+    v.showsPrimary = v.showsPrimary && !closeOnly;
+    v.cancelTitle = qstr(editor::cancelTitle(state));
+    v.isCancelEnabled = closeOnly || !v.isBusy();
+    v.savedNotice = optionalText(state.savedNotice);
+    m_footer->set(std::move(v));
 }
 
 // Actions.

@@ -2,6 +2,7 @@
 
 #include "backend/records/BudgetAccount.h"
 #include "backend/records/QtText.h"
+#include "ui/DateText.h"
 
 #include <QCollator>
 #include <QRegularExpression>
@@ -44,7 +45,7 @@ void setSingleLine(EditTransactionState &state)
 
 std::optional<QDate> parseTransactionDate(std::string_view text)
 {
-    const QDate date = QDate::fromString(QString::fromLatin1(text.data(), qsizetype(text.size())), QStringLiteral("yyyy-MM-dd"));
+    const QDate date = ui::DateText::dayOfKey(text);
     if (!date.isValid())
         return std::nullopt;
     return date;

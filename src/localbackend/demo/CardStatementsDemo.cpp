@@ -59,7 +59,7 @@ void seedCardStatementsDemo(LocalDocumentStore &db, const QString &householdId, 
                 rows.push_back({t.value(u"date"_s).toString(), t.value(u"amount"_s).toDouble()});
         std::sort(rows.begin(), rows.end(), [](const Row &a, const Row &b) { return a.day < b.day; });
 
-        const QDate opened = QDate::fromString(card.value(u"openingBalanceDate"_s).toString(), u"yyyy-MM-dd"_s);
+        const QDate opened = dayOfKey(card.value(u"openingBalanceDate"_s).toString());
         double balance = card.value(u"openingBalance"_s).toDouble();
         std::size_t next = 0;
         double statement = 0;

@@ -57,7 +57,7 @@ void seedDebtDemo(LocalDocumentStore &db, const QString &householdId, const QDat
 
     // The household's debts are its loan and card accounts.
     const QJsonObject card = account(u"Cashback Card"_s);
-    const QDate due = QDate::fromString(card.value(u"providerNextPaymentDueDate"_s).toString(), u"yyyy-MM-dd"_s);
+    const QDate due = dayOfKey(card.value(u"providerNextPaymentDueDate"_s).toString());
     // The card's statement gave no rate: the payoff engine works around it.
     debt(card, "Credit Card", card.value(u"creditLimit"_s).toDouble(), 0, card.value(u"providerMinimumPayment"_s).toDouble(35),
          due.isValid() ? due.day() : 20, 30, {{u"missingFields"_s, QJsonArray{u"interestRate"_s}}});

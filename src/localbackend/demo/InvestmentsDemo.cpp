@@ -66,7 +66,7 @@ public:
         , m_today(now.date())
         , m_items(db.select(DocumentQuery::from(kBankLinks).inHousehold(householdId)))
         , m_brokerage(std::move(brokerage))
-        , m_start(QDate::fromString(m_brokerage.value(u"openingBalanceDate"_s).toString(), u"yyyy-MM-dd"_s))
+        , m_start(dayOfKey(m_brokerage.value(u"openingBalanceDate"_s).toString()))
     {
     }
 

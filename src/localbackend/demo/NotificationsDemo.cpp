@@ -100,8 +100,7 @@ struct DemoStory
     // after today.
     QDate billsDay() const
     {
-        const QDate last = QDate::fromString(db.newestDay(scoped(u"transactions"_s)),
-                                             u"yyyy-MM-dd"_s);
+        const QDate last = dayOfKey(db.newestDay(scoped(u"transactions"_s)));
         return last.isValid() && last < today ? last : today;
     }
 
@@ -190,7 +189,7 @@ QList<QJsonObject> storyNotices(const DemoStory &story, const QDateTime &anchor)
     };
 
     if (const auto bill = story.nextBill()) {
-        const QDate due = QDate::fromString(bill->value(u"dueDate"_s).toString(), u"yyyy-MM-dd"_s);
+        const QDate due = dayOfKey(bill->value(u"dueDate"_s).toString());
         const QString name = bill->value(u"name"_s).toString();
         QString body = name + u" will take "_s + money(bill->value(u"amount"_s).toDouble());
         if (!bill->value(u"accountName"_s).toString().isEmpty())
@@ -213,7 +212,7 @@ QList<QJsonObject> storyNotices(const DemoStory &story, const QDateTime &anchor)
             u"/categories"_s, anchor.addSecs(-3 * 60 * 60), false);
     }
     if (const auto pay = story.lastPaycheck()) {
-        const QDate paid = QDate::fromString(pay->value(u"date"_s).toString(), u"yyyy-MM-dd"_s);
+        const QDate paid = dayOfKey(pay->value(u"date"_s).toString());
         // The morning it landed; today's has landed an hour before now at the latest.
         const QDateTime landed = std::min(QDateTime(paid, QTime(9, 0), Qt::UTC), anchor.addSecs(-60 * 60));
         add(u"income_arrived"_s, u"info"_s, u"Paycheck arrived"_s,

@@ -1,6 +1,7 @@
 #include "localbackend/functions/FunctionTable.h"
 
 #include "localbackend/functions/AccountAccess.h"
+#include "localbackend/store/DayNumber.h"
 #include "localbackend/store/JsonText.h"
 #include "localbackend/LocalBackendLogging.h"
 #include "localbackend/store/LocalDocumentStore.h"
@@ -43,7 +44,7 @@ FunctionFailure FunctionFailure::monthClosed()
 
 FunctionFailure FunctionFailure::monthClosed(const QString &month, const QString &what)
 {
-    const QDate first = QDate::fromString(month + QStringLiteral("-01"), Qt::ISODate);
+    const QDate first = dayOfMonthKey(month);
     const QString name = first.isValid() ? wording::date(first, QStringLiteral("MMMM yyyy")) : month;
     return refusal(QStringLiteral("MONTH_CLOSED"), QStringLiteral("%1 is closed, so %2.").arg(name, what));
 }

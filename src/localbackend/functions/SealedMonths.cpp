@@ -32,7 +32,7 @@ const QString kDrifting = u"drifting"_s;
 QString idOf(const QJsonObject &doc) { return doc.value(u"_id"_s).toString(); }
 double money(qint64 cents) { return double(cents) / 100.0; }
 
-QDate firstOf(const QString &month) { return QDate::fromString(month + u"-01"_s, u"yyyy-MM-dd"_s); }
+QDate firstOf(const QString &month) { return dayOfMonthKey(month); }
 QString lastDayOf(const QString &month) { return dayKey(firstOf(month).addMonths(1).addDays(-1)); }
 QString monthName(const QString &month)
 {
@@ -89,7 +89,7 @@ QJsonObject accountFigures(const LocalDocumentStore &db, const QString &househol
     QHash<QString, Kept> kept;
     for (const auto &sum : AccountSums::read(db, rows))
         kept.insert(sum.account, {sum.cents, sum.rows, sum.odd > 0});
-    const QString dayAfter = dayKey(QDate::fromString(last, u"yyyy-MM-dd"_s).addDays(1));
+    const QString dayAfter = dayKey(dayOfKey(last).addDays(1));
     QHash<QString, Kept> after;
     sums::eachRowKey(db, ofAccounts(DocumentQuery(rows).days(dayAfter, {})), [&](const sums::RowKey &key) {
         Kept &k = after[QString::fromUtf8(key.account)];
@@ -114,7 +114,7 @@ QJsonObject accountFigures(const LocalDocumentStore &db, const QString &househol
         if (kept.value(account).odd)
             return through.value(account) - summedThrough(account, day);
         qint64 cents = 0;
-        const QString next = dayKey(QDate::fromString(day, u"yyyy-MM-dd"_s).addDays(1));
+        const QString next = dayKey(dayOfKey(day).addDays(1));
         if (next <= last)
             sums::eachRowKey(db, DocumentQuery(rows).where(DocumentKey::Account, account).days(next, last),
                              [&](const sums::RowKey &key) { cents += centsOf(key.amount.value_or(0)); });
@@ -155,7 +155,7 @@ QJsonObject accountFigures(const LocalDocumentStore &db, const QString &househol
             end = centsOf(v->value(u"value"_s).toDouble()) + between(id, v->value(u"date"_s).toString());
         // An account that opens after the month, with nothing in it by then, held nothing in it.
         const QString opens = a.value(u"openingBalanceDate"_s).toString();
-        if (QDate::fromString(opens, u"yyyy-MM-dd"_s).isValid() && opens > last && !through.contains(id) && !anchor.contains(id))
+        if (dayOfKey(opens).isValid() && opens > last && !through.contains(id) && !anchor.contains(id))
             end = 0;
         const InMonth m = inMonth.value(id);
         QJsonObject entry{{u"name"_s, a.value(u"name"_s).toString()}, {u"end"_s, double(end)},

@@ -45,6 +45,19 @@ QDate dayOfKey(QByteArrayView key)
     return julian ? QDate::fromJulianDay(julian) : QDate();
 }
 
+QDate dayOfMonthKey(QStringView key)
+{
+    if (key.size() != 7)
+        return {};
+    char16_t day[10] = {};
+    for (qsizetype i = 0; i < 7; ++i)
+        day[i] = key[i].unicode();
+    day[7] = u'-';
+    day[8] = u'0';
+    day[9] = u'1';
+    return dayOfKey(QStringView(day, 10));
+}
+
 std::array<char, 10> dayKeyOf(qint64 julian)
 {
     int year = 0, month = 0, day = 0;

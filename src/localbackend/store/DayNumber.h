@@ -15,6 +15,8 @@ qint64 julianOf(QByteArrayView key);
 // The day of a "yyyy-MM-dd" key, written exactly so (no "2025-2-3"); no day for any other text.
 QDate dayOfKey(QStringView key);
 QDate dayOfKey(QByteArrayView key);
+// The first day of a "yyyy-MM" month key, written exactly so; no day for any other text.
+QDate dayOfMonthKey(QStringView key);
 // The "yyyy-MM-dd" key of a Julian day of the years 1 to 9999, written without a date text.
 std::array<char, 10> dayKeyOf(qint64 julian);
 // The "yyyy-MM-dd" key documents hold a day by, and the "yyyy-MM" key of its month; empty for

@@ -62,7 +62,7 @@ QString DatePickerModel::dateText() const
 
 void DatePickerModel::setDateText(const QString &text)
 {
-    setDate(QDate::fromString(text, Qt::ISODate));
+    setDate(DateText::dayOfKey(text));
 }
 
 QString DatePickerModel::maximumDateText() const
@@ -72,7 +72,7 @@ QString DatePickerModel::maximumDateText() const
 
 void DatePickerModel::setMaximumDateText(const QString &text)
 {
-    QDate maximum = QDate::fromString(text, Qt::ISODate);
+    QDate maximum = DateText::dayOfKey(text);
     if (!maximum.isValid())
         maximum = {};
     if (maximum == m_maximum)

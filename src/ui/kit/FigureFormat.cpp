@@ -112,7 +112,7 @@ QString quantityText(double number)
 
 QString shortDate(const QString &text, bool withYear)
 {
-    const QDate date = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
+    const QDate date = DateText::dayOfKey(text);
     if (!date.isValid())
         return text;
     return withYear ? DateText::dayWithYear(date) : DateText::day(date);

@@ -49,6 +49,16 @@ TEST(DayNumber, KeysOfDaysReadBackAsTheSameDay)
         EXPECT_EQ(monthKey(c.day), c.month) << c.day.toJulianDay();
         if (!c.key.isEmpty()) {
             EXPECT_EQ(julianOf(c.key.toLatin1()), c.day.toJulianDay()) << qPrintable(c.key);
+            EXPECT_EQ(dayOfMonthKey(c.month), QDate(c.day.year(), c.day.month(), 1)) << qPrintable(c.month);
         }
     }
+}
+
+// A month key is read as strictly as a day key: only "yyyy-MM" of a real month is its first day.
+TEST(DayNumber, OnlyAMonthWrittenInDigitsHasAFirstDay)
+{
+    for (const auto &key : {u"2025-3"_s, u"2025-13"_s, u"2025-00"_s, u"2025/03"_s, u"2025-03-01"_s, u"2025-03 "_s, u"+025-03"_s,
+                            u"0000-01"_s, u""_s, u"2025-0\u0663"_s})
+        EXPECT_FALSE(dayOfMonthKey(key).isValid()) << qPrintable(key);
+    EXPECT_EQ(dayOfMonthKey(u"2024-02"_s), QDate(2024, 2, 1));
 }

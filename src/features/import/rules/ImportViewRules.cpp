@@ -118,7 +118,7 @@ QString importDateReadingText(const std::optional<ImportDateReading> &reading)
         return {};
     // One pass: the file's text is shown as it stands.
     return ViewTr::tr("Dates were read with the month first: %1 is %2.")
-        .arg(records::qstr(reading->example.view()), ui::DateText::dayWithYear(QDate::fromString(records::qstr(reading->day.view()), QStringLiteral("yyyy-MM-dd"))));
+        .arg(records::qstr(reading->example.view()), ui::DateText::dayWithYear(ui::DateText::dayOfKey(reading->day.view())));
 }
 
 QString importHistoryDetail(const records::ImportHistoryItem &item)

@@ -100,7 +100,7 @@ std::string dayKeyFromParts(const DayParts &parts)
 
 QDate dateFromDayKey(std::string_view dayKey, QDate today)
 {
-    const QDate date = QDate::fromString(QString::fromUtf8(dayKey.data(), qsizetype(dayKey.size())), u"yyyy-MM-dd");
+    const QDate date = ui::DateText::dayOfKey(dayKey);
     return date.isValid() ? date : today;
 }
 

@@ -2,6 +2,7 @@
 
 #include "features/transactions/rules/DateRangePreset.h"
 #include "platform/core/Clock.h"
+#include "ui/DateText.h"
 
 #include <QVariantMap>
 
@@ -11,7 +12,7 @@ namespace {
 
 QDate dayFromText(const QString &text)
 {
-    return QDate::fromString(text, Qt::ISODate);
+    return ui::DateText::dayOfKey(text);
 }
 
 QString textOfDay(QDate date)

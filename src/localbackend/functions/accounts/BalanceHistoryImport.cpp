@@ -221,7 +221,7 @@ FunctionResult importLoanHistory(CallContext &ctx, const QJsonObject &args)
     const auto rows = pasted(args);
     if (!rows)
         return Unexpected(rows.error());
-    QDate current = QDate::fromString(account->value(u"loanBalanceAsOf"_s).toString(), u"yyyy-MM-dd"_s);
+    QDate current = dayOfKey(account->value(u"loanBalanceAsOf"_s).toString());
     if (!current.isValid())
         current = today(ctx);
     for (const auto &row : *rows) {
@@ -320,7 +320,7 @@ FunctionResult updateAccount(CallContext &ctx, const QJsonObject &args)
         fields.insert(u"subtype"_s, subtype);
     }
     const auto day = [&](const QString &key) -> std::optional<QDate> {
-        const QDate d = QDate::fromString(args.value(key).toString(), u"yyyy-MM-dd"_s);
+        const QDate d = dayOfKey(args.value(key).toString());
         return d.isValid() ? std::optional(d) : std::nullopt;
     };
     for (const auto &key : {u"openingBalance"_s, u"statementBalance"_s, u"creditLimit"_s})

@@ -70,7 +70,7 @@ FunctionResult addAccount(CallContext &ctx, const QJsonObject &args)
             return Unexpected(refuse(u"INVALID_AMOUNT"_s, u"Enter an amount of at most a trillion."_s));
     const QDate today = QDateTime::fromMSecsSinceEpoch(ctx.now()).date();
     const auto day = [&](const QString &key) {
-        const QDate d = QDate::fromString(args.value(key).toString(), u"yyyy-MM-dd"_s);
+        const QDate d = dayOfKey(args.value(key).toString());
         return d.isValid() && d <= today ? std::optional(d) : std::nullopt;
     };
     const auto opened = day(u"openingBalanceDate"_s);

@@ -288,7 +288,7 @@ std::optional<Reply> remindMe(const CallContext &, const Question &q, const QStr
     else if (when.startsWith(u"in "_s))
         day = q.today.addDays(std::clamp(countWord(when.section(u' ', 1, 1)), 1, 365));
     else if (when.startsWith(u"on "_s))
-        day = QDate::fromString(when.mid(3), u"yyyy-MM-dd"_s);
+        day = dayOfKey(when.mid(3));
     if (!day.isValid() || day < q.today)
         return std::nullopt;
     const QDateTime due(day, QTime(9, 0), askerZone(q.timeZone));
@@ -517,7 +517,7 @@ std::optional<Reply> categoryTrend(const CallContext &ctx, const Question &q, co
     std::vector<std::pair<QString, double>> points;
     for (const QString &month : period.months()) {
         const auto it = spent.find(month);
-        points.emplace_back(wording::date(QDate::fromString(month + u"-01"_s, u"yyyy-MM-dd"_s), u"MMM"_s), it == spent.end() ? 0 : it->second);
+        points.emplace_back(wording::date(dayOfMonthKey(month), u"MMM"_s), it == spent.end() ? 0 : it->second);
     }
     double before = 0;
     for (std::size_t i = 0; i + 1 < points.size(); ++i)
@@ -675,7 +675,7 @@ std::optional<Reply> chargeAnswer(const CallContext &ctx, const Question &q, con
     ReplyText text;
     text.chip(u"transaction"_s, idOf(*row), name, paths::transaction(idOf(*row)));
     text.add(u" was %1 on %2"_s.arg(wording::money(std::abs(row->value(u"amount"_s).toDouble())),
-                                    wording::date(QDate::fromString(row->value(u"date"_s).toString(), u"yyyy-MM-dd"_s), u"MMM d, yyyy"_s)));
+                                    wording::date(dayOfKey(row->value(u"date"_s).toString()), u"MMM d, yyyy"_s)));
     if (category) {
         text.add(u", filed under "_s);
         text.category(*category);

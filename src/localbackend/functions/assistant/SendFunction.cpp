@@ -77,7 +77,7 @@ FunctionResult send(CallContext &ctx, const QJsonObject &args)
     if (text.isEmpty() || text.size() > kMaxText)
         return Unexpected(refuse(u"INVALID_ARGUMENT"_s, u"A message is 1 to 2,000 characters."_s));
     // The asker's day may be a day either side of the backend's, as time zones go, no further.
-    const QDate today = QDate::fromString(args.value(u"today"_s).toString(), u"yyyy-MM-dd"_s);
+    const QDate today = dayOfKey(args.value(u"today"_s).toString());
     const QDate serverDay = QDateTime::fromMSecsSinceEpoch(ctx.now(), QTimeZone::utc()).date();
     if (!today.isValid() || std::abs(today.daysTo(serverDay)) > 1)
         return Unexpected(refuse(u"INVALID_DATE"_s, u"Your computer's date looks wrong. Check it and try again."_s));

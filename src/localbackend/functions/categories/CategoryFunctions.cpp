@@ -34,7 +34,7 @@ std::optional<QDate> monthOf(const QString &key)
 {
     if (key.size() != 7 || key.at(4) != u'-')
         return std::nullopt;
-    const QDate day = QDate::fromString(key + u"-01"_s, u"yyyy-MM-dd"_s);
+    const QDate day = dayOfMonthKey(key);
     if (!day.isValid())
         return std::nullopt;
     return day;
@@ -44,7 +44,7 @@ std::optional<QDate> monthOf(const QString &key)
 QDate currentMonth(const CallContext &ctx)
 {
     const QDate now = QDateTime::fromMSecsSinceEpoch(ctx.now()).date();
-    const QDate last = QDate::fromString(ctx.db.newestDay(ctx.inHousehold(kTransactions)), u"yyyy-MM-dd"_s);
+    const QDate last = dayOfKey(ctx.db.newestDay(ctx.inHousehold(kTransactions)));
     const QDate day = last.isValid() && last < now ? last : now;
     return QDate(day.year(), day.month(), 1);
 }

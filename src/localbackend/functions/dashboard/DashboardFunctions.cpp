@@ -35,7 +35,7 @@ constexpr int draftHistoryMonths = 3;
 constexpr int upcomingWindowDays = 30;
 constexpr int upcomingMostDays = 60;
 
-QDate monthStart(const QString &key) { return QDate::fromString(key + u"-01"_s, u"yyyy-MM-dd"_s); }
+QDate monthStart(const QString &key) { return dayOfMonthKey(key); }
 
 QHash<QString, QJsonObject> dashboardById(const QList<QJsonObject> &docs)
 {

@@ -1,6 +1,7 @@
 #include "localbackend/functions/debt/DebtChecks.h"
 
 #include "localbackend/functions/Wording.h"
+#include "localbackend/store/DayNumber.h"
 #include "localbackend/store/Money.h"
 
 #include <cmath>
@@ -49,7 +50,7 @@ std::optional<QDate> day(const QString &text)
 {
     if (text.size() != 10)
         return std::nullopt;
-    const QDate d = QDate::fromString(text, u"yyyy-MM-dd"_s);
+    const QDate d = dayOfKey(text);
     return d.isValid() ? std::optional(d) : std::nullopt;
 }
 

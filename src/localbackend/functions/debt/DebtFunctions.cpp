@@ -6,6 +6,7 @@
 #include "localbackend/functions/debt/HouseholdDebts.h"
 #include "localbackend/functions/debt/PayoffEngine.h"
 #include "localbackend/functions/debt/PayoffSimulationText.h"
+#include "localbackend/store/DayNumber.h"
 #include "localbackend/store/JsonText.h"
 #include "localbackend/store/LocalDocumentStore.h"
 #include "localbackend/store/Money.h"
@@ -266,7 +267,7 @@ FunctionResult getDebtNextActions(CallContext &ctx, const QJsonObject &)
         else if (debts::lists(d, u"estimatedFields"_s, u"interestRate"_s) || debts::lists(d, u"estimatedFields"_s, u"minimumPayment"_s))
             add(action("confirm_estimate", 2, u"Confirm the figures of "_s + name,
                        u"Its rate or minimum payment is an estimate: check them against a statement."_s, id));
-        const QDate promoEnd = QDate::fromString(d.value(u"promoAprEndDate"_s).toString().left(10), u"yyyy-MM-dd"_s);
+        const QDate promoEnd = dayOfKey(d.value(u"promoAprEndDate"_s).toString().left(10));
         if (d.value(u"promoApr"_s).isDouble() && promoEnd.isValid() && promoEnd >= day && day.daysTo(promoEnd) <= 60)
             add(action("promo_expiring", 1, u"The promotional rate of %1 ends soon"_s.arg(name),
                        u"From %1 it charges %2% APR: pay down what you can before then."_s.arg(
@@ -354,7 +355,7 @@ FunctionResult getRecommendedPlan(CallContext &ctx, const QJsonObject &args)
     // The month named is the one the plan is debt-free in, as the page dates it, which may come
     // well before the target.
     const double paying = additional > 0 ? high : extra;
-    const QString debtFree = QDate::fromString(debts::monthAfter(ctx, payoff::run(engine, *method, paying).months), u"yyyy-MM-dd"_s)
+    const QString debtFree = dayOfKey(debts::monthAfter(ctx, payoff::run(engine, *method, paying).months))
                                  .toString(u"MMMM yyyy"_s);
     priced.insert(u"note"_s, additional > 0
                                  ? u"Paying $%1 extra a month clears your debts by %2."_s.arg(QString::number(high, 'f', 0), debtFree)

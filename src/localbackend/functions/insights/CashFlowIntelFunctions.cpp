@@ -144,7 +144,7 @@ QJsonObject intelOf(const CallContext &ctx)
         for (const auto &t : sums::totals(ctx.db, ctx.inHousehold(kTransactions).days(dayKey(first), dayKey(today)), DocumentKey::Day,
                                            DocumentKey::Account))
             if (checkingIds.contains(t.thenKey)) {
-                const QDate d = QDate::fromString(t.key, u"yyyy-MM-dd"_s);
+                const QDate d = dayOfKey(t.key);
                 if (d.isValid() && d >= first && d <= today)
                     moved[std::size_t(d.day() - 1)] += centsOf(t.amount);
             }

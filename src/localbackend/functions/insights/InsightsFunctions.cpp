@@ -97,7 +97,7 @@ std::optional<QDate> checkedDay(const QJsonValue &value)
     static const QRegularExpression shape(u"^\\d{4}-\\d{2}-\\d{2}$"_s);
     if (!value.isString() || !shape.match(value.toString()).hasMatch())
         return std::nullopt;
-    const QDate day = QDate::fromString(value.toString(), u"yyyy-MM-dd"_s);
+    const QDate day = dayOfKey(value.toString());
     if (!inYears(day))
         return std::nullopt;
     return day;

@@ -2,6 +2,7 @@
 
 #include "localbackend/functions/AccountAccess.h"
 #include "localbackend/functions/FunctionTable.h"
+#include "localbackend/store/DayNumber.h"
 #include "localbackend/store/LocalDocumentStore.h"
 #include "localbackend/store/Money.h"
 #include "localbackend/store/TableNames.h"
@@ -106,7 +107,7 @@ std::vector<PricedPosition> pricedPositions(const CallContext &ctx, const QList<
 
 bool isStalePriceDay(const QString &priceDay, const QString &today)
 {
-    const QDate price = QDate::fromString(priceDay, u"yyyy-MM-dd"_s), now = QDate::fromString(today, u"yyyy-MM-dd"_s);
+    const QDate price = dayOfKey(priceDay), now = dayOfKey(today);
     if (!price.isValid() || !now.isValid() || price >= now)
         return false;
     if (price.daysTo(now) > 8)

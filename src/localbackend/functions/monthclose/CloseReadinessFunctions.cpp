@@ -18,13 +18,13 @@ namespace closereadiness {
 
 QString monthLabel(const QString &key)
 {
-    const QDate d = QDate::fromString(key + u"-01"_s, u"yyyy-MM-dd"_s);
+    const QDate d = dayOfMonthKey(key);
     return d.isValid() ? wording::date(d, u"MMMM yyyy"_s) : key;
 }
 
 FunctionResult getCloseReadiness(CallContext &ctx, const QJsonObject &args)
 {
-    const QDate today = QDate::fromString(args.value(u"today"_s).toString(), u"yyyy-MM-dd"_s);
+    const QDate today = dayOfKey(args.value(u"today"_s).toString());
     if (!today.isValid())
         return Unexpected(FunctionFailure::refusal(u"INVALID_DATE"_s, u"today must be a yyyy-MM-dd date"_s));
     const QString current = monthKey(today);

@@ -53,7 +53,7 @@ QDate monthStart(const QString &month)
     static const QRegularExpression shape(u"^\\d{4}-\\d{2}$"_s);
     if (!shape.match(month).hasMatch())
         return {};
-    return QDate::fromString(month + u"-01"_s, u"yyyy-MM-dd"_s);
+    return dayOfMonthKey(month);
 }
 QString monthEnd(const QDate &first) { return dayKey(first.addMonths(1).addDays(-1)); }
 
@@ -320,7 +320,7 @@ FunctionResult getAccountBankCheck(CallContext &ctx, const QJsonObject &args)
     const QDate first = monthStart(args.value(u"month"_s).toString());
     if (!first.isValid())
         return Unexpected(invalidMonth());
-    if (!QDate::fromString(args.value(u"today"_s).toString(), u"yyyy-MM-dd"_s).isValid())
+    if (!dayOfKey(args.value(u"today"_s).toString()).isValid())
         return Unexpected(refuse(u"INVALID_DATE"_s, u"Choose a real day."_s));
     const BankCheck check = bankCheckOf(ctx, *account, first);
     QJsonObject out{{u"state"_s, check.state}, {u"message"_s, check.message}};

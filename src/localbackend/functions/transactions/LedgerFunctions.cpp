@@ -261,7 +261,7 @@ FunctionResult updateTransaction(CallContext &ctx, const QJsonObject &args)
         fields.insert(u"isCategorySplit"_s, lines.size() > 1);
     }
     if (args.contains(u"date"_s)) {
-        const QDate date = QDate::fromString(args.value(u"date"_s).toString(), u"yyyy-MM-dd"_s);
+        const QDate date = dayOfKey(args.value(u"date"_s).toString());
         if (!date.isValid())
             return Unexpected(FunctionFailure::refusal(u"INVALID_DATE"_s, u"date must be a yyyy-MM-dd date"_s));
         if (ctx.isSealed(txn->value(u"accountId"_s).toString(), monthKey(date)))
@@ -350,7 +350,7 @@ QJsonObject transferFields(const QJsonValue &otherAccount, const QJsonValue &oth
 std::optional<QJsonObject> counterpartOf(const CallContext &ctx, const QJsonObject &t, const QSet<QString> &selected,
                                          const QSet<QString> &taken, const SealedMonths &sealed)
 {
-    const QDate date = QDate::fromString(t.value(u"date"_s).toString(), u"yyyy-MM-dd"_s);
+    const QDate date = dayOfKey(t.value(u"date"_s).toString());
     const qint64 amount = centsOf(t.value(u"amount"_s).toDouble());
     if (!date.isValid() || amount == 0)
         return std::nullopt;
@@ -365,7 +365,7 @@ std::optional<QJsonObject> counterpartOf(const CallContext &ctx, const QJsonObje
             || centsOf(c.value(u"amount"_s).toDouble()) != -amount || c.value(u"isTransfer"_s).toBool()
             || !c.value(u"linkedTransactionId"_s).toString().isEmpty() || sealed.contains(c))
             continue;
-        const QDate day = QDate::fromString(c.value(u"date"_s).toString(), u"yyyy-MM-dd"_s);
+        const QDate day = dayOfKey(c.value(u"date"_s).toString());
         const std::pair<int, qint64> rank{selected.contains(id) ? 0 : 1, std::abs(date.daysTo(day))};
         if (!best || rank < bestRank) {
             best = c;

@@ -96,7 +96,7 @@ Failure checkSign(const QString &type, double amount)
 
 Failure checkDate(const QJsonValue &value, QDate *date = nullptr)
 {
-    const QDate parsed = QDate::fromString(value.toString(), u"yyyy-MM-dd"_s);
+    const QDate parsed = dayOfKey(value.toString());
     if (!value.isString() || !parsed.isValid())
         return FunctionFailure::refusal(u"INVALID_DATE"_s, u"date must be a yyyy-MM-dd date"_s);
     if (date)
@@ -369,7 +369,7 @@ FunctionResult addTransaction(CallContext &ctx, const QJsonObject &args)
 // the same size to the cent, dated within a week; the closest dates first.
 QList<QJsonObject> counterpartCandidates(const CallContext &ctx, const QJsonObject &txn, const QString &accountId)
 {
-    const QDate date = QDate::fromString(txn.value(u"date"_s).toString(), u"yyyy-MM-dd"_s);
+    const QDate date = dayOfKey(txn.value(u"date"_s).toString());
     if (!date.isValid())
         return {};
     const qint64 wanted = -centsOf(txn.value(u"amount"_s).toDouble());
@@ -384,7 +384,7 @@ QList<QJsonObject> counterpartCandidates(const CallContext &ctx, const QJsonObje
             || centsOf(row.value(u"amount"_s).toDouble()) != wanted;
     });
     const auto distance = [&date](const QJsonObject &row) {
-        return std::abs(date.daysTo(QDate::fromString(row.value(u"date"_s).toString(), u"yyyy-MM-dd"_s)));
+        return std::abs(date.daysTo(dayOfKey(row.value(u"date"_s).toString())));
     };
     std::stable_sort(rows.begin(), rows.end(), [&](const QJsonObject &a, const QJsonObject &b) { return distance(a) < distance(b); });
     return rows;
@@ -464,7 +464,7 @@ FunctionResult linkTransferToAccount(CallContext &ctx, const QJsonObject &args)
         ctx.db.patch(u"transactions"_s, counterpartId,
                      {{u"type"_s, type}, {u"isTransfer"_s, true}, {u"transferAccountId"_s, txn->value(u"accountId"_s)}});
     } else {
-        const QDate date = QDate::fromString(txn->value(u"date"_s).toString(), u"yyyy-MM-dd"_s);
+        const QDate date = dayOfKey(txn->value(u"date"_s).toString());
         counterpartId = ctx.db.insert(u"transactions"_s,
                                       transferSide(ctx.householdId, accountId, txn->value(u"accountId"_s).toString(), type,
                                                    -txn->value(u"amount"_s).toDouble(), txn->value(u"description"_s).toString(),
@@ -562,7 +562,7 @@ FunctionResult createSeriesFromTransaction(CallContext &ctx, const QJsonObject &
                                       {u"linkedTransactionIds"_s, linked}});
     }
     const double amount = txn->value(u"amount"_s).toDouble();
-    const QDate date = QDate::fromString(txn->value(u"date"_s).toString(), u"yyyy-MM-dd"_s);
+    const QDate date = dayOfKey(txn->value(u"date"_s).toString());
     QJsonObject series{{u"householdId"_s, ctx.householdId},
                        {u"name"_s, recurring::asName(txn->value(u"description"_s).toString())},
                        {u"accountId"_s, txn->value(u"accountId"_s)},

@@ -237,7 +237,7 @@ void ManualAccountForm::setPurchasePrice(const QVariant &amount)
 
 void ManualAccountForm::pickBalanceDate(const QString &day)
 {
-    const QDate chosen = QDate::fromString(day, manualform::kDayFormat);
+    const QDate chosen = ui::DateText::dayOfKey(day);
     if (!chosen.isValid() || m_disabled || (isAsset() && chosen > today()))
         return;
     m_draft.balanceDate = chosen;
@@ -263,7 +263,7 @@ void ManualAccountForm::toggleOwnedSince()
 
 void ManualAccountForm::pickOwnedSince(const QString &day)
 {
-    const QDate chosen = QDate::fromString(day, manualform::kDayFormat);
+    const QDate chosen = ui::DateText::dayOfKey(day);
     if (!chosen.isValid() || m_disabled || chosen > addaccount::defaultOwnedSince(m_draft.balanceDate))
         return;
     m_draft.ownedSince = chosen;

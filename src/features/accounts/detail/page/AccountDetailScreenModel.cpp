@@ -11,6 +11,7 @@
 #include "features/ledgerkit/feed/page/TransactionFeedListModel.h"
 #include "features/ledgerkit/feed/rules/TransactionFeedItems.h"
 #include "shell/SlideOverPresenter.h"
+#include "ui/DateText.h"
 
 namespace fenlark::accounts::detail {
 
@@ -137,7 +138,7 @@ void AccountDetailScreenModel::refreshTrend()
 
 QDate AccountDetailScreenModel::today() const
 {
-    return QDate::fromString(QString::fromStdString(m_services.todayKey()), Qt::ISODate);
+    return ui::DateText::dayOfKey(m_services.todayKey());
 }
 
 void AccountDetailScreenModel::refreshFeed()

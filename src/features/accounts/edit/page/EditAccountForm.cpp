@@ -105,7 +105,7 @@ std::optional<QDate> EditAccountForm::parseBalanceDate(const std::optional<std::
 {
     if (!text || text->empty())
         return std::nullopt;
-    const QDate date = QDate::fromString(QString::fromStdString(*text), kDayFormat);
+    const QDate date = ui::DateText::dayOfKey(*text);
     return date.isValid() ? std::optional(date) : std::nullopt;
 }
 
@@ -384,7 +384,7 @@ void EditAccountForm::setCreditLimitAmount(const QVariant &amount)
 
 void EditAccountForm::pickBalanceDate(const QString &day)
 {
-    const QDate chosen = QDate::fromString(day, kDayFormat);
+    const QDate chosen = ui::DateText::dayOfKey(day);
     if (!chosen.isValid() || chosen > m_today || m_isSaving || isLockedLoan())
         return;
     m_balanceDate = chosen;

@@ -21,7 +21,7 @@ std::optional<QDate> dayOf(std::string_view date)
 {
     if (date.size() < 10)
         return std::nullopt;
-    const QDate day = QDate::fromString(records::qstr(date.substr(0, 10)), QStringLiteral("yyyy-MM-dd"));
+    const QDate day = ui::DateText::dayOfKey(date.substr(0, 10));
     return day.isValid() ? std::optional(day) : std::nullopt;
 }
 

@@ -26,9 +26,8 @@ std::optional<Clock::time_point> dayStart(const std::string &text, DateReading r
 {
     if (reading == DateReading::DayKeyPrefix)
         return records::dayKeyFormatter().parse(std::string_view(text).substr(0, 10));
-    const QString whole = QString::fromStdString(text);
-    const QDate day = QDate::fromString(whole, QStringLiteral("yyyy-MM-dd"));
-    if (!day.isValid() || whole.size() != 10)
+    const QDate day = ui::DateText::dayOfKey(text);
+    if (!day.isValid())
         return std::nullopt;
     return Clock::time_point(std::chrono::milliseconds(QDateTime(day, QTime(0, 0), QTimeZone::utc()).toMSecsSinceEpoch()));
 }

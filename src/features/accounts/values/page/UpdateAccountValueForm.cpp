@@ -5,6 +5,7 @@
 #include "features/accounts/values/rules/AccountValueRules.h"
 #include "backend/records/QtText.h"
 #include "platform/core/Clock.h"
+#include "ui/DateText.h"
 #include "ui/controls/AmountFieldLogic.h"
 
 namespace fenlark::accounts {
@@ -104,7 +105,7 @@ void UpdateAccountValueForm::setAmount(const QVariant &amount)
 
 void UpdateAccountValueForm::setDate(const QString &day)
 {
-    const QDate chosen = QDate::fromString(day, kValueDayFormat);
+    const QDate chosen = ui::DateText::dayOfKey(day);
     if (!chosen.isValid() || chosen > m_today || chosen == m_date || m_isSaving)
         return;
     m_date = chosen;

@@ -140,7 +140,7 @@ QString sectionDeletedDescription(const BudgetAccount &account, const AccountVal
 
 QString cardDateText(const QString &date)
 {
-    const QDate day = QDate::fromString(date.left(10), QStringLiteral("yyyy-MM-dd"));
+    const QDate day = ui::DateText::dayOfKey(QStringView(date).left(10));
     return day.isValid() ? ui::DateText::dayWithYear(day) : date;
 }
 

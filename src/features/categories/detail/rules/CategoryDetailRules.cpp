@@ -30,10 +30,7 @@ double finite(double value)
 
 QDate parseMonthKey(const std::string &key)
 {
-    if (key.size() != 7 || key[4] != '-')
-        return {};
-    const QDate date = QDate::fromString(QString::fromStdString(key), u"yyyy-MM");
-    return date.isValid() ? date : QDate();
+    return ui::DateText::monthOfKey(key);
 }
 
 QString monthKeyOf(QDate date)

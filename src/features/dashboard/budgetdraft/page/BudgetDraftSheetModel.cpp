@@ -4,6 +4,7 @@
 #include "backend/records/QtText.h"
 #include "features/dashboard/budgetdraft/rules/BudgetDraftTexts.h"
 #include "features/dashboard/insights/store/DashboardIntelStore.h"
+#include "ui/DateText.h"
 #include "ui/MoneyText.h"
 
 #include <QDate>
@@ -117,7 +118,7 @@ void BudgetDraftSheetModel::reload()
 
 void BudgetDraftSheetModel::loadMonthBefore(const std::string &targetMonth, std::uint64_t generation)
 {
-    const QDate first = QDate::fromString(QString::fromStdString(targetMonth), QStringLiteral("yyyy-MM"));
+    const QDate first = ui::DateText::monthOfKey(targetMonth);
     if (!first.isValid()) {
         budgetsArrived({});
         return;

@@ -4,6 +4,7 @@
 #include "backend/facade/BackendCalls.h"
 #include "platform/core/Clock.h"
 #include "shell/SettingsToaster.h"
+#include "ui/DateText.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -112,7 +113,7 @@ void AccrualEditPanelModel::setNotSureYet(bool notSureYet)
 
 void AccrualEditPanelModel::setNextDueDate(const QString &day)
 {
-    if (!QDate::fromString(day, QStringLiteral("yyyy-MM-dd")).isValid())
+    if (!ui::DateText::dayOfKey(day).isValid())
         return;
     setField(&AccrualDraft::nextDueDate, day);
 }

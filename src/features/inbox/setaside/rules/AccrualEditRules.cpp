@@ -1,5 +1,6 @@
 #include "features/inbox/setaside/rules/AccrualEditRules.h"
 
+#include "ui/DateText.h"
 #include "ui/MoneyText.h"
 #include "ui/controls/AmountEntry.h"
 
@@ -42,10 +43,7 @@ QString dayKey(QDate date)
 
 std::optional<QDate> dayOf(const QString &text)
 {
-    static const QRegularExpression shape(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
-    if (!shape.match(text).hasMatch())
-        return std::nullopt;
-    const QDate date = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
+    const QDate date = ui::DateText::dayOfKey(text);
     return date.isValid() ? std::optional<QDate>(date) : std::nullopt;
 }
 

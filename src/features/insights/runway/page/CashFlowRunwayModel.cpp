@@ -1,6 +1,7 @@
 #include "features/insights/runway/page/CashFlowRunwayModel.h"
 
 #include "features/insights/rules/CashFlowTexts.h"
+#include "ui/DateText.h"
 #include "ui/MoneyText.h"
 
 #include <QCoreApplication>
@@ -43,7 +44,7 @@ QString CashFlowRunwayModel::monthEnd(const QString &month, double daysInMonth)
     if (std::isfinite(daysInMonth) && daysInMonth >= 1 && daysInMonth < 32) {
         day = int(std::trunc(daysInMonth));
     } else {
-        const QDate first = QDate::fromString(month + QStringLiteral("-01"), QStringLiteral("yyyy-MM-dd"));
+        const QDate first = ui::DateText::monthOfKey(month);
         day = first.isValid() ? first.daysInMonth() : 0;
     }
     if (day == 0)

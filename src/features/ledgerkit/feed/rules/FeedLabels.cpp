@@ -21,7 +21,7 @@ struct LabelTr
 
 QDate parseDay(std::string_view key)
 {
-    return QDate::fromString(records::qstr(key), QStringLiteral("yyyy-MM-dd"));
+    return ui::DateText::dayOfKey(key);
 }
 
 struct DayLabels

@@ -136,6 +136,11 @@ QString SavingsFundingPlanEditor::amountOverlay() const
     return ui::MoneyText::full(std::abs(*amount) < 0.005 ? 0 : *amount);
 }
 
+void SavingsFundingPlanEditor::pickStartDay(const QString &isoDay)
+{
+    setStartDate(ui::DateText::dayOfKey(isoDay));
+}
+
 void SavingsFundingPlanEditor::setStartDate(const QDate &day)
 {
     // The calendar gives a day; the draft keeps a moment, so the same day picked again is no edit.

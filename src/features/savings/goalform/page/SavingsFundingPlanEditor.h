@@ -108,7 +108,7 @@ public:
     void setStartDate(const QDate &day);
     // The same through the calendar's "yyyy-MM-dd".
     QString startDay() const { return startDate().toString(Qt::ISODate); }
-    Q_INVOKABLE void pickStartDay(const QString &isoDay) { setStartDate(QDate::fromString(isoDay, Qt::ISODate)); }
+    Q_INVOKABLE void pickStartDay(const QString &isoDay);
     QString startDateText() const;
     QString styleTitle() const { return funding::styleTitle(m_draft.behavior); }
     QString styleDetail() const { return funding::styleDetail(m_draft.behavior); }

@@ -218,6 +218,11 @@ qreal SavingsGoalFormModel::accountListHeight() const
     return goalform::accountListHeight(int(m_accountRows.rows().size()));
 }
 
+void SavingsGoalFormModel::pickDay(const QString &isoDay)
+{
+    pickDate(ui::DateText::dayOfKey(isoDay));
+}
+
 void SavingsGoalFormModel::pickDate(const QDate &day)
 {
     if (!day.isValid() || day == m_pickedDate)

@@ -156,7 +156,7 @@ public:
     void pickDate(const QDate &day);
     // The same through the calendar's "yyyy-MM-dd".
     QString pickedDay() const { return m_pickedDate.toString(Qt::ISODate); }
-    Q_INVOKABLE void pickDay(const QString &isoDay) { pickDate(QDate::fromString(isoDay, Qt::ISODate)); }
+    Q_INVOKABLE void pickDay(const QString &isoDay);
     QString targetDateText() const;
     bool showsTrackingSwitch() const { return isNew() && m_input.accountId.has_value(); }
     bool trackAccountBalance() const { return m_input.trackAccountBalance; }

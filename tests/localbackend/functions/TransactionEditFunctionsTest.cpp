@@ -164,6 +164,9 @@ TEST_F(TransactionEditFunctionsTest, AnAddedTransferIsALinkedPairAndRegularRowsA
         {"a split that does not add up", with("categoryLines", lines({-10, -15})), "INVALID_ARGUMENT", ""},
         {"twenty-one split lines", with("categoryLines", twentyOne), "INVALID_ARGUMENT", ""},
         {"an invalid date", with("date", s("2025-02-30")), "INVALID_DATE", ""},
+        {"a date without its zeros", with("date", s("2025-3-1")), "INVALID_DATE", ""},
+        {"a date with a time after it", with("date", s("2025-03-01T09:00")), "INVALID_DATE", ""},
+        {"a date with slashes", with("date", s("2025/03/01")), "INVALID_DATE", ""},
         {"a 201-character description", with("description", QString(201, u'x')), "INVALID_ARGUMENT", ""},
         {"a transfer to the same account", [&] {
              QJsonObject a = transfer;
@@ -338,6 +341,9 @@ TEST_F(TransactionEditFunctionsTest, EditsAreCheckedBeforeAnythingIsWritten)
         {"51 tags", {{s("transactionId"), id}, {s("tagIds"), fiftyOneTags}}, "INVALID_ARGUMENT", ""},
         {"a paired transfer's amount", {{s("transactionId"), pairedTransfer}, {s("amount"), -5.0}}, "TRANSFER_NOT_EDITABLE", ""},
         {"another household's row", {{s("transactionId"), foreignTransaction}, {s("note"), s("x")}}, "NOT_FOUND", ""},
+        {"a day that is none", {{s("transactionId"), id}, {s("date"), s("2025-02-30")}}, "INVALID_DATE", ""},
+        {"a day without its zeros", {{s("transactionId"), id}, {s("date"), s("2025-3-1")}}, "INVALID_DATE", ""},
+        {"a day with a time after it", {{s("transactionId"), id}, {s("date"), s("2025-03-01T09:00")}}, "INVALID_DATE", ""},
     };
     for (const auto &r : refusals) {
         const FunctionResult result = mutate("transactions:updateTransaction", r.args);

@@ -107,5 +107,20 @@ TEST(DatePickerModelTest, DaysAfterTheLatestCannotBeChosen)
     EXPECT_EQ(picker.dateText(), QString());
 }
 
+// The picker and its latest day take a day key written exactly so: a near-date is no day, as the
+// backend refuses it.
+TEST(DatePickerModelTest, OnlyADayKeyWrittenExactlyIsADay)
+{
+    for (const char *text : {"2025-3-1", "2025-02-30", "2025-03-01T09:00", "2025-03-01 extra", "2025/03/01", " 2025-03-01", "2025-03"}) {
+        DatePickerModel picker(fixedToday());
+        picker.setDateText(QStringLiteral("2025-01-05"));
+        picker.setMaximumDateText(QStringLiteral("2025-01-31"));
+        picker.setDateText(QString::fromLatin1(text));
+        picker.setMaximumDateText(QString::fromLatin1(text));
+        EXPECT_EQ(picker.dateText(), QString()) << text;
+        EXPECT_EQ(picker.maximumDateText(), QString()) << text;
+    }
+}
+
 } // namespace
 } // namespace fenlark::ui

@@ -246,7 +246,7 @@ TEST(AccountTrendRulesTest, AreaTitleAndSpokenSummary)
     const auto trendOf = [](std::vector<double> balances) {
         records::AccountTrend trend;
         for (std::size_t i = 0; i < balances.size(); ++i)
-            trend.points.push_back({records::Text("k"), records::Text("L" + std::to_string(i + 1)), balances[i]});
+            trend.points.push_back({records::Text("2024-1" + std::to_string(i) + "-30"), records::Text("L" + std::to_string(i + 1)), balances[i]});
         return std::optional(trend);
     };
     const struct { std::optional<records::AccountTrend> trend; const char *type; TrendArea::Kind kind; const char *message; } cases[] = {
@@ -264,10 +264,10 @@ TEST(AccountTrendRulesTest, AreaTitleAndSpokenSummary)
     EXPECT_EQ(trendTitle(account("j", "Investment", 0, kPlaid)), QStringLiteral("Balance trend"));
     EXPECT_EQ(trendAccessibilityLabel(account("l", "Loan", 0)), QStringLiteral("Balance owed trend"));
     EXPECT_EQ(trendAccessibilityValue(account("c", "Checking", 0), trendOf({100, 250})->points),
-              QStringLiteral("From $100.00 (L1) to $250.00 (L2), low $100.00, high $250.00"));
+              QStringLiteral("From $100.00 (Oct 30, 2024) to $250.00 (Nov 30, 2024), low $100.00, high $250.00"));
     EXPECT_EQ(trendAccessibilityValue(account("c", "Checking", 0), {}), QStringLiteral("No data"));
     EXPECT_EQ(trendAccessibilityValue(account("d", "Credit Card", 0), trendOf({-0.0})->points),
-              QStringLiteral("From $0.00 (L1) to $0.00 (L1), low $0.00, high $0.00"));
+              QStringLiteral("From $0.00 (Oct 30, 2024) to $0.00 (Oct 30, 2024), low $0.00, high $0.00"));
 }
 
 } // namespace

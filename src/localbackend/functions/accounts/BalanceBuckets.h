@@ -21,8 +21,9 @@ struct Buckets {
 // range has buckets before it: there is nothing to draw there.
 std::optional<Buckets> bucketsOf(const QString &range, const QDate &asOf, const QDate &earliest, bool allowYearToDate);
 
-// "Mar 2025" or "Mar 5", in English whatever the locale, as the client reads them. Written by
-// hand: a long history has a label for each of its months.
+// "Mar 2025" or "Mar 5", in English whatever the locale: the label a point carries beside its
+// bucket's day, which the app names in the user's locale itself. Written by hand: a long history
+// has a label for each of its months.
 QString bucketLabel(const QDate &d, bool monthly);
 
 Unexpected<FunctionFailure> unknownRange();

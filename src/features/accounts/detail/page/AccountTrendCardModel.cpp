@@ -106,7 +106,7 @@ QPointF AccountTrendCardModel::hoverPoint() const
 QString AccountTrendCardModel::hoverLabel() const
 {
     const records::AccountTrendPoint *point = hoveredPoint();
-    return point ? records::qstr(point->label.view()) : QString();
+    return point ? trendPointLabel(*point) : QString();
 }
 
 QString AccountTrendCardModel::hoverAmount() const

@@ -2,6 +2,7 @@
 
 #include "backend/records/QtText.h"
 #include "features/accounts/detail/rules/AccountDetailRules.h"
+#include "features/accounts/rules/AccountKinds.h"
 #include "features/accounts/rules/AccountsText.h"
 #include "ui/MoneyText.h"
 
@@ -73,6 +74,11 @@ QString trendAccessibilityLabel(const records::BudgetAccount &account)
     return isDebtKind(detailKindOf(account.type)) ? AccountsTr::tr("Balance owed trend") : AccountsTr::tr("Balance trend");
 }
 
+QString trendPointLabel(const records::AccountTrendPoint &point)
+{
+    return accountsDateLabel(records::qstr(point.bucketKey.view()), true);
+}
+
 QString trendAccessibilityValue(const records::BudgetAccount &account, const std::vector<records::AccountTrendPoint> &points)
 {
     if (points.empty())
@@ -83,8 +89,8 @@ QString trendAccessibilityValue(const records::BudgetAccount &account, const std
         values.push_back(trendDisplayValue(account, point.balance));
     const auto [low, high] = std::minmax_element(values.begin(), values.end());
     return AccountsTr::tr("From %1 (%2) to %3 (%4), low %5, high %6")
-        .arg(ui::MoneyText::full(values.front()), records::qstr(points.front().label.view()), ui::MoneyText::full(values.back()),
-             records::qstr(points.back().label.view()), ui::MoneyText::full(*low), ui::MoneyText::full(*high));
+        .arg(ui::MoneyText::full(values.front()), trendPointLabel(points.front()), ui::MoneyText::full(values.back()),
+             trendPointLabel(points.back()), ui::MoneyText::full(*low), ui::MoneyText::full(*high));
 }
 
 std::optional<std::size_t> trendPointAtSample(int sample, std::size_t pointCount)

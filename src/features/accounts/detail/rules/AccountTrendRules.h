@@ -39,7 +39,9 @@ struct TrendArea
 TrendArea trendArea(const std::optional<records::AccountTrend> &trend, const records::BudgetAccount &account);
 
 QString trendAccessibilityLabel(const records::BudgetAccount &account);
-// "From $100.00 (L1) to $250.00 (L2), low $100.00, high $250.00", or "No data".
+// What a point of the trend is named by: its day, "Mar 31, 2025", in the user's locale.
+QString trendPointLabel(const records::AccountTrendPoint &point);
+// "From $100.00 (Oct 31, 2024) to $250.00 (Nov 30, 2024), low $100.00, high $250.00", or "No data".
 QString trendAccessibilityValue(const records::BudgetAccount &account, const std::vector<records::AccountTrendPoint> &points);
 
 // The point a sample stands for: the nearest point along the range.

@@ -3493,6 +3493,30 @@
         <source>A household can keep up to 500 tags.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>This question was already answered or withdrawn.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Someone already asked about this transaction. Answer their question instead.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can&apos;t answer your own question.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only the person who asked can withdraw this question.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Questions can&apos;t be asked about a private account&apos;s transactions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There&apos;s no one else in your household to ask.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BackendSearch</name>

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Fenlark.Ui
 import Fenlark.Shell
 
 // A presenter's route as a panel filling this item: the view the window registered for the

@@ -77,83 +77,38 @@ Column {
             width: 3 * strip.width
             height: strip.height
 
-            Item {
-                id: moneySlot
-
-                readonly property int page: WelcomePreviewCarouselModel.Budget
-                // -1, 0 or +1: the slot this page is drawn in.
-                readonly property int place: carousel.model.placeOf(page, carousel.model.selection)
-
-                objectName: "welcome-carousel-slot" + (place + 1)
-                x: (place + 1) * strip.width
-                width: strip.width
-                height: moneyCard.implicitHeight + 2 * WelcomeMetrics.slotPaddingV
-                // Cards fade as they move away from the middle, so they leave and enter softly.
-                opacity: carousel.model.slotOpacity(x + slots.x, strip.width)
-                // At rest only the selected page shows, so assistive technologies see it alone.
-                visible: opacity > 0
-                onHeightChanged: carousel.model.setPageHeight(page, height)
+            WelcomeCarouselSlot {
+                model: carousel.model
+                page: WelcomePreviewCarouselModel.Budget
+                stripX: slots.x
+                stripWidth: strip.width
 
                 WelcomeMoneyPreview {
-                    id: moneyCard
-
-                    x: WelcomeMetrics.slotPaddingH
-                    y: WelcomeMetrics.slotPaddingV
-                    width: moneySlot.width - 2 * WelcomeMetrics.slotPaddingH
+                    width: parent.width
                     isAnimating: visible && carousel.model.budgetAnimating
                     accessibilityTextSize: carousel.accessibilityTextSize
                 }
             }
 
-            Item {
-                id: categorySlot
-
-                readonly property int page: WelcomePreviewCarouselModel.Categories
-                // -1, 0 or +1: the slot this page is drawn in.
-                readonly property int place: carousel.model.placeOf(page, carousel.model.selection)
-
-                objectName: "welcome-carousel-slot" + (place + 1)
-                x: (place + 1) * strip.width
-                width: strip.width
-                height: categoryCard.implicitHeight + 2 * WelcomeMetrics.slotPaddingV
-                // Cards fade as they move away from the middle, so they leave and enter softly.
-                opacity: carousel.model.slotOpacity(x + slots.x, strip.width)
-                // At rest only the selected page shows, so assistive technologies see it alone.
-                visible: opacity > 0
-                onHeightChanged: carousel.model.setPageHeight(page, height)
+            WelcomeCarouselSlot {
+                model: carousel.model
+                page: WelcomePreviewCarouselModel.Categories
+                stripX: slots.x
+                stripWidth: strip.width
 
                 WelcomeCategoryPreview {
-                    id: categoryCard
-
-                    x: WelcomeMetrics.slotPaddingH
-                    y: WelcomeMetrics.slotPaddingV
-                    width: categorySlot.width - 2 * WelcomeMetrics.slotPaddingH
+                    width: parent.width
                 }
             }
 
-            Item {
-                id: savingsSlot
-
-                readonly property int page: WelcomePreviewCarouselModel.Savings
-                // -1, 0 or +1: the slot this page is drawn in.
-                readonly property int place: carousel.model.placeOf(page, carousel.model.selection)
-
-                objectName: "welcome-carousel-slot" + (place + 1)
-                x: (place + 1) * strip.width
-                width: strip.width
-                height: savingsCard.implicitHeight + 2 * WelcomeMetrics.slotPaddingV
-                // Cards fade as they move away from the middle, so they leave and enter softly.
-                opacity: carousel.model.slotOpacity(x + slots.x, strip.width)
-                // At rest only the selected page shows, so assistive technologies see it alone.
-                visible: opacity > 0
-                onHeightChanged: carousel.model.setPageHeight(page, height)
+            WelcomeCarouselSlot {
+                model: carousel.model
+                page: WelcomePreviewCarouselModel.Savings
+                stripX: slots.x
+                stripWidth: strip.width
 
                 WelcomeSavingsPreview {
-                    id: savingsCard
-
-                    x: WelcomeMetrics.slotPaddingH
-                    y: WelcomeMetrics.slotPaddingV
-                    width: savingsSlot.width - 2 * WelcomeMetrics.slotPaddingH
+                    width: parent.width
                 }
             }
         }

@@ -43,13 +43,41 @@ std::string_view trimQuotesAndParentheses(std::string_view text)
     return text;
 }
 
+// A refusal code as functions spell them: capitals, digits and underscores ("QUESTION_CLOSED").
+bool isRefusalCode(std::string_view text)
+{
+    if (text.size() < 2 || text.front() < 'A' || text.front() > 'Z')
+        return false;
+    for (const char c : text)
+        if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'))
+            return false;
+    return true;
+}
+
+// A function that threw "CODE: sentence" as plain text reads as the app's words for the code, else
+// as the sentence: the code is never shown. A line without a code reads as itself.
+std::string messageFromThrownLine(std::string_view line, std::string_view fallback)
+{
+    const std::size_t colon = line.find(':');
+    const std::string_view code = line.substr(0, colon);
+    if (!isRefusalCode(code))
+        return std::string(line);
+    if (auto own = textForRefusalCode(code))
+        return std::move(*own);
+    // A word in capitals alone may be a sentence; one with an underscore is a code.
+    if (colon == std::string_view::npos)
+        return std::string(code.find('_') == std::string_view::npos ? line : fallback);
+    const std::string_view sentence = records::trimmedWhitespaceAndNewlines(line.substr(colon + 1));
+    return std::string(sentence.empty() ? fallback : sentence);
+}
+
 std::string messageFromDescription(std::string_view description, std::string_view fallback)
 {
     if (const std::size_t marker = description.find(uncaughtMarker); marker != std::string_view::npos) {
         std::string_view line = firstNonEmptyLine(description.substr(marker + uncaughtMarker.size()));
         line = trimQuotesAndParentheses(records::trimmedWhitespaceAndNewlines(line));
         if (!line.empty())
-            return std::string(line);
+            return messageFromThrownLine(line, fallback);
     }
     for (const std::string_view keyword : internalKeywords) {
         if (description.find(keyword) != std::string_view::npos)
@@ -65,7 +93,7 @@ struct CodeText {
     std::string_view code;
     const char *text;
 };
-constexpr std::array<CodeText, 15> codeTexts = {{
+constexpr std::array<CodeText, 21> codeTexts = {{
     {"FORBIDDEN", QT_TRANSLATE_NOOP("BackendRefusal", "Your role can't change this household.")},
     {"MONTH_CLOSED", QT_TRANSLATE_NOOP("BackendRefusal", "This month is closed.")},
     {"MONTH_NOT_BALANCED", QT_TRANSLATE_NOOP("BackendRefusal", "This month doesn't balance yet.")},
@@ -81,6 +109,12 @@ constexpr std::array<CodeText, 15> codeTexts = {{
     {"INVALID_COLOR", QT_TRANSLATE_NOOP("BackendRefusal", "Choose a colour of \"#\" and six hexadecimal digits.")},
     {"TAG_EXISTS", QT_TRANSLATE_NOOP("BackendRefusal", "A tag with this name already exists.")},
     {"TOO_MANY_TAGS", QT_TRANSLATE_NOOP("BackendRefusal", "A household can keep up to 500 tags.")},
+    {"QUESTION_CLOSED", QT_TRANSLATE_NOOP("BackendRefusal", "This question was already answered or withdrawn.")},
+    {"QUESTION_ALREADY_OPEN", QT_TRANSLATE_NOOP("BackendRefusal", "Someone already asked about this transaction. Answer their question instead.")},
+    {"OWN_QUESTION", QT_TRANSLATE_NOOP("BackendRefusal", "You can't answer your own question.")},
+    {"NOT_ASKER", QT_TRANSLATE_NOOP("BackendRefusal", "Only the person who asked can withdraw this question.")},
+    {"PRIVATE_ACCOUNT", QT_TRANSLATE_NOOP("BackendRefusal", "Questions can't be asked about a private account's transactions.")},
+    {"NO_OTHER_MEMBER", QT_TRANSLATE_NOOP("BackendRefusal", "There's no one else in your household to ask.")},
 }};
 
 std::string messageFromFunctionData(std::string_view data, std::string_view fallback)

@@ -3,7 +3,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls as Controls
 import QtQuick.Templates as T
-import Fenlark.Ui
 
 // A small button drawn in its own frame whose click target reaches `inset` points beyond that
 // frame on every side, while layouts keep the frame's size. Its content is the frame's.

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Fenlark.Ui
 
 // A page that scrolls: one column centred in it, at most `maxWidth` wide with its insets and
 // inset on every side, as tall as what it holds. The page's children stack in the column.

@@ -492,8 +492,9 @@ protected:
         // asked again until the panel closed while the answer was still coming.
         bool closedWhileAnswering = false;
         for (int attempt = 0; attempt < 5 && !closedWhileAnswering; ++attempt) {
-            if (attempt > 0)
+            if (attempt > 0) {
                 ASSERT_NO_FATAL_FAILURE(openPanel());
+            }
             const int unread = item(QStringLiteral("shell-bell"))->property("unreadCount").toInt();
             QMetaObject::invokeMethod(panel, "startNewChat");
             QMetaObject::invokeMethod(panel, "send", Q_ARG(QString, QStringLiteral("Where could we cut back?")));
@@ -502,8 +503,9 @@ protected:
             ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("intelligencePanel")); }));
             closedWhileAnswering = intelligence->isResponding();
             ASSERT_TRUE(waitFor([&] { return !intelligence->isResponding(); }));
-            if (closedWhileAnswering)
+            if (closedWhileAnswering) {
                 EXPECT_TRUE(waitFor([&] { return item(QStringLiteral("shell-bell"))->property("unreadCount").toInt() > unread; }));
+            }
         }
         EXPECT_TRUE(closedWhileAnswering) << "the panel closed while an answer was coming";
         drawn();

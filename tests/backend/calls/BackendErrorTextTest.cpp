@@ -48,6 +48,15 @@ TEST(BackendErrorTextTest, UserFacingMessages)
         {"marker line blank falls through", ClientError::serverError("Uncaught Error: \")\"\nnothing else"),
          "Uncaught Error: \")\"\nnothing else"},
         {"lower-case marker is no marker", ClientError::serverError("  uncaught error: x  "), "  uncaught error: x  "},
+        // A code thrown in the text is mapped or dropped, never shown.
+        {"marker line of a known code", ClientError::serverError("Uncaught Error: MONTH_CLOSED: Closed.\n    at handler (x.js:1)"),
+         "This month is closed."},
+        {"marker line of another code", ClientError::serverError("Uncaught Error: NOTE_TOO_LONG:  Keep it short. "), "Keep it short."},
+        {"marker line of a code without a sentence", ClientError::serverError("Uncaught Error: NOTE_TOO_LONG: "), std::string(fallback)},
+        {"marker line of a bare code", ClientError::serverError("Uncaught Error: NOTE_TOO_LONG"), std::string(fallback)},
+        {"marker line of a bare known code", ClientError::serverError("Uncaught Error: FORBIDDEN"), "Your role can't change this household."},
+        {"marker line of a word in capitals", ClientError::serverError("Uncaught Error: DECLINED"), "DECLINED"},
+        {"marker line of a sentence with a colon", ClientError::serverError("Uncaught Error: Limit: 3 a day"), "Limit: 3 a day"},
         // Keywords in the whole description give the fallback.
         {"validator", ClientError::serverError("ArgumentValidationError: Value does not match validator"), std::string(fallback)},
         {"validator text", ClientError::serverError("Value does not match validator."), std::string(fallback)},
@@ -88,6 +97,12 @@ TEST(BackendErrorTextTest, RefusalCodesReadInTheAppsOwnWords)
         {"INVALID_COLOR", "Choose a colour of \"#\" and six hexadecimal digits."},
         {"TAG_EXISTS", "A tag with this name already exists."},
         {"TOO_MANY_TAGS", "A household can keep up to 500 tags."},
+        {"QUESTION_CLOSED", "This question was already answered or withdrawn."},
+        {"QUESTION_ALREADY_OPEN", "Someone already asked about this transaction. Answer their question instead."},
+        {"OWN_QUESTION", "You can't answer your own question."},
+        {"NOT_ASKER", "Only the person who asked can withdraw this question."},
+        {"PRIVATE_ACCOUNT", "Questions can't be asked about a private account's transactions."},
+        {"NO_OTHER_MEMBER", "There's no one else in your household to ask."},
         {"NOT_FOUND", std::nullopt},
         {"month_closed", std::nullopt},
         {"", std::nullopt},
@@ -96,8 +111,14 @@ TEST(BackendErrorTextTest, RefusalCodesReadInTheAppsOwnWords)
         SCOPED_TRACE(c.code);
         EXPECT_EQ(textForRefusalCode(c.code), c.text);
         const std::string thrown = std::string(R"({"code":")") + c.code + R"(","message":"The backend's words."})";
-        EXPECT_EQ(userFacingErrorMessage(ClientError::functionError("Uncaught Error: The backend's words.", thrown), fallback),
-                  c.text ? std::string(*c.text) : std::string("The backend's words."));
+        const std::string expected = c.text ? std::string(*c.text) : std::string("The backend's words.");
+        EXPECT_EQ(userFacingErrorMessage(ClientError::functionError("Uncaught Error: The backend's words.", thrown), fallback), expected);
+        // The same refusal thrown as text, its code before its sentence ("month_closed" is no code).
+        if (c.code[0] >= 'A' && c.code[0] <= 'Z') {
+            EXPECT_EQ(userFacingErrorMessage(ClientError::serverError(std::string("Uncaught Error: ") + c.code + ": The backend's words."),
+                                             fallback),
+                      expected);
+        }
     }
 }
 

@@ -171,14 +171,14 @@ TEST_F(OneShotQueryTest, WriteCallsPassTheirResultOrFailureToTheMainThread)
     EXPECT_EQ(requests[1].args, "") << "an empty map goes as no arguments";
     requests[0].answer(R"("tag_1")");
     requests[1].answer(oneShotJson(summary(2)));
-    requests[2].fail(ClientError::serverError("Uncaught Error: DUPLICATE_INSTITUTION"));
+    requests[2].fail(ClientError::serverError("Uncaught Error: DUPLICATE_INSTITUTION: This bank is already linked."));
     EXPECT_TRUE(raw.values.empty());
     h.deliver();
 
     EXPECT_EQ(raw.values, std::vector<std::string>{R"("tag_1")"});
     EXPECT_EQ(decoded.values, Summaries{summary(2)});
     ASSERT_TRUE(failed.failure());
-    EXPECT_EQ(userFacingErrorMessage(*failed.failure(), "Please try again."), "DUPLICATE_INSTITUTION");
+    EXPECT_EQ(userFacingErrorMessage(*failed.failure(), "Please try again."), "This bank is already linked.");
 }
 
 } // namespace

@@ -210,6 +210,40 @@ TEST(AssistantPanelView, ClosingThePanelLeavesNoViewReadingAGoneModel)
     EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
 }
 
+// Closed while it answers, on a busy machine: the panel's model may go (its release is timed)
+// before the event loop has taken down the rows and starters its views let go. Those must read
+// neither the model nor the views gone before them.
+TEST(AssistantPanelView, ClosingThePanelWhileItAnswersLeavesNothingInTheLog)
+{
+    Environment::get();
+    const fenlark::testing::ViewWarnings warnings;
+    AssistantBench b;
+    b.store.selectThread(QStringLiteral("t1"));
+    PanelWindow w(b, QSize(1440, 900));
+    w.openPanel(b);
+    b.status("ready");
+    b.s.send("intelligence/chat:getConversation", kReply);
+    w.settle();
+    QPointer<assistant::AssistantPanelModel> panel = w.panelModel();
+    ASSERT_TRUE(panel);
+    ASSERT_TRUE(w.findAny(QStringLiteral("intelligenceThumbsUp")));
+    panel->send(QStringLiteral("And dining?"));
+    w.settle();
+    ASSERT_TRUE(b.store.isResponding());
+    w.slideOver.close();
+    b.s.reply("intelligence/chat:send", R"("ok")");
+    for (int i = 0; i < 5; ++i) {
+        w.settle();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // The panel's view is gone, and its model goes now, ahead of what the lists let go.
+        if (panel && !w.findAny(QStringLiteral("intelligencePanel")))
+            delete panel.data();
+    }
+    EXPECT_TRUE(panel.isNull()) << "the view never went";
+    EXPECT_FALSE(b.store.isResponding());
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
+}
+
 // A conversation of `turns` questions, each answered, and then `tail` (items of its own).
 std::string longThread(const char *thread, int turns, const std::string &tail = {})
 {

@@ -851,8 +851,9 @@ TEST(Storage, TheBackgroundCheckOfTheFileFindsAnIndexThatNoLongerMatchesItsTable
             })) << c.name;
             ASSERT_EQ(answers.size(), 1u) << c.name;
             EXPECT_EQ(answers[0].has_value(), c.damage != nullptr) << c.name;
-            if (answers[0])
+            if (answers[0]) {
                 EXPECT_TRUE(answers[0]->contains(u"documents_by_household"_s)) << c.name << ": " << answers[0]->toStdString();
+            }
         }
         if (!c.damage)
             continue;

@@ -33,7 +33,8 @@ Column {
             text: modelData
             insetH: AssistantMetrics.chipInsetH
             insetV: AssistantMetrics.chipInsetV
-            enabled: empty.panel.transcript.values.startersEnabled
+            // The list lets its chips go after the view that holds them has gone.
+            enabled: empty?.panel.transcript.values.startersEnabled ?? false
             onClicked: empty.panel.send(modelData)
         }
     }

@@ -2,7 +2,6 @@ pragma Singleton
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Fenlark.Ui
 
 // Sizes (points) of the assistant panel's views, so that no view carries its own numbers.
 QtObject {

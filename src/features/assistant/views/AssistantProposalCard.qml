@@ -9,6 +9,8 @@ import Fenlark.Assistant
 Rectangle {
     id: card
 
+    // The card's model may go before this view, while the panel closes under an answer: each
+    // read holds off a missing one.
     required property AssistantCardModel card
 
     objectName: "intelligenceCard"
@@ -28,7 +30,7 @@ Rectangle {
 
         Text {
             width: parent.width
-            text: card.card.summary
+            text: card.card?.summary ?? ""
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             color: Theme.textPrimary
@@ -39,7 +41,7 @@ Rectangle {
             width: parent.width
 
             Repeater {
-                model: card.card.rows
+                model: card.card?.rows ?? 0
 
                 AssistantCardRowView {
                     width: column.width
@@ -49,9 +51,9 @@ Rectangle {
 
         Row {
             width: parent.width
-            visible: card.card.footer === AssistantPanel.Actions
+            visible: card.card?.footer === AssistantPanel.Actions
             spacing: Kit.spacingBadge
-            enabled: !card.card.isBusy
+            enabled: !(card.card?.isBusy ?? true)
 
             Rectangle {
                 objectName: "intelligenceApply"
@@ -67,7 +69,7 @@ Rectangle {
                     id: applyLabel
 
                     anchors.centerIn: parent
-                    text: card.card.applyLabel
+                    text: card.card?.applyLabel ?? ""
                     textFormat: Text.PlainText
                     color: Theme.onAccent
                     font: Theme.textFont(Theme.Footnote, Font.DemiBold)
@@ -105,14 +107,14 @@ Rectangle {
 
         Row {
             width: parent.width
-            visible: card.card.footer !== AssistantPanel.Actions
+            visible: card.card?.footer !== AssistantPanel.Actions
             spacing: Kit.spacingInline
 
             Text {
                 objectName: "intelligenceCardStatus"
                 width: parent.width - (undo.visible ? undo.width + parent.spacing : 0)
                 anchors.verticalCenter: parent.verticalCenter
-                text: card.card.statusText
+                text: card.card?.statusText ?? ""
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 color: Theme.textSecondary
@@ -123,9 +125,9 @@ Rectangle {
                 id: undo
 
                 objectName: "intelligenceUndo"
-                visible: card.card.showsUndo
-                isBusy: card.card.isBusy
-                text: card.card.undoLabel
+                visible: card.card?.showsUndo ?? false
+                isBusy: card.card?.isBusy ?? false
+                text: card.card?.undoLabel ?? ""
                 onClicked: card.card.undo()
             }
         }

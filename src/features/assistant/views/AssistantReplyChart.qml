@@ -10,6 +10,8 @@ import Fenlark.Assistant
 Rectangle {
     id: card
 
+    // The chart's model may go before this view, while the panel closes under an answer: each
+    // read holds off a missing one.
     required property AssistantChartModel chart
 
     function colourOf(role: int): color {
@@ -39,8 +41,8 @@ Rectangle {
     border.color: Theme.hairline
     border.width: Kit.hairlineWidth
     Accessible.role: Accessible.Chart
-    Accessible.name: card.chart.accessibleName
-    Accessible.description: card.chart.accessibleValue
+    Accessible.name: card.chart?.accessibleName ?? ""
+    Accessible.description: card.chart?.accessibleValue ?? ""
 
     Column {
         id: column
@@ -56,7 +58,7 @@ Rectangle {
 
             Text {
                 width: parent.width
-                text: card.chart.title
+                text: card.chart?.title ?? ""
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 color: Theme.textPrimary
@@ -65,8 +67,8 @@ Rectangle {
 
             Text {
                 width: parent.width
-                visible: card.chart.subtitle.length > 0
-                text: card.chart.subtitle
+                visible: (card.chart?.subtitle.length ?? 0) > 0
+                text: card.chart?.subtitle ?? ""
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 color: Theme.textSecondary
@@ -76,11 +78,11 @@ Rectangle {
 
         EditChipFlowLayout {
             width: parent.width
-            visible: card.chart.showsLegend
+            visible: card.chart?.showsLegend ?? false
             spacing: AssistantMetrics.legendSpacing
 
             Repeater {
-                model: card.chart.legend
+                model: card.chart?.legend ?? 0
 
                 Row {
                     id: entry
@@ -110,12 +112,12 @@ Rectangle {
 
         Column {
             width: parent.width
-            visible: card.chart.kind === AssistantPanel.BarList
+            visible: card.chart?.kind === AssistantPanel.BarList
             topPadding: Kit.spacingLine
             spacing: AssistantMetrics.barListSpacing
 
             Repeater {
-                model: card.chart.barRows
+                model: card.chart?.barRows ?? 0
 
                 Column {
                     id: barRow
@@ -182,50 +184,50 @@ Rectangle {
         Item {
             width: parent.width
             height: AssistantMetrics.chartHeight
-            visible: card.chart.kind !== AssistantPanel.BarList
+            visible: card.chart?.kind !== AssistantPanel.BarList
 
             ChartCanvas {
                 id: canvas
 
                 anchors.fill: parent
-                xMin: card.chart.frame.xMin
-                xMax: card.chart.frame.xMax
-                yMin: card.chart.frame.yMin
-                yMax: card.chart.frame.yMax
+                xMin: card.chart?.frame.xMin ?? 0
+                xMax: card.chart?.frame.xMax ?? 0
+                yMin: card.chart?.frame.yMin ?? 0
+                yMax: card.chart?.frame.yMax ?? 0
                 insetLeft: AssistantMetrics.chartYAxisWidth
                 insetBottom: AssistantMetrics.chartXAxisHeight
 
                 // The dashed grid, first so that the marks draw over it.
                 LineMark {
-                    points: card.chart.frame.gridLines
+                    points: card.chart?.frame.gridLines ?? []
                     color: Theme.hairline
                     lineWidth: AssistantMetrics.gridLineWidth
                     dashes: [AssistantMetrics.gridDash, AssistantMetrics.gridDash]
                 }
 
                 BarMark {
-                    visible: card.chart.kind !== AssistantPanel.LineChart
-                    points: card.chart.barTops
-                    baselines: card.chart.barBases
-                    offsets: card.chart.barOffsets
-                    colors: card.chart.barColoursFrom([Theme.accent, Theme.textSecondary, AssistantPalette.amber,
+                    visible: card.chart?.kind !== AssistantPanel.LineChart
+                    points: card.chart?.barTops ?? []
+                    baselines: card.chart?.barBases ?? []
+                    offsets: card.chart?.barOffsets ?? []
+                    colors: card.chart?.barColoursFrom([Theme.accent, Theme.textSecondary, AssistantPalette.amber,
                                                        Theme.chartSeries[0], Theme.chartSeries[1], Theme.chartSeries[2],
-                                                       Theme.chartSeries[3], Theme.chartOther])
-                    barWidth: card.chart.barWidthRatio * (canvas.width - canvas.insetLeft) / Math.max(1, card.chart.frame.xMax - card.chart.frame.xMin)
-                    cornerRadius: card.chart.kind === AssistantPanel.GroupedBars ? AssistantMetrics.barCorner : 0
+                                                       Theme.chartSeries[3], Theme.chartOther]) ?? []
+                    barWidth: (card.chart?.barWidthRatio ?? 0) * (canvas.width - canvas.insetLeft) / Math.max(1, (card.chart?.frame.xMax ?? 0) - (card.chart?.frame.xMin ?? 0))
+                    cornerRadius: card.chart?.kind === AssistantPanel.GroupedBars ? AssistantMetrics.barCorner : 0
                 }
 
                 LineMark {
-                    visible: card.chart.kind === AssistantPanel.LineChart
-                    points: card.chart.line0
+                    visible: card.chart?.kind === AssistantPanel.LineChart
+                    points: card.chart?.line0 ?? []
                     curve: ChartMark.Monotone
                     color: card.colourOf(AssistantPanel.Accent)
                     lineWidth: AssistantMetrics.lineWidth
                 }
 
                 LineMark {
-                    visible: card.chart.kind === AssistantPanel.LineChart
-                    points: card.chart.line1
+                    visible: card.chart?.kind === AssistantPanel.LineChart
+                    points: card.chart?.line1 ?? []
                     curve: ChartMark.Monotone
                     color: card.colourOf(AssistantPanel.Secondary)
                     lineWidth: AssistantMetrics.lineWidth
@@ -233,23 +235,23 @@ Rectangle {
                 }
 
                 LineMark {
-                    visible: card.chart.kind === AssistantPanel.LineChart
-                    points: card.chart.lineRest
+                    visible: card.chart?.kind === AssistantPanel.LineChart
+                    points: card.chart?.lineRest ?? []
                     curve: ChartMark.Monotone
                     color: AssistantPalette.amber
                     lineWidth: AssistantMetrics.lineWidth
                 }
 
                 PointMark {
-                    visible: card.chart.kind === AssistantPanel.LineChart && card.chart.showsSymbols
-                    points: card.chart.line0
+                    visible: card.chart?.kind === AssistantPanel.LineChart && card.chart.showsSymbols
+                    points: card.chart?.line0 ?? []
                     color: card.colourOf(AssistantPanel.Accent)
                     symbolSize: AssistantMetrics.symbolSize
                 }
 
                 PointMark {
-                    visible: card.chart.kind === AssistantPanel.LineChart && card.chart.showsSymbols
-                    points: card.chart.line1
+                    visible: card.chart?.kind === AssistantPanel.LineChart && card.chart.showsSymbols
+                    points: card.chart?.line1 ?? []
                     color: card.colourOf(AssistantPanel.Secondary)
                     symbolSize: AssistantMetrics.symbolSize
                 }
@@ -257,7 +259,7 @@ Rectangle {
 
             // The value axis at the leading edge.
             Repeater {
-                model: card.chart.frame.tickLabels.length
+                model: card.chart?.frame.tickLabels.length ?? 0
 
                 Item {
                     id: tick
@@ -265,7 +267,7 @@ Rectangle {
                     required property int index
                     // The canvas's size and range are named so the position follows them.
                     readonly property real at: canvas.height > 0 && canvas.yMax > canvas.yMin
-                                               ? canvas.pixelFor(Qt.point(canvas.xMin, card.chart.frame.tickLabels[tick.index].value)).y : 0
+                                               ? canvas.pixelFor(Qt.point(canvas.xMin, card.chart?.frame.tickLabels[tick.index].value ?? 0)).y : 0
 
                     width: canvas.width
                     height: 1
@@ -275,7 +277,7 @@ Rectangle {
                         y: tick.at - height / 2
                         width: AssistantMetrics.chartYAxisWidth - AssistantMetrics.chartAxisGap
                         horizontalAlignment: Text.AlignRight
-                        text: card.chart.frame.tickLabels[tick.index].label
+                        text: card.chart?.frame.tickLabels[tick.index].label ?? ""
                         textFormat: Text.PlainText
                         color: Theme.textSecondary
                         font: Theme.textFont(Theme.Caption2)
@@ -284,7 +286,7 @@ Rectangle {
             }
 
             Repeater {
-                model: card.chart.xLabelPositions.length
+                model: card.chart?.xLabelPositions.length ?? 0
 
                 Text {
                     id: label
@@ -292,9 +294,9 @@ Rectangle {
                     required property int index
 
                     x: (canvas.width > 0 && canvas.xMax > canvas.xMin
-                        ? canvas.pixelFor(Qt.point(card.chart.xLabelPositions[label.index], canvas.yMin)).x : 0) - width / 2
+                        ? canvas.pixelFor(Qt.point(card.chart?.xLabelPositions[label.index] ?? 0, canvas.yMin)).x : 0) - width / 2
                     y: canvas.height - AssistantMetrics.chartXAxisHeight + AssistantMetrics.chartAxisGap / 2
-                    text: card.chart.xLabels[label.index]
+                    text: card.chart?.xLabels[label.index] ?? ""
                     textFormat: Text.PlainText
                     color: Theme.textSecondary
                     font: Theme.textFont(Theme.Caption2)

@@ -8,6 +8,8 @@ import Fenlark.Assistant
 Column {
     id: feedback
 
+    // The rating may go before this view, while the panel closes under an answer: each read
+    // holds off a missing one.
     required property AssistantFeedbackModel feedback
 
     spacing: Kit.spacingLabel
@@ -19,7 +21,7 @@ Column {
             objectName: "intelligenceThumbsUp"
             symbol: "thumbs-up"
             label: qsTr("Good answer")
-            opacity: feedback.feedback.upSelected ? 1 : Kit.disabledOpacity
+            opacity: feedback.feedback?.upSelected ? 1 : Kit.disabledOpacity
             onClicked: feedback.feedback.press("up")
         }
 
@@ -27,13 +29,13 @@ Column {
             objectName: "intelligenceThumbsDown"
             symbol: "thumbs-down"
             label: qsTr("Bad answer")
-            opacity: feedback.feedback.downSelected ? 1 : Kit.disabledOpacity
+            opacity: feedback.feedback?.downSelected ? 1 : Kit.disabledOpacity
             onClicked: feedback.feedback.press("down")
         }
 
         Text {
             anchors.verticalCenter: parent.verticalCenter
-            visible: feedback.feedback.thanks
+            visible: feedback.feedback?.thanks ?? false
             leftPadding: Kit.spacingList
             text: qsTr("Thanks for the feedback.")
             textFormat: Text.PlainText
@@ -45,7 +47,7 @@ Column {
     // The reason takes the focus when it is asked for, not whenever a reply is made: replies
     // come in while the person types the next question.
     Row {
-        visible: feedback.feedback.asking
+        visible: feedback.feedback?.asking ?? false
         spacing: Kit.spacingInline
         onVisibleChanged: {
             if (visible)
@@ -57,15 +59,18 @@ Column {
 
             width: AssistantMetrics.reasonWidth
             placeholder: qsTr("What went wrong? (optional)")
-            text: feedback.feedback.reason
-            autoFocus: feedback.feedback.asking
-            onTextChanged: feedback.feedback.reason = reason.text
+            text: feedback.feedback?.reason ?? ""
+            autoFocus: feedback.feedback?.asking ?? false
+            onTextChanged: {
+                if (feedback.feedback)
+                    feedback.feedback.reason = reason.text
+            }
             onSubmit: feedback.feedback.submit()
         }
 
         TextAction {
             anchors.verticalCenter: parent.verticalCenter
-            text: feedback.feedback.sendLabel
+            text: feedback.feedback?.sendLabel ?? ""
             onClicked: feedback.feedback.submit()
         }
     }

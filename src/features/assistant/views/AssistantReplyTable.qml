@@ -8,6 +8,8 @@ import Fenlark.Assistant
 Rectangle {
     id: card
 
+    // The table's model may go before this view, while the panel closes under an answer: each
+    // read holds off a missing one.
     required property AssistantTableModel table
 
     signal open(string path)
@@ -33,7 +35,7 @@ Rectangle {
 
             Text {
                 width: parent.width
-                text: card.table.title
+                text: card.table?.title ?? ""
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 color: Theme.textPrimary
@@ -42,8 +44,8 @@ Rectangle {
 
             Text {
                 width: parent.width
-                visible: card.table.subtitle.length > 0
-                text: card.table.subtitle
+                visible: (card.table?.subtitle.length ?? 0) > 0
+                text: card.table?.subtitle ?? ""
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 color: Theme.textSecondary
@@ -53,10 +55,10 @@ Rectangle {
 
         Text {
             width: parent.width
-            visible: !card.table.hasRows
+            visible: !(card.table?.hasRows ?? true)
             topPadding: Kit.spacingList
             bottomPadding: Kit.spacingList
-            text: card.table.emptyText
+            text: card.table?.emptyText ?? ""
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             color: Theme.textSecondary
@@ -67,7 +69,7 @@ Rectangle {
             width: parent.width
 
             Repeater {
-                model: card.table.rows
+                model: card.table?.rows ?? 0
 
                 Item {
                     id: line
@@ -161,8 +163,8 @@ Rectangle {
 
         Text {
             width: parent.width
-            visible: card.table.footnote.length > 0
-            text: card.table.footnote
+            visible: (card.table?.footnote.length ?? 0) > 0
+            text: card.table?.footnote ?? ""
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             color: Theme.textSecondary

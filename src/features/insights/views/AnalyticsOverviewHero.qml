@@ -8,7 +8,7 @@ import Fenlark.Insights
 // The card at the top of the overview: what was spent (or is planned), how that stands against
 // the budget, the pace in one sentence, the spend stack, the projection note and the
 // comparison with the usual month and the on-budget streak.
-Item {
+PageHeroCard {
     id: hero
 
     required property AnalyticsHeroModel model
@@ -23,20 +23,13 @@ Item {
     }
 
     objectName: "analytics-pace-hero"
-    implicitHeight: card.implicitHeight + 2 * Kit.heroPadding
     Accessible.role: Accessible.Grouping
     Accessible.name: hero.model.values.accessibleLabel
-
-    PageHeroSurface {
-        anchors.fill: parent
-    }
 
     Column {
         id: card
 
-        x: Kit.heroPadding
-        y: Kit.heroPadding
-        width: hero.width - 2 * Kit.heroPadding
+        width: parent.width
         spacing: AnalyticsMetrics.heroSpacing
 
         Item {

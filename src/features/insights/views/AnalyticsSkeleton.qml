@@ -43,22 +43,15 @@ Column {
         }
     }
 
-    Item {
+    PageHeroCard {
         objectName: "skeletonHero"
         width: skeleton.width
-        implicitHeight: heroColumn.implicitHeight + 2 * Kit.heroPadding
         Accessible.ignored: true
-
-        PageHeroSurface {
-            anchors.fill: parent
-        }
 
         Column {
             id: heroColumn
 
-            x: Kit.heroPadding
-            y: Kit.heroPadding
-            width: parent.width - 2 * Kit.heroPadding
+            width: parent.width
             spacing: AnalyticsMetrics.heroSpacing
 
             Item {

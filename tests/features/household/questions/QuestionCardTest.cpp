@@ -239,7 +239,7 @@ TEST(TransactionQuestionAskPanel, SeedsWithinTheLimitAndSendsTheNote)
     EXPECT_EQ(q.argsOf(kAsk), (QJsonObject{{"transactionId", "t1"}})) << "an empty note may be sent";
     q.s.refuse(kAsk, "Uncaught Error: NO_OTHER_MEMBER: There's no one else in your household to ask.");
     EXPECT_FALSE(panel.isSending());
-    EXPECT_EQ(panel.errorMessage(), QStringLiteral("NO_OTHER_MEMBER: There's no one else in your household to ask."));
+    EXPECT_EQ(panel.errorMessage(), QStringLiteral("There's no one else in your household to ask.")) << "without the backend's code";
     EXPECT_EQ(dismissed.count(), 0);
 
     panel.setText(QStringLiteral("Dinner?"));

@@ -187,7 +187,10 @@ TEST(TransactionQuestionPanelViews, DrawTheAskAndAnswerPanelsInBothSchemes)
         q.s.pump();
         q.s.refuse(kAnswer, "Uncaught Error: QUESTION_CLOSED: This question was already answered or withdrawn.");
         answerWindow.settle();
-        EXPECT_TRUE(answerWindow.find(QStringLiteral("answerPanelError")));
+        QQuickItem *error = answerWindow.find(QStringLiteral("answerPanelError"));
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->property("message").toString(), QStringLiteral("This question was already answered or withdrawn."))
+            << "in the app's words, without the backend's code";
         EXPECT_TRUE(answerWindow.save(scheme("question-answer-panel", theme)));
     }
 }

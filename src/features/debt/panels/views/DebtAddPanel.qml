@@ -1,30 +1,19 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Fenlark.Shell
 import Fenlark.Debt
 
 // The window's panel of the debt form the route carries.
-Item {
+DebtFormPanel {
     id: root
 
-    required property AuthenticatedShell shell
-    required property SlideOverPresenter presenter
-    // Provided services its registration takes.
-    required property DebtPanelForms debtForms
+    form: root.debtForms.addDebtForm(root.presenter)
+    view: DebtAddView {
+        required property DebtAddForm modelData
 
-    readonly property DebtAddForm form: root.debtForms.addDebtForm(root.presenter)
-
-    Repeater {
-        model: root.form ? [root.form] : []
-
-        DebtAddView {
-            required property DebtAddForm modelData
-
-            width: root.width
-            height: root.height
-            form: modelData
-            focus: true
-        }
+        width: root.width
+        height: root.height
+        form: modelData
+        focus: true
     }
 }

@@ -1,30 +1,19 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Fenlark.Shell
 import Fenlark.Debt
 
 // The window's panel of the debt form the route carries.
-Item {
+DebtFormPanel {
     id: root
 
-    required property AuthenticatedShell shell
-    required property SlideOverPresenter presenter
-    // Provided services its registration takes.
-    required property DebtPanelForms debtForms
+    form: root.debtForms.editDebtForm(root.presenter)
+    view: DebtEditView {
+        required property DebtEditForm modelData
 
-    readonly property DebtEditForm form: root.debtForms.editDebtForm(root.presenter)
-
-    Repeater {
-        model: root.form ? [root.form] : []
-
-        DebtEditView {
-            required property DebtEditForm modelData
-
-            width: root.width
-            height: root.height
-            form: modelData
-            focus: true
-        }
+        width: root.width
+        height: root.height
+        form: modelData
+        focus: true
     }
 }

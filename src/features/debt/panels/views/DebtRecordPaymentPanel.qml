@@ -1,30 +1,19 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Fenlark.Shell
 import Fenlark.Debt
 
 // The window's record-payment panel: the form over the debt the route carries.
-Item {
+DebtFormPanel {
     id: root
 
-    required property AuthenticatedShell shell
-    required property SlideOverPresenter presenter
-    // Provided services its registration takes.
-    required property DebtPanelForms debtForms
+    form: root.debtForms.recordPaymentForm(root.presenter)
+    view: DebtRecordPaymentView {
+        required property DebtRecordPaymentForm modelData
 
-    readonly property DebtRecordPaymentForm form: root.debtForms.recordPaymentForm(root.presenter)
-
-    Repeater {
-        model: root.form ? [root.form] : []
-
-        DebtRecordPaymentView {
-            required property DebtRecordPaymentForm modelData
-
-            width: root.width
-            height: root.height
-            form: modelData
-            focus: true
-        }
+        width: root.width
+        height: root.height
+        form: modelData
+        focus: true
     }
 }

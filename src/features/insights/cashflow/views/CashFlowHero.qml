@@ -7,7 +7,7 @@ import Fenlark.Insights
 // The card at the top of the cash-flow page: the month and its status, the net as a counting
 // figure, money in against money out, the estimate note and the comparison line. Read as one
 // element: "This month, kept so far".
-Item {
+PageHeroCard {
     id: hero
 
     required property CashFlowHeroModel model
@@ -44,20 +44,13 @@ Item {
     }
 
     objectName: "cash-flow-hero"
-    implicitHeight: card.implicitHeight + 2 * Kit.heroPadding
     Accessible.role: Accessible.Grouping
     Accessible.name: hero.model.values.accessibleLabel
-
-    PageHeroSurface {
-        anchors.fill: parent
-    }
 
     Column {
         id: card
 
-        x: Kit.heroPadding
-        y: Kit.heroPadding
-        width: hero.width - 2 * Kit.heroPadding
+        width: parent.width
         spacing: CashFlowMetrics.heroSpacing
 
         Item {

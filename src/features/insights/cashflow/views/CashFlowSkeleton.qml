@@ -16,22 +16,15 @@ Column {
     Accessible.role: Accessible.StaticText
     Accessible.name: qsTr("Loading cash flow for %1").arg(skeleton.monthName)
 
-    Item {
+    PageHeroCard {
         id: hero
 
         width: skeleton.width
-        implicitHeight: heroColumn.implicitHeight + 2 * Kit.heroPadding
-
-        PageHeroSurface {
-            anchors.fill: parent
-        }
 
         Column {
             id: heroColumn
 
-            x: Kit.heroPadding
-            y: Kit.heroPadding
-            width: hero.width - 2 * Kit.heroPadding
+            width: parent.width
             spacing: CashFlowMetrics.heroSpacing
 
             Text {

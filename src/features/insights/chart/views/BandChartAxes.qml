@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Fenlark.Ui
 import Fenlark.Charts
 import Fenlark.Insights
 

@@ -8,26 +8,19 @@ import Fenlark.Insights
 // The trends tab's comparison card: the window and its comparison period with the basis toggle,
 // the window pills, the headline total with its change, the metric toggle with the legend over
 // the comparison chart and its caption, and the four stat cells under a divider.
-Item {
+PageHeroCard {
     id: hero
 
     required property TrendsTabModel model
 
     objectName: "trends-hero"
-    implicitHeight: column.implicitHeight + 2 * Kit.heroPadding
     Accessible.role: Accessible.Grouping
     Accessible.name: hero.model.heroAccessibleLabel
-
-    PageHeroSurface {
-        anchors.fill: parent
-    }
 
     Column {
         id: column
 
-        x: Kit.heroPadding
-        y: Kit.heroPadding
-        width: hero.width - 2 * Kit.heroPadding
+        width: parent.width
         spacing: TrendsMetrics.heroSpacing
 
         Item {

@@ -7,7 +7,7 @@ import Fenlark.Recurring
 // The link panel of one series as a side panel's content: built for the series as the store lists
 // it once `seriesId` is set. It asks to close on its close button, Cancel, after a link, and when
 // the store does not list the series.
-Item {
+RecurringPanelContent {
     id: root
 
     required property RecurringStore store
@@ -15,9 +15,17 @@ Item {
     // Empty until the page names the series.
     required property string seriesId
 
-    signal closeRequested()
-
     objectName: "recurring-link-panel-content"
+    panelModel: host.model
+    isMissing: host.isMissing
+    panel: RecurringLinkPanel {
+        required property RecurringLinkPanelModel modelData
+
+        width: root.width
+        height: root.height
+        model: modelData
+        onCloseRequested: root.closeRequested()
+    }
 
     RecurringLinkPanelHost {
         id: host
@@ -25,25 +33,5 @@ Item {
         store: root.store
         toaster: root.toaster
         seriesId: root.seriesId
-    }
-
-    // A turn later: not while the panel is being built.
-    Timer {
-        running: host.isMissing
-        interval: 0
-        onTriggered: root.closeRequested()
-    }
-
-    Repeater {
-        model: host.model !== null ? [host.model] : []
-
-        RecurringLinkPanel {
-            required property RecurringLinkPanelModel modelData
-
-            width: root.width
-            height: root.height
-            model: modelData
-            onCloseRequested: root.closeRequested()
-        }
     }
 }

@@ -7,7 +7,7 @@ import Fenlark.Recurring
 // The edit panel of one series as a side panel's content: built for the series as the store lists
 // it once `seriesId` is set, and made afresh for another series. It asks to close on its close
 // button, Cancel, after each success, and when the store does not list the series.
-Item {
+RecurringPanelContent {
     id: root
 
     required property RecurringStore store
@@ -18,7 +18,24 @@ Item {
     // The assistant's ask-about button, made with `model` set to the panel's model.
     property Component askAboutButton: null
 
-    signal closeRequested()
+    panelModel: host.model
+    isMissing: host.isMissing
+    panel: Item {
+        id: shown
+
+        required property RecurringEditPanelModel modelData
+
+        width: root.width
+        height: root.height
+
+        RecurringEditPanel {
+            anchors.fill: parent
+            model: shown.modelData
+            escapeStack: root.escapeStack
+            askAboutButton: root.askAboutButton
+            onCloseRequested: root.closeRequested()
+        }
+    }
 
     RecurringEditPanelHost {
         id: host
@@ -26,33 +43,5 @@ Item {
         store: root.store
         toaster: root.toaster
         seriesId: root.seriesId
-    }
-
-    // A turn later: not while the panel is being built.
-    Timer {
-        running: host.isMissing
-        interval: 0
-        onTriggered: root.closeRequested()
-    }
-
-    Repeater {
-        model: host.model !== null ? [host.model] : []
-
-        Item {
-            id: shown
-
-            required property RecurringEditPanelModel modelData
-
-            width: root.width
-            height: root.height
-
-            RecurringEditPanel {
-                anchors.fill: parent
-                model: shown.modelData
-                escapeStack: root.escapeStack
-                askAboutButton: root.askAboutButton
-                onCloseRequested: root.closeRequested()
-            }
-        }
     }
 }

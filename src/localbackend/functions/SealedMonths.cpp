@@ -215,12 +215,24 @@ QString budgetKey(const QJsonObject &budget)
     return budget.value(u"scope"_s).toString() == u"personal"_s ? category + u'|' + budget.value(u"userId"_s).toString() : category;
 }
 
+// The part of a month's figures a write can have moved: the accounts it names (all of them when
+// unset) and, with `sums`, the goals', debts' and budgets' sums.
+struct FigureScope {
+    std::optional<QSet<QString>> accounts;
+    bool sums = true;
+};
+
 // The figures of the month, of every account of the household or of `accountId` alone.
-QJsonObject figuresOf(const LocalDocumentStore &db, const QString &household, const QString &month, const QString &accountId)
+QJsonObject figuresOf(const LocalDocumentStore &db, const QString &household, const QString &month, const QString &accountId,
+                      const FigureScope &scope = {})
 {
     QList<QJsonObject> accounts = db.select(DocumentQuery::from(kAccounts).inHousehold(household));
     if (!accountId.isEmpty())
         accounts.removeIf([&](const QJsonObject &a) { return idOf(a) != accountId; });
+    if (scope.accounts)
+        accounts.removeIf([&](const QJsonObject &a) { return !scope.accounts->contains(idOf(a)); });
+    if (!scope.sums)
+        return {{u"accounts"_s, accountFigures(db, household, accounts, month)}};
     const auto goals = byId(db.select(DocumentQuery::from(kSavingsGoals).inHousehold(household)));
     const auto debts = byId(db.select(DocumentQuery::from(kDebts).inHousehold(household)));
     QJsonObject out{
@@ -530,26 +542,62 @@ void SealedMonths::noteDrift(LocalDocumentStore &db, const QString &household, q
     const auto seals = sealing::sealsOf(db, household);
     if (seals.empty())
         return;
-    // Only a write dated by the last sealed month's end, or of an account, can move its figures.
-    QString latest;
-    for (const auto &seal : seals)
-        latest = std::max(latest, seal.month);
-    const QString lastDay = sealing::lastDayOf(latest);
+    // What the writes reach: a seal's figures are of its month and of its end, so only a write
+    // dated by its last day can move them, and of those only the account's it is on (a dated
+    // write of no account: every account's), or the sums of goals, debts and budgets. A write of
+    // an account (its opening balance, its name, its going) can move every figure.
     static const QStringList dated{kTransactions, kAccountValues, kSavingsContributions, kDebtPayments, kBudgets};
-    const auto reaches = [&](const std::optional<DocumentKeys> &keys) {
-        return keys && (keys->day.isEmpty() || keys->day <= lastDay);
+    struct Reach {
+        QString day, account;
+        bool sums = false;
     };
-    if (!db.hasWritten([&](const DocumentWrite &w) {
-            return w.table == kAccounts || (dated.contains(w.table) && (reaches(w.before) || reaches(w.after)));
-        }))
-        return;
+    std::vector<Reach> reached;
+    const bool accountWritten = db.hasWritten([&](const DocumentWrite &w) {
+        if (w.table == kAccounts)
+            return true;
+        if (dated.contains(w.table)) {
+            const bool sums = w.table != kTransactions && w.table != kAccountValues;
+            for (const auto *keys : {&w.before, &w.after})
+                if (*keys)
+                    reached.push_back({(*keys)->day, (*keys)->account, sums});
+        }
+        return false;
+    });
     for (const auto &seal : seals) {
         if (!seal.doc.contains(sealing::kFigures))
             continue;
+        const QString lastDay = sealing::lastDayOf(seal.month);
+        sealing::FigureScope scope;
+        scope.sums = accountWritten;
+        bool every = accountWritten;
+        QSet<QString> accounts;
+        for (const auto &r : reached) {
+            if (!r.day.isEmpty() && r.day > lastDay)
+                continue;
+            if (r.sums)
+                scope.sums = true;
+            else if (r.account.isEmpty())
+                every = true;
+            else if (seal.accountId.isEmpty() || r.account == seal.accountId)
+                accounts.insert(r.account);
+        }
+        if (!every && !scope.sums && accounts.isEmpty())
+            continue;
+        if (!every)
+            scope.accounts = accounts;
+        // A figure outside the scope is as it was at the last write that reached it: its drift stays as noted.
+        const auto inScope = [&](const QString &key) {
+            const bool sum = key.startsWith(u"goals:"_s) || key.startsWith(u"debts:"_s) || key.startsWith(u"budgets:"_s);
+            return sum ? scope.sums : every || accounts.contains(key);
+        };
         const QJsonObject was = seal.doc.value(sealing::kDrifting).toObject();
         QJsonObject is;
-        for (const auto &change : sealing::changesOf(seal, sealing::figuresOf(db, household, seal.month, seal.accountId)))
-            is.insert(change.key, was.contains(change.key) ? was.value(change.key) : QJsonValue(double(nowMs)));
+        for (auto it = was.begin(); it != was.end(); ++it)
+            if (!inScope(it.key()))
+                is.insert(it.key(), it.value());
+        for (const auto &change : sealing::changesOf(seal, sealing::figuresOf(db, household, seal.month, seal.accountId, scope)))
+            if (inScope(change.key))
+                is.insert(change.key, was.contains(change.key) ? was.value(change.key) : QJsonValue(double(nowMs)));
         if (is != was)
             db.patch(seal.table, seal.id, {{sealing::kDrifting, is.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(is)}});
     }

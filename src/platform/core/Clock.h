@@ -17,8 +17,10 @@ public:
     virtual ~Clock() = default;
     // Now, in the time zone the clock was given (the system's, for the system clock).
     virtual QDateTime now() const = 0;
-
-    qint64 nowMs() const { return now().toMSecsSinceEpoch(); }
+    // The same moment in milliseconds since the epoch. The backend stamps every write with it:
+    // a clock that can tell it without going through its time zone (a local time's conversion
+    // reads the zone's file each time) says so.
+    virtual qint64 nowMs() const { return now().toMSecsSinceEpoch(); }
     qint64 nowSeconds() const { return nowMs() / 1000; }
     QDateTime nowUtc() const { return now().toUTC(); }
     QDate today() const { return now().date(); }
@@ -42,12 +44,14 @@ public:
     explicit ManualClock(QDateTime at, Motion motion = Motion::Stopped);
 
     QDateTime now() const override;
+    qint64 nowMs() const override;
     void set(QDateTime at);
     void advance(std::chrono::milliseconds by);
 
 private:
     mutable std::mutex m_mutex;
     QDateTime m_at;
+    qint64 m_atMs = 0; // m_at since the epoch
     Motion m_motion;
     // Monotonic milliseconds when `m_at` was set.
     qint64 m_setAt = 0;

@@ -12,6 +12,7 @@
 #include <QJsonArray>
 #include <QSet>
 
+#include <atomic>
 #include <functional>
 
 namespace fenlark::localbackend {
@@ -397,6 +398,50 @@ TEST_F(SealedMonthsTest, ADriftIsToldToWhoSeesItAndTheClosedMonthShowsWhatItWasC
     EXPECT_EQ(after.value(s("clearedBalance")).toDouble(), closed.value(s("clearedBalance")).toDouble());
     EXPECT_EQ(after.value(s("liveDifference")).toDouble(), 0.0);
     EXPECT_TRUE(drifted(*owner).value(s(kSealed)).contains(s("Everyday Checking ended January 2025 at")));
+}
+
+// Each of a closed month's figures keeps the time of the write that first moved it, whatever
+// moves the others later; a write dated after the month moves none, and a figure back where it
+// was closed is no longer drifted.
+TEST_F(SealedMonthsTest, EachDriftedFigureKeepsWhenAWriteFirstMovedIt)
+{
+    const QString card = account("Cashback Card");
+    ASSERT_FALSE(card.isEmpty());
+    std::atomic<qint64> now = noon();
+    backend->store().setClock([&now] { return double(now.load()); });
+    const auto add = [&](const QString &accountId, const char *date) {
+        return ok(owner->mutate("transactions:addTransaction",
+                                {{s("accountId"), accountId}, {s("type"), s("Expense")}, {s("amount"), -9.0}, {s("description"), s("Later")},
+                                 {s("date"), s(date)}, {s("categoryId"), category.value(s("Groceries"))}}),
+                  date)
+            .toString();
+    };
+    // When each figure of the household's January first moved, by the account it is of.
+    const auto drifting = [&] {
+        for (const auto &c : backend->store().select(DocumentQuery::from(s("monthlyCloses")).inHousehold(demo)))
+            if (c.value(s("month")).toString() == s(kSealed))
+                return c.value(s("drifting")).toObject().toVariantMap();
+        return QVariantMap();
+    };
+    const qint64 first = noon(), second = noon() + 60'000;
+
+    const QString before = add(checking, "2024-12-02");
+    EXPECT_EQ(drifting(), (QVariantMap{{checking, double(first)}}));
+    now = second;
+    add(card, "2024-11-20");
+    EXPECT_EQ(drifting(), (QVariantMap{{checking, double(first)}, {card, double(second)}})) << "the first keeps its time";
+    now = second + 60'000;
+    add(checking, "2025-02-10");
+    EXPECT_EQ(drifting(), (QVariantMap{{checking, double(first)}, {card, double(second)}})) << "February moves nothing of January";
+    ok(owner->mutate("transactions:deleteTransaction", {{s("transactionId"), before}}), "the December row taken out");
+    EXPECT_EQ(drifting(), (QVariantMap{{card, double(second)}})) << "the checking's January is back as it was closed";
+    const QString reason = drifted(*owner).value(s(kSealed));
+    EXPECT_TRUE(reason.contains(s("Cashback Card")) && !reason.contains(s("Everyday Checking"))) << reason.toStdString();
+    EXPECT_EQ(qint64(readiness(*owner).value(s("driftedMonths")).toArray().first().toObject().value(s("driftedAt")).toDouble()), second);
+
+    // A write of an account can move any figure: all are looked at again, and keep their times.
+    ok(owner->mutate("accounts:updateAccount", accountEdit(checking, {})), "the checking saved as it is");
+    EXPECT_EQ(drifting(), (QVariantMap{{card, double(second)}}));
 }
 
 } // namespace

@@ -34,8 +34,11 @@ TEST(ClockTest, AManualClockReadsWhatItWasSetTo)
     EXPECT_EQ(clock.today(), QDate(2027, 1, 1));
     EXPECT_EQ(clock.now().timeZone(), QTimeZone("America/New_York")) << "the zone it was given stays";
 
+    EXPECT_EQ(clock.nowMs(), clock.now().toMSecsSinceEpoch()) << "its milliseconds follow an advance";
+
     clock.set(QDateTime(QDate(2028, 2, 29), QTime(12, 0), QTimeZone::utc()));
     EXPECT_EQ(clock.nowUtc(), QDateTime(QDate(2028, 2, 29), QTime(12, 0), QTimeZone::utc()));
+    EXPECT_EQ(clock.nowMs(), clock.now().toMSecsSinceEpoch()) << "and a set";
     EXPECT_EQ(clock.nowSeconds(), clock.nowMs() / 1000);
 }
 
@@ -49,6 +52,10 @@ TEST(ClockTest, ARunningClockMovesOnFromWhereItWasSet)
 
     clock.set(kNewYearsEve.addDays(1));
     EXPECT_LT(kNewYearsEve.addDays(1).msecsTo(clock.now()), 60 * 1000);
+    // Its milliseconds are the moment it tells, read a little later.
+    const qint64 before = clock.now().toMSecsSinceEpoch(), ms = clock.nowMs(), after = clock.now().toMSecsSinceEpoch();
+    EXPECT_LE(before, ms);
+    EXPECT_LE(ms, after);
 }
 
 TEST(ClockTest, TheSystemClockIsTheWallClock)

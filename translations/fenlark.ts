@@ -5510,6 +5510,13 @@
     </message>
 </context>
 <context>
+    <name>DataUpdateWindow</name>
+    <message>
+        <source>Fenlark</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DatePickerField</name>
     <message>
         <source>Choose a date</source>
@@ -16301,6 +16308,14 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>%1 Try again in a moment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>fenlark::app::DataUpdateProgress</name>
+    <message>
+        <source>Updating your data… %1%</source>
+        <extracomment>On the splash while the local data of an earlier version is brought up to date; %1 is how far, in percent.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -107,7 +107,11 @@ bool BackendServices::startEndpoint(QString *error)
     localbackend::LocalBackend::Options options;
     options.dataFolder = backendFolder;
     options.clock = m_options.clock;
+    options.handlesEventsWhileStarting = bool(m_options.dataUpgradeProgress);
     m_localBackend = std::make_unique<localbackend::LocalBackend>(options);
+    if (m_options.dataUpgradeProgress)
+        QObject::connect(m_localBackend.get(), &localbackend::LocalBackend::dataUpgradeProgressed, m_localBackend.get(),
+                         m_options.dataUpgradeProgress);
     QString reason;
     if (!m_localBackend->start(0, &reason)) {
         m_localBackend.reset();

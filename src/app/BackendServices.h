@@ -49,6 +49,10 @@ public:
         bool watchNetworkPath = true;
         // What time it is for the embedded backend.
         std::shared_ptr<const platform::Clock> clock = platform::systemClock();
+        // Told how far the embedded backend's upgrade of data of an earlier version is, in
+        // percent, on this thread, while start() or prepare() waits for it; given, those handle
+        // the thread's events (but input) meanwhile, so that a window can show it.
+        std::function<void(int percent)> dataUpgradeProgress;
     };
 
     explicit BackendServices(Options options);

@@ -6,6 +6,7 @@
 #include "app/AppRootController.h"
 #include "app/AuthProfileEditor.h"
 #include "app/BackendServices.h"
+#include "app/DataUpdateProgress.h"
 #include "app/DevicePasswordPrompt.h"
 #include "app/LocalDataNotices.h"
 #include "app/PortalSystemAppearance.h"
@@ -143,6 +144,8 @@ FenlarkApp::~FenlarkApp()
         window->hide();
     // The window and its bindings go before the objects they read; the backend endpoint last.
     m_windowViewsAhead.clear();
+    m_dataUpdateWindow.reset();
+    m_dataUpdate.reset();
     m_signedInViews.reset();
     m_gateViews.reset();
     m_engine.reset();
@@ -172,6 +175,18 @@ FenlarkApp::~FenlarkApp()
 QUrl FenlarkApp::deploymentUrl() const
 {
     return m_services ? m_services->deploymentUrl() : QUrl();
+}
+
+void FenlarkApp::showDataUpdate(int percent)
+{
+    if (!m_dataUpdate) {
+        m_dataUpdate = std::make_unique<DataUpdateProgress>();
+        QQmlComponent view(m_engine.get(), QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/App/DataUpdateWindow.qml")));
+        m_dataUpdateWindow.reset(view.createWithInitialProperties({{QStringLiteral("progress"), QVariant::fromValue(m_dataUpdate.get())}}));
+        if (!m_dataUpdateWindow)
+            qCWarning(lcApp).noquote() << "the data update's splash did not open:" << view.errorString();
+    }
+    m_dataUpdate->report(percent);
 }
 
 void FenlarkApp::loadSignedInViewsAhead()
@@ -300,6 +315,7 @@ bool FenlarkApp::startBackend(const QString &dataFolder, bool likelySignedIn, co
     services.applicationId = QString::fromLatin1(AppConfig::kApplicationId);
     services.dataFolder = dataFolder;
     services.clock = m_clock;
+    services.dataUpgradeProgress = [this](int percent) { showDataUpdate(percent); };
     m_services = std::make_unique<BackendServices>(std::move(services));
     // While the views load: the endpoint, then, once the brand fonts are registered, the
     // engines of the fonts the welcome screen's text is laid out in (each a face file read and
@@ -320,7 +336,11 @@ bool FenlarkApp::startBackend(const QString &dataFolder, bool likelySignedIn, co
     // The main window's views, and with them those of a signed-in window to come.
     runWhileLoading({&mainWindowViews, m_signedInViews.get()}, whileLoading, spareWork);
     QString error;
-    if (!m_services->start(&error)) {
+    const bool started = m_services->start(&error);
+    // The data is up to date (or could not be brought up to date): the splash of its update goes.
+    m_dataUpdateWindow.reset();
+    m_dataUpdate.reset();
+    if (!started) {
         qCCritical(lcApp).noquote() << "the backend did not start:" << error;
         return false;
     }

@@ -48,6 +48,7 @@ namespace fenlark::app {
 class AppLockController;
 class AppRootController;
 class BackendServices;
+class DataUpdateProgress;
 class DevicePasswordPrompt;
 class LocalDataNotices;
 class SignedOutServices;
@@ -112,6 +113,8 @@ private:
 
     // The signed-in window's views and the household gate's, compiled ahead (once).
     void loadSignedInViewsAhead();
+    // The upgrade of the local data reached `percent`: its splash shows it (made at the first).
+    void showDataUpdate(int percent);
 
     std::shared_ptr<const platform::Clock> m_clock;
     // The run's one today; it outlives everything that reads it.
@@ -148,6 +151,9 @@ private:
     std::unique_ptr<LocalDataNotices> m_localDataNotices;
     std::unique_ptr<DevicePasswordPrompt> m_passwordPrompt;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
+    // While the local data of an earlier version is brought up to date: its splash, and what it shows.
+    std::unique_ptr<DataUpdateProgress> m_dataUpdate;
+    std::unique_ptr<QObject> m_dataUpdateWindow;
     // The signed-in window's views and the household gate's, loaded ahead on the engine's loader thread.
     std::unique_ptr<QQmlComponent> m_signedInViews;
     std::unique_ptr<QQmlComponent> m_gateViews;

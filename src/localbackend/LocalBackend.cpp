@@ -42,6 +42,7 @@
 #include "localbackend/auth/TokenAuthority.h"
 #include "localbackend/functions/inbox/TransferMatchFunctions.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -49,6 +50,8 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QThread>
+
+#include <atomic>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -173,7 +176,21 @@ bool LocalBackend::start(quint16 port, QString *error)
     m_thread->start();
     bool started = false;
     QString reason;
-    QMetaObject::invokeMethod(m_onThread.get(), [&] { started = startOnThread(port, &reason); }, Qt::BlockingQueuedConnection);
+    if (m_options.handlesEventsWhileStarting) {
+        std::atomic<bool> finished = false;
+        QMetaObject::invokeMethod(m_onThread.get(), [&] {
+            started = startOnThread(port, &reason);
+            finished = true;
+            // Wakes the waiting thread.
+            QMetaObject::invokeMethod(QCoreApplication::instance(), [] {}, Qt::QueuedConnection);
+        }, Qt::QueuedConnection);
+        constexpr QEventLoop::ProcessEventsFlags answerOnly =
+            QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers;
+        while (!finished)
+            QCoreApplication::processEvents(answerOnly | QEventLoop::WaitForMoreEvents);
+    } else {
+        QMetaObject::invokeMethod(m_onThread.get(), [&] { started = startOnThread(port, &reason); }, Qt::BlockingQueuedConnection);
+    }
     if (!started) {
         stop();
         return fail(reason);
@@ -264,7 +281,7 @@ bool LocalBackend::startOnThread(quint16 port, QString *error)
     return true;
 }
 
-Expected<std::unique_ptr<LocalDocumentStore>, QString> LocalBackend::openStore() const
+Expected<std::unique_ptr<LocalDocumentStore>, QString> LocalBackend::openStore()
 {
     if (!m_options.dataFile.isEmpty()) {
         auto root = readDataFile(m_options.dataFile);
@@ -295,7 +312,9 @@ Expected<std::unique_ptr<LocalDocumentStore>, QString> LocalBackend::openStore()
         legacy = std::move(*root);
     }
     const bool newDatabase = !QFileInfo::exists(databasePath());
-    auto opened = LocalDocumentStore::open(databasePath(), {m_options.sqliteVfs});
+    LocalDocumentStore::OpenOptions open{m_options.sqliteVfs, {}};
+    open.upgradeProgress = [this](int percent) { Q_EMIT dataUpgradeProgressed(percent); };
+    auto opened = LocalDocumentStore::open(databasePath(), open);
     if (!opened)
         return Unexpected(opened.error());
     LocalDocumentStore &store = **opened;

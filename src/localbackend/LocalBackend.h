@@ -56,6 +56,9 @@ public:
         QString sqliteVfs; // tests: an SQLite VFS that fails writes on demand
         // Web pages of these origins may connect; any other handshake with an Origin is refused.
         QStringList allowedOrigins = allowedOriginsFromEnvironment();
+        // `start` handles the calling thread's events (all but input and sockets) while it
+        // waits, so that a window there can show an upgrade's progress; off, it only waits.
+        bool handlesEventsWhileStarting = false;
     };
 
     explicit LocalBackend(Options options, QObject *parent = nullptr);
@@ -94,10 +97,13 @@ Q_SIGNALS:
     // found damage that the open's quick check does not look for (an index that no longer
     // matches its table): the person should save a copy of their data. From the check's thread.
     void dataFileDamageFound();
+    // How far the upgrade of a database of an earlier data version is, in percent (0 first,
+    // 100 once done), while `start` opens it. From the backend's thread.
+    void dataUpgradeProgressed(int percent);
 
 private:
     bool startOnThread(quint16 port, QString *error);
-    Expected<std::unique_ptr<LocalDocumentStore>, QString> openStore() const;
+    Expected<std::unique_ptr<LocalDocumentStore>, QString> openStore();
     void useClock(LocalDocumentStore &store) const;
     bool seed(LocalDocumentStore &store) const;
 

@@ -1,5 +1,7 @@
 #include "shell/HeaderActions.h"
 
+#include <QQuickItem>
+
 namespace fenlark::shell {
 
 HeaderActions::HeaderActions(QObject *parent)
@@ -17,12 +19,29 @@ void HeaderActions::setKey(HeaderActionsKey *key)
 {
     if (m_key == key)
         return;
-    if (m_key)
+    if (m_key && m_attached)
         m_key->detach(this);
+    m_attached = false;
     m_key = key;
-    if (m_key && m_complete)
-        m_key->attach(this);
+    sync();
     Q_EMIT keyChanged();
+}
+
+bool HeaderActions::isOnScreen() const
+{
+    return m_complete && (!m_host || m_host->isVisible());
+}
+
+void HeaderActions::sync()
+{
+    const bool wanted = m_key && isOnScreen();
+    if (wanted == m_attached)
+        return;
+    m_attached = wanted;
+    if (wanted)
+        m_key->attach(this);
+    else
+        m_key->detach(this);
 }
 
 void HeaderActions::setView(QQmlComponent *view)
@@ -59,7 +78,7 @@ std::optional<HeaderActionsKey::Value> HeaderActions::value() const
 
 void HeaderActions::publish()
 {
-    if (m_key && m_complete)
+    if (m_key && m_attached)
         m_key->republish();
 }
 
@@ -71,14 +90,18 @@ void HeaderActions::classBegin()
 void HeaderActions::componentComplete()
 {
     m_complete = true;
-    if (m_key)
-        m_key->attach(this);
+    m_host = qobject_cast<QQuickItem *>(parent());
+    if (m_host)
+        connect(m_host, &QQuickItem::visibleChanged, this, &HeaderActions::sync);
+    sync();
 }
 
 void HeaderActions::keyGone(HeaderActionsKey *key)
 {
-    if (m_key == key)
+    if (m_key == key) {
         m_key = nullptr;
+        m_attached = false;
+    }
 }
 
 } // namespace fenlark::shell

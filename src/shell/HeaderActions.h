@@ -9,6 +9,8 @@
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
+class QQuickItem;
+
 #include <optional>
 
 namespace fenlark::shell {
@@ -21,7 +23,8 @@ namespace fenlark::shell {
 //       view: Component { MyPill { property int density } }
 //   }
 // The header builds `view` itself; a root that declares `density` gets the HeaderDensity it
-// is shown in. With no view nothing is published.
+// is shown in. With no view nothing is published. Declared in an item, it publishes only while
+// that item is visible: a page kept hidden by the window leaves the header to the page shown.
 class HeaderActions : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
@@ -63,7 +66,13 @@ Q_SIGNALS:
     void tokenChanged();
 
 private:
+    // Attached exactly while there is a key, the component is complete and its item is visible.
+    void sync();
+    bool isOnScreen() const;
+
     QPointer<HeaderActionsKey> m_key;
+    QPointer<QQuickItem> m_host;
+    bool m_attached = false;
     QPointer<QQmlComponent> m_view;
     bool m_adaptsToWidth = false;
     QVariant m_token;

@@ -48,6 +48,12 @@ Item {
         _private.wasPresented = root.isPresented;
     }
 
+    // A page the window hides closes its panel, as leaving the page always has.
+    onVisibleChanged: {
+        if (!root.visible)
+            root.close();
+    }
+
     Component.onCompleted: {
         _private.wasPresented = root.isPresented;
         root.shell.panels.registerPanel(_private.token, root.isPresented);

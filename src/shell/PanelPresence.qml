@@ -30,6 +30,17 @@ Item {
             root.shell.panels.registerPanel(_private.token, root.isShown);
     }
     Component.onCompleted: root.shell.panels.registerPanel(_private.token, root.isShown)
+
+    // Hidden itself: the page it is on tells. A page the window hides closes its panel, as
+    // leaving the page always has.
+    Connections {
+        target: root.parent
+
+        function onVisibleChanged(): void {
+            if (root.isShown && root.parent && !root.parent.visible)
+                root.closeRequested();
+        }
+    }
     Component.onDestruction: {
         if (root.shell)
             root.shell.panels.removePanel(_private.token);

@@ -131,40 +131,39 @@ Item {
             Item {
                 id: pageHost
 
-                // A new destination or a new household's stores builds the page from scratch;
-                // the same pair again (the list is remade whenever the shell notifies) keeps it.
+                // A new destination shows its page, kept from a recent visit with the same stores
+                // or built now; the same pair again (the list is remade whenever the shell
+                // notifies) keeps the page shown.
                 readonly property var identity: [root.shell.selection, root.shell.stores]
                 property Item page: null
-                property string builtSelection
-                property var builtStores: null
 
                 function build(): void {
-                    if (pageHost.page && pageHost.builtSelection === root.shell.selection
-                            && pageHost.builtStores === root.shell.stores)
+                    const selection = root.shell.selection;
+                    shelf.useStores(root.shell.stores);
+                    const kept = shelf.page(selection);
+                    if (kept && kept === pageHost.page)
                         return;
-                    pageHost.builtSelection = root.shell.selection;
-                    pageHost.builtStores = root.shell.stores;
-                    // Out of the window at once: its deletion waits for the event loop, and
-                    // nothing (the scrolled-under reader among others) should take it for the
-                    // new page.
-                    if (pageHost.page) {
-                        pageHost.page.parent = null;
-                        pageHost.page.destroy();
-                    }
-                    root.shell.startPage(root.shell.selection);
-                    const component = _private.pageComponent(root.shell.selection);
-                    pageHost.page = component.createObject(pageHost, Object.assign({
+                    root.shell.startPage(selection);
+                    const next = kept ? kept : _private.pageComponent(selection).createObject(pageHost, Object.assign({
                         shell: root.shell,
                         stores: root.shell.stores,
                         width: Qt.binding(() => pageHost.width),
                         height: Qt.binding(() => pageHost.height)
-                    }, root.shell.pageServices(root.shell.selection)));
+                    }, root.shell.pageServices(selection)));
+                    shelf.show(selection, next);
+                    pageHost.page = next;
                 }
 
                 anchors.fill: parent
                 clip: true
                 onIdentityChanged: build()
                 Component.onCompleted: build()
+
+                PageShelf {
+                    id: shelf
+
+                    navigator: root.shell.navigator
+                }
             }
 
             // Over the page: the views the features put there.

@@ -1,12 +1,14 @@
 #include "shell/AuthenticatedShell.h"
 #include "shell/FeatureRegistry.h"
 #include "shell/GlobalSidePanel.h"
+#include "shell/HeaderActionsKey.h"
 #include "shell/SlideOverPresenter.h"
 #include "shell/NavItem.h"
 #include "shell/SettingsToaster.h"
 #include "shell/ScrolledUnderReader.h"
 #include "support/QuickViewWindow.h"
 
+#include <QPointer>
 #include <QQuickItem>
 #include <QTest>
 
@@ -409,14 +411,15 @@ TEST(ShellHeaderTest, TheGlassShowsOnlyWhileThePageIsScrolledUnderTheHeader)
     EXPECT_EQ(glass->opacity(), 1) << "the rebuilt dashboard is scrolled again by its binding";
 }
 
-TEST(ShellPageTest, ThePageIsBuiltOncePerDestinationAndNotAgainWhenTheShellRepeatsIt)
+TEST(ShellPageTest, ThePageIsBuiltOncePerDestinationAndKeptWhileTheWindowShowsAnother)
 {
     ShellWindow w(kShellScene, QSize(1280, 820));
     auto *shell = w.property<AuthenticatedShell>("shell");
     ASSERT_TRUE(shell);
     const auto built = [&w] { return w.root()->property("pagesBuilt").toInt(); };
     EXPECT_EQ(built(), 1);
-    QQuickItem *scroller = w.findAny(QStringLiteral("sample-scroller"));
+    QPointer<QQuickItem> scroller = w.findAny(QStringLiteral("sample-scroller"));
+    ASSERT_TRUE(scroller);
 
     Q_EMIT shell->storesChanged();
     Q_EMIT shell->selectionChanged();
@@ -424,11 +427,46 @@ TEST(ShellPageTest, ThePageIsBuiltOncePerDestinationAndNotAgainWhenTheShellRepea
     EXPECT_EQ(built(), 1) << "the same destination and stores keep the page";
     EXPECT_EQ(w.findAny(QStringLiteral("sample-scroller")), scroller);
 
+    // Scrolled by hand, which breaks the scene's binding: only a kept page still has it.
+    scroller->setProperty("contentY", 300);
     shell->selectText(QStringLiteral("debt"));
     w.settle();
+    ASSERT_TRUE(scroller);
+    EXPECT_FALSE(scroller->isVisible()) << "hidden while another page shows";
+    EXPECT_TRUE(w.find(QStringLiteral("shell-placeholder-page")));
     shell->selectText(QStringLiteral("dashboard"));
     w.settle();
-    EXPECT_EQ(built(), 2) << "coming back builds the page afresh";
+    EXPECT_EQ(built(), 1) << "coming back shows the kept page";
+    ASSERT_TRUE(scroller);
+    EXPECT_TRUE(scroller->isVisible());
+    EXPECT_EQ(scroller->property("contentY").toReal(), 300) << "where it was left";
+
+    // A link for the hidden page is read by a page built anew.
+    shell->selectText(QStringLiteral("debt"));
+    w.settle();
+    shell->followLink(QStringLiteral("/dashboard"));
+    w.settle();
+    EXPECT_EQ(shell->selectionText(), QStringLiteral("dashboard"));
+    EXPECT_EQ(built(), 2);
+    EXPECT_FALSE(scroller) << "the kept page went";
+}
+
+TEST(ShellHeaderTest, AHiddenPageLeavesTheHeaderToThePageShown)
+{
+    ShellWindow w(kShellScene, QSize(1280, 820));
+    auto *shell = w.property<AuthenticatedShell>("shell");
+    ASSERT_TRUE(shell);
+    w.root()->setProperty("withActions", true);
+    w.settle();
+    EXPECT_TRUE(shell->headerActions()->hasActions());
+    shell->selectText(QStringLiteral("debt"));
+    w.settle();
+    EXPECT_FALSE(shell->headerActions()->hasActions()) << "the kept dashboard publishes nothing while hidden";
+    EXPECT_FALSE(w.find(QStringLiteral("sample-actions")));
+    shell->selectText(QStringLiteral("dashboard"));
+    w.settle();
+    EXPECT_TRUE(shell->headerActions()->hasActions());
+    EXPECT_TRUE(w.find(QStringLiteral("sample-actions")));
 }
 
 TEST(ShellHeaderTest, AdaptingActionsFallBackToCompactAndTightAsTheWindowNarrows)

@@ -175,7 +175,7 @@ Expected<std::unique_ptr<LocalDocumentStore>, QString> LocalDocumentStore::openF
         return Unexpected(u"%1 is damaged: its bookkeeping cannot be read; it was left as it is"_s.arg(path));
     }
     if (initialized && *version < schema::kVersion) {
-        if (const auto error = schema::upgrade(*store->m_db, *store->m_projections)) {
+        if (const auto error = schema::upgrade(*store->m_db, *store->m_projections, options.upgradeProgress)) {
             store->m_db->keepLogOnClose();
             return Unexpected(u"%1 could not be brought up to date (%2); it was left as it is"_s.arg(path, error->message));
         }

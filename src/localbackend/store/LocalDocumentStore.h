@@ -56,6 +56,9 @@ public:
 
     struct OpenOptions {
         QString vfs; // an SQLite VFS registered by name (tests inject write failures with one)
+        // Told how far the upgrade of a database of an earlier data version is, in percent
+        // (0 first, 100 once committed), on the opening thread; never for one up to date.
+        std::function<void(int percent)> upgradeProgress;
     };
     // The database file at `path`, made owner-only when it is new. A file that is not one of
     // our databases, is damaged (every page is checked), is empty without having been made just

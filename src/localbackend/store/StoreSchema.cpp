@@ -15,6 +15,8 @@
 
 #include <QScopeGuard>
 
+#include <functional>
+
 #include <string>
 #include <tuple>
 
@@ -200,7 +202,7 @@ bool create(SqliteConnection &db, const Projections &projections)
 // archive mark in the key columns, version 17 without their unread mark there, and version 18 a
 // category index without the lines' kinds: what is missing is built from the documents, in one
 // transaction.
-std::optional<SqliteError> upgrade(SqliteConnection &db, const Projections &projections)
+std::optional<SqliteError> upgrade(SqliteConnection &db, const Projections &projections, const UpgradeProgress &progress)
 {
     // The rebuilds read every document several times and write the tables they make whole: a
     // cache that holds them all spares the reads and the spills, for the upgrade only.
@@ -211,9 +213,10 @@ std::optional<SqliteError> upgrade(SqliteConnection &db, const Projections &proj
             db.exec(("PRAGMA cache_size = " + std::to_string(*cache)).c_str());
     });
     SqliteTransaction transaction(db, SqliteTransaction::Kind::Write);
-    const auto version = db.integer("PRAGMA user_version");
-    if (!transaction.isOpen() || !version)
+    const auto read = db.integer("PRAGMA user_version");
+    if (!transaction.isOpen() || !read)
         return db.lastError();
+    const qint64 version = *read;
     // The lines, the text and the tags read every transaction: decoded once, for the first of
     // them, and kept to the end. No step in between changes a transaction's body.
     std::optional<KeyedTransactions> transactions;
@@ -225,83 +228,89 @@ std::optional<SqliteError> upgrade(SqliteConnection &db, const Projections &proj
         }
         return projection.rebuildFrom(db, *transactions);
     };
-    if (*version < 3 && (!db.exec(kParentColumn) || !db.exec(kParentIndex)))
-        return db.lastError();
-    if (*version < 4)
-        if (auto error = fillParents(db, *version < 3 ? kTablesWithParents : kTablesWithParentsSince4))
+    const auto statements = [&](std::initializer_list<const char *> list) -> std::optional<SqliteError> {
+        for (const char *statement : list)
+            if (!db.exec(statement))
+                return db.lastError();
+        return std::nullopt;
+    };
+    const auto both = [](std::optional<SqliteError> first, const std::function<std::optional<SqliteError>()> &then) {
+        return first ? first : then();
+    };
+    // Each step with the share of the time it takes on a large household, for the progress
+    // shown meanwhile; the commit writes everything once more.
+    struct Step
+    {
+        bool needed;
+        int weight;
+        std::function<std::optional<SqliteError>()> run;
+    };
+    const Step steps[] = {
+        {version < 3, 1, [&] { return statements({kParentColumn, kParentIndex}); }},
+        {version < 4, 4, [&] { return fillParents(db, version < 3 ? kTablesWithParents : kTablesWithParentsSince4); }},
+        {version < 5, 27, [&] { return rebuildFromTransactions(projections.lines()); }},
+        {version < 6, 5,
+         [&] {
+             return both(statements({"DROP INDEX IF EXISTS documents_by_parent", kParentIndex}),
+                         [&] { return projections.children().rebuild(db); });
+         }},
+        {version < 7, 3, [&] { return statements({"DROP INDEX IF EXISTS documents_by_day", kDayIndex}); }},
+        // Lines made before version 5 above have the new columns already.
+        {version < 8 && version >= 5, 27,
+         [&] { return both(CategoryLines::addColumnsSince8(db), [&] { return rebuildFromTransactions(projections.lines()); }); }},
+        {version < 9, 11, [&] { return projections.sums().rebuild(db); }},
+        {version < 10, 18, [&] { return both(makeKeyIndexes(db), [&] { return projections.months().rebuild(db); }); }},
+        {version < 11, 1, [&] { return fillParents(db, kTablesWithParentsSince11); }},
+        // Lines made above are whole already.
+        {version < 12 && version >= 8, 27, [&] { return rebuildFromTransactions(projections.lines()); }},
+        // Contributions are found through their goal; the counts of children take in the new
+        // references and keep their sums (made below, with their amounts).
+        {version < 13, 1, [&] { return fillParents(db, kTablesWithParentsSince13); }},
+        // The positions' quantities and the closes reach the key columns, and the bank sign-in
+        // tokens their digests; the counts of children keep their amounts, and the values are
+        // made from them. A position stored before knew no day: its quantity holds from the start.
+        {version < 14, 10,
+         [&] {
+             return both(fillKeyColumns(db, kTablesWithKeysSince14), [&] {
+                 return both(projections.children().rebuild(db), [&] { return projections.investments().rebuild(db); });
+             });
+         }},
+        // The text is filed by day, and the tags have an index of their own.
+        {version < 15, 25,
+         [&] {
+             return both(rebuildFromTransactions(projections.text()), [&] { return rebuildFromTransactions(projections.tags()); });
+         }},
+        {version < 16, 8, [&] { return projections.days().rebuild(db); }},
+        // Conversations are paged newest first by their last message, the archived and the
+        // unread ones apart.
+        {version < 18, 1, [&] { return fillKeyColumns(db, kTablesWithKeysSince17); }},
+        // A category's totals by month and kind read its index alone. Lines made above have it.
+        {version < 19 && version >= 12, 5, [&] { return CategoryLines::widenCategoryIndexSince19(db); }},
+    };
+    constexpr int kCommitWeight = 6;
+    int total = kCommitWeight, done = 0;
+    for (const Step &step : steps)
+        total += step.needed ? step.weight : 0;
+    const auto report = [&] {
+        if (progress)
+            progress(done * 100 / total);
+    };
+    report();
+    for (const Step &step : steps) {
+        if (!step.needed)
+            continue;
+        if (auto error = step.run())
             return error;
-    if (*version < 5)
-        if (auto error = rebuildFromTransactions(projections.lines()))
-            return error;
-    if (*version < 6) {
-        if (!db.exec("DROP INDEX IF EXISTS documents_by_parent") || !db.exec(kParentIndex))
-            return db.lastError();
-        if (auto error = projections.children().rebuild(db))
-            return error;
+        done += step.weight;
+        report();
     }
-    if (*version < 7 && (!db.exec("DROP INDEX IF EXISTS documents_by_day") || !db.exec(kDayIndex)))
-        return db.lastError();
-    // Lines made before version 5 above have the new columns already.
-    if (*version < 8 && *version >= 5) {
-        if (auto error = CategoryLines::addColumnsSince8(db))
-            return error;
-        if (auto error = rebuildFromTransactions(projections.lines()))
-            return error;
-    }
-    if (*version < 9)
-        if (auto error = projections.sums().rebuild(db))
-            return error;
-    if (*version < 10) {
-        if (auto error = makeKeyIndexes(db))
-            return error;
-        if (auto error = projections.months().rebuild(db))
-            return error;
-    }
-    if (*version < 11)
-        if (auto error = fillParents(db, kTablesWithParentsSince11))
-            return error;
-    // Lines made above are whole already.
-    if (*version < 12 && *version >= 8)
-        if (auto error = rebuildFromTransactions(projections.lines()))
-            return error;
-    // Contributions are found through their goal; the counts of children take in the new
-    // references and keep their sums (made below, with their amounts).
-    if (*version < 13)
-        if (auto error = fillParents(db, kTablesWithParentsSince13))
-            return error;
-    // The positions' quantities and the closes reach the key columns, and the bank sign-in
-    // tokens their digests; the counts of children keep their amounts, and the values are made
-    // from them. A position stored before knew no day: its quantity holds from the start.
-    if (*version < 14) {
-        if (auto error = fillKeyColumns(db, kTablesWithKeysSince14))
-            return error;
-        if (auto error = projections.children().rebuild(db))
-            return error;
-        if (auto error = projections.investments().rebuild(db))
-            return error;
-    }
-    // The text is filed by day, and the tags have an index of their own.
-    if (*version < 15) {
-        if (auto error = rebuildFromTransactions(projections.text()))
-            return error;
-        if (auto error = rebuildFromTransactions(projections.tags()))
-            return error;
-    }
-    if (*version < 16)
-        if (auto error = projections.days().rebuild(db))
-            return error;
-    // Conversations are paged newest first by their last message, the archived and the unread
-    // ones apart.
-    if (*version < 18)
-        if (auto error = fillKeyColumns(db, kTablesWithKeysSince17))
-            return error;
-    // A category's totals by month and kind read its index alone. Lines made above have it.
-    if (*version < 19 && *version >= 12)
-        if (auto error = CategoryLines::widenCategoryIndexSince19(db))
-            return error;
     if (!db.exec(("PRAGMA user_version = " + std::to_string(kVersion)).c_str()))
         return db.lastError();
-    return transaction.commit();
+    if (auto error = transaction.commit())
+        return error;
+    done = total;
+    report();
+    return std::nullopt;
 }
 
 } // namespace fenlark::localbackend::schema

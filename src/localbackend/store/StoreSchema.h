@@ -2,6 +2,7 @@
 
 #include "localbackend/store/SqliteConnection.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -40,8 +41,11 @@ private:
 
 // Makes every table of a new database (inside the caller's transaction).
 bool create(SqliteConnection &db, const Projections &projections);
+// How far an upgrade is, in percent: 0 before its first step, then after each step, 100 once
+// committed. Called on the upgrading thread.
+using UpgradeProgress = std::function<void(int percent)>;
 // Brings a database of an earlier data version up to this one, in one transaction of its own.
-std::optional<SqliteError> upgrade(SqliteConnection &db, const Projections &projections);
+std::optional<SqliteError> upgrade(SqliteConnection &db, const Projections &projections, const UpgradeProgress &progress = {});
 // The functions the store's SQL calls, on a connection of it.
 void addFunctions(SqliteConnection &db);
 

@@ -2100,7 +2100,8 @@ TEST_F(QuietLogTest, WalkingTheCashFlowPageLeavesNothingFromQmlInTheLog)
     fenlark::shell::AuthenticatedShell *shell = app->root()->shell();
     ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("launch-splash")); }));
     window->resize(1440, 900);
-    // The page's model goes with the page: taken again each time the page is opened.
+    // The page is kept while another shows, its picks with it; its model is taken again each
+    // time the page is opened all the same, as a link builds the page anew.
     QObject *page = nullptr;
     const auto openPage = [&] {
         click(QStringLiteral("sidebar-row-cashFlow"));
@@ -2174,6 +2175,11 @@ TEST_F(QuietLogTest, WalkingTheCashFlowPageLeavesNothingFromQmlInTheLog)
                                                           fenlark::testing::ItemSearch::Shown);
         ASSERT_TRUE(sixChart);
         scrollTo(sixChart);
+        // The kept page still has the last pass's pick: a click on its bar lets it go.
+        if (!page->property("pickedSixMonthKey").toString().isEmpty()) {
+            clickItem(sixChart);
+            ASSERT_TRUE(waitFor([&] { return page->property("pickedSixMonthKey").toString().isEmpty(); }));
+        }
         clickItem(sixChart);
         ASSERT_TRUE(waitFor([&] { return !page->property("pickedSixMonthKey").toString().isEmpty(); }));
         const QString pick = page->property("pickedSixMonthKey").toString();

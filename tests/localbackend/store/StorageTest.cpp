@@ -1624,6 +1624,45 @@ TEST(Storage, AVersionNineDatabaseGetsIndexesOfTheDocumentsWithTheirKey)
               before[2].toLongLong() + 1);
 }
 
+// The upgrade tells how far it is as it goes: from nought, forward after each step, to the whole
+// once committed; a database up to date tells nothing.
+TEST(Storage, AnUpgradeReportsItsProgressFromNoughtToTheWhole)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"local-backend.db"_s);
+    {
+        auto db = LocalDocumentStore::open(path);
+        ASSERT_TRUE(db) << db.error().toStdString();
+        ASSERT_TRUE((*db)->initialize([&] {
+            DemoHouseholdGenerator::Options options;
+            options.today = QDate(2025, 3, 15);
+            DemoHouseholdGenerator::generate(**db, options);
+            return true;
+        }, nullptr));
+    }
+    runSql(path, "DROP TABLE document_month_sums; DROP INDEX documents_by_account; DROP INDEX documents_by_category; DROP INDEX documents_by_status; DROP INDEX documents_by_person;"
+                 "CREATE INDEX documents_by_account ON documents (tbl, household, account, day, id, amount);"
+                 "CREATE INDEX documents_by_category ON documents (tbl, household, category, day, id);"
+                 "CREATE INDEX documents_by_status ON documents (tbl, household, status, day, id);"
+                 "CREATE INDEX documents_by_person ON documents (tbl, person); PRAGMA user_version = 9");
+    for (int run = 0; run < 2; ++run) {
+        std::vector<int> reports;
+        LocalDocumentStore::OpenOptions options;
+        options.upgradeProgress = [&](int percent) { reports.push_back(percent); };
+        auto db = LocalDocumentStore::open(path, options);
+        ASSERT_TRUE(db) << db.error().toStdString();
+        if (run == 1) {
+            EXPECT_TRUE(reports.empty()) << "up to date";
+            continue;
+        }
+        ASSERT_GE(reports.size(), 5u) << "one report per step";
+        EXPECT_EQ(reports.front(), 0);
+        EXPECT_EQ(reports.back(), 100);
+        EXPECT_TRUE(std::is_sorted(reports.begin(), reports.end()));
+        EXPECT_LT(reports[reports.size() - 2], 100) << "the whole only once committed";
+    }
+}
+
 // A database of data version 10 has no parent references on debt payments: opening it gives them
 // theirs and counts them, so that a debt's payments are found through the debt.
 TEST(Storage, AnEarlierVersionDatabaseFindsADebtsPaymentsThroughIt)

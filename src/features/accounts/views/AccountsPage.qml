@@ -20,8 +20,10 @@ Item {
     onWidthChanged: model.setPageWidth(width)
     Component.onCompleted: {
         model.setPageWidth(width);
-        model.setShown(true);
+        model.setShown(visible);
     }
+    // The window keeps the page hidden while another shows.
+    onVisibleChanged: model.setShown(visible)
     Component.onDestruction: model.setShown(false)
 
     Flickable {

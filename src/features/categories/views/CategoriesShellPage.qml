@@ -17,7 +17,9 @@ Item {
 
     objectName: "shell-categories-page"
 
-    Component.onCompleted: root.model.setShown(true)
+    // The window keeps the page hidden while another shows.
+    Component.onCompleted: root.model.setShown(root.visible)
+    onVisibleChanged: root.model.setShown(root.visible)
     Component.onDestruction: root.model.setShown(false)
 
     // The window's width decides the two columns.

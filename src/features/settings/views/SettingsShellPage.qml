@@ -34,6 +34,11 @@ Item {
 
     Component.onCompleted: _private.takeTheme()
     Component.onDestruction: root.model.leave()
+    // The window keeps the page hidden while another shows: leaving it closes its panel.
+    onVisibleChanged: {
+        if (!root.visible)
+            root.model.leave();
+    }
 
     Binding {
         target: root.model

@@ -23,7 +23,8 @@ Rectangle {
     objectName: "accounts-side-panel"
     color: AccountPanelPalette.panelSurface
 
-    Component.onCompleted: root.host.setShown(true)
+    Component.onCompleted: root.host.setShown(root.visible)
+    onVisibleChanged: root.host.setShown(root.visible)
     Component.onDestruction: root.host.setShown(false)
 
     QtObject {

@@ -18,9 +18,14 @@ Item {
 
     objectName: "shell-cash-flow-page"
 
+    // The window keeps the page hidden while another shows.
     Component.onCompleted: {
         if (root.model)
-            root.model.setShown(true);
+            root.model.setShown(root.visible);
+    }
+    onVisibleChanged: {
+        if (root.model)
+            root.model.setShown(root.visible);
     }
     Component.onDestruction: {
         if (root.model)

@@ -9,8 +9,9 @@
 #   fenlark_target_qml_sources(<area lib> <qml files relative to the current folder>)
 #       adds a subfolder's QML files to its area's module, at module level.
 #   fenlark_link_qml_modules(<executable>)
-#       links every recorded QML module (library and static plugin) into the executable and
-#       imports the plugins; runs once all folders are read, as src/app comes before src/ui.
+#       links the shared library of every area and QML module (fenlark_modules) into the
+#       executable in place of the static area libraries it names, and imports the plugins;
+#       runs once all folders are read, as src/app comes before src/ui.
 #   fenlark_qmllint(<name> FILES <qml files>)
 #       lints QML that belongs to no module (Quick Test files, render samples) as part of
 #       all_qmllint, against the project's modules.
@@ -114,18 +115,54 @@ function(fenlark_link_qml_modules target)
     "cmake_language(DEFER DIRECTORY [[${PROJECT_SOURCE_DIR}]] CALL _fenlark_link_qml_modules_now [[${target}]])")
 endfunction()
 
-function(_fenlark_link_qml_modules_now target)
+# Every area library and QML plugin, whole, in one shared library that the programs showing the
+# views link. Linked statically, each of these programs carried its own copy of all of them
+# (about 90 MB a test program) and the build spent its last minutes linking the same code again.
+function(_fenlark_modules_library)
+  if(TARGET fenlark_modules)
+    return()
+  endif()
+  get_property(areas GLOBAL PROPERTY FENLARK_AREA_LIBS)
   get_property(libs GLOBAL PROPERTY FENLARK_QML_LIBS)
+  set(plugins "")
+  foreach(lib IN LISTS libs)
+    if(NOT TARGET ${lib}plugin)
+      message(FATAL_ERROR "QML module ${lib} has no plugin target ${lib}plugin")
+    endif()
+    list(APPEND plugins ${lib}plugin)
+  endforeach()
+  add_library(fenlark_modules SHARED ${PROJECT_SOURCE_DIR}/cmake/PchAnchor.cpp)
+  set_target_properties(fenlark_modules PROPERTIES AUTOMOC OFF)
+  set(whole "")
+  foreach(lib IN LISTS areas plugins)
+    list(APPEND whole $<TARGET_FILE:${lib}>)
+  endforeach()
+  # Linked normally as well, for their own dependencies and for Qt's objects of each module (its
+  # resources, byte code loader and plugin import). Nothing of it passes on to the programs.
+  target_link_libraries(fenlark_modules PRIVATE -Wl,--whole-archive ${whole} -Wl,--no-whole-archive
+    ${areas} ${plugins})
+  # A missing dependency fails here rather than when a program starts; the sanitizer and
+  # coverage runtimes come with the program.
+  if(NOT FENLARK_SANITIZE AND NOT BUILD_FUZZERS)
+    target_link_options(fenlark_modules PRIVATE -Wl,--no-undefined)
+  endif()
+endfunction()
+
+function(_fenlark_link_qml_modules_now target)
+  _fenlark_modules_library()
+  get_property(libs GLOBAL PROPERTY FENLARK_QML_LIBS)
+  # The program still names the area libraries and modules, for their headers and flags, but the
+  # shared library comes first on its link line, so no member of their archives is taken; and
+  # Qt leaves the modules' objects out of a target with this property.
   set(imports "")
   foreach(lib IN LISTS libs)
-    set(plugin ${lib}plugin)
-    if(NOT TARGET ${plugin})
-      message(FATAL_ERROR "QML module ${lib} has no plugin target ${plugin}")
-    endif()
-    get_target_property(class ${plugin} QT_PLUGIN_CLASS_NAME)
-    target_link_libraries(${target} PRIVATE ${lib} ${plugin})
+    get_target_property(class ${lib}plugin QT_PLUGIN_CLASS_NAME)
+    target_link_libraries(${target} PRIVATE ${lib} ${lib}plugin)
     string(APPEND imports "Q_IMPORT_QML_PLUGIN(${class})\n")
   endforeach()
+  get_target_property(links ${target} LINK_LIBRARIES)
+  set_property(TARGET ${target} PROPERTY LINK_LIBRARIES fenlark_modules ${links})
+  set_property(TARGET ${target} PROPERTY _qt_object_libraries_finalizer_mode ON)
   set(out ${CMAKE_BINARY_DIR}/qml_imports/${target}_qml_imports.cpp)
   file(CONFIGURE OUTPUT ${out} CONTENT
     "// Generated: the project's static QML plugins linked into ${target}.\n#include <QtQml/qqmlextensionplugin.h>\n\n${imports}")

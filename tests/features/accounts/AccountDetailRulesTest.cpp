@@ -264,7 +264,12 @@ TEST(AccountTrendRulesTest, AreaTitleAndSpokenSummary)
     EXPECT_EQ(trendTitle(account("j", "Investment", 0, kPlaid)), QStringLiteral("Balance trend"));
     EXPECT_EQ(trendAccessibilityLabel(account("l", "Loan", 0)), QStringLiteral("Balance owed trend"));
     EXPECT_EQ(trendAccessibilityValue(account("c", "Checking", 0), trendOf({100, 250})->points),
-              QStringLiteral("From $100.00 (Oct 30, 2024) to $250.00 (Nov 30, 2024), low $100.00, high $250.00"));
+              QStringLiteral("From $100.00 (Oct 2024) to $250.00 (Nov 2024), low $100.00, high $250.00"));
+    // Points a week apart are named by their days.
+    const std::vector<records::AccountTrendPoint> weekly = {{records::Text("2024-10-23"), records::Text("Oct 23"), 100},
+                                                            {records::Text("2024-10-30"), records::Text("Oct 30"), 250}};
+    EXPECT_EQ(trendAccessibilityValue(account("c", "Checking", 0), weekly),
+              QStringLiteral("From $100.00 (Oct 23, 2024) to $250.00 (Oct 30, 2024), low $100.00, high $250.00"));
     EXPECT_EQ(trendAccessibilityValue(account("c", "Checking", 0), {}), QStringLiteral("No data"));
     EXPECT_EQ(trendAccessibilityValue(account("d", "Credit Card", 0), trendOf({-0.0})->points),
               QStringLiteral("From $0.00 (Oct 30, 2024) to $0.00 (Oct 30, 2024), low $0.00, high $0.00"));

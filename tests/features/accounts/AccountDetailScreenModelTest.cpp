@@ -152,14 +152,14 @@ TEST(AccountDetailScreenModelTest, HoverReadsTheNearestPoint)
 {
     Screen screen(account("a", "Loan", 1));
     records::AccountTrend result;
-    // Named by their days in the user's locale, never by the backend's English labels.
+    // Month buckets named by their months in the user's locale, never by the backend's English labels.
     result.points = {{records::Text("2024-10-31"), records::Text("Oct"), -300}, {records::Text("2024-11-30"), records::Text("Nov"), -200},
                      {records::Text("2024-12-31"), records::Text("Dec"), -100}};
     screen.detail.setTrend(result);
     AccountTrendCardModel *trend = screen.model->trend();
     const struct { int sample; int shown; const char *label, *amount; QPointF point; } cases[] = {
-        {0, 0, "Oct 31, 2024", "$300.00", {0, 300}}, {20, 20, "Nov 30, 2024", "$200.00", {0.5, 200}},
-        {63, 63, "Dec 31, 2024", "$100.00", {1, 100}},
+        {0, 0, "Oct 2024", "$300.00", {0, 300}}, {20, 20, "Nov 2024", "$200.00", {0.5, 200}},
+        {63, 63, "Dec 2024", "$100.00", {1, 100}},
         {64, -1, "", "", {}}, {-1, -1, "", "", {}},
     };
     for (const auto &c : cases) {

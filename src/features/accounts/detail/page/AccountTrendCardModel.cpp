@@ -106,7 +106,7 @@ QPointF AccountTrendCardModel::hoverPoint() const
 QString AccountTrendCardModel::hoverLabel() const
 {
     const records::AccountTrendPoint *point = hoveredPoint();
-    return point ? trendPointLabel(*point) : QString();
+    return point ? trendPointLabel(*point, trendIsMonthly(m_points)) : QString();
 }
 
 QString AccountTrendCardModel::hoverAmount() const

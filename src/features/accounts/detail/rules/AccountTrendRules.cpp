@@ -4,6 +4,7 @@
 #include "features/accounts/detail/rules/AccountDetailRules.h"
 #include "features/accounts/rules/AccountKinds.h"
 #include "features/accounts/rules/AccountsText.h"
+#include "ui/DateText.h"
 #include "ui/MoneyText.h"
 
 #include <algorithm>
@@ -74,8 +75,23 @@ QString trendAccessibilityLabel(const records::BudgetAccount &account)
     return isDebtKind(detailKindOf(account.type)) ? AccountsTr::tr("Balance owed trend") : AccountsTr::tr("Balance trend");
 }
 
-QString trendPointLabel(const records::AccountTrendPoint &point)
+bool trendIsMonthly(const std::vector<records::AccountTrendPoint> &points)
 {
+    if (points.size() < 2)
+        return false;
+    const QDate first = ui::DateText::dayOfKey(points[0].bucketKey.view());
+    const QDate second = ui::DateText::dayOfKey(points[1].bucketKey.view());
+    // Day and week buckets are at most seven days apart; month buckets at least 28.
+    return first.isValid() && second.isValid() && first.daysTo(second) >= 28;
+}
+
+QString trendPointLabel(const records::AccountTrendPoint &point, bool monthly)
+{
+    if (monthly) {
+        const QDate day = ui::DateText::dayOfKey(point.bucketKey.view());
+        if (day.isValid())
+            return ui::DateText::shortMonth(day);
+    }
     return accountsDateLabel(records::qstr(point.bucketKey.view()), true);
 }
 
@@ -88,9 +104,10 @@ QString trendAccessibilityValue(const records::BudgetAccount &account, const std
     for (const records::AccountTrendPoint &point : points)
         values.push_back(trendDisplayValue(account, point.balance));
     const auto [low, high] = std::minmax_element(values.begin(), values.end());
+    const bool monthly = trendIsMonthly(points);
     return AccountsTr::tr("From %1 (%2) to %3 (%4), low %5, high %6")
-        .arg(ui::MoneyText::full(values.front()), trendPointLabel(points.front()), ui::MoneyText::full(values.back()),
-             trendPointLabel(points.back()), ui::MoneyText::full(*low), ui::MoneyText::full(*high));
+        .arg(ui::MoneyText::full(values.front()), trendPointLabel(points.front(), monthly), ui::MoneyText::full(values.back()),
+             trendPointLabel(points.back(), monthly), ui::MoneyText::full(*low), ui::MoneyText::full(*high));
 }
 
 std::optional<std::size_t> trendPointAtSample(int sample, std::size_t pointCount)

@@ -39,8 +39,11 @@ struct TrendArea
 TrendArea trendArea(const std::optional<records::AccountTrend> &trend, const records::BudgetAccount &account);
 
 QString trendAccessibilityLabel(const records::BudgetAccount &account);
-// What a point of the trend is named by: its day, "Mar 31, 2025", in the user's locale.
-QString trendPointLabel(const records::AccountTrendPoint &point);
+// Whether the trend's points stand for months rather than days or weeks.
+bool trendIsMonthly(const std::vector<records::AccountTrendPoint> &points);
+// What a point of the trend is named by, in the user's locale: its month, "Mar 2025", in a
+// monthly trend, else its day, "Mar 31, 2025".
+QString trendPointLabel(const records::AccountTrendPoint &point, bool monthly);
 // "From $100.00 (Oct 31, 2024) to $250.00 (Nov 30, 2024), low $100.00, high $250.00", or "No data".
 QString trendAccessibilityValue(const records::BudgetAccount &account, const std::vector<records::AccountTrendPoint> &points);
 

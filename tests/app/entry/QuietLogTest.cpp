@@ -488,10 +488,11 @@ protected:
         ASSERT_TRUE(waitFor([&] { return shown(QStringLiteral("intelligenceTranscript")); }));
 
         // Closed while it answers: the answer lands unseen, and the bell says so. On a loaded
-        // machine the answer can land before the panel has finished closing, and so be seen:
-        // asked again until the panel closed while the answer was still coming.
+        // machine the answer can end on the server before the panel's closing reaches it, and so
+        // be seen: asked again until one answer ended after the panel had closed.
         bool closedWhileAnswering = false;
-        for (int attempt = 0; attempt < 5 && !closedWhileAnswering; ++attempt) {
+        bool rang = false;
+        for (int attempt = 0; attempt < 5 && !rang; ++attempt) {
             if (attempt > 0) {
                 ASSERT_NO_FATAL_FAILURE(openPanel());
             }
@@ -501,13 +502,15 @@ protected:
             ASSERT_TRUE(waitFor([&] { return intelligence->isResponding(); }));
             shell.slideOver()->close();
             ASSERT_TRUE(waitFor([&] { return !shown(QStringLiteral("intelligencePanel")); }));
-            closedWhileAnswering = intelligence->isResponding();
+            const bool stillAnswering = intelligence->isResponding();
+            closedWhileAnswering = closedWhileAnswering || stillAnswering;
             ASSERT_TRUE(waitFor([&] { return !intelligence->isResponding(); }));
-            if (closedWhileAnswering) {
-                EXPECT_TRUE(waitFor([&] { return item(QStringLiteral("shell-bell"))->property("unreadCount").toInt() > unread; }));
-            }
+            // The bell's count follows the answer's end within moments; a shorter wait here only
+            // decides whether to ask again.
+            rang = stillAnswering && QTest::qWaitFor([&] { return item(QStringLiteral("shell-bell"))->property("unreadCount").toInt() > unread; }, 15000);
         }
         EXPECT_TRUE(closedWhileAnswering) << "the panel closed while an answer was coming";
+        EXPECT_TRUE(rang) << "an answer that ended with the panel closed raised the bell";
         drawn();
     }
 

@@ -470,6 +470,18 @@ TEST_F(DebtPageViewTest, AViewerIsOfferedNoWriteOnThePanelsAndSendsNoneOnAClick)
         household::followAccess(form.get(), &access);
         return std::unique_ptr<QObject>(std::move(form));
     };
+    // With its payment history in, which ends with the row that records a payment.
+    const Make editWithHistory = [&](household::HouseholdAccess &access) {
+        std::unique_ptr<QObject> form = edit(access);
+        pump();
+        h.live("debts:getDebtById")
+            ->answer(R"({"debt":{"_id":"b","name":"Sapphire Preferred","type":"Credit Card","originalBalance":2500,"currentBalance":900,)"
+                     R"("interestRate":24.99,"minimumPayment":35,"isActive":true,"startDate":"2024-01-01"},"payments":[)"
+                     R"({"_id":"p1","amount":200,"principalPaid":200,"interestPaid":0,"date":"2025-02-05"}],)"
+                     R"("totalPaid":200,"totalInterestPaid":0})");
+        pump();
+        return form;
+    };
     const Make payment = [&](household::HouseholdAccess &access) {
         auto form = std::make_unique<DebtRecordPaymentForm>(DebtRecordPaymentForm::Dependencies{&store, debt, {}, today});
         form->setAmount(412.5);
@@ -491,6 +503,7 @@ TEST_F(DebtPageViewTest, AViewerIsOfferedNoWriteOnThePanelsAndSendsNoneOnAClick)
         {"DebtAddView", add, "formFooterPrimary", "debts:addDebt"},
         {"DebtEditView", edit, "formFooterPrimary", "debts:updateDebt"},
         {"DebtEditView", edit, "debt-edit-actions", nullptr},
+        {"DebtEditView", editWithHistory, "debt-edit-record-payment", nullptr},
         {"DebtRecordPaymentView", payment, "formFooterPrimary", "debts:recordDebtPayment"},
         {"DebtPlanSettingsView", plan, "formFooterPrimary", "debts:savePayoffStrategy"},
     };

@@ -108,15 +108,59 @@ WRITES = [
     ("a typed action over two lines", "src/features/savings/page/GoalModel.cpp",
      "void f() {\n    calls\n        ->action<std::vector<Goal>>(kName, args);\n}\n", True),
     ("a store sending through the gate", "src/features/savings/store/SavingsStore.cpp",
-     'auto f() { return m_writes.mutation(*m_calls, "savingsGoals:add", args); }\n', False),
+     'household::HouseholdWrites m_writes;\nauto f() { return m_writes.mutation(*m_calls, "savingsGoals:add", args); }\n', False),
     ("a sub-feature's store", "src/features/savings/allocation/store/AllocationWrites.cpp",
-     'auto f() { return m_writes.mutation(*m_calls, "savingsGoals:allocate", args); }\n', False),
+     'household::HouseholdWrites m_writes;\nauto f() { return m_writes.mutation(*m_calls, "savingsGoals:allocate", args); }\n', False),
     ("the gate itself", "src/features/household/exports/HouseholdWrites.h",
      "auto f() { return backend.mutation(std::move(name), std::move(args)); }\n", False),
     ("a method merely named action", "src/features/savings/page/GoalModel.cpp",
      "QString GoalModel::action() const { return m_action; }\nvoid g() { action(); }\n", False),
     ("a send in a comment", "src/features/savings/page/GoalModel.cpp", "// the store calls ->mutation(name)\n", False),
     ("the backend's own calls", "src/backend/facade/Calls.cpp", "auto f() { return client->mutation(name, args); }\n", False),
+]
+
+# (why, files planted, the name the check must refuse as sent past the household's gate or None)
+GATE = "household::HouseholdWrites"
+STORE_SENDS = [
+    ("a store sending straight to the backend", {
+        "src/features/savings/store/SavingsStore.cpp": 'auto f() { return m_feeds.backend()->mutation("savingsGoals:add", args); }\n',
+    }, "savingsGoals:add"),
+    ("a typed action over two lines", {
+        "src/features/savings/store/SavingsStore.cpp": "void f() {\n    calls\n        ->action<std::vector<Goal>>(kName, args);\n}\n",
+    }, "kName"),
+    ("the gate a member its header declares", {
+        "src/features/savings/store/SavingsStore.h": f"class SavingsStore {{\n    {GATE} m_writes;\n}};\n",
+        "src/features/savings/store/SavingsStore.cpp":
+            'auto f() {\n    return self->m_writes\n        .mutation<Goal>(*m_calls, "savingsGoals:add", args);\n}\n',
+    }, None),
+    ("the gate a local of the send", {
+        "src/features/savings/store/SavingsStore.cpp":
+            f'void f() {{\n    const {GATE} writes(m_access.data());\n    writes.action<T>(*calls, name, args);\n}}\n',
+    }, None),
+    ("the gate a parameter", {
+        "src/features/savings/store/SavingsStore.cpp":
+            f'auto f(const {GATE} &gate, Calls &b) {{ return gate.action(b, "savingsGoals:sync", args); }}\n',
+    }, None),
+    ("a receiver named like the gate that is not one", {
+        "src/features/savings/store/SavingsStore.cpp":
+            'backend::BackendCalls *m_writes;\nauto f() { return m_writes->mutation("savingsGoals:add", args); }\n',
+    }, "savingsGoals:add"),
+    ("a gate declared in another folder", {
+        "src/features/savings/page/GoalModel.h": f"{GATE} m_writes;\n",
+        "src/features/savings/store/SavingsStore.cpp": 'auto f() { return m_writes.mutation("savingsGoals:add", args); }\n',
+    }, "savingsGoals:add"),
+    ("the person's own report, allowed", {
+        "src/features/support/store/IssueReports.h":
+            'auto f() { return backend.mutation<IssueReportReceipt>("issues:submitIssueReport", std::move(report)); }\n',
+    }, None),
+    ("another send in a file with an allowed one", {
+        "src/features/support/store/IssueReports.h":
+            'auto f() { return backend.mutation<IssueReportReceipt>("issues:submitIssueReport", std::move(report)); }\n'
+            'auto g() { return backend.mutation("issues:deleteReports"); }\n',
+    }, "issues:deleteReports"),
+    ("a send in a comment", {
+        "src/features/savings/store/SavingsStore.cpp": '// not m_backend->mutation("savingsGoals:add")\n',
+    }, None),
 ]
 
 
@@ -168,6 +212,27 @@ class CheckLayersTest(unittest.TestCase):
                     self.assertIn("sent outside the feature's store/", out)
                 else:
                     self.assertEqual(code, 0, out)
+
+    def test_store_sends_past_the_gate(self):
+        for why, files, name in STORE_SENDS:
+            with self.subTest(why), tempfile.TemporaryDirectory() as folder:
+                root = pathlib.Path(folder)
+                self.plant(root, BASE | files)
+                code, out = run_check(root)
+                if name is None:
+                    self.assertEqual(code, 0, out)
+                else:
+                    self.assertEqual(code, 1, out)
+                    self.assertIn(f" {name} sent from a store not through household::HouseholdWrites", out)
+
+    def test_an_allowed_send_no_longer_made_is_refused(self):
+        with tempfile.TemporaryDirectory() as folder:
+            root = pathlib.Path(folder)
+            self.plant(root, BASE | {
+                "src/features/support/store/IssueReports.h": "auto f() { return reports.submit(report); }\n"})
+            code, out = run_check(root)
+            self.assertEqual(code, 1, out)
+            self.assertIn("issues:submitIssueReport is allowed past the gate in STORE_SENDS_ALLOWED but no longer sent", out)
 
 
 if __name__ == "__main__":

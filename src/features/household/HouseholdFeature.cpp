@@ -49,7 +49,7 @@ void registerHousehold(shell::FeatureRegistry &registry)
     registry.provide<shell::WriteAccess>(registry.own(std::make_unique<ShellWriteAccess>(access)));
     // The settings' way to the person's households; the composition root attaches each gate.
     auto &households = registry.own(std::make_unique<HouseholdSettingsLink>(
-        registry.services().backend, registry.services().websiteOrigin.toString(QUrl::StripTrailingSlash)));
+        registry.services().backend, registry.services().websiteOrigin.toString(QUrl::StripTrailingSlash), &access));
     registry.provide<HouseholdSettings>(households);
     registry.provide<HouseholdSettingsLink>(households);
     questions::registerTransactionQuestions(registry, access);

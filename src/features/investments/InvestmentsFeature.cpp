@@ -11,8 +11,8 @@ namespace fenlark::investments {
 
 void registerInvestments(shell::FeatureRegistry &registry)
 {
-    registry.addPageStore(investmentQuestionsStoreDescriptor(registry.services().timers));
-    registry.addPageStore(investmentsStoreDescriptor(registry.services().timers, registry.services().clock));
+    registry.addPageStore(investmentQuestionsStoreDescriptor(registry.services().timers, registry.provided()));
+    registry.addPageStore(investmentsStoreDescriptor(registry.services().timers, registry.services().clock, registry.provided()));
     registry.addPage(QStringLiteral("investments"), QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/Investments/InvestmentsShellPage.qml")));
     // An investment account's detail screen shows its holdings; accounts draws the screen and
     // meets this feature only through its exports.

@@ -31,7 +31,7 @@ struct RouteTr
 void registerSavings(shell::FeatureRegistry &registry)
 {
     using shell::RouteIdentity;
-    const shell::PageStoreId savingsStore = registry.addPageStore(savingsStoreDescriptor());
+    const shell::PageStoreId savingsStore = registry.addPageStore(savingsStoreDescriptor(registry.provided()));
     auto &panels = registry.own(std::make_unique<SavingsPanels>());
     const std::shared_ptr<const platform::Clock> &clock = registry.services().clock;
     auto &contributionForms = registry.own(std::make_unique<SavingsContributionForms>(clock));

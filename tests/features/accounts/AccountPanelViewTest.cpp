@@ -9,11 +9,14 @@
 
 #include "features/accounts/panel/page/AccountCategoryPicker.h"
 #include "features/accounts/panel/page/AccountDetailPanelModel.h"
+#include "features/accounts/edit/page/EditAccountForm.h"
 #include "features/accounts/panel/page/AccountPanelHost.h"
 #include "features/accounts/statement/page/CardStatementModel.h"
 #include "features/accounts/store/AccountValuesStore.h"
+#include "features/accounts/values/page/UpdateAccountValueForm.h"
 #include "support/FakeTimers.h"
 #include "support/QuickViewWindow.h"
+#include "support/WriteControls.h"
 #include "ui/controls/DropdownPresenter.h"
 
 #include <gtest/gtest.h>
@@ -195,6 +198,60 @@ TEST(AccountPanelView, RendersEveryModeQuietly)
         EXPECT_TRUE(view.save(QStringLiteral("account-panel-picker-empty-%1.png").arg(QString::fromLatin1(theme))));
     }
     environment.theme.setPreference(QStringLiteral("light"));
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
+}
+
+// Each control of the panel that writes, found by its name on the screen that shows it, as a
+// member who writes and as a viewer: the viewer is offered none, and a click on a screen's save
+// tries nothing (a writer's, with no backend here, ends with the form's error).
+TEST(AccountPanelView, AViewerIsOfferedNoWrite)
+{
+    QuickViewEnvironment::get();
+    const fenlark::testing::ViewWarnings warnings;
+    auto card = named(account("a", "Credit Card", -1240.4, "plaid"), "Cashback Card", "Summit Card");
+    card.externalConnectionId = records::Text("item-1");
+    auto home = named(account("a", "Asset", 315000), "Home", "");
+    home.subtype = records::Text("home");
+    struct Control
+    {
+        const char *objectName;
+        records::BudgetAccount account;
+        Mode mode;
+        const char *screen; // the screen the control is on; none: the detail panel
+    };
+    const Control controls[] = {
+        {"accounts-edit-account", card, Mode::View, nullptr},
+        {"accounts-manage-connection", card, Mode::View, nullptr},
+        {"formFooterPrimary", card, Mode::Edit, "accounts-edit-screen"},
+        {"formFooterPrimary", home, Mode::Value, "accounts-value-screen"},
+    };
+    for (const Control &control : controls) {
+        for (const bool readOnly : {false, true}) {
+            SCOPED_TRACE(std::string(control.objectName) + " on " + (control.screen ? control.screen : "the detail panel")
+                         + (readOnly ? " as a viewer" : " as a member who writes"));
+            FakePanelServices world;
+            world.readOnly = readOnly;
+            world.accountList = {control.account};
+            fenlark::testing::FakeTimers timers;
+            AccountPanelHost host(world, new AccountValuesStore({timers}));
+            host.setMode(control.mode);
+            host.setAccountId(QStringLiteral("a"));
+            QuickViewWindow view("import Fenlark.Accounts\nAccountSidePanel {}\n",
+                                 {{QStringLiteral("host"), QVariant::fromValue<QObject *>(&host)}}, QSize(520, 900),
+                                 QStringLiteral(ACCOUNTS_RENDER_DIR));
+            QuickViewWindow::settle();
+            QQuickItem *screen = control.screen ? view.find(QString::fromLatin1(control.screen)) : nullptr;
+            ASSERT_EQ(screen != nullptr, control.screen != nullptr);
+            QQuickItem *item = view.find(QString::fromLatin1(control.objectName), screen);
+            EXPECT_EQ(fenlark::testing::offersWrite(item), !readOnly);
+            if (!screen || !item)
+                continue;
+            view.click(item);
+            QuickViewWindow::settle();
+            const QString error = control.mode == Mode::Edit ? host.editForm()->errorMessage() : host.valueForm()->errorMessage();
+            EXPECT_EQ(error.isEmpty(), readOnly) << error.toStdString();
+        }
+    }
     EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
 }
 

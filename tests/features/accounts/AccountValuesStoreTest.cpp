@@ -3,6 +3,7 @@
 #include "../../backend/facade/FacadeHarness.h"
 
 #include "features/accounts/store/AccountValuesStore.h"
+#include "support/FakeHouseholdAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -165,6 +166,30 @@ TEST(AccountValuesStore, WritesWithoutABackendOrAccountFailAndSendNothing)
         }
         EXPECT_EQ(d.h.calls("accountValues:recordAccountValue") + d.h.calls("accountValues:deleteAccountValue"), 0u);
     }
+}
+
+// The writes go through the household's gate: a viewer's fail at once with its refusal, send
+// nothing and leave no deletion running.
+TEST(AccountValuesStore, AViewersWritesAreRefusedUnsent)
+{
+    FacadeHarness h;
+    h.facade->setConnectionState(records::BackendConnectionState::connected());
+    fenlark::testing::FakeTimers timers;
+    fenlark::testing::FakeHouseholdAccess access(true);
+    AccountValuesStore store{{timers, household::HouseholdWrites(&access)}};
+    store.bind(backend::callsOf(h.facade.get()), "acc_home");
+    std::vector<std::optional<AccountValuesError>> outcomes;
+    store.recordValue("2025-03-10", 10, [&](const auto &failure) { outcomes.push_back(failure); });
+    store.deleteValue("v1", [&](const auto &failure) { outcomes.push_back(failure); });
+    h.deliver();
+    ASSERT_EQ(outcomes.size(), 2u);
+    for (const auto &o : outcomes) {
+        ASSERT_TRUE(o) << "a refused write must not look saved";
+        EXPECT_EQ(o->kind, AccountValuesError::Kind::Backend);
+        EXPECT_EQ(o->backendError, household::HouseholdAccess::refusal());
+    }
+    EXPECT_EQ(h.calls("accountValues:recordAccountValue") + h.calls("accountValues:deleteAccountValue"), 0u);
+    EXPECT_FALSE(store.isDeleting());
 }
 
 TEST(AccountValuesStore, OneDeletionAtATime)

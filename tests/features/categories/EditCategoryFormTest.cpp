@@ -51,7 +51,7 @@ std::vector<records::BudgetCategoryGroup> groups()
 struct Form
 {
     explicit Form(records::BudgetCategory c)
-        : form([this](const CategoryUpdate &update) { return CategoryCalls(*h.facade).updateCategory(update); },
+        : form([this](const CategoryUpdate &update) { return CategoryCalls(*h.facade, {}).updateCategory(update); },
                std::move(c))
     {
         h.facade->setConnectionState(records::BackendConnectionState::connected());

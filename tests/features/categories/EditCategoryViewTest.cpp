@@ -65,7 +65,7 @@ TEST(EditCategoryView, RendersQuietly)
             category.icon = "🛒";
             if (scene.isProtected)
                 category.isDefault = true;
-            EditCategoryForm form([&h](const CategoryUpdate &update) { return CategoryCalls(*h.facade).updateCategory(update); },
+            EditCategoryForm form([&h](const CategoryUpdate &update) { return CategoryCalls(*h.facade, {}).updateCategory(update); },
                                   category);
             if (scene.groupsLoaded)
                 form.setGroups({editViewGroup("g1", "Everyday", 0), editViewGroup("g2", "Home", 1)});

@@ -12,9 +12,12 @@
 #include "features/debt/store/DebtPlanFeed.h"
 #include "features/debt/store/DebtStore.h"
 #include "shell/SettingsToaster.h"
+#include "support/FakeHouseholdAccess.h"
 #include "support/QuickViewEnvironment.h"
 #include "support/QuickViewWindow.h"
 #include "support/SceneRenders.h"
+#include "support/ViewWarnings.h"
+#include "support/WriteControls.h"
 
 #include <QQmlContext>
 #include <QQmlProperty>
@@ -24,6 +27,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 
 namespace fenlark::debt {
 namespace {
@@ -428,6 +433,100 @@ TEST_F(DebtPageViewTest, EditWithAReadOnlyBalanceAndItsHistory)
     debt.linkedAccount->balanceAutoSyncs = false;
     DebtEditForm onAccount({&store, debt, {}, {}});
     renderPanel("import Fenlark.Debt\nDebtEditView {}\n", "form", &onAccount, "edit-on-account", "debt-edit-read-only-balance");
+}
+
+// Each control of the debt panels that writes, found by its name, as a member who writes and as
+// a viewer (the forms follow the household's access as their registration makes them do): the
+// viewer is offered none, and a click on a save sends nothing.
+TEST_F(DebtPageViewTest, AViewerIsOfferedNoWriteOnThePanelsAndSendsNoneOnAClick)
+{
+    const fenlark::testing::ViewWarnings warnings;
+    DebtItem debt;
+    debt.id = "b";
+    debt.name = "Sapphire Preferred";
+    debt.type = DebtType::CreditCard;
+    debt.currentBalance = 900;
+    debt.originalBalance = 2500;
+    debt.interestRate = 24.99;
+    debt.minimumPayment = 35;
+    const auto today = [] { return QDate(2025, 3, 15); };
+    using Make = std::function<std::unique_ptr<QObject>(household::HouseholdAccess &)>;
+    const auto terms = [](DebtTermsForm &form) {
+        form.setCurrentBalance(900);
+        form.setOriginalBalanceText(QStringLiteral("2500"));
+        form.setInterestRateText(QStringLiteral("24.99"));
+        form.setMinimumPaymentText(QStringLiteral("35"));
+    };
+    const Make add = [&](household::HouseholdAccess &access) {
+        auto form = std::make_unique<DebtAddForm>(DebtAddForm::Dependencies{&store, {}, {}, today});
+        form->setName(QStringLiteral("Visa"));
+        terms(*form);
+        household::followAccess(form.get(), &access);
+        return std::unique_ptr<QObject>(std::move(form));
+    };
+    const Make edit = [&](household::HouseholdAccess &access) {
+        auto form = std::make_unique<DebtEditForm>(DebtEditForm::Dependencies{&store, debt, {}, {}});
+        terms(*form);
+        household::followAccess(form.get(), &access);
+        return std::unique_ptr<QObject>(std::move(form));
+    };
+    // With its payment history in, which ends with the row that records a payment.
+    const Make editWithHistory = [&](household::HouseholdAccess &access) {
+        std::unique_ptr<QObject> form = edit(access);
+        pump();
+        h.live("debts:getDebtById")
+            ->answer(R"({"debt":{"_id":"b","name":"Sapphire Preferred","type":"Credit Card","originalBalance":2500,"currentBalance":900,)"
+                     R"("interestRate":24.99,"minimumPayment":35,"isActive":true,"startDate":"2024-01-01"},"payments":[)"
+                     R"({"_id":"p1","amount":200,"principalPaid":200,"interestPaid":0,"date":"2025-02-05"}],)"
+                     R"("totalPaid":200,"totalInterestPaid":0})");
+        pump();
+        return form;
+    };
+    const Make payment = [&](household::HouseholdAccess &access) {
+        auto form = std::make_unique<DebtRecordPaymentForm>(DebtRecordPaymentForm::Dependencies{&store, debt, {}, today});
+        form->setAmount(412.5);
+        household::followAccess(form.get(), &access);
+        return std::unique_ptr<QObject>(std::move(form));
+    };
+    const Make plan = [&](household::HouseholdAccess &access) {
+        auto form = std::make_unique<DebtPlanSettingsForm>(DebtPlanSettingsForm::Dependencies{&store, {}, {}, today});
+        household::followAccess(form.get(), &access);
+        return std::unique_ptr<QObject>(std::move(form));
+    };
+    const struct
+    {
+        const char *view;
+        const Make &make;
+        const char *objectName;
+        const char *write; // what a click sends; none: the control opens a menu or another panel
+    } controls[] = {
+        {"DebtAddView", add, "formFooterPrimary", "debts:addDebt"},
+        {"DebtEditView", edit, "formFooterPrimary", "debts:updateDebt"},
+        {"DebtEditView", edit, "debt-edit-actions", nullptr},
+        {"DebtEditView", editWithHistory, "debt-edit-record-payment", nullptr},
+        {"DebtRecordPaymentView", payment, "formFooterPrimary", "debts:recordDebtPayment"},
+        {"DebtPlanSettingsView", plan, "formFooterPrimary", "debts:savePayoffStrategy"},
+    };
+    for (const auto &control : controls) {
+        for (const bool readOnly : {false, true}) {
+            SCOPED_TRACE(std::string(control.view) + " " + control.objectName + (readOnly ? " as a viewer" : " as a member who writes"));
+            fenlark::testing::FakeHouseholdAccess access(readOnly);
+            const std::unique_ptr<QObject> form = control.make(access);
+            fenlark::testing::QuickViewWindow view(QByteArray("import Fenlark.Debt\n") + control.view + " {}\n",
+                                                   {{QStringLiteral("form"), QVariant::fromValue(form.get())}}, QSize(520, 900),
+                                                   QStringLiteral(DEBT_RENDER_DIR));
+            view.settle();
+            QQuickItem *item = view.find(QString::fromLatin1(control.objectName));
+            EXPECT_EQ(fenlark::testing::offersWrite(item), !readOnly);
+            if (!control.write || !item)
+                continue;
+            const std::size_t before = h.calls(control.write);
+            view.click(item);
+            pump();
+            EXPECT_EQ(h.calls(control.write) - before, readOnly ? 0u : 1u) << control.write;
+        }
+    }
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
 }
 
 } // namespace

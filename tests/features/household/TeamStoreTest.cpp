@@ -4,6 +4,7 @@
 
 #include "backend/records/RecordCodec.h"
 #include "features/household/team/store/TeamStore.h"
+#include "support/FakeHouseholdAccess.h"
 
 #include <QSignalSpy>
 
@@ -234,6 +235,23 @@ TEST(TeamStore, InvitationsSendTheCleanAddressAndSayWhatHappened)
     EXPECT_EQ(t.store.actionError(), QString::fromUtf8(TeamStore::kInviteFailed)) << "a reply that does not decode";
     EXPECT_EQ(outcomes, (std::vector<bool>{false, true, false, false, false}));
     EXPECT_EQ(t.store.infoMessage(), QStringLiteral("sam@example.com was invited as Admin.")) << "a failure keeps it";
+}
+
+// The member actions go through the household's gate: a viewer's send nothing and say why.
+TEST(TeamStore, AViewersActionsAreRefusedUnsent)
+{
+    backend::testing::StoreHarness s;
+    fenlark::testing::FakeHouseholdAccess access(true);
+    TeamStore store({s.h.facade.get(), QString::fromLatin1(kOrigin), household::HouseholdWrites(&access)});
+    std::vector<bool> outcomes;
+    store.createInvitation(QStringLiteral("sam@example.com"), TeamMemberRole::Member, [&](bool sent) { outcomes.push_back(sent); });
+    store.removeMember(member("user_2"));
+    s.pump();
+    EXPECT_EQ(s.h.calls("teamActions:createInvitation") + s.h.calls("teamActions:removeMember"), 0u);
+    EXPECT_EQ(outcomes, std::vector<bool>{false});
+    EXPECT_FALSE(store.isInviting());
+    ASSERT_TRUE(store.actionError());
+    EXPECT_FALSE(store.actionError()->isEmpty());
 }
 
 TEST(TeamStore, AlreadyMemberIsFoundInTheCodeOrTheSentenceInAnyCase)

@@ -4,6 +4,7 @@
 #include "ImportTestSupport.h"
 
 #include "features/import/store/ImportRunner.h"
+#include "support/FakeHouseholdAccess.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -55,9 +56,27 @@ protected:
         reply("imports:createImportSession", R"("imp_1")");
     }
 
-    ImportRunner runner{*h.facade};
+    ImportRunner runner{*h.facade, {}};
     std::vector<ImportRunOutcome> outcomes;
 };
+
+// The run's writes go through the household's gate: a viewer's opens no session, sends no row
+// and ends failed.
+TEST_F(ImportRunnerTest, AViewersRunSendsNothingAndEndsFailed)
+{
+    fenlark::testing::FakeHouseholdAccess access(true);
+    ImportRunner viewer{*h.facade, household::HouseholdWrites(&access)};
+    std::vector<ImportRunOutcome> ended;
+    QObject::connect(&viewer, &ImportRunner::finished, [&ended](const ImportRunOutcome &outcome) { ended.push_back(outcome); });
+    ASSERT_TRUE(viewer.run(ImportKind::Transactions, "bank.csv", transactionsPreview(3)));
+    pump();
+    EXPECT_EQ(h.calls("imports:createImportSession"), 0u);
+    EXPECT_EQ(h.calls("imports:importTransactions"), 0u);
+    ASSERT_EQ(ended.size(), 1u);
+    EXPECT_FALSE(ended[0].succeeded);
+    EXPECT_FALSE(ended[0].message.isEmpty());
+    EXPECT_FALSE(viewer.isRunning());
+}
 
 TEST_F(ImportRunnerTest, RowMapsLeaveAbsentValuesOut)
 {

@@ -29,7 +29,8 @@ protected:
         return call ? call->args : "(not sent)";
     }
 
-    InboxCalls calls{*h.facade};
+    fenlark::testing::FakeHouseholdAccess access;
+    InboxCalls calls{*h.facade, household::HouseholdWrites(&access)};
     std::vector<rx::Cancellable> tokens;
 };
 
@@ -70,7 +71,6 @@ TEST_F(InboxCallsTest, BulkApprovalSendsEachItemsCategoryAndHandsBackTheConfirme
 // the household's refusal and reaches no backend.
 TEST_F(InboxCallsTest, TheSectionsWritesSendTheirArgumentsOnlyForAMemberWhoWrites)
 {
-    fenlark::testing::FakeHouseholdAccess access;
     const InboxWrites writes(h.facade.get(), household::HouseholdWrites(&access));
     const struct
     {
@@ -93,6 +93,14 @@ TEST_F(InboxCallsTest, TheSectionsWritesSendTheirArgumentsOnlyForAMemberWhoWrite
         {"accruals:acceptAccrualSuggestion", [&] { return writes.acceptAccrualSuggestion("s1"); }, R"({"recurringSeriesId":"s1"})"},
         {"accruals:updateAccrual", [&] { return writes.updateAccrual(backend::BackendArgs().set("accrualId", "a1").set("name", "Car")); },
          R"({"accrualId":"a1","name":"Car"})"},
+        {"transferMatch:markAsTransfer", [&] { return calls.markAsTransfer("t1"); }, R"({"transactionId":"t1"})"},
+        {"transferMatch:confirmTransferMatch", [&] { return calls.confirmTransferMatch("out_1", "in_1"); },
+         R"({"outflowTxnId":"out_1","inflowTxnId":"in_1"})"},
+        {"transferMatch:rejectTransferMatch", [&] { return calls.rejectTransferMatch("out_1", "in_1"); },
+         R"({"outflowTxnId":"out_1","inflowTxnId":"in_1"})"},
+        {"review:deleteRule", [&] { return calls.deleteReviewRule("rule_1"); }, R"({"ruleId":"rule_1"})"},
+        {"review:confirmTransactions", [&] { return calls.confirmReviewTransactions({}).map([](double) { return std::string(); }); },
+         R"({"items":[]})"},
     };
     access.setReadOnly(true);
     for (const auto &c : cases) {

@@ -5,6 +5,7 @@
 #include "features/investments/InvestmentsFeature.h"
 #include "features/investments/store/InvestmentQuestionsStore.h"
 #include "shell/FeatureRegistry.h"
+#include "support/FakeHouseholdAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -151,6 +152,22 @@ TEST(InvestmentQuestionsStore, AnswersGoToTheBackendAndLeaveTheListAlone)
     ASSERT_TRUE(outcome && *outcome);
     EXPECT_EQ((*outcome)->text("fallback"), "This account was removed.");
     EXPECT_EQ(d.store.count(), 1);
+}
+
+// The answer is a household write: a viewer's fails at once with the household's refusal, unsent.
+TEST(InvestmentQuestionsStore, AViewersAnswerIsRefusedUnsent)
+{
+    FacadeHarness h;
+    h.facade->setConnectionState(records::BackendConnectionState::connected());
+    fenlark::testing::FakeHouseholdAccess access(true);
+    InvestmentQuestionsStore store{{nullptr, household::HouseholdWrites(&access)}};
+    store.start(backend::callsOf(h.facade.get()));
+    std::optional<std::optional<InvestmentAnswerError>> outcome;
+    store.answer("acc_cm", true, [&](const auto &failure) { outcome = failure; });
+    h.drain();
+    ASSERT_TRUE(outcome && *outcome);
+    EXPECT_EQ((*outcome)->backendError, household::HouseholdAccess::refusal());
+    EXPECT_EQ(h.calls("accounts:answerInvestmentQuestion"), 0u);
 }
 
 TEST(InvestmentQuestionsStore, RegistersItsPageStore)

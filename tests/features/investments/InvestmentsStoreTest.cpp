@@ -7,6 +7,8 @@
 #include "features/investments/store/InvestmentsStore.h"
 #include "shell/FeatureRegistry.h"
 
+#include "support/FakeHouseholdAccess.h"
+
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
@@ -183,6 +185,23 @@ TEST(InvestmentsStore, ConsentCallsSendTheirArguments)
     unbound.createInvestmentsLinkToken("item_1", [&](auto outcome) { token = std::move(outcome); });
     ASSERT_TRUE(token && !*token);
     EXPECT_EQ(token->error().text("fallback"), "Bank connections aren't ready yet. Please try again in a moment.");
+}
+
+// The link token and the syncs go through the household's gate: a viewer's fail at once, unsent.
+TEST(InvestmentsStore, AViewersBankCallsAreRefusedUnsent)
+{
+    StoreHarness d;
+    fenlark::testing::FakeHouseholdAccess access(true);
+    InvestmentsStore store{{&d.timers, {}, household::HouseholdWrites(&access)}};
+    store.start(d.facade(), false);
+    std::vector<bool> failed;
+    const auto record = [&](const auto &outcome) { failed.push_back(!outcome); };
+    store.createInvestmentsLinkToken("item_1", record);
+    store.requestSyncAfterConsent("item_1", record);
+    store.requestSync({"item_1", "item_2"}, record);
+    d.pump();
+    EXPECT_EQ(failed, (std::vector<bool>{true, true, true}));
+    EXPECT_EQ(d.h.calls("plaid:createLinkToken") + d.h.calls("plaid:requestSync"), 0u);
 }
 
 TEST(InvestmentsStore, PriceRefreshAsksEachBankInTurnAndStopsAtTheFirstFailure)

@@ -155,5 +155,31 @@ TEST(BankAccountSetupStore, LoadsOnceAndNeedsAFacadeToFinish)
     EXPECT_EQ(s.h.call(kFinalize)->args, R"({"itemId":"item-1","decisions":[]})");
 }
 
+// The placer's write gate is asked before the decisions go: while it refuses, a finish fails
+// with its refusal and sends nothing.
+TEST(BankAccountSetupStore, ARefusedFinishSendsNothing)
+{
+    FacadeHarness h;
+    h.facade->setConnectionState(records::BackendConnectionState::connected());
+    const auto refusal = realtime::ClientError::functionError("refused", R"({"code":"FORBIDDEN","message":"This household is read-only."})");
+    bool refuses = true;
+    BankAccountSetupStore store({"item-1", std::nullopt}, {nullptr, [&]() -> std::optional<realtime::ClientError> {
+                                    return refuses ? std::optional(refusal) : std::nullopt;
+                                }});
+    store.load(backend::callsOf(h.facade.get()));
+    h.drain();
+    Recorder<bool, PlaidCallError> result;
+    auto refused = result.subscribe(store.finalize("item-1", {}));
+    h.drain();
+    ASSERT_TRUE(result.failure());
+    EXPECT_EQ(std::get<realtime::ClientError>(*result.failure()), refusal);
+    EXPECT_EQ(h.calls(kFinalize), 0u);
+
+    refuses = false;
+    auto sent = result.subscribe(store.finalize("item-1", {}));
+    h.drain();
+    EXPECT_EQ(h.calls(kFinalize), 1u);
+}
+
 } // namespace
 } // namespace fenlark::bankconnections

@@ -4,6 +4,9 @@
 
 #include "features/savings/store/SavingsStore.h"
 #include "features/savings/store/SavingsStoreDescriptor.h"
+#include "shell/ServiceDirectory.h"
+#include "support/FakeHouseholdAccess.h"
+#include "support/WriteGate.h"
 
 #include <QSignalSpy>
 
@@ -278,7 +281,10 @@ TEST(SavingsStore, ValuesAfterTheStoreIsGoneChangeNothing)
 TEST(SavingsStoreDescriptor, MakesStartsAndRearmsTheSavingsStore)
 {
     SavingsHarness s;
-    const auto descriptor = savingsStoreDescriptor();
+    fenlark::testing::FakeHouseholdAccess access;
+    shell::ServiceDirectory provided;
+    provided.provide<household::HouseholdAccess>(access);
+    const auto descriptor = savingsStoreDescriptor(provided);
     EXPECT_EQ(descriptor.name, "savings");
     auto object = descriptor.create(s.h.facade.get());
     auto *store = qobject_cast<SavingsStore *>(object.get());
@@ -304,6 +310,16 @@ TEST(SavingsStoreDescriptor, MakesStartsAndRearmsTheSavingsStore)
     s.pump();
     EXPECT_FALSE(store->loadErrorMessage());
     EXPECT_EQ(s.queries(kContributions), 2u);
+
+    // The made store writes through the household's gate: a viewer's deletion is refused unsent.
+    access.setReadOnly(true);
+    EXPECT_EQ(fenlark::testing::failureAtOnce(store->deleteGoal("g1")), household::HouseholdAccess::refusal());
+    s.pump();
+    EXPECT_FALSE(s.h.call("savingsGoals:deleteSavingsGoal"));
+    access.setReadOnly(false);
+    auto token = store->deleteGoal("g1").subscribe([](std::string) {});
+    s.pump();
+    EXPECT_TRUE(s.h.call("savingsGoals:deleteSavingsGoal"));
 }
 
 } // namespace

@@ -27,6 +27,7 @@ std::string AccountValuesError::text(std::string_view fallback) const
 AccountValuesStore::AccountValuesStore(Dependencies dependencies, QObject *parent)
     : QObject(parent)
     , m_timers(dependencies.timers)
+    , m_writes(std::move(dependencies.writes))
 {
 }
 
@@ -134,8 +135,8 @@ void AccountValuesStore::recordValue(const std::string &date, double amount, Don
         return;
     }
     auto shared = std::make_shared<Done>(std::move(done));
-    m_records.add(m_backend
-                   ->mutation("accountValues:recordAccountValue",
+    m_records.add(m_writes
+                   .mutation(*m_backend, "accountValues:recordAccountValue",
                               backend::BackendArgs().set("accountId", *m_accountId).set("value", toCents(amount)).set("date", date))
                    .subscribe([](const std::string &) {},
                               [shared](const rx::Completion<realtime::ClientError> &completion) {
@@ -160,7 +161,7 @@ void AccountValuesStore::deleteValue(const std::string &valueId, Done done)
     Q_EMIT isDeletingChanged();
     QPointer<AccountValuesStore> self(this);
     auto shared = std::make_shared<Done>(std::move(done));
-    m_deletion = m_backend->mutation("accountValues:deleteAccountValue", backend::BackendArgs().set("valueId", valueId))
+    m_deletion = m_writes.mutation(*m_backend, "accountValues:deleteAccountValue", backend::BackendArgs().set("valueId", valueId))
                      .subscribe([](const std::string &) {},
                                 [self, shared](const rx::Completion<realtime::ClientError> &completion) {
                                     if (self)

@@ -2,6 +2,7 @@
 
 #include "backend/facade/Backoff.h"
 #include "backend/records/AccountValueEntry.h"
+#include "features/household/exports/HouseholdWrites.h"
 #include "platform/reactive/Cancellable.h"
 #include "platform/reactive/CancellableBag.h"
 #include "platform/realtime/ClientError.h"
@@ -60,6 +61,7 @@ public:
     struct Dependencies
     {
         realtime::TimerSource &timers; // the retries
+        household::HouseholdWrites writes = {};
     };
 
     explicit AccountValuesStore(Dependencies dependencies, QObject *parent = nullptr);
@@ -112,6 +114,7 @@ private:
     void finishDeletion();
 
     realtime::TimerSource &m_timers;
+    household::HouseholdWrites m_writes;
     QPointer<backend::BackendCalls> m_backend;
     std::optional<std::string> m_accountId;
     std::vector<records::AccountValueEntry> m_values;

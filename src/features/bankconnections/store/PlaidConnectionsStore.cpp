@@ -1,7 +1,7 @@
 #include "features/bankconnections/store/PlaidConnectionsStore.h"
 
 #include "backend/records/RecordCodec.h"
-#include "features/household/exports/HouseholdAccess.h"
+#include "features/household/exports/HouseholdWrites.h"
 #include "features/ledgerkit/banklink/rules/PlaidLinkExitRules.h"
 #include "platform/reactive/Factories.h"
 
@@ -43,7 +43,8 @@ rx::Publisher<T, PlaidCallError> notConfigured()
 }
 
 // The facade is read when the call is subscribed, so one gone by then never gets a call.
-// The access is read then too: each of these calls changes the household's links.
+// The access is read then too: each of these calls changes the household's links, so each goes
+// through the household's gate.
 template<class T, class Call>
 rx::Publisher<T, PlaidCallError> withBackend(QPointer<backend::BackendCalls> backend, QPointer<household::HouseholdAccess> access,
                                              Call call)
@@ -51,9 +52,8 @@ rx::Publisher<T, PlaidCallError> withBackend(QPointer<backend::BackendCalls> bac
     return rx::deferred([backend, access, call]() -> rx::Publisher<T, PlaidCallError> {
         if (!backend)
             return notConfigured<T>();
-        if (!household::HouseholdAccess::allowsWrites(access))
-            return rx::fail<T>(PlaidCallError(household::HouseholdAccess::refusal()));
-        return call(*backend);
+        const household::HouseholdWrites writes(access.data());
+        return call(writes, *backend);
     });
 }
 
@@ -99,15 +99,15 @@ std::vector<BankConnection> PlaidConnectionsStore::activeConnections() const
 
 rx::Publisher<std::string, PlaidCallError> PlaidConnectionsStore::createLinkToken() const
 {
-    return withBackend<std::string>(m_feeds.backend(), m_access, [](backend::BackendCalls &b) {
-        return b.action<std::string>("plaid:createLinkToken", backend::BackendArgs().set("platform", "web")).mapError(clientError);
+    return withBackend<std::string>(m_feeds.backend(), m_access, [](const household::HouseholdWrites &writes, backend::BackendCalls &b) {
+        return writes.action<std::string>(b, "plaid:createLinkToken", backend::BackendArgs().set("platform", "web")).mapError(clientError);
     });
 }
 
 rx::Publisher<std::string, PlaidCallError> PlaidConnectionsStore::createUpdateLinkToken(const std::string &itemId) const
 {
-    return withBackend<std::string>(m_feeds.backend(), m_access, [itemId](backend::BackendCalls &b) {
-        return b.action<std::string>("plaid:createLinkToken", backend::BackendArgs().set("itemId", itemId).set("platform", "web"))
+    return withBackend<std::string>(m_feeds.backend(), m_access, [itemId](const household::HouseholdWrites &writes, backend::BackendCalls &b) {
+        return writes.action<std::string>(b, "plaid:createLinkToken", backend::BackendArgs().set("itemId", itemId).set("platform", "web"))
             .mapError(clientError);
     });
 }
@@ -125,8 +125,8 @@ PlaidConnectionsStore::exchangePublicToken(const std::string &publicToken, const
         args.set("institutionName", *institutionName);
     if (allowDuplicateInstitution)
         args.set("allowDuplicateInstitution", true);
-    return withBackend<ExchangeResult>(m_feeds.backend(), m_access, [args, institutionName](backend::BackendCalls &b) {
-        return b.action<ExchangeResult>("plaid:exchangePublicToken", args).mapError([institutionName](const ClientError &error) {
+    return withBackend<ExchangeResult>(m_feeds.backend(), m_access, [args, institutionName](const household::HouseholdWrites &writes, backend::BackendCalls &b) {
+        return writes.action<ExchangeResult>(b, "plaid:exchangePublicToken", args).mapError([institutionName](const ClientError &error) {
             if (auto name = duplicateInstitutionName(error, institutionName))
                 return PlaidCallError(PlaidStoreError::duplicateInstitution(std::move(*name)));
             return PlaidCallError(error);
@@ -136,8 +136,8 @@ PlaidConnectionsStore::exchangePublicToken(const std::string &publicToken, const
 
 rx::Publisher<bool, PlaidCallError> PlaidConnectionsStore::unlinkConnection(const std::string &itemId) const
 {
-    return withBackend<bool>(m_feeds.backend(), m_access, [itemId](backend::BackendCalls &b) {
-        return b.action("plaid:unlinkConnection", backend::BackendArgs().set("itemId", itemId))
+    return withBackend<bool>(m_feeds.backend(), m_access, [itemId](const household::HouseholdWrites &writes, backend::BackendCalls &b) {
+        return writes.action(b, "plaid:unlinkConnection", backend::BackendArgs().set("itemId", itemId))
             .map([](const std::string &) { return true; })
             .mapError(clientError);
     });
@@ -145,15 +145,15 @@ rx::Publisher<bool, PlaidCallError> PlaidConnectionsStore::unlinkConnection(cons
 
 rx::Publisher<SyncRequestResult, PlaidCallError> PlaidConnectionsStore::requestSync(const std::string &itemId) const
 {
-    return withBackend<SyncRequestResult>(m_feeds.backend(), m_access, [itemId](backend::BackendCalls &b) {
-        return b.action<SyncRequestResult>("plaid:requestSync", backend::BackendArgs().set("itemId", itemId)).mapError(clientError);
+    return withBackend<SyncRequestResult>(m_feeds.backend(), m_access, [itemId](const household::HouseholdWrites &writes, backend::BackendCalls &b) {
+        return writes.action<SyncRequestResult>(b, "plaid:requestSync", backend::BackendArgs().set("itemId", itemId)).mapError(clientError);
     });
 }
 
 rx::Publisher<bool, PlaidCallError> PlaidConnectionsStore::requestSyncAfterReconnect(const std::string &itemId) const
 {
-    return withBackend<bool>(m_feeds.backend(), m_access, [itemId](backend::BackendCalls &b) {
-        return b.action<SyncRequestResult>("plaid:requestSync", backend::BackendArgs().set("itemId", itemId).set("afterReconnect", true))
+    return withBackend<bool>(m_feeds.backend(), m_access, [itemId](const household::HouseholdWrites &writes, backend::BackendCalls &b) {
+        return writes.action<SyncRequestResult>(b, "plaid:requestSync", backend::BackendArgs().set("itemId", itemId).set("afterReconnect", true))
             .map([](const SyncRequestResult &) { return true; })
             .mapError(clientError);
     });
@@ -165,7 +165,8 @@ void PlaidConnectionsStore::reportLinkExit(const PlaidLinkExitDetails &details, 
     if (!isReportable(details.input) || !facade)
         return;
     qCInfo(lcPlaidLink).noquote() << linkExitLogLine(details);
-    m_reports.add(facade->mutation("plaidLinkDiagnostics:reportLinkExit", linkExitReportArgs(details, updateMode))
+    const household::HouseholdWrites writes(m_access.data());
+    m_reports.add(writes.mutation(*facade, "plaidLinkDiagnostics:reportLinkExit", linkExitReportArgs(details, updateMode))
                       .subscribe([](const std::string &) {},
                                  [](const rx::Completion<ClientError> &completion) {
                                      if (completion.isFailure())

@@ -115,7 +115,7 @@ public:
         if (!m_facade)
             return;
         const quint64 write = ++m_lastWrite;
-        m_writes.emplace(write, CategoryCalls(*m_facade).deleteCategory(categoryId).subscribe(
+        m_writes.emplace(write, CategoryCalls(*m_facade, household::HouseholdWrites(m_access.data())).deleteCategory(categoryId).subscribe(
                                     [](const std::string &) {},
                                     [this, write, done = std::move(done)](const rx::Completion<realtime::ClientError> &completion) {
                                         std::optional<QString> failure;

@@ -13,15 +13,16 @@ using namespace records;
 using backend::BackendArgs;
 using backend::OneShotFailure;
 
-CategoryCalls::CategoryCalls(backend::BackendSession &facade)
+CategoryCalls::CategoryCalls(backend::BackendSession &facade, household::HouseholdWrites writes)
     : m_facade(facade)
+    , m_writes(std::move(writes))
 {
 }
 
 rx::Publisher<std::string, realtime::ClientError> CategoryCalls::deleteCategory(const std::string &categoryId)
 {
     QPointer<backend::BackendSession> facade(&m_facade);
-    return m_facade.mutation("categories:deleteCategory", BackendArgs().set("categoryId", categoryId))
+    return m_writes.mutation(m_facade, "categories:deleteCategory", BackendArgs().set("categoryId", categoryId))
         .handleEvents({.onValue = [facade](const std::string &) {
             if (facade)
                 facade->refreshTransactionHistory();
@@ -38,7 +39,7 @@ rx::Publisher<std::string, realtime::ClientError> CategoryCalls::updateCategory(
                            .setIfGiven("color", update.color)
                            .setIfGiven("icon", update.icon);
     QPointer<backend::BackendSession> facade(&m_facade);
-    return m_facade.mutation("categories:updateCategory", std::move(args)).handleEvents({.onValue = [facade](const std::string &) {
+    return m_writes.mutation(m_facade, "categories:updateCategory", std::move(args)).handleEvents({.onValue = [facade](const std::string &) {
         if (facade)
             facade->refreshTransactionHistory();
     }});
@@ -85,7 +86,7 @@ rx::Publisher<std::string, realtime::ClientError> CategoryCalls::setBudget(const
                                        .set("enabled", rolloverPolicy->enabled)
                                        .set("effectiveMonth", rolloverPolicy->effectiveMonth)
                                        .set("openingBalance", rolloverPolicy->openingBalance));
-    return m_facade.mutation("budgets:setBudget", std::move(args));
+    return m_writes.mutation(m_facade, "budgets:setBudget", std::move(args));
 }
 
 } // namespace fenlark::categories

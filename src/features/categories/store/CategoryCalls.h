@@ -2,6 +2,7 @@
 
 #include "backend/facade/BackendCalls.h"
 #include "backend/records/CategoryTransactionsPage.h"
+#include "features/household/exports/HouseholdWrites.h"
 
 #include <optional>
 #include <string>
@@ -40,14 +41,15 @@ struct RolloverPolicy
     double openingBalance = 0;
 };
 
-// The categories page's calls over the session's generic calls. A deletion or an update refreshes
-// the transaction history once the backend has accepted it.
+// The categories page's calls over the session's generic calls; the writes go through the
+// household's gate. A deletion or an update refreshes the transaction history once the backend
+// has accepted it.
 class CategoryCalls
 {
 public:
     using ClientError = realtime::ClientError;
 
-    explicit CategoryCalls(backend::BackendSession &facade);
+    CategoryCalls(backend::BackendSession &facade, household::HouseholdWrites writes);
 
     rx::Publisher<std::string, ClientError> deleteCategory(const std::string &categoryId);
     rx::Publisher<std::string, ClientError> updateCategory(const CategoryUpdate &update);
@@ -64,6 +66,7 @@ public:
 
 private:
     backend::BackendSession &m_facade;
+    household::HouseholdWrites m_writes;
 };
 
 } // namespace fenlark::categories

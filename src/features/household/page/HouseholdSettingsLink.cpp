@@ -14,10 +14,12 @@ constexpr int kListedInvitations = 20;
 
 } // namespace
 
-HouseholdSettingsLink::HouseholdSettingsLink(backend::BackendSession *facade, QString redirectOrigin, QObject *parent)
+HouseholdSettingsLink::HouseholdSettingsLink(backend::BackendSession *facade, QString redirectOrigin, HouseholdAccess *access,
+                                             QObject *parent)
     : HouseholdSettings(parent)
     , m_facade(facade)
     , m_redirectOrigin(std::move(redirectOrigin))
+    , m_access(access)
 {
 }
 
@@ -90,7 +92,7 @@ void HouseholdSettingsLink::acceptInvitation(const Invitation &invitation, Done 
 
 std::unique_ptr<HouseholdTeam> HouseholdSettingsLink::makeTeam()
 {
-    return std::make_unique<TeamStore>(TeamStore::Dependencies{m_facade, m_redirectOrigin});
+    return std::make_unique<TeamStore>(TeamStore::Dependencies{m_facade, m_redirectOrigin, HouseholdWrites(m_access.data())});
 }
 
 HouseholdSettings::Done HouseholdSettingsLink::announcing(Done done)

@@ -11,6 +11,7 @@ class BackendSession;
 
 namespace fenlark::household {
 
+class HouseholdAccess;
 class HouseholdAccessGate;
 
 // The household settings' way to the person's households: through the gate of the signed-in
@@ -22,8 +23,10 @@ class HouseholdSettingsLink : public HouseholdSettings
     Q_OBJECT
 
 public:
-    // `redirectOrigin`: the service's website origin, sent with invitations.
-    HouseholdSettingsLink(backend::BackendSession *facade, QString redirectOrigin, QObject *parent = nullptr);
+    // `redirectOrigin`: the service's website origin, sent with invitations; `access` gates the
+    // team's member actions.
+    HouseholdSettingsLink(backend::BackendSession *facade, QString redirectOrigin, HouseholdAccess *access = nullptr,
+                          QObject *parent = nullptr);
     ~HouseholdSettingsLink() override;
 
     void attach(HouseholdAccessGate *gate);
@@ -41,6 +44,7 @@ private:
 
     QPointer<backend::BackendSession> m_facade;
     QString m_redirectOrigin;
+    QPointer<HouseholdAccess> m_access;
     QPointer<HouseholdAccessGate> m_gate;
 };
 

@@ -6,7 +6,7 @@
 
 namespace fenlark::household::questions {
 
-void registerTransactionQuestions(shell::FeatureRegistry &registry, const HouseholdAccess &access)
+void registerTransactionQuestions(shell::FeatureRegistry &registry, HouseholdAccess &access)
 {
     const shell::FeatureRegistry::Services &services = registry.services();
     if (!services.timers)

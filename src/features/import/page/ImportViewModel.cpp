@@ -99,7 +99,7 @@ ImportViewModel::ImportViewModel(Dependencies dependencies, QObject *parent)
         Q_EMIT stateChanged();
     });
     if (m_facade) {
-        m_runner = std::make_unique<ImportRunner>(*m_facade);
+        m_runner = std::make_unique<ImportRunner>(*m_facade, household::HouseholdWrites(m_access.data()));
         connect(m_runner.get(), &ImportRunner::runningChanged, this, &ImportViewModel::stateChanged);
         connect(m_runner.get(), &ImportRunner::finished, this, &ImportViewModel::finishRun);
         connect(m_facade, &backend::AppDataSets::importHistoryChanged, this, &ImportViewModel::refreshHistory);

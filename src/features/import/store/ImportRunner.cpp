@@ -78,9 +78,10 @@ BackendArgs importTransactionArguments(const ImportTransactionRow &row)
         .setIfGiven("transferAccount", row.transferAccount);
 }
 
-ImportRunner::ImportRunner(backend::BackendSession &facade, QObject *parent)
+ImportRunner::ImportRunner(backend::BackendSession &facade, household::HouseholdWrites writes, QObject *parent)
     : QObject(parent)
     , m_facade(facade)
+    , m_writes(std::move(writes))
 {
 }
 
@@ -119,7 +120,7 @@ bool ImportRunner::run(ImportKind kind, const QString &fileName, const ImportPre
                                     .set("importType", std::string(importKindName(kind)))
                                     .set("fileName", fileName.toStdString())
                                     .set("totalRows", double(preview.totalRows));
-    m_call = m_facade.mutation<std::string>("imports:createImportSession", session)
+    m_call = m_writes.mutation<std::string>(m_facade, "imports:createImportSession", session)
                  .subscribe(
                      [this](std::string importId) {
                          m_importId = std::move(importId);
@@ -154,7 +155,7 @@ void ImportRunner::sendBatch()
     // Until its last batch the session is unfinished; one that never gets it is rolled back.
     if (m_sent + count < total)
         args.set("more", true);
-    m_call = m_facade.mutation<ImportMutationResult>(accounts ? "imports:importAccounts" : "imports:importTransactions", args)
+    m_call = m_writes.mutation<ImportMutationResult>(m_facade, accounts ? "imports:importAccounts" : "imports:importTransactions", args)
                  .subscribe(
                      [this, count](ImportMutationResult result) {
                          m_sent += count;
@@ -179,7 +180,7 @@ void ImportRunner::fail(const ClientError &error)
         return;
     }
     // Even a first batch may have been stored before its reply was lost.
-    m_call = m_facade.mutation<records::ImportRollbackResult>("imports:rollbackImport", BackendArgs().set("importId", m_importId))
+    m_call = m_writes.mutation<records::ImportRollbackResult>(m_facade, "imports:rollbackImport", BackendArgs().set("importId", m_importId))
                  .subscribe(
                      [this, batchError](records::ImportRollbackResult) {
                          QMetaObject::invokeMethod(

@@ -2,6 +2,7 @@
 
 #include "backend/facade/BackendArgs.h"
 #include "backend/records/RecordFields.h"
+#include "features/household/exports/HouseholdWrites.h"
 #include "features/import/records/ImportPreview.h"
 #include "features/import/records/ImportSourceFormat.h"
 #include "platform/reactive/Publisher.h"
@@ -61,7 +62,7 @@ public:
     // always goes in one call.
     static constexpr std::size_t kBatchRows = 2'000;
 
-    explicit ImportRunner(backend::BackendSession &facade, QObject *parent = nullptr);
+    ImportRunner(backend::BackendSession &facade, household::HouseholdWrites writes, QObject *parent = nullptr);
     ~ImportRunner() override;
 
     bool isRunning() const { return m_running; }
@@ -83,6 +84,7 @@ private:
     std::size_t rowCount() const;
 
     backend::BackendSession &m_facade;
+    household::HouseholdWrites m_writes;
     bool m_running = false;
     ImportKind m_kind = ImportKind::Accounts;
     ImportPreview m_preview;

@@ -172,8 +172,8 @@ InboxPageModel *InboxPages::make(shell::AuthenticatedShell *shell, shell::Sessio
     auto *wiring = new InboxWiring(shell, facade, recurring, access);
     // The visit's one toaster, which the lanes report through as the page does.
     auto *toaster = new shell::SettingsToaster();
-    auto *transfers = new lanes::TransfersLaneModel({facade, toaster, now}, own);
     const household::HouseholdWrites writes(access);
+    auto *transfers = new lanes::TransfersLaneModel({facade, toaster, now, writes}, own);
     auto *recurringLane = new lanes::RecurringLaneModel({backend::callsOf(facade), recurring, shell->navigator(), toaster, now, writes}, own);
     auto *setAsides = new lanes::SetAsidesLaneModel({backend::callsOf(facade), inbox, toaster, now, writes}, own);
     auto *secondLook = new SecondLookSectionModel({backend::callsOf(facade), toaster,

@@ -25,8 +25,9 @@ std::string trimmedText(const std::string &text, const char *blanks)
 
 } // namespace
 
-InboxCalls::InboxCalls(backend::BackendSession &facade)
+InboxCalls::InboxCalls(backend::BackendSession &facade, household::HouseholdWrites writes)
     : m_facade(facade)
+    , m_writes(std::move(writes))
 {
 }
 
@@ -57,20 +58,20 @@ BackendArgs InboxCalls::reviewConfirmationItems(const std::vector<ReviewQueueIte
 
 rx::Publisher<double, realtime::ClientError> InboxCalls::confirmReviewTransactions(const std::vector<ReviewQueueItem> &items)
 {
-    return m_facade.mutation<double>("review:confirmTransactions", reviewConfirmationItems(items));
+    return m_writes.mutation<double>(m_facade, "review:confirmTransactions", reviewConfirmationItems(items));
 }
 
 rx::Publisher<std::string, realtime::ClientError> InboxCalls::markAsTransfer(const std::string &transactionId)
 {
-    return m_facade.mutation("transferMatch:markAsTransfer", BackendArgs().set("transactionId", transactionId));
+    return m_writes.mutation(m_facade, "transferMatch:markAsTransfer", BackendArgs().set("transactionId", transactionId));
 }
 
 rx::Publisher<std::string, realtime::ClientError> InboxCalls::confirmTransferMatch(const std::string &outflowTxnId,
                                                                                      const std::string &inflowTxnId)
 {
     QPointer<backend::BackendSession> facade(&m_facade);
-    return m_facade
-        .mutation("transferMatch:confirmTransferMatch", BackendArgs().set("outflowTxnId", outflowTxnId).set("inflowTxnId", inflowTxnId))
+    return m_writes
+        .mutation(m_facade, "transferMatch:confirmTransferMatch", BackendArgs().set("outflowTxnId", outflowTxnId).set("inflowTxnId", inflowTxnId))
         .handleEvents({.onValue = [facade](const std::string &) {
             if (facade)
                 facade->refreshTransactionHistory();
@@ -80,13 +81,13 @@ rx::Publisher<std::string, realtime::ClientError> InboxCalls::confirmTransferMat
 rx::Publisher<std::string, realtime::ClientError> InboxCalls::rejectTransferMatch(const std::string &outflowTxnId,
                                                                                     const std::string &inflowTxnId)
 {
-    return m_facade.mutation("transferMatch:rejectTransferMatch",
+    return m_writes.mutation(m_facade, "transferMatch:rejectTransferMatch",
                              BackendArgs().set("outflowTxnId", outflowTxnId).set("inflowTxnId", inflowTxnId));
 }
 
 rx::Publisher<std::string, realtime::ClientError> InboxCalls::deleteReviewRule(const std::string &ruleId)
 {
-    return m_facade.mutation("review:deleteRule", BackendArgs().set("ruleId", ruleId));
+    return m_writes.mutation(m_facade, "review:deleteRule", BackendArgs().set("ruleId", ruleId));
 }
 
 } // namespace fenlark::inbox

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/facade/BackendCalls.h"
+#include "features/household/exports/HouseholdWrites.h"
 
 #include <string>
 #include <vector>
@@ -15,14 +16,15 @@ class BackendSession;
 namespace fenlark::inbox {
 
 // The named calls of the review inbox over the session's generic calls: approving queue items,
-// transfers and their suggested pairs, and deleting a categorisation rule. A call that changes
+// transfers and their suggested pairs, and deleting a categorisation rule, each through the
+// household's gate. A call that changes
 // what the history shows refreshes it once the backend has accepted it.
 class InboxCalls
 {
 public:
     using ClientError = realtime::ClientError;
 
-    explicit InboxCalls(backend::BackendSession &facade);
+    InboxCalls(backend::BackendSession &facade, household::HouseholdWrites writes);
 
     // The reply is how many items the backend confirmed, which may be fewer than were sent.
     rx::Publisher<double, ClientError> confirmReviewTransactions(const std::vector<records::ReviewQueueItem> &items);
@@ -37,6 +39,7 @@ public:
 
 private:
     backend::BackendSession &m_facade;
+    household::HouseholdWrites m_writes;
 };
 
 } // namespace fenlark::inbox

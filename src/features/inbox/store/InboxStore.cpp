@@ -1,7 +1,7 @@
 #include "features/inbox/store/InboxStore.h"
 
 #include "backend/records/PosixDateFormatter.h"
-#include "features/household/exports/HouseholdAccess.h"
+#include "features/household/exports/HouseholdWrites.h"
 #include "platform/core/AssignIfChanged.h"
 #include "platform/core/Clock.h"
 
@@ -154,8 +154,9 @@ void InboxStore::ensureAccrualsPosted()
     backend::BackendCalls *calls = m_feeds[index(Feed::Accruals)].backend();
     setPosting(true);
     QPointer<InboxStore> self(this);
+    const household::HouseholdWrites writes(m_access.data());
     // Success or failure alike only ends the request; nothing is shown.
-    m_posting = calls->mutation(kEnsurePosted).subscribe([](std::string) {}, [self](rx::Completion<realtime::ClientError>) {
+    m_posting = writes.mutation(*calls, kEnsurePosted).subscribe([](std::string) {}, [self](rx::Completion<realtime::ClientError>) {
         if (self)
             self->setPosting(false);
     });

@@ -34,6 +34,8 @@ public:
 
     InboxWrites(backend::BackendCalls *backend, household::HouseholdWrites writes);
 
+    const household::HouseholdWrites &gate() const { return m_writes; }
+
     // `confirmation`: the row's id, its category or lines and its type, as the queue plans them.
     Write confirmTransaction(backend::BackendArgs confirmation) const;
     backend::DecodedStream<CreateRuleResult, ClientError> createRule(backend::BackendArgs rule) const;

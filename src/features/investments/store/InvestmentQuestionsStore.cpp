@@ -10,6 +10,7 @@ namespace fenlark::investments {
 InvestmentQuestionsStore::InvestmentQuestionsStore(Dependencies dependencies, QObject *parent)
     : InvestmentQuestions(parent)
     , m_timers(dependencies.timers)
+    , m_writes(std::move(dependencies.writes))
 {
 }
 
@@ -77,8 +78,8 @@ void InvestmentQuestionsStore::answer(const std::string &accountId, bool isInves
         return;
     }
     auto shared = std::make_shared<Done>(std::move(done));
-    m_answers.add(m_backend
-                      ->mutation("accounts:answerInvestmentQuestion",
+    m_answers.add(m_writes
+                      .mutation(*m_backend, "accounts:answerInvestmentQuestion",
                                  backend::BackendArgs().set("accountId", accountId).set("isInvestment", isInvestment))
                       .subscribe([](const std::string &) {},
                                  [shared](const rx::Completion<realtime::ClientError> &completion) {

@@ -2,6 +2,7 @@
 
 #include "backend/facade/Backoff.h"
 #include "features/accounts/exports/InvestmentQuestions.h"
+#include "features/household/exports/HouseholdWrites.h"
 #include "platform/reactive/Cancellable.h"
 #include "platform/reactive/CancellableBag.h"
 #include "platform/realtime/ClientError.h"
@@ -27,6 +28,7 @@ namespace fenlark::investments {
 struct InvestmentQuestionsStoreDependencies
 {
     realtime::TimerSource *timers = nullptr; // the retries; without, a failed feed waits for the next start
+    household::HouseholdWrites writes = {};
 };
 
 // The household's open questions whether a linked account is an investment account: the held
@@ -66,6 +68,7 @@ private:
     void fail(std::uint64_t generation);
 
     realtime::TimerSource *m_timers;
+    household::HouseholdWrites m_writes;
     QPointer<backend::BackendCalls> m_backend;
     std::vector<InvestmentAccountQuestion> m_questions;
     rx::Cancellable m_subscription;

@@ -17,6 +17,7 @@ using realtime::ClientError;
 InvestmentsStore::InvestmentsStore(Dependencies dependencies, QObject *parent)
     : InvestmentValues(parent)
     , m_now(dependencies.now ? std::move(dependencies.now) : std::function<QDateTime()>([] { return platform::systemClock()->now(); }))
+    , m_writes(std::move(dependencies.writes))
     , m_overviewFeed(dependencies.timers)
     , m_historyFeed(dependencies.timers)
 {
@@ -158,7 +159,7 @@ void InvestmentsStore::createInvestmentsLinkToken(const std::string &itemId, Don
     }
     auto shared = std::make_shared<Done<std::string>>(std::move(done));
     const auto args = backend::BackendArgs().set("itemId", itemId).set("consentInvestments", true).set("platform", "web");
-    m_calls.add(m_backend->action<std::string>("plaid:createLinkToken", args)
+    m_calls.add(m_writes.action<std::string>(*m_backend, "plaid:createLinkToken", args)
                     .subscribe([shared](std::string token) { (*shared)(std::move(token)); },
                                [shared](const rx::Completion<ClientError> &completion) {
                                    if (completion.isFailure())
@@ -174,7 +175,7 @@ void InvestmentsStore::requestSyncAfterConsent(const std::string &itemId, Done<b
     }
     auto shared = std::make_shared<Done<bool>>(std::move(done));
     const auto args = backend::BackendArgs().set("itemId", itemId).set("afterInvestmentsConsent", true);
-    m_calls.add(m_backend->action<InvestmentSyncRequestResult>("plaid:requestSync", args)
+    m_calls.add(m_writes.action<InvestmentSyncRequestResult>(*m_backend, "plaid:requestSync", args)
                     .subscribe([shared](const InvestmentSyncRequestResult &result) { (*shared)(result.scheduled); },
                                [shared](const rx::Completion<ClientError> &completion) {
                                    if (completion.isFailure())
@@ -215,7 +216,7 @@ void InvestmentsStore::syncNext(std::shared_ptr<SyncRun> run)
     }
     const auto args = backend::BackendArgs().set("itemId", run->itemIds[run->next++]);
     QPointer<InvestmentsStore> self(this);
-    m_calls.add(m_backend->action<InvestmentSyncRequestResult>("plaid:requestSync", args)
+    m_calls.add(m_writes.action<InvestmentSyncRequestResult>(*m_backend, "plaid:requestSync", args)
                     .subscribe(
                         [self, run](const InvestmentSyncRequestResult &result) {
                             run->scheduled = run->scheduled || result.scheduled;

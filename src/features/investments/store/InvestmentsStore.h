@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/accounts/exports/InvestmentQuestions.h"
+#include "features/household/exports/HouseholdWrites.h"
 #include "features/investments/exports/InvestmentValues.h"
 #include "features/investments/records/InvestmentsOverview.h"
 #include "features/investments/store/FeedRetry.h"
@@ -27,6 +28,7 @@ struct InvestmentsStoreDependencies
 {
     realtime::TimerSource *timers = nullptr; // the retries; without, a failed feed waits for the next start
     std::function<QDateTime()> now;          // the stale-price check; the system clock when not given
+    household::HouseholdWrites writes = {};  // the link token and the syncs
 };
 
 // The household's investments overview and value history: the remembered value first, then
@@ -102,6 +104,7 @@ private:
 
     QPointer<backend::BackendCalls> m_backend;
     std::function<QDateTime()> m_now;
+    household::HouseholdWrites m_writes;
     std::optional<InvestmentsOverview> m_overview;
     std::optional<InvestmentValueHistory> m_history;
     std::optional<QString> m_loadError;

@@ -1,7 +1,7 @@
 #include "features/recurring/store/RecurringStore.h"
 
 #include "backend/calls/BackendErrorText.h"
-#include "features/household/exports/HouseholdAccess.h"
+#include "features/household/exports/HouseholdWrites.h"
 
 #include <QCoreApplication>
 
@@ -34,6 +34,7 @@ RecurringStore::RecurringStore(Dependencies dependencies, QObject *parent)
     : RecurringSeriesList(parent)
     , m_calendar(new RecurringCalendarStore({dependencies.backend, std::move(dependencies.now)}, this))
     , m_access(dependencies.access)
+    , m_writes(dependencies.access)
     , m_feeds(dependencies.backend)
 {
     if (m_access)
@@ -49,8 +50,6 @@ Expected<backend::BackendCalls *, ClientError> RecurringStore::writer() const
 {
     if (!backend())
         return Unexpected(noBackend());
-    if (!canEdit())
-        return Unexpected(household::HouseholdAccess::refusal());
     return backend();
 }
 
@@ -118,8 +117,8 @@ RecurringStore::setCategory(const std::string &seriesId, const std::string &cate
     const auto calls = writer();
     if (!calls)
         return failWith<records::RecurringSetCategoryResult, ClientError>(calls.error());
-    return (*calls)->mutation<records::RecurringSetCategoryResult>(
-        "recurring:setSeriesCategory",
+    return m_writes.mutation<records::RecurringSetCategoryResult>(
+        **calls, "recurring:setSeriesCategory",
         BackendArgs().set("seriesId", seriesId).set("categoryId", categoryId).set("applyToHistory", applyToHistory));
 }
 
@@ -128,7 +127,7 @@ rx::Publisher<std::string, ClientError> RecurringStore::dismissSeries(const std:
     const auto calls = writer();
     if (!calls)
         return failWith<std::string, ClientError>(calls.error());
-    return (*calls)->mutation("recurring:dismissSeries", BackendArgs().set("seriesId", seriesId));
+    return m_writes.mutation(**calls, "recurring:dismissSeries", BackendArgs().set("seriesId", seriesId));
 }
 
 rx::Publisher<records::RecurringMergeResult, ClientError> RecurringStore::mergeSeries(const std::string &sourceSeriesId,
@@ -137,8 +136,8 @@ rx::Publisher<records::RecurringMergeResult, ClientError> RecurringStore::mergeS
     const auto calls = writer();
     if (!calls)
         return failWith<records::RecurringMergeResult, ClientError>(calls.error());
-    return (*calls)->mutation<records::RecurringMergeResult>(
-        "recurring:mergeSeries", BackendArgs().set("sourceSeriesId", sourceSeriesId).set("targetSeriesId", targetSeriesId));
+    return m_writes.mutation<records::RecurringMergeResult>(
+        **calls, "recurring:mergeSeries", BackendArgs().set("sourceSeriesId", sourceSeriesId).set("targetSeriesId", targetSeriesId));
 }
 
 rx::Publisher<std::string, ClientError> RecurringStore::updateSeries(const backend::BackendArgs &arguments)
@@ -146,7 +145,7 @@ rx::Publisher<std::string, ClientError> RecurringStore::updateSeries(const backe
     const auto calls = writer();
     if (!calls)
         return failWith<std::string, ClientError>(calls.error());
-    return (*calls)->mutation("recurring:updateSeries", arguments);
+    return m_writes.mutation(**calls, "recurring:updateSeries", arguments);
 }
 
 rx::Publisher<std::string, ClientError> RecurringStore::setSeriesLifecycle(const std::string &seriesId, const std::string &lifecycle)
@@ -154,7 +153,7 @@ rx::Publisher<std::string, ClientError> RecurringStore::setSeriesLifecycle(const
     const auto calls = writer();
     if (!calls)
         return failWith<std::string, ClientError>(calls.error());
-    return (*calls)->mutation("recurring:setSeriesLifecycle", BackendArgs().set("seriesId", seriesId).set("lifecycle", lifecycle));
+    return m_writes.mutation(**calls, "recurring:setSeriesLifecycle", BackendArgs().set("seriesId", seriesId).set("lifecycle", lifecycle));
 }
 
 rx::Publisher<std::vector<records::RecurringHistoryItem>, OneShotFailure> RecurringStore::seriesHistory(const std::string &seriesId)

@@ -6,6 +6,7 @@
 #include "backend/records/RecurringHistoryItem.h"
 #include "backend/records/RecurringMergeResult.h"
 #include "backend/records/RecurringSetCategoryResult.h"
+#include "features/household/exports/HouseholdWrites.h"
 #include "features/recurring/exports/RecurringSeriesList.h"
 #include "features/recurring/store/RecurringCalendarStore.h"
 #include "platform/core/Expected.h"
@@ -102,7 +103,7 @@ Q_SIGNALS:
 
 private:
     backend::BackendCalls *backend() const { return m_feeds.backend(); }
-    // The backend when a write may go; else the failure it meets.
+    // The backend a write goes to, through the household's gate; without one, the failure.
     Expected<backend::BackendCalls *, ClientError> writer() const;
     void subscribeSeries();
     void received(std::vector<records::RecurringSeriesItem> series);
@@ -113,6 +114,7 @@ private:
     std::optional<std::string> m_loadErrorMessage;
     RecurringCalendarStore *m_calendar = nullptr;
     QPointer<household::HouseholdAccess> m_access;
+    household::HouseholdWrites m_writes;
     backend::StoreFeeds m_feeds;
 };
 

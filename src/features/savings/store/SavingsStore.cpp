@@ -39,6 +39,7 @@ backend::BackendArgs contributionArgs(const char *idKey, const std::string &id, 
 SavingsStore::SavingsStore(Dependencies dependencies, QObject *parent)
     : SavingsGoals(parent)
     , m_feeds(dependencies.backend)
+    , m_writes(std::move(dependencies.writes))
 {
 }
 
@@ -175,7 +176,7 @@ SavingsStore::Mutation SavingsStore::mutate(const char *function, backend::Backe
     if (!m_feeds.backend())
         return rx::fail<std::string>(realtime::ClientError::internalError(
             QCoreApplication::translate("SavingsStore", "No backend to send the change to.").toStdString()));
-    return m_feeds.backend()->mutation(function, std::move(args));
+    return m_writes.mutation(*m_feeds.backend(), function, std::move(args));
 }
 
 SavingsStore::Mutation SavingsStore::deleteGoal(const std::string &goalId)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/facade/StoreFeeds.h"
+#include "features/household/exports/HouseholdWrites.h"
 #include "features/savings/records/SavingsContributionRecord.h"
 #include "features/savings/exports/SavingsGoals.h"
 #include "features/savings/records/FundingTarget.h"
@@ -44,6 +45,7 @@ public:
     struct Dependencies
     {
         backend::BackendCalls *backend = nullptr;
+        household::HouseholdWrites writes = {};
     };
 
     // Subscribes to nothing yet.
@@ -116,6 +118,7 @@ private:
     Mutation mutate(const char *function, backend::BackendArgs args);
 
     backend::StoreFeeds m_feeds;
+    household::HouseholdWrites m_writes;
     std::optional<std::vector<SavingsGoal>> m_goals;
     std::optional<SavingsGoalSummary> m_summary;
     std::optional<std::vector<SavingsContributionRecord>> m_contributions;

@@ -1,19 +1,22 @@
 #include "features/savings/store/SavingsStoreDescriptor.h"
 
+#include "features/household/exports/HouseholdAccess.h"
 #include "features/savings/store/SavingsStore.h"
+#include "shell/ServiceDirectory.h"
 #include "features/savings/rules/SavingsStatusRule.h"
 
 namespace fenlark::savings {
 
-shell::PageStoreDescriptor savingsStoreDescriptor()
+shell::PageStoreDescriptor savingsStoreDescriptor(const shell::ServiceDirectory &provided)
 {
     shell::PageStoreDescriptor d;
     d.name = QStringLiteral("savings");
     d.creationOrder = 7;
     d.warmUpOrder = 11;
     d.recoveryOrder = 5;
-    d.create = [](backend::BackendSession *backend) -> std::unique_ptr<QObject> {
-        return std::make_unique<SavingsStore>(SavingsStore::Dependencies{backend::callsOf(backend)});
+    d.create = [provided = &provided](backend::BackendSession *backend) -> std::unique_ptr<QObject> {
+        return std::make_unique<SavingsStore>(SavingsStore::Dependencies{
+            backend::callsOf(backend), household::HouseholdWrites(provided->get<household::HouseholdAccess>())});
     };
     d.start = [](QObject &store, backend::BackendSession *) { static_cast<SavingsStore &>(store).start(); };
     d.recoverAfterReconnect = [](QObject &object) {

@@ -5,6 +5,8 @@
 #include "backend/records/CategoryMonthlyTrend.h"
 #include "features/categories/records/CategoryDeletionImpact.h"
 #include "features/categories/store/CategoryCalls.h"
+#include "support/FakeHouseholdAccess.h"
+#include "support/WriteGate.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +21,7 @@ TEST(CategoryCallsTest, SetBudgetSendsItsPolicyOnlyWhenGiven)
 {
     FacadeHarness h;
     h.signInAndArm();
-    CategoryCalls calls(*h.facade);
+    CategoryCalls calls(*h.facade, {});
     const auto sent = [&](auto publisher) {
         auto token = publisher.subscribe([](auto) {});
         return h.call("budgets:setBudget")->args;
@@ -33,7 +35,7 @@ TEST(CategoryCallsTest, CategoryQueriesAnswerTheirRecords)
 {
     FacadeHarness h;
     h.signInAndArm();
-    CategoryCalls calls(*h.facade);
+    CategoryCalls calls(*h.facade, {});
     std::optional<std::optional<BudgetRolloverMonthlySummary>> summary;
     auto rollover = calls.rolloverMonthlySummary("2025-03", "c1").subscribe([&](auto s) { summary = s; });
     EXPECT_EQ(h.live("budgetRollovers:getMonthlySummary")->args, R"({"month":"2025-03","categoryId":"c1","scope":"joint"})");
@@ -61,6 +63,41 @@ TEST(CategoryCallsTest, CategoryQueriesAnswerTheirRecords)
     h.call("categories:deleteCategory")->fail(ClientError::serverError("nope"));
     h.drain();
     EXPECT_EQ(h.client->count(), before + 1) << "a failed deletion reloads nothing";
+}
+
+// Each write goes through the household's gate: a viewer's fails at once with its refusal and
+// reaches no backend; a member who writes sends it.
+TEST(CategoryCallsTest, AViewersWritesAreRefusedUnsent)
+{
+    FacadeHarness h;
+    h.signInAndArm();
+    fenlark::testing::FakeHouseholdAccess access(true);
+    CategoryCalls calls(*h.facade, household::HouseholdWrites(&access));
+    const struct
+    {
+        const char *function;
+        std::function<rx::Publisher<std::string, ClientError>()> write;
+    } cases[] = {
+        {"categories:deleteCategory", [&] { return calls.deleteCategory("c1"); }},
+        {"categories:updateCategory", [&] {
+             CategoryUpdate update;
+             update.categoryId = "c1";
+             update.name = "Food";
+             return calls.updateCategory(update);
+         }},
+        {"budgets:setBudget", [&] { return calls.setBudget("c1", "2025-03", 250, std::nullopt); }},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(fenlark::testing::failureAtOnce(c.write()), household::HouseholdAccess::refusal()) << c.function;
+        h.drain();
+        EXPECT_FALSE(h.call(c.function)) << c.function << " was sent for a viewer";
+    }
+    access.setReadOnly(false);
+    std::vector<rx::Cancellable> tokens;
+    for (const auto &c : cases) {
+        tokens.push_back(c.write().subscribe([](std::string) {}));
+        EXPECT_TRUE(h.call(c.function)) << c.function;
+    }
 }
 
 } // namespace

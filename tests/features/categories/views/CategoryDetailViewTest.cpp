@@ -11,8 +11,14 @@
 #include "shell/SlideOverPresenter.h"
 #include "support/QuickViewEnvironment.h"
 #include "support/QuickViewWindow.h"
+#include "support/QuickItemSearch.h"
+#include "support/WriteControls.h"
+#include "ui/controls/DropdownPresenter.h"
 
 #include <gtest/gtest.h>
+
+#include <QQmlEngine>
+#include <QTest>
 
 #include <functional>
 #include <memory>
@@ -277,6 +283,54 @@ TEST(CategoryDetailView, ADeletionIsAskedForSentAndShutsThePanelUntilItFails)
     QuickViewWindow::settle();
     EXPECT_TRUE(view.findAny(QStringLiteral("category-detail-scroller"))->parentItem()->isEnabled());
     EXPECT_TRUE(view.find(QStringLiteral("category-mutation-error")));
+}
+
+// Each control of the panel that writes, found by its name, as a member who writes and as a
+// viewer: the viewer is offered none (the menu's items too), a click on one asks nothing of the
+// backend, and the budget's editor does not open for the viewer to save from.
+TEST(CategoryDetailView, AViewerIsOfferedNoWriteAndAsksNothingOnAClick)
+{
+    QQmlEngine *engine = QuickViewEnvironment::get().engine; // made before warnings are watched
+    const fenlark::testing::ViewWarnings warnings;
+    auto *presenter = engine->singletonInstance<ui::DropdownPresenter *>(qmlTypeId("Fenlark.Ui", 1, 0, "DropdownPresenter"));
+    ASSERT_TRUE(presenter);
+    const char *const header[] = {"category-detail-title", "category-detail-icon-button", "category-group-picker",
+                                  "category-budget-editor"};
+    const char *const menuItems[] = {"category-detail-change-color", "category-detail-delete"};
+    for (const bool readOnly : {false, true}) {
+        SCOPED_TRACE(readOnly ? "a viewer" : "a member who writes");
+        Panel p;
+        p.services.readOnly = readOnly;
+        p.model->refresh();
+        QuickViewWindow view = p.show({550, 900});
+        p.load();
+        QuickViewWindow::settle();
+        for (const char *control : header) {
+            QQuickItem *item = view.find(QString::fromLatin1(control));
+            EXPECT_EQ(fenlark::testing::offersWrite(item), !readOnly) << control;
+            if (readOnly && item) {
+                view.click(item);
+                QuickViewWindow::settle();
+                EXPECT_EQ(p.services.takeCalls(), Calls{}) << control;
+            }
+        }
+        // The menu's items are drawn in the app's dropdown.
+        view.click(view.find(QStringLiteral("category-detail-menu")));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return presenter->panel() && presenter->panel()->isVisible(); }));
+        for (const char *control : menuItems) {
+            QQuickItem *item = fenlark::testing::findItem(presenter->panel()->contentItem(), QString::fromLatin1(control),
+                                                          fenlark::testing::ItemSearch::Shown);
+            EXPECT_EQ(fenlark::testing::offersWrite(item), !readOnly) << control;
+        }
+        presenter->dismiss();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !presenter->openAnchor(); }));
+        p.model->beginBudgetEdit();
+        QuickViewWindow::settle();
+        EXPECT_EQ(p.model->isEditingBudget(), !readOnly);
+        EXPECT_EQ(fenlark::testing::offersWrite(view.find(QStringLiteral("category-budget-save"))), !readOnly);
+        EXPECT_EQ(p.services.takeCalls(), Calls{});
+    }
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include "features/transactions/page/TransactionsPageModel.h"
 
 #include "support/QuickViewWindow.h"
+#include "support/ViewWarnings.h"
+#include "support/WriteControls.h"
 #include "ui/controls/DropdownPresenter.h"
 
 #include <QAbstractItemModelTester>
@@ -353,6 +355,68 @@ TEST(LedgerHeaderViewTest, TheFunnelOpensAndClosesTheFilterDropdown)
     EXPECT_TRUE(resetAll);
     window.click(funnel);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !presenter->openAnchor(); }));
+}
+
+// The page under the header's controls, as the window's header shows them beside it.
+const QByteArray kPageUnderItsHeader = R"(
+import QtQuick
+import Fenlark.Transactions
+
+Item {
+    id: root
+
+    required property TransactionsPageModel model
+
+    TransactionsHeaderControls {
+        id: header
+
+        model: root.model
+    }
+
+    TransactionsPage {
+        y: header.height
+        width: root.width
+        height: root.height - header.height
+        model: root.model
+    }
+}
+)";
+
+// Each control of the ledger's bulk writes, found by its name, for a member who writes, a viewer,
+// and a member who becomes a viewer while the bar is up: only the first is offered any. The
+// viewer's bulk mode does not start, and a member's ends when the role turns.
+TEST(LedgerBulkBarView, AViewerIsOfferedNoBulkWrite)
+{
+    QuickViewEnvironment::get();
+    const fenlark::testing::ViewWarnings warnings;
+    const char *const controls[] = {"transactionsBulkToggle", "bulkBarCategory", "bulkBarMark"};
+    enum class Member { Writes, Views, TurnsViewer };
+    for (const Member member : {Member::Writes, Member::Views, Member::TurnsViewer}) {
+        const bool writes = member == Member::Writes;
+        SCOPED_TRACE(writes ? "a member who writes" : member == Member::Views ? "a viewer" : "a member turned viewer");
+        auto around = loadedSurround();
+        around.isReadOnly = member == Member::Views;
+        Scene scene(sampleHistory(), around);
+        QuickViewWindow window(kPageUnderItsHeader, {{QStringLiteral("model"), QVariant::fromValue(scene.model.get())}}, QSize(1200, 860),
+                               QStringLiteral(TRANSACTIONS_RENDER_DIR));
+        scene.model->toggleBulkMode();
+        scene.model->titleClicked(QStringLiteral("t1"));
+        if (member == Member::TurnsViewer) {
+            ASSERT_TRUE(scene.model->showsBulkBar());
+            scene.around.isReadOnly = true;
+            scene.model->refreshSurround();
+        }
+        QuickViewWindow::settle();
+        EXPECT_EQ(scene.model->showsBulkBar(), writes);
+        // The bar fades in and out; once it has, it is drawn fully or not at all.
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            QQuickItem *bar = window.find(QStringLiteral("transactionsBulkBar"));
+            return writes ? bar && bar->opacity() == 1 : !bar;
+        }));
+        for (const char *control : controls)
+            EXPECT_EQ(fenlark::testing::offersWrite(window.find(QString::fromLatin1(control))), writes) << control;
+    }
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, LedgerPageViewTest,

@@ -104,8 +104,9 @@ public:
     {
         if (!m_shell)
             return nullptr;
-        auto *sheet = bankconnections::BankAccountSetupSheets().make(m_shell, m_shell->stores(), itemId,
-                                                                     institutionName.value_or(QString()), owner);
+        auto *sheet = bankconnections::BankAccountSetupSheets().make(
+            m_shell, m_shell->stores(), itemId, institutionName.value_or(QString()),
+            [writes = household::HouseholdWrites(m_access.data())] { return writes.refusal(); }, owner);
         if (sheet)
             QObject::connect(sheet, &bankconnections::BankAccountSetupSheetModel::closeRequested, owner,
                              [closed = std::move(closed)] { closed(); });

@@ -118,7 +118,8 @@ void AccountPanelHost::renewValueForm()
         m_valueForm->deleteLater();
     m_valueForm = nullptr;
     if (wanted) {
-        m_valueForm = new UpdateAccountValueForm(m_values, *found, {}, QLocale(), this);
+        m_valueForm = new UpdateAccountValueForm(m_values, *found, [this] { return m_services.today(); }, QLocale(), this);
+        m_valueForm->setCanEdit(!m_services.isReadOnly());
         connect(m_valueForm, &UpdateAccountValueForm::dismissed, this, &AccountPanelHost::finishValue);
     }
     Q_EMIT valueFormChanged();
@@ -235,6 +236,8 @@ void AccountPanelHost::refresh()
     renewEditForm();
     if (m_editForm)
         m_editForm->setCanEdit(!m_services.isReadOnly());
+    if (m_valueForm)
+        m_valueForm->setCanEdit(!m_services.isReadOnly());
     followAccount(account());
     bindValues();
     Q_EMIT contentChanged();

@@ -138,7 +138,7 @@ AccountPanelHost *AccountPanels::make(shell::AuthenticatedShell *shell, shell::S
     auto *wiring = new AccountPanelWiring(shell, facade, access, provided.get<transactionforms::TransactionPanels>(),
                                           *services.dayClock, nullptr);
     auto *timers = new OwnedTimers(wiring);
-    auto *host = new AccountPanelHost(*wiring, new AccountValuesStore({timers->timers}), owner);
+    auto *host = new AccountPanelHost(*wiring, new AccountValuesStore({timers->timers, household::HouseholdWrites(access)}), owner);
     // The wiring goes after the host's own children: the host stops its store through it.
     wiring->setParent(owner);
     QObject::connect(host, &QObject::destroyed, wiring, &QObject::deleteLater);

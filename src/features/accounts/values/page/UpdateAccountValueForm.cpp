@@ -39,6 +39,14 @@ void UpdateAccountValueForm::setAccount(const records::BudgetAccount &account)
     Q_EMIT changed();
 }
 
+void UpdateAccountValueForm::setCanEdit(bool canEdit)
+{
+    if (canEdit == m_canEdit)
+        return;
+    m_canEdit = canEdit;
+    Q_EMIT changed();
+}
+
 const std::vector<records::AccountValueEntry> &UpdateAccountValueForm::values() const
 {
     static const std::vector<records::AccountValueEntry> none;
@@ -89,7 +97,7 @@ QString UpdateAccountValueForm::explanation() const
 
 bool UpdateAccountValueForm::canSave() const
 {
-    return !m_isSaving && ui::parseAmountInput(m_amountText, m_locale).has_value();
+    return m_canEdit && !m_isSaving && ui::parseAmountInput(m_amountText, m_locale).has_value();
 }
 
 void UpdateAccountValueForm::setAmount(const QVariant &amount)
@@ -114,7 +122,7 @@ void UpdateAccountValueForm::setDate(const QString &day)
 
 void UpdateAccountValueForm::save()
 {
-    if (m_isSaving)
+    if (m_isSaving || !m_canEdit)
         return;
     const auto parsed = ui::parseAmountInput(m_amountText, m_locale);
     if (!parsed) {

@@ -50,6 +50,8 @@ public:
                            QLocale locale = QLocale(), QObject *parent = nullptr);
 
     void setAccount(const records::BudgetAccount &account);
+    // A member who may only look is offered no save.
+    void setCanEdit(bool canEdit);
 
     QString title() const;
     QString subtitle() const;
@@ -89,6 +91,7 @@ private:
     QString m_errorMessage;
     bool m_isSaving = false;
     bool m_focusesAmount = false;
+    bool m_canEdit = true;
 };
 
 } // namespace fenlark::accounts

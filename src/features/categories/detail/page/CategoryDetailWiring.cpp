@@ -66,46 +66,46 @@ public:
     {
         if (!m_facade)
             return noFacade<std::vector<records::CategoryMonthlyTrend>, OneShotFailure>();
-        return CategoryCalls(*m_facade).categoryMonthlyTrends(categoryId);
+        return calls().categoryMonthlyTrends(categoryId);
     }
     rx::Publisher<std::optional<records::BudgetRolloverMonthlySummary>, OneShotFailure>
     rolloverSummary(const std::string &month, const std::string &categoryId) override
     {
         if (!m_facade)
             return noFacade<std::optional<records::BudgetRolloverMonthlySummary>, OneShotFailure>();
-        return CategoryCalls(*m_facade).rolloverMonthlySummary(month, categoryId);
+        return calls().rolloverMonthlySummary(month, categoryId);
     }
     rx::Publisher<records::CategoryTransactionsPage, OneShotFailure>
     transactionsPage(const std::string &categoryId, const std::optional<std::string> &cursor, int pageSize) override
     {
         if (!m_facade)
             return noFacade<records::CategoryTransactionsPage, OneShotFailure>();
-        return CategoryCalls(*m_facade).categoryTransactionsPage(categoryId, cursor, pageSize);
+        return calls().categoryTransactionsPage(categoryId, cursor, pageSize);
     }
     rx::Publisher<std::string, ClientError> setBudget(const std::string &categoryId, const std::string &month, double amount,
                                                       const std::optional<RolloverPolicy> &policy) override
     {
         if (!m_facade)
             return noFacade<std::string, ClientError>();
-        return CategoryCalls(*m_facade).setBudget(categoryId, month, amount, policy);
+        return calls().setBudget(categoryId, month, amount, policy);
     }
     rx::Publisher<std::string, ClientError> updateCategory(const CategoryUpdate &update) override
     {
         if (!m_facade)
             return noFacade<std::string, ClientError>();
-        return CategoryCalls(*m_facade).updateCategory(update);
+        return calls().updateCategory(update);
     }
     rx::Publisher<std::optional<CategoryDeletionImpact>, OneShotFailure> deletionImpact(const std::string &categoryId) override
     {
         if (!m_facade)
             return noFacade<std::optional<CategoryDeletionImpact>, OneShotFailure>();
-        return CategoryCalls(*m_facade).deletionImpact(categoryId);
+        return calls().deletionImpact(categoryId);
     }
     rx::Publisher<std::string, ClientError> deleteCategory(const std::string &categoryId) override
     {
         if (!m_facade)
             return noFacade<std::string, ClientError>();
-        return CategoryCalls(*m_facade).deleteCategory(categoryId);
+        return calls().deleteCategory(categoryId);
     }
     std::optional<shell::SlideOverRoute> editRoute(const records::BudgetTransaction &transaction) const override
     {
@@ -115,6 +115,7 @@ public:
     }
 
 private:
+    CategoryCalls calls() const { return CategoryCalls(*m_facade, household::HouseholdWrites(m_access.data())); }
     template <typename T, typename E>
     static rx::Publisher<T, E> noFacade()
     {

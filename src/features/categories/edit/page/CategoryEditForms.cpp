@@ -25,11 +25,11 @@ EditCategoryForm *CategoryEditForms::editCategoryForm(shell::SlideOverPresenter 
         return nullptr;
     QPointer<backend::BackendSession> facade = m_facade;
     auto *form = new EditCategoryForm(
-        [facade](const CategoryUpdate &update) {
+        [facade, access = m_access](const CategoryUpdate &update) {
             if (!facade)
                 return rx::fail<std::string>(realtime::ClientError::internalError(
                     QCoreApplication::translate("EditCategoryForm", "The backend is not available.").toStdString()));
-            return CategoryCalls(*facade).updateCategory(update);
+            return CategoryCalls(*facade, household::HouseholdWrites(access.data())).updateCategory(update);
         },
         presenter->route()->record.value<records::BudgetCategory>());
     QQmlEngine::setObjectOwnership(form, QQmlEngine::JavaScriptOwnership);

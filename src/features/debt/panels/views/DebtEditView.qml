@@ -254,6 +254,8 @@ FormPanelFrame {
                     objectName: "debt-edit-record-payment"
                     width: parent.width
                     height: DebtMetrics.formRowHeight
+                    enabled: !root.form.isSaving && root.form.canEdit
+                    opacity: enabled ? 1 : Kit.disabledOpacity
                     Accessible.role: Accessible.Button
                     Accessible.name: qsTr("Record payment")
 
@@ -277,7 +279,6 @@ FormPanelFrame {
                     }
 
                     TapHandler {
-                        enabled: !root.form.isSaving && root.form.canEdit
                         onTapped: root.form.openRecordPayment()
                     }
                 }

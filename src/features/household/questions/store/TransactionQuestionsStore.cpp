@@ -29,6 +29,7 @@ TransactionQuestionsStore::TransactionQuestionsStore(Dependencies dependencies, 
     : QObject(parent)
     , m_timers(dependencies.timers)
     , m_access(dependencies.access)
+    , m_writes(&dependencies.access)
     , m_calls(std::make_shared<std::map<std::uint64_t, rx::Cancellable>>())
 {
     connect(&m_access, &HouseholdAccess::changed, this, &TransactionQuestionsStore::membersChanged);
@@ -157,7 +158,7 @@ void TransactionQuestionsStore::send(const char *function, const backend::Backen
     const std::uint64_t id = ++m_nextCall;
     std::weak_ptr<std::map<std::uint64_t, rx::Cancellable>> calls = m_calls;
     auto finished = std::make_shared<bool>(false);
-    auto token = m_backend->mutation(function, args).subscribe(
+    auto token = m_writes.mutation(*m_backend, function, args).subscribe(
         [](std::string) {},
         [calls, id, done = std::move(done), finished](rx::Completion<realtime::ClientError> completion) {
             *finished = true;

@@ -2,6 +2,7 @@
 
 #include "backend/facade/Backoff.h"
 #include "features/household/exports/HouseholdAccess.h"
+#include "features/household/exports/HouseholdWrites.h"
 #include "features/household/exports/QuestionLinks.h"
 #include "features/household/questions/records/TransactionQuestion.h"
 #include "platform/reactive/Cancellable.h"
@@ -69,8 +70,8 @@ public:
     {
         // The retries of failed subscriptions.
         realtime::TimerSource &timers;
-        // The members and the write flag; it outlives the store.
-        const HouseholdAccess &access;
+        // The members and the write flag, and the gate of the writes; it outlives the store.
+        HouseholdAccess &access;
     };
 
     explicit TransactionQuestionsStore(Dependencies dependencies, QObject *parent = nullptr);
@@ -141,6 +142,7 @@ private:
 
     realtime::TimerSource &m_timers;
     const HouseholdAccess &m_access;
+    HouseholdWrites m_writes;
 
     std::vector<TransactionQuestion> m_openQuestions;
     std::set<std::string> m_openTransactionIds;

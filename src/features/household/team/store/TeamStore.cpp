@@ -46,6 +46,7 @@ TeamStore::TeamStore(Dependencies dependencies, QObject *parent)
     , m_facade(dependencies.backend)
     , m_redirectOrigin(std::move(dependencies.redirectOrigin))
     , m_feeds(dependencies.backend ? backend::callsOf(dependencies.backend) : nullptr)
+    , m_writes(std::move(dependencies.writes))
 {
 }
 
@@ -120,7 +121,7 @@ void TeamStore::send(const char *name, backend::BackendArgs args, Outcome<T> out
     }
     QPointer<TeamStore> self(this);
     auto reply = std::make_shared<std::optional<T>>();
-    m_calls.add(calls->action<T>(name, std::move(args))
+    m_calls.add(m_writes.action<T>(*calls, name, std::move(args))
                     .subscribe([reply](T value) { *reply = std::move(value); },
                                [self, reply, outcome = std::move(outcome)](rx::Completion<ClientError> completion) {
                                    if (!self)

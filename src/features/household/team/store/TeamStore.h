@@ -2,6 +2,7 @@
 
 #include "backend/facade/StoreFeeds.h"
 #include "features/household/exports/HouseholdTeam.h"
+#include "features/household/exports/HouseholdWrites.h"
 #include "features/household/exports/TeamMemberRole.h"
 #include "features/household/exports/TeamOverview.h"
 #include "platform/reactive/Cancellable.h"
@@ -31,6 +32,7 @@ struct TeamStoreDependencies
     backend::BackendSession *backend = nullptr; // held weakly
     // The service's public website origin ("https://host"), sent with invitations.
     QString redirectOrigin;
+    HouseholdWrites writes = {}; // the member actions
 };
 
 // The household's members and pending invitations for the household settings, and the four
@@ -135,6 +137,7 @@ private:
     bool m_isInviting = false;
     std::optional<QString> m_busyMemberId;
     std::optional<QString> m_busyInvitationId;
+    HouseholdWrites m_writes;
     // Actions in flight; they end with the store.
     rx::CancellableBag m_calls;
 };

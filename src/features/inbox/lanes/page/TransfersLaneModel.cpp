@@ -33,6 +33,7 @@ listmodel::KeyedList<TransferSuggestionRow>::Roles transferSuggestionRoles()
 TransfersLaneModel::TransfersLaneModel(Dependencies dependencies, QObject *parent)
     : LaneModel(dependencies.toaster, std::move(dependencies.now), parent)
     , m_facade(dependencies.facade)
+    , m_writes(std::move(dependencies.writes))
     , m_review(dependencies.facade ? &dependencies.facade->review() : nullptr)
     , m_rows(transferSuggestionRoles())
 {
@@ -101,7 +102,7 @@ void TransfersLaneModel::resolve(const QString &outflowTxnId, bool link)
         return;
     const records::TransferSuggestion suggestion = *found;
     const std::string id = suggestion.outflowTxnId.str();
-    InboxCalls calls(*m_facade);
+    InboxCalls calls(*m_facade, m_writes);
     auto call = link ? calls.confirmTransferMatch(id, suggestion.inflowTxnId.str())
                      : calls.rejectTransferMatch(id, suggestion.inflowTxnId.str());
     Toasts toasts = link ? Toasts{TransfersTr::tr("%1 linked").arg(qstr(suggestion.suggestedLabel)), transferRoute(suggestion),

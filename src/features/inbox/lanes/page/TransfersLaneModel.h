@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/household/exports/HouseholdWrites.h"
 #include "features/inbox/lanes/page/LaneModel.h"
 #include "features/inbox/records/InboxReceipt.h"
 #include "platform/listmodel/KeyedList.h"
@@ -71,6 +72,7 @@ public:
         shell::SettingsToaster *toaster = nullptr;
         // The clock of the day labels' current year; none: the system clock.
         Clock now = {};
+        household::HouseholdWrites writes = {};
     };
 
     explicit TransfersLaneModel(Dependencies dependencies, QObject *parent = nullptr);
@@ -99,6 +101,7 @@ private:
     void refresh() override;
 
     QPointer<backend::BackendSession> m_facade;
+    household::HouseholdWrites m_writes;
     QPointer<backend::ReviewQueueModel> m_review;
     int m_expected = 0;
     std::set<std::string> m_resolvedIds;

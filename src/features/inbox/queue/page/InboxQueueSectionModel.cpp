@@ -128,7 +128,7 @@ InboxQueueSectionModel::InboxQueueSectionModel(backend::BackendSession &facade, 
     , m_state(state)
     , m_toaster(toaster)
     , m_now(now ? std::move(now) : Clock([] { return platform::systemClock()->timePoint(); }))
-    , m_calls(std::make_unique<InboxCalls>(facade))
+    , m_calls(std::make_unique<InboxCalls>(facade, m_writes.gate()))
     , m_rows(new listmodel::KeyedList<InboxQueueRow>(queueRoles(), this))
 {
     backend::ReviewQueueModel &review = facade.review();

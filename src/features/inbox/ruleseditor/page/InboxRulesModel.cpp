@@ -529,7 +529,7 @@ void InboxRulesModel::deleteRule(const QString &ruleId)
         m_finishedDeletions.push_back(token);
         rebuildRules();
     };
-    m_deletions[token] = InboxCalls(*m_facade).deleteReviewRule(id).subscribe(
+    m_deletions[token] = InboxCalls(*m_facade, m_writes.gate()).deleteReviewRule(id).subscribe(
         [this, rule, ended](const std::string &) {
             if (m_toaster)
                 m_toaster->show(ModelTr::tr("Rule deleted"), deletedRuleToastText(rule), false);

@@ -8,7 +8,7 @@ namespace fenlark::bankconnections {
 BankAccountSetupSheetModel::BankAccountSetupSheetModel(BankAccountSetupRequest request, Dependencies dependencies,
                                                        QObject *parent)
     : QObject(parent)
-    , m_store(std::move(request), BankAccountSetupStore::Dependencies{dependencies.announcements})
+    , m_store(std::move(request), BankAccountSetupStore::Dependencies{dependencies.announcements, std::move(dependencies.refusal)})
     , m_rows(new BankSetupRows(setupchoices::kSheet,
                                [this] {
                                    const auto &setup = m_store.setup();

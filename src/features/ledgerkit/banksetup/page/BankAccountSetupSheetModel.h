@@ -54,6 +54,7 @@ public:
     {
         backend::BackendCalls *backend = nullptr; // none: nothing is read or sent
         BackfillAnnouncements *announcements = nullptr;
+        BankAccountSetupStore::Refusal refusal = {}; // the placer's write gate
     };
 
     // Starts the link's live setup at once.

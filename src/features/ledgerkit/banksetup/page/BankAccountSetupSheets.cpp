@@ -12,7 +12,7 @@ namespace fenlark::bankconnections {
 
 BankAccountSetupSheetModel *BankAccountSetupSheets::make(shell::AuthenticatedShell *shell, shell::SessionPageStores *stores,
                                                          const QString &itemId, const QString &institutionName,
-                                                         QObject *owner) const
+                                                         Refusal refusal, QObject *owner) const
 {
     if (!stores)
         return nullptr;
@@ -23,6 +23,7 @@ BankAccountSetupSheetModel *BankAccountSetupSheets::make(shell::AuthenticatedShe
     BankAccountSetupSheetModel::Dependencies deps;
     deps.backend = facade ? backend::callsOf(facade) : nullptr;
     deps.announcements = shell ? shell->features().provided().get<BackfillAnnouncements>() : nullptr;
+    deps.refusal = std::move(refusal);
     return new BankAccountSetupSheetModel(std::move(request), deps, owner);
 }
 

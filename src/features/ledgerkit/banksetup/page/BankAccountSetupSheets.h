@@ -1,8 +1,13 @@
 #pragma once
 
+#include "platform/realtime/ClientError.h"
+
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <optional>
 
 namespace fenlark::shell {
 class AuthenticatedShell;
@@ -31,11 +36,12 @@ public:
     {
     }
 
-    // Owned by `owner`; null without stores. An empty institution name is none.
-    Q_INVOKABLE fenlark::bankconnections::BankAccountSetupSheetModel *make(fenlark::shell::AuthenticatedShell *shell,
-                                                                           fenlark::shell::SessionPageStores *stores,
-                                                                           const QString &itemId, const QString &institutionName,
-                                                                           QObject *owner) const;
+    using Refusal = std::function<std::optional<realtime::ClientError>()>;
+
+    // Owned by `owner`; null without stores. An empty institution name is none. `refusal`: the
+    // placing feature's write gate, asked before the decisions are sent.
+    BankAccountSetupSheetModel *make(shell::AuthenticatedShell *shell, shell::SessionPageStores *stores, const QString &itemId,
+                                     const QString &institutionName, Refusal refusal, QObject *owner) const;
 };
 
 } // namespace fenlark::bankconnections

@@ -66,9 +66,11 @@ rx::Publisher<bool, PlaidCallError> BankAccountSetupStore::finalize(const std::s
 {
     QPointer<backend::BackendCalls> backend = m_backend;
     const std::string json = decisionsJson(decisions);
-    return rx::deferred([backend, itemId, json]() -> rx::Publisher<bool, PlaidCallError> {
+    return rx::deferred([backend, itemId, json, refusal = m_deps.refusal]() -> rx::Publisher<bool, PlaidCallError> {
         if (!backend)
             return rx::fail<bool>(PlaidCallError(PlaidStoreError::notConfigured()));
+        if (const std::optional<realtime::ClientError> refused = refusal ? refusal() : std::nullopt)
+            return rx::fail<bool>(PlaidCallError(*refused));
         return backend->action("plaid:finalizeAccountSetup", backend::BackendArgs().set("itemId", itemId).setRaw("decisions", json))
             .map([](const std::string &) { return true; })
             .mapError([](const realtime::ClientError &error) { return PlaidCallError(error); });

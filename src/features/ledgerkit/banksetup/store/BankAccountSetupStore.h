@@ -5,11 +5,13 @@
 #include "features/ledgerkit/banksetup/records/PendingAccountSetup.h"
 #include "platform/reactive/Cancellable.h"
 #include "platform/reactive/Publisher.h"
+#include "platform/realtime/ClientError.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -57,10 +59,16 @@ public:
     enum class State { Loading, Failed, Choosing, Submitting, Closed };
     Q_ENUM(State)
 
+    // The library knows no household: whoever places the sheet hands in its gate's answer (the
+    // refusal for a member who may only look, else none), asked before the decisions are sent.
+    using Refusal = std::function<std::optional<realtime::ClientError>()>;
+
     struct Dependencies
     {
         // Where a finished setup announces its history import; none announces nothing.
         BackfillAnnouncements *announcements = nullptr;
+        // None lets the decisions go, for the backend to judge.
+        Refusal refusal = {};
     };
 
     BankAccountSetupStore(BankAccountSetupRequest request, Dependencies dependencies, QObject *parent = nullptr);
@@ -68,7 +76,8 @@ public:
 
     // Starts the live setup of the request's link; later calls do nothing.
     void load(backend::BackendCalls *facade);
-    // Sends the decisions; fails with notConfigured without a backend, else with the client's error.
+    // Sends the decisions; fails with notConfigured without a backend, with the refusal unsent, else
+    // with the client's error.
     rx::Publisher<bool, PlaidCallError> finalize(const std::string &itemId,
                                                  const std::vector<setupchoices::Decision> &decisions) const;
 

@@ -3,7 +3,7 @@
 #include "backend/facade/BackendCalls.h"
 #include "features/bankconnections/exports/BankConnections.h"
 #include "features/bankconnections/exports/BankReconnects.h"
-#include "features/household/exports/HouseholdAccess.h"
+#include "features/household/exports/HouseholdWrites.h"
 #include "features/ledgerkit/banksetup/page/BankAccountSetupSheetModel.h"
 #include "features/ledgerkit/banksetup/page/BankAccountSetupSheets.h"
 #include "features/settings/data/rules/ConnectedBankRules.h"
@@ -333,7 +333,9 @@ void ConnectedBanksModel::openSetup(const QString &itemId)
         for (const bankconnections::BankConnection &c : m_connectionsStore->connections())
             if (QString::fromStdString(c.itemId) == itemId && c.institutionName)
                 institution = QString::fromStdString(*c.institutionName);
-    m_setupSheet = bankconnections::BankAccountSetupSheets().make(m_shell, m_shell->stores(), itemId, institution, this);
+    m_setupSheet = bankconnections::BankAccountSetupSheets().make(
+        m_shell, m_shell->stores(), itemId, institution,
+        [writes = household::HouseholdWrites(m_access.data())] { return writes.refusal(); }, this);
     if (!m_setupSheet)
         return;
     connect(m_setupSheet, &bankconnections::BankAccountSetupSheetModel::closeRequested, this, [this] {

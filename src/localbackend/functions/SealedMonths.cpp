@@ -69,14 +69,22 @@ QString firstOwnerOf(const LocalDocumentStore &db, const QString &household)
     return members.isEmpty() ? QString() : members.first().value(u"userId"_s).toString();
 }
 
+// `some`: the accounts are a few of the household's, and the reads keep to them.
 QJsonObject accountFigures(const LocalDocumentStore &db, const QString &household, const QList<QJsonObject> &accounts,
-                           const QString &month)
+                           const QString &month, bool some = false)
 {
+    if (accounts.isEmpty())
+        return {};
     const QString first = month + u"-01"_s, last = lastDayOf(month);
     const DocumentQuery rows = DocumentQuery::from(kTransactions).inHousehold(household);
+    std::vector<QString> ids;
+    for (const auto &a : accounts)
+        ids.push_back(idOf(a));
     const auto ofAccounts = [&](DocumentQuery query) {
         if (accounts.size() == 1)
-            query.where(DocumentKey::Account, idOf(accounts.first()));
+            query.where(DocumentKey::Account, ids.front());
+        else if (some)
+            query.inAccounts(ids);
         return query;
     };
     // Through the month's end: the kept sum of each account, less what came after, read from the
@@ -142,7 +150,7 @@ QJsonObject accountFigures(const LocalDocumentStore &db, const QString &househol
     };
     take(db.select(DocumentQuery(values).days(dayKey(firstOf(month).addDays(-31)), last)));
     for (const auto &valued : sums::totals(db, DocumentQuery(values).days({}, last), DocumentKey::Account))
-        if (!anchor.contains(valued.key)) {
+        if (!anchor.contains(valued.key) && std::find(ids.begin(), ids.end(), valued.key) != ids.end()) {
             const QString day = db.newestDay(DocumentQuery(values).where(DocumentKey::Account, valued.key).days({}, last));
             take(db.select(DocumentQuery(values).where(DocumentKey::Account, valued.key).days(day, day)));
         }
@@ -231,12 +239,13 @@ QJsonObject figuresOf(const LocalDocumentStore &db, const QString &household, co
         accounts.removeIf([&](const QJsonObject &a) { return idOf(a) != accountId; });
     if (scope.accounts)
         accounts.removeIf([&](const QJsonObject &a) { return !scope.accounts->contains(idOf(a)); });
+    const bool some = scope.accounts.has_value();
     if (!scope.sums)
-        return {{u"accounts"_s, accountFigures(db, household, accounts, month)}};
+        return {{u"accounts"_s, accountFigures(db, household, accounts, month, some)}};
     const auto goals = byId(db.select(DocumentQuery::from(kSavingsGoals).inHousehold(household)));
     const auto debts = byId(db.select(DocumentQuery::from(kDebts).inHousehold(household)));
     QJsonObject out{
-        {u"accounts"_s, accountFigures(db, household, accounts, month)},
+        {u"accounts"_s, accountFigures(db, household, accounts, month, some)},
         // A contribution from a deposit is the deposit's account's; one by hand its goal's.
         {u"goals"_s, dated(db, household, kSavingsContributions, u"goalId"_s, month, goals,
                            [](const QJsonObject &c, const QJsonObject &goal) {

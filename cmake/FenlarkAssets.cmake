@@ -12,6 +12,8 @@
 #       links the shared library of every area and QML module (fenlark_modules) into the
 #       executable in place of the static area libraries it names, and imports the plugins;
 #       runs once all folders are read, as src/app comes before src/ui.
+#   fenlark_link_modules(<executable>)
+#       the same link in place of the area libraries, without the QML plugin imports.
 #   fenlark_qmllint(<name> FILES <qml files>)
 #       lints QML that belongs to no module (Quick Test files, render samples) as part of
 #       all_qmllint, against the project's modules.
@@ -148,6 +150,26 @@ function(_fenlark_modules_library)
   endif()
 endfunction()
 
+# fenlark_link_modules(<executable>): the program links the shared library in place of the
+# static area libraries it names (test programs, whose cases each start a process of their own,
+# load it in about the time a static program starts).
+function(fenlark_link_modules target)
+  cmake_language(EVAL CODE
+    "cmake_language(DEFER DIRECTORY [[${PROJECT_SOURCE_DIR}]] CALL _fenlark_link_modules_now [[${target}]])")
+endfunction()
+
+function(_fenlark_link_modules_now target)
+  get_property(done TARGET ${target} PROPERTY _fenlark_links_modules)
+  if(done)
+    return()
+  endif()
+  _fenlark_modules_library()
+  get_target_property(links ${target} LINK_LIBRARIES)
+  set_property(TARGET ${target} PROPERTY LINK_LIBRARIES fenlark_modules ${links})
+  set_property(TARGET ${target} PROPERTY _qt_object_libraries_finalizer_mode ON)
+  set_property(TARGET ${target} PROPERTY _fenlark_links_modules ON)
+endfunction()
+
 function(_fenlark_link_qml_modules_now target)
   _fenlark_modules_library()
   get_property(libs GLOBAL PROPERTY FENLARK_QML_LIBS)
@@ -160,9 +182,7 @@ function(_fenlark_link_qml_modules_now target)
     target_link_libraries(${target} PRIVATE ${lib} ${lib}plugin)
     string(APPEND imports "Q_IMPORT_QML_PLUGIN(${class})\n")
   endforeach()
-  get_target_property(links ${target} LINK_LIBRARIES)
-  set_property(TARGET ${target} PROPERTY LINK_LIBRARIES fenlark_modules ${links})
-  set_property(TARGET ${target} PROPERTY _qt_object_libraries_finalizer_mode ON)
+  _fenlark_link_modules_now(${target})
   set(out ${CMAKE_BINARY_DIR}/qml_imports/${target}_qml_imports.cpp)
   file(CONFIGURE OUTPUT ${out} CONTENT
     "// Generated: the project's static QML plugins linked into ${target}.\n#include <QtQml/qqmlextensionplugin.h>\n\n${imports}")

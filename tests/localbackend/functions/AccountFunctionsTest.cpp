@@ -523,6 +523,33 @@ TEST_F(AccountFunctionsTest, NetWorthSeriesAreTheAccountsOwnTrends)
     }
 }
 
+// An amount that is not whole cents leaves the kept sums aside: the summed accounts are added up
+// per bucket and one with recorded values (the home) is followed day by day. Each line is still
+// the account's own trend, and the last bucket counts every account.
+TEST_F(AccountFunctionsTest, NetWorthOfAmountsNotInWholeCentsIsStillEachAccountsTrend)
+{
+    backend->server().write([&] {
+        for (const char *day : {"2024-11-20", "2025-03-10"})
+            backend->store().insert(s("transactions"), {{s("householdId"), demo}, {s("accountId"), account.value(s("Everyday Checking"))},
+                                                        {s("date"), s(day)}, {s("month"), s(day).left(7)}, {s("amount"), -10.005},
+                                                        {s("description"), s("Kiosk")}});
+    });
+    for (const char *range : {"1W", "1M", "3M"}) {
+        const QJsonObject history =
+            ok(owner->query("netWorthHistory:getNetWorthHistory", {{s("range"), s(range)}, {s("asOf"), s("2025-03-15")}}), range).toObject();
+        const QJsonArray series = history.value(s("accountSeries")).toArray();
+        ASSERT_GE(series.size(), 10) << range;
+        for (const auto &line : series) {
+            const QString id = line.toObject().value(s("accountId")).toString();
+            const auto trend = ok(owner->query("accounts:getAccountDetailTrend", {{s("accountId"), id}, {s("range"), s(range)}}), range);
+            EXPECT_EQ(line.toObject().value(s("points")), trend.toObject().value(s("points"))) << range << " " << id.toStdString();
+        }
+        const QJsonArray points = history.value(s("points")).toArray();
+        ASSERT_FALSE(points.isEmpty()) << range;
+        EXPECT_EQ(points.last().toObject().value(s("coverage")).toString(), s("complete")) << range;
+    }
+}
+
 // Recorded values: real days up to today, finite amounts within bounds, at most 2,000 an account,
 // and an asset keeps its last one.
 TEST_F(AccountFunctionsTest, RecordedValuesKeepToTheirRules)

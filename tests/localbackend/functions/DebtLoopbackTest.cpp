@@ -194,8 +194,9 @@ TEST_F(DebtLoopbackTest, AComparisonListsEachDebtInItsMethodsOrderTargetFirst)
                 lastBalance = o.value(s("startingBalance")).toDouble();
             }
         }
-        if (std::strcmp(method, "avalanche") == 0)
+        if (std::strcmp(method, "avalanche") == 0) {
             EXPECT_EQ(perDebt.last().toObject().value(s("debtId")).toString(), zeroId) << "the 0 % debt comes last";
+        }
         EXPECT_EQ(ids.size(), active);
         EXPECT_EQ(lastMonth, run.value(s("debtFreeDate")).toString().left(7)) << "the last debt paid is the debt-free month";
         EXPECT_LT(nudged.value(s(method)).toObject().value(s("totalMonthsToPay")).toInt(), run.value(s("totalMonthsToPay")).toInt());

@@ -16,26 +16,17 @@ Row {
 
     spacing: AnalyticsPageMetrics.analyticsPageHeaderSpacing
 
-    MonthLoadingNote {
-        id: loadingNote
-
-        objectName: "analytics-month-loading"
+    InsightsMonthHeaderBar {
         anchors.verticalCenter: parent.verticalCenter
         visible: bar.model.tab === AnalyticsTab.Overview
+        spacing: bar.spacing
+        name: "analytics"
+        period: bar.model.period
         monthName: bar.model.pendingMonth
         loading: bar.model.showsPendingMonth
-    }
-
-    InsightsMonthNavigator {
-        objectName: "analytics-month-navigator"
-        anchors.verticalCenter: parent.verticalCenter
-        visible: bar.model.tab === AnalyticsTab.Overview
-        period: bar.model.period
         density: bar.density
-        // Tight: the width the header gives the bar, less the tabs and the loading note.
-        availableWidth: bar.density === HeaderDensity.Tight
-            ? bar.width - tabs.implicitWidth - bar.spacing - (loadingNote.visible ? loadingNote.implicitWidth + bar.spacing : 0)
-            : -1
+        // Tight: the width the header gives the bar, less the tabs.
+        tightWidth: bar.width - tabs.implicitWidth - bar.spacing
     }
 
     PageSegmentedToggle {

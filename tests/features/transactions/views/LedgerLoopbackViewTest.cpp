@@ -148,10 +148,12 @@ TEST_F(LedgerLoopbackViewTest, ASearchsMonthHeadersCountTheRowsItShows)
             }
             ++months;
             const QString label = header.data(TransactionsFeedModel::LabelRole).toString();
-            if (!anyIn)
+            if (!anyIn) {
                 EXPECT_EQ(header.data(TransactionsFeedModel::IncomeTextRole).toString().toStdString(), "$0.00") << term << " " << label.toStdString();
-            if (anyOut)
+            }
+            if (anyOut) {
                 EXPECT_NE(header.data(TransactionsFeedModel::OutflowTextRole).toString().toStdString(), "$0.00") << label.toStdString();
+            }
         }
         EXPECT_GT(months, 0) << term;
     }

@@ -27,6 +27,21 @@ Item {
             }
         }
 
+        // The first item of that name among the visible ones.
+        function shownChild(item: Item, name: string): Item {
+            for (let i = 0; i < item.children.length; ++i) {
+                const child = item.children[i];
+                if (!child.visible)
+                    continue;
+                if (child.objectName === name)
+                    return child;
+                const found = shownChild(child, name);
+                if (found)
+                    return found;
+            }
+            return null;
+        }
+
         function makeView(): WindowShellView {
             const view = createTemporaryObject(viewComponent, stage);
             verify(view);
@@ -43,13 +58,16 @@ Item {
             verify(findChild(view, "sidebar-account"));
             compare(view.shell.selection, "dashboard");
             compare(findChild(view, "shell-title").text, "Dashboard");
+            const dashboardPage = shownChild(view, "shell-placeholder-page");
+            verify(dashboardPage);
 
             mouseClick(findChild(view, "sidebar-row-savings"));
             compare(view.shell.selection, "savings");
             compare(findChild(view, "shell-title").text, "Savings");
-            const page = findChild(view, "shell-placeholder-page");
+            // The dashboard's page stays too, hidden while another shows.
+            const page = shownChild(view, "shell-placeholder-page");
             verify(page);
-            verify(page.visible);
+            verify(page !== dashboardPage, "the savings page is another");
 
             mouseClick(findChild(view, "sidebar-brand"));
             compare(view.shell.selection, "dashboard");

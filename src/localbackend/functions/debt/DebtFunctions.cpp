@@ -108,6 +108,8 @@ void appendDebtItem(std::string &out, const QJsonObject &d, const debts::Linked 
         "currentApr"_L1,    "currentBalance"_L1,  "estimatedPayoffMonths"_L1, "fieldSources"_L1,       "hasEstimatedRate"_L1,
         "linkedAccount"_L1, "progressPercent"_L1, "promoAprApplies"_L1,       "remainingPrincipal"_L1, "totalPaid"_L1};
     const auto &keys = linked ? linkedKeys : unlinkedKeys;
+    // What the engine takes of the debt, read once: its months alone and whether a promotion runs.
+    const payoff::Debt engine = debts::engineDebt(d, current, today);
     const auto put = [&](std::size_t i) {
         const QLatin1StringView key = keys[i];
         if (key == "currentApr"_L1)
@@ -115,7 +117,7 @@ void appendDebtItem(std::string &out, const QJsonObject &d, const debts::Linked 
         else if (key == "currentBalance"_L1)
             appendJsonDouble(out, current);
         else if (key == "estimatedPayoffMonths"_L1)
-            appendJsonDouble(out, payoff::monthsAlone(debts::engineDebt(d, current, today)));
+            appendJsonDouble(out, payoff::monthsAlone(engine));
         else if (key == "fieldSources"_L1)
             appendFieldSources(out, d, linked ? linked->account : storedAccount, linked || !storedAccount.isEmpty());
         else if (key == "hasEstimatedRate"_L1)
@@ -132,7 +134,7 @@ void appendDebtItem(std::string &out, const QJsonObject &d, const debts::Linked 
         } else if (key == "progressPercent"_L1)
             appendJsonDouble(out, original > 0 ? std::clamp(roundCents((original - current) / original * 100), 0.0, 100.0) : 0.0);
         else if (key == "promoAprApplies"_L1)
-            out += debts::promoMonths(d, today) > 0 ? "true" : "false";
+            out += engine.promoMonths > 0 ? "true" : "false";
         else if (key == "remainingPrincipal"_L1)
             appendJsonDouble(out, roundCents(current));
         else

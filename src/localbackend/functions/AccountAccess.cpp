@@ -61,6 +61,15 @@ QList<QJsonObject> AccountAccess::accounts() const
     return out;
 }
 
+QList<QJsonObject> AccountAccess::accounts(std::vector<QString> ids) const
+{
+    if (m_ctx.householdId.isEmpty() || ids.empty())
+        return {};
+    QList<QJsonObject> out = m_ctx.db.select(m_ctx.inHousehold(u"accounts"_s).inAccounts(std::move(ids)));
+    out.removeIf([&](const QJsonObject &a) { return !sees(a); });
+    return out;
+}
+
 std::optional<QJsonObject> AccountAccess::account(const QString &id) const
 {
     auto doc = m_ctx.owned(u"accounts"_s, id);

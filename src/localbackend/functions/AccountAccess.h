@@ -25,6 +25,8 @@ public:
     QString ownerOf(const QJsonObject &account) const;
     // The caller's household's accounts the caller may see, in id order.
     QList<QJsonObject> accounts() const;
+    // Those of `ids` the caller may see, in id order, in one read.
+    QList<QJsonObject> accounts(std::vector<QString> ids) const;
     // The account when it is the caller's household's and the caller may see it.
     std::optional<QJsonObject> account(const QString &id) const;
 

@@ -186,6 +186,12 @@ DocumentQuery &DocumentQuery::outsideAccounts(std::vector<QString> accountIds)
     return *this;
 }
 
+DocumentQuery &DocumentQuery::holding(const QString &text)
+{
+    holds = text;
+    return *this;
+}
+
 DocumentQuery &DocumentQuery::inAccounts(std::vector<QString> accountIds)
 {
     within = std::move(accountIds);

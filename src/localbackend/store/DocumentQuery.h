@@ -105,12 +105,18 @@ struct DocumentQuery {
     std::optional<TextMatch> match;
     // Documents of these accounts are left out (on the accounts table: these accounts).
     std::vector<QString> outside;
-    // Only documents of these accounts (empty: of any), through the account index: one read for
-    // many accounts. Selects, pages and counts follow it; the projections' sums do not.
+    // Only documents of these accounts (empty: of any; on the accounts table: these accounts),
+    // through the account index: one read for many accounts. Selects, pages and counts follow
+    // it; the projections' sums do not.
     std::vector<QString> within;
     // Only documents that have these keys: a sum by a key is then read from that key's index,
     // which holds no others, instead of from every document's row.
     std::vector<DocumentKey> present;
+    // Only documents whose stored text holds this (empty: any), as the store writes it (compact
+    // JSON, a field as "key":value): a read of a few rows among many narrowed in the database
+    // before any body is handed on. The caller still checks each row's fields. Selects and
+    // bodies follow it; counts and sums, which read the keys alone, do not.
+    QString holds;
 
     static DocumentQuery from(const QString &table);
     DocumentQuery &inHousehold(const QString &householdId);
@@ -128,6 +134,7 @@ struct DocumentQuery {
     DocumentQuery &outsideAccounts(std::vector<QString> accountIds);
     DocumentQuery &inAccounts(std::vector<QString> accountIds);
     DocumentQuery &having(DocumentKey key);
+    DocumentQuery &holding(const QString &text);
 };
 
 } // namespace fenlark::localbackend

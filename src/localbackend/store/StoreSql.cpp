@@ -77,8 +77,13 @@ Where whereOf(const DocumentQuery &query, std::string_view alias, bool withMatch
         w.values.push_back(jsonList(query.outside));
     }
     if (!query.within.empty()) {
-        w.sql += " AND " + a + "account IN (SELECT value FROM json_each(?))";
+        w.sql += query.table == u"accounts"_s ? " AND " + a + "id IN (SELECT value FROM json_each(?))"
+                                               : " AND " + a + "account IN (SELECT value FROM json_each(?))";
         w.values.push_back(jsonList(query.within));
+    }
+    if (!query.holds.isEmpty()) {
+        w.sql += " AND instr(" + a + "body, ?) > 0";
+        w.values.push_back(query.holds);
     }
     if (withMatch && query.match)
         TextIndex::addMatch(w.sql, w.values, query, *query.match);
@@ -103,7 +108,7 @@ void bindLimit(SqliteStatement &statement, const DocumentQuery &query, const Whe
 
 KeyColumns whereColumns(const DocumentQuery &query)
 {
-    if (query.match)
+    if (query.match || !query.holds.isEmpty())
         return kAllKeyColumns;
     KeyColumns columns = 0;
     for (const auto &[key, value] : query.equal)
@@ -115,7 +120,7 @@ KeyColumns whereColumns(const DocumentQuery &query)
     if (!query.outside.empty())
         columns |= keyColumn(query.table == u"accounts"_s ? DocumentKey::Id : DocumentKey::Account);
     if (!query.within.empty())
-        columns |= keyColumn(DocumentKey::Account);
+        columns |= keyColumn(query.table == u"accounts"_s ? DocumentKey::Id : DocumentKey::Account);
     return columns;
 }
 

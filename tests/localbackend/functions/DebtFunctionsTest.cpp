@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -337,6 +339,53 @@ TEST_F(DebtFunctionsTest, APaymentLeavesTheBalanceOfADebtOnAnAccountToTheAccount
     }
     EXPECT_EQ(checked, 5) << "the demo's five active debts are on its loan and card accounts";
     EXPECT_EQ(refused, 2) << "the two cards' accounts are kept by hand";
+}
+
+// A linked debt owes what its account's balance comes to as the accounts page counts it, a value
+// recorded on the account and the rows after it included, in the list, one debt's read and the
+// totals alike; a value on another account changes none of it.
+TEST_F(DebtFunctionsTest, ALinkedDebtOwesWhatItsAccountsRecordedValueSays)
+{
+    const auto findIn = [](const QJsonArray &list, const QString &id) {
+        for (const auto &v : list)
+            if (v.toObject().value(QStringLiteral("_id")).toString() == id)
+                return v.toObject();
+        return QJsonObject();
+    };
+    QString debt, account;
+    for (const auto &v : debts()) {
+        const QJsonObject linked = v.toObject().value(QStringLiteral("linkedAccount")).toObject();
+        if (linked.value(QStringLiteral("type")).toString() == QStringLiteral("Loan")) {
+            debt = v.toObject().value(QStringLiteral("_id")).toString();
+            account = linked.value(QStringLiteral("accountId")).toString();
+        }
+    }
+    ASSERT_FALSE(debt.isEmpty()) << "the demo has a debt on a loan account";
+    const double before = findIn(debts(), debt).value(QStringLiteral("currentBalance")).toDouble();
+    QString elsewhere;
+    for (const auto &a : query("accounts:getAccounts").toArray())
+        if (a.toObject().value(QStringLiteral("type")).toString() == QStringLiteral("Checking"))
+            elsewhere = a.toObject().value(QStringLiteral("_id")).toString();
+    ASSERT_FALSE(elsewhere.isEmpty());
+    const auto value = [&](const QString &on, double amount) {
+        backend->store().insert(QStringLiteral("accountValues"), {{QStringLiteral("householdId"), demo}, {QStringLiteral("accountId"), on},
+                                                                  {QStringLiteral("date"), QStringLiteral("2025-03-01")},
+                                                                  {QStringLiteral("value"), amount}, {QStringLiteral("source"), QStringLiteral("manual")}});
+    };
+    value(elsewhere, 999.0);
+    EXPECT_DOUBLE_EQ(findIn(debts(), debt).value(QStringLiteral("currentBalance")).toDouble(), before) << "another account's value";
+    value(account, -4321.5);
+    const double owed = std::abs(findIn(query("accounts:getAccounts").toArray(), account).value(QStringLiteral("currentBalance")).toDouble());
+    EXPECT_NE(owed, before);
+    const QJsonObject listed = findIn(debts(), debt);
+    EXPECT_DOUBLE_EQ(listed.value(QStringLiteral("currentBalance")).toDouble(), owed);
+    EXPECT_DOUBLE_EQ(listed.value(QStringLiteral("remainingPrincipal")).toDouble(), owed);
+    const QJsonObject one = query("debts:getDebtById", {{QStringLiteral("debtId"), debt}}).toObject().value(QStringLiteral("debt")).toObject();
+    EXPECT_DOUBLE_EQ(one.value(QStringLiteral("currentBalance")).toDouble(), owed);
+    double total = 0;
+    for (const auto &v : debts())
+        total += v.toObject().value(QStringLiteral("currentBalance")).toDouble();
+    EXPECT_NEAR(query("debts:getDebtSummary").toObject().value(QStringLiteral("totalDebt")).toDouble(), total, 0.005);
 }
 
 // Every read takes a linked debt's balance from its account, so an edit that sends one is

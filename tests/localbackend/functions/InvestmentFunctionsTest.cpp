@@ -515,5 +515,48 @@ TEST_F(InvestmentFunctionsTest, AMonthIsCheckedAndEachMemberMarksOnlyTheEventsTh
     EXPECT_TRUE(byKey(februaryOf(*partnerMember).value(s("events")).toArray(), "key").value(theirs).value(s("seen")).toBool());
 }
 
+// A fee is new when no fee of the three months before was called the same, in any case: a fee of
+// the month before those, or a row of another kind under the name, leaves it new; a mark of the
+// month is open to each new one.
+TEST_F(InvestmentFunctionsTest, AFeeIsNewAgainstTheFeesOfTheThreeMonthsBefore)
+{
+    QString account;
+    QHash<QString, QString> monthRows; // id by description
+    backend->server().write([&] {
+        auto &db = backend->store();
+        account = db.insert(s("accounts"), {{s("householdId"), demo}, {s("name"), s("Fee Brokerage")}, {s("type"), s("Investment")},
+                                            {s("isActive"), true}, {s("visibility"), s("shared")}, {s("openingBalance"), 0.0},
+                                            {s("openingBalanceDate"), s("2024-01-01")}});
+        const auto row = [&](const char *day, const char *kind, const QString &description) {
+            return db.insert(s("transactions"), {{s("householdId"), demo}, {s("accountId"), account}, {s("type"), s("Investment")},
+                                                 {s("investmentKind"), s(kind)}, {s("amount"), -3.0}, {s("description"), description},
+                                                 {s("date"), s(day)}, {s("month"), s(day).left(7)}, {s("categoryId"), s("")}});
+        };
+        const QString asWritten = s(R"("investmentKind":"fee")");
+        struct Earlier {
+            const char *day, *kind;
+            QString description;
+        };
+        for (const Earlier &e : {Earlier{"2024-10-01", "fee", s("Custody fee")}, Earlier{"2024-11-10", "fee", s("ADVISORY FEE")},
+                                 Earlier{"2024-09-30", "fee", s("Old fee")}, Earlier{"2024-12-03", "buy", s("Wire fee")},
+                                 Earlier{"2024-12-04", "buy", asWritten}, Earlier{"2025-02-01", "fee", s("Later fee")}})
+            row(e.day, e.kind, e.description);
+        for (const QString &d : {s("custody fee"), s("Advisory fee"), s("Old fee"), s("Wire fee"), asWritten, s("Later fee")})
+            monthRows.insert(d, row("2025-01-20", "fee", d));
+    });
+    const QJsonObject january = ok(owner->query("investing:getMonthlyInvesting", {{s("month"), s("2025-01")}}), "january").toObject();
+    QStringList fresh;
+    for (const auto &v : january.value(s("events")).toArray()) {
+        const QJsonObject e = v.toObject();
+        if (e.value(s("kind")).toString() != s("new_fee") || e.value(s("accountName")).toString() != s("Fee Brokerage"))
+            continue;
+        fresh.append(e.value(s("detail")).toString());
+        EXPECT_EQ(e.value(s("transactionId")).toString(), monthRows.value(e.value(s("detail")).toString()));
+        ok(owner->mutate("investing:markInvestingEventSeen", {{s("key"), e.value(s("key"))}}), "a new fee's mark");
+    }
+    fresh.sort();
+    EXPECT_EQ(fresh, (QStringList{s(R"("investmentKind":"fee")"), s("Later fee"), s("Old fee"), s("Wire fee")}));
+}
+
 } // namespace
 } // namespace fenlark::localbackend

@@ -1131,6 +1131,57 @@ TEST(Storage, AReadOfSomeAccountsFindsTheirRowsAlone)
     EXPECT_EQ(found(DocumentQuery::from(u"transactions"_s).inHousehold(u"other"_s).inAccounts({u"a"_s})), QStringList{});
 }
 
+// On the accounts table a read of some accounts finds those accounts, each once, and no
+// other household's under the same ids.
+TEST(Storage, AReadOfSomeAccountsOnTheAccountsTableFindsThoseAccounts)
+{
+    LocalDocumentStore store;
+    QStringList ids;
+    ASSERT_TRUE(store.transact([&] {
+        for (const char *household : {"h", "h", "h", "other"})
+            ids.append(store.insert(u"accounts"_s, {{u"householdId"_s, QString::fromLatin1(household)}, {u"name"_s, u"A"_s}}));
+        return true;
+    }).ts);
+    const auto found = [&](std::vector<QString> wanted, const char *household = "h") {
+        QStringList out;
+        for (const auto &row : store.select(DocumentQuery::from(u"accounts"_s).inHousehold(QString::fromLatin1(household)).inAccounts(wanted)))
+            out.append(row.value(u"_id"_s).toString());
+        return out;
+    };
+    EXPECT_EQ(found({ids[2], ids[0], ids[2]}), (QStringList{ids[0], ids[2]}));
+    EXPECT_EQ(found({ids[3], u"acc_none"_s}), QStringList{}) << "another household's";
+    EXPECT_EQ(found({ids[3]}, "other"), QStringList{ids[3]});
+    EXPECT_EQ(store.select(DocumentQuery::from(u"accounts"_s).inHousehold(u"h"_s).inAccounts({ids[0], ids[1]}).outsideAccounts({ids[1]})).size(), 1);
+}
+
+// A read of the rows whose stored text holds a field as written finds those alone: the same
+// words escaped inside another field's text, and another value of the field, are not it.
+TEST(Storage, AReadOfRowsHoldingAFieldFindsThoseAlone)
+{
+    LocalDocumentStore store;
+    QStringList ids;
+    ASSERT_TRUE(store.transact([&] {
+        struct Row {
+            const char *kind;
+            QString description;
+        };
+        for (const Row &r : {Row{"fee", u"Custody"_s}, Row{"buy", uR"("kind":"fee")"_s}, Row{"fees", u"Plural"_s}, Row{"fee", u"Other"_s}})
+            ids.append(store.insert(u"transactions"_s, {{u"householdId"_s, u"h"_s}, {u"accountId"_s, u"a"_s}, {u"date"_s, u"2025-02-01"_s},
+                                                        {u"kind"_s, QString::fromLatin1(r.kind)}, {u"description"_s, r.description}}));
+        return true;
+    }).ts);
+    const auto query = DocumentQuery::from(u"transactions"_s).inHousehold(u"h"_s).holding(uR"("kind":"fee")"_s);
+    QStringList selected, bodies;
+    for (const auto &row : store.select(query))
+        selected.append(row.value(u"_id"_s).toString());
+    store.eachBody(DocumentQuery(query).days(u"2025-02-01"_s, u"2025-02-28"_s), [&](QByteArrayView body) {
+        bodies.append(QJsonDocument::fromJson(body.toByteArray()).object().value(u"_id"_s).toString());
+        return true;
+    });
+    EXPECT_EQ(selected, (QStringList{ids[0], ids[3]}));
+    EXPECT_EQ(bodies, selected);
+}
+
 // A parent's children are counted and added up on every write, per account, and found at the two
 // ends of the parent index: a reader who may not see an account sees neither its rows nor their
 // count nor their sum.

@@ -37,6 +37,17 @@ std::vector<ValueMark> valueMarks(const CallContext &ctx, const QString &account
     return out;
 }
 
+std::vector<ValueMark> valueMarksOf(const CallContext &ctx, std::vector<QString> accounts)
+{
+    std::vector<ValueMark> out;
+    if (accounts.empty())
+        return out;
+    for (const auto &v : ctx.db.select(ctx.inHousehold(kAccountValues).inAccounts(std::move(accounts))))
+        out.push_back({v.value(u"date"_s).toString(), v.value(u"accountId"_s).toString(), v.value(u"value"_s).toDouble()});
+    std::stable_sort(out.begin(), out.end(), [](const ValueMark &a, const ValueMark &b) { return a.day < b.day; });
+    return out;
+}
+
 QHash<QString, QString> startDays(const QList<QJsonObject> &accounts, const BalanceFold &fold)
 {
     QHash<QString, QString> first;
@@ -86,8 +97,14 @@ QHash<QString, double> currentBalances(const CallContext &ctx, const QList<QJson
     }
     for (auto it = out.begin(); it != out.end(); ++it)
         *it += all.value(it.key());
+    // Only the values of the accounts asked for: a few debts' accounts need not read the
+    // history of every other account's values.
+    std::vector<QString> ids;
+    ids.reserve(std::size_t(accounts.size()));
+    for (const auto &a : accounts)
+        ids.push_back(idOf(a));
     QHash<QString, ValueMark> latest;
-    for (const auto &m : valueMarks(ctx, {}, {}))
+    for (const auto &m : valueMarksOf(ctx, std::move(ids)))
         latest.insert(m.account, m);
     for (auto it = latest.cbegin(); it != latest.cend(); ++it) {
         auto balance = out.find(it.key());

@@ -32,6 +32,8 @@ struct ValueMark {
 
 // The household's recorded values through `through` ("" : all), oldest first.
 std::vector<ValueMark> valueMarks(const CallContext &ctx, const QString &account, const QString &through);
+// Every recorded value of `accounts`, in one read through the account index, oldest first.
+std::vector<ValueMark> valueMarksOf(const CallContext &ctx, std::vector<QString> accounts);
 
 // Each account's balance as days go by: its opening balance plus its transactions, or, once a
 // value is recorded, that value plus the transactions after its day. Days are fed in order.

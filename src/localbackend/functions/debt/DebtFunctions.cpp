@@ -27,75 +27,121 @@ namespace fenlark::localbackend {
 namespace {
 
 
-// Where each payoff figure of a debt comes from, by field key.
-QJsonObject fieldSourcesOf(const QJsonObject &d)
+// An object's stored fields in key order with `added` merged in where their keys sort: an added
+// key stands for a stored one of the same name, and `skip` keys are left out. `added` is in key
+// order; `put(i)` writes the i-th one's value. The bytes a QJsonObject of them would write.
+template<typename Put>
+void appendMerged(std::string &out, const QJsonObject &stored, std::initializer_list<QStringView> skip,
+                  const std::vector<QLatin1StringView> &added, const Put &put)
 {
-    QJsonObject out = d.value(u"fieldSources"_s).toObject();
-    const QJsonObject account = d.value(u"linkedAccount"_s).toObject();
-    const auto source = [&](const QString &field, const char *providerKey) {
-        if (debts::lists(d, u"missingFields"_s, field))
-            return u"assumed"_s;
-        if (debts::lists(d, u"estimatedFields"_s, field))
-            return u"estimated"_s;
-        const QJsonValue reported = account.value(QLatin1String(providerKey));
-        if (reported.isDouble() && reported.toDouble() == d.value(field).toDouble())
-            return u"provider"_s;
-        return u"manual"_s;
-    };
-    out.insert(u"currentBalance"_s, account.isEmpty() ? u"manual"_s : u"account"_s);
-    out.insert(u"interestRate"_s, source(u"interestRate"_s, "providerApr"));
-    out.insert(u"minimumPayment"_s, debts::paymentIsDerived(d) ? u"derived"_s : source(u"minimumPayment"_s, "providerMinimumPayment"));
-    return out;
-}
-
-// A debt as getDebts answers it: the stored document less its household and creation time,
-// with its payoff figures. Written as text in the stored document's key order, the figures
-// merged in where they sort: the same bytes a QJsonObject of it would write, without building one.
-void appendDebtItem(std::string &out, const QJsonObject &d, double paid, const QDate &today)
-{
-    const double original = d.value(u"originalBalance"_s).toDouble();
-    const double current = d.value(u"currentBalance"_s).toDouble();
-    const bool rateUncertain = debts::lists(d, u"missingFields"_s, u"interestRate"_s)
-                               || debts::lists(d, u"estimatedFields"_s, u"interestRate"_s);
-    // The figures by key, in the order the keys sort.
-    const std::pair<QLatin1StringView, QJsonValue> figures[] = {
-        {"currentApr"_L1, debts::aprInEffect(d, today)},
-        {"estimatedPayoffMonths"_L1, payoff::monthsAlone(debts::engineDebt(d, today))},
-        {"fieldSources"_L1, fieldSourcesOf(d)},
-        {"hasEstimatedRate"_L1, rateUncertain},
-        {"progressPercent"_L1, original > 0 ? std::clamp(roundCents((original - current) / original * 100), 0.0, 100.0) : 0.0},
-        {"promoAprApplies"_L1, debts::promoMonths(d, today) > 0},
-        {"remainingPrincipal"_L1, roundCents(current)},
-        {"totalPaid"_L1, roundCents(paid)},
-    };
     std::size_t next = 0;
     bool first = true;
     const auto open = [&] {
         out += first ? '{' : ',';
         first = false;
     };
-    const auto putFigure = [&](std::size_t i) {
+    const auto putAdded = [&] {
         open();
-        appendJsonUtf8(out, std::string_view(figures[i].first.data(), std::size_t(figures[i].first.size())));
+        appendJsonUtf8(out, std::string_view(added[next].data(), std::size_t(added[next].size())));
         out += ':';
-        appendJsonText(out, figures[i].second);
+        put(next++);
     };
-    for (auto it = d.constBegin(); it != d.constEnd(); ++it) {
+    for (auto it = stored.constBegin(); it != stored.constEnd(); ++it) {
         const QString key = it.key();
-        if (key == u"householdId" || key == u"_creationTime")
+        if (std::find(skip.begin(), skip.end(), QStringView(key)) != skip.end())
             continue;
-        for (; next < std::size(figures) && figures[next].first < key; ++next)
-            putFigure(next);
-        if (next < std::size(figures) && figures[next].first == key)
-            continue; // the figure stands for the stored value
+        while (next < added.size() && added[next] < key)
+            putAdded();
+        if (next < added.size() && added[next] == key)
+            continue;
         open();
         appendJsonString(out, key);
         out += ':';
         appendJsonText(out, it.value());
     }
-    for (; next < std::size(figures); ++next)
-        putFigure(next);
+    while (next < added.size())
+        putAdded();
     out += first ? "{}" : "}";
+}
+
+void appendText(std::string &out, const char *ascii)
+{
+    out += '"';
+    out += ascii;
+    out += '"';
+}
+
+// Where each payoff figure of a debt comes from, by field key: the stored sources with the
+// three the page shows.
+void appendFieldSources(std::string &out, const QJsonObject &d, const QJsonObject &account, bool linked)
+{
+    const auto source = [&](const QString &field, QLatin1StringView providerKey) {
+        if (debts::lists(d, u"missingFields"_s, field))
+            return "assumed";
+        if (debts::lists(d, u"estimatedFields"_s, field))
+            return "estimated";
+        const QJsonValue reported = account.value(providerKey);
+        if (reported.isDouble() && reported.toDouble() == d.value(field).toDouble())
+            return "provider";
+        return "manual";
+    };
+    const char *texts[] = {linked ? "account" : "manual", source(u"interestRate"_s, "providerApr"_L1),
+                           debts::paymentIsDerived(d) ? "derived" : source(u"minimumPayment"_s, "providerMinimumPayment"_L1)};
+    static const std::vector<QLatin1StringView> keys{"currentBalance"_L1, "interestRate"_L1, "minimumPayment"_L1};
+    appendMerged(out, d.value(u"fieldSources"_s).toObject(), {}, keys, [&](std::size_t i) { appendText(out, texts[i]); });
+}
+
+// A debt as getDebts answers it: the stored document less its household and creation time,
+// with its payoff figures, and for a linked debt its account and what it owes on it. Written as
+// text in the stored document's key order, the figures merged in where they sort.
+void appendDebtItem(std::string &out, const QJsonObject &d, const debts::Linked *linked, double paid, const QDate &today)
+{
+    const double original = d.value(u"originalBalance"_s).toDouble();
+    const double current = linked ? linked->owed : d.value(u"currentBalance"_s).toDouble();
+    const bool rateUncertain = debts::lists(d, u"missingFields"_s, u"interestRate"_s)
+                               || debts::lists(d, u"estimatedFields"_s, u"interestRate"_s);
+    // An unlinked debt keeps what it stored of an account.
+    const QJsonObject storedAccount = linked ? QJsonObject() : d.value(u"linkedAccount"_s).toObject();
+    static const std::vector<QLatin1StringView> unlinkedKeys{"currentApr"_L1,       "estimatedPayoffMonths"_L1, "fieldSources"_L1,
+                                                             "hasEstimatedRate"_L1, "progressPercent"_L1,       "promoAprApplies"_L1,
+                                                             "remainingPrincipal"_L1, "totalPaid"_L1};
+    static const std::vector<QLatin1StringView> linkedKeys{
+        "currentApr"_L1,    "currentBalance"_L1,  "estimatedPayoffMonths"_L1, "fieldSources"_L1,       "hasEstimatedRate"_L1,
+        "linkedAccount"_L1, "progressPercent"_L1, "promoAprApplies"_L1,       "remainingPrincipal"_L1, "totalPaid"_L1};
+    const auto &keys = linked ? linkedKeys : unlinkedKeys;
+    // What the engine takes of the debt, read once: its months alone and whether a promotion runs.
+    const payoff::Debt engine = debts::engineDebt(d, current, today);
+    const auto put = [&](std::size_t i) {
+        const QLatin1StringView key = keys[i];
+        if (key == "currentApr"_L1)
+            appendJsonDouble(out, debts::aprInEffect(d, today));
+        else if (key == "currentBalance"_L1)
+            appendJsonDouble(out, current);
+        else if (key == "estimatedPayoffMonths"_L1)
+            appendJsonDouble(out, payoff::monthsAlone(engine));
+        else if (key == "fieldSources"_L1)
+            appendFieldSources(out, d, linked ? linked->account : storedAccount, linked || !storedAccount.isEmpty());
+        else if (key == "hasEstimatedRate"_L1)
+            out += rateUncertain ? "true" : "false";
+        else if (key == "linkedAccount"_L1) {
+            bool firstField = true;
+            for (const auto &[name, value] : debts::linkedAccountFields(linked->account)) {
+                out += std::exchange(firstField, false) ? '{' : ',';
+                appendJsonUtf8(out, std::string_view(name.data(), std::size_t(name.size())));
+                out += ':';
+                appendJsonText(out, value);
+            }
+            out += '}';
+        } else if (key == "progressPercent"_L1)
+            appendJsonDouble(out, original > 0 ? std::clamp(roundCents((original - current) / original * 100), 0.0, 100.0) : 0.0);
+        else if (key == "promoAprApplies"_L1)
+            out += engine.promoMonths > 0 ? "true" : "false";
+        else if (key == "remainingPrincipal"_L1)
+            appendJsonDouble(out, roundCents(current));
+        else
+            appendJsonDouble(out, roundCents(paid));
+    };
+    appendMerged(out, d, {u"householdId", u"_creationTime"}, keys, put);
 }
 
 // What each debt's payments come to, as kept per parent: a debt's long history costs no more than
@@ -125,10 +171,12 @@ TextResult getDebts(CallContext &ctx, const QJsonObject &args)
     std::string out = "[";
     out.reserve(std::size_t(list.size()) * 640);
     bool first = true;
-    for (const auto &d : debts::withAccounts(ctx, list)) {
+    const auto linked = debts::linkedAccounts(ctx, list);
+    for (const auto &d : list) {
         if (!std::exchange(first, false))
             out += ',';
-        appendDebtItem(out, d, paid.value(d.value(u"_id"_s).toString()), today);
+        const auto account = linked.constFind(d.value(u"accountId"_s).toString());
+        appendDebtItem(out, d, account != linked.cend() ? &*account : nullptr, paid.value(d.value(u"_id"_s).toString()), today);
     }
     out += ']';
     return out;

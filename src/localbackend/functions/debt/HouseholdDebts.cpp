@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QJsonArray>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -25,23 +26,6 @@ constexpr double assumedCardRate = 22.0;
 // Rate assumed for any other debt whose rate is missing.
 constexpr double assumedLoanRate = 8.0;
 
-// The account a debt is linked to, as the debt forms read it.
-QJsonObject linkedAccountOf(const QJsonObject &account)
-{
-    const QString institution = account.value(u"externalInstitutionName"_s).toString(account.value(u"issuer"_s).toString());
-    QJsonObject out{{u"accountId"_s, account.value(u"_id"_s)},
-                    {u"name"_s, account.value(u"name"_s).toString()},
-                    {u"type"_s, account.value(u"type"_s).toString()},
-                    {u"institution"_s, institution},
-                    {u"last4"_s, account.value(u"last4"_s).toString()},
-                    {u"balanceAutoSyncs"_s, isProviderSynced(account)}};
-    for (const char *key : {"subtype", "visibility", "providerLiabilitiesSyncedAt", "providerApr", "providerMinimumPayment",
-                            "providerNextPaymentDueDate"})
-        if (account.contains(QLatin1String(key)))
-            out.insert(QLatin1String(key), account.value(QLatin1String(key)));
-    return out;
-}
-
 } // namespace
 
 QDate today(const CallContext &ctx) { return QDateTime::fromMSecsSinceEpoch(ctx.now()).date(); }
@@ -52,29 +36,60 @@ QString monthAfter(const CallContext &ctx, int months)
     return dayKey(QDate(now.year(), now.month(), 1).addMonths(months));
 }
 
+std::vector<std::pair<QLatin1StringView, QJsonValue>> linkedAccountFields(const QJsonObject &account)
+{
+    const QString institution = account.value(u"externalInstitutionName"_s).toString(account.value(u"issuer"_s).toString());
+    std::vector<std::pair<QLatin1StringView, QJsonValue>> out{{"accountId"_L1, account.value(u"_id"_s)},
+                                                              {"balanceAutoSyncs"_L1, isProviderSynced(account)},
+                                                              {"institution"_L1, institution},
+                                                              {"last4"_L1, account.value(u"last4"_s).toString()},
+                                                              {"name"_L1, account.value(u"name"_s).toString()}};
+    const auto copy = [&](QLatin1StringView key) {
+        if (const auto it = account.constFind(key); it != account.constEnd())
+            out.emplace_back(key, *it);
+    };
+    for (const auto key : {"providerApr"_L1, "providerLiabilitiesSyncedAt"_L1, "providerMinimumPayment"_L1, "providerNextPaymentDueDate"_L1,
+                           "subtype"_L1})
+        copy(key);
+    out.emplace_back("type"_L1, account.value(u"type"_s).toString());
+    copy("visibility"_L1);
+    return out;
+}
+
+QHash<QString, Linked> linkedAccounts(const CallContext &ctx, const QList<QJsonObject> &debts)
+{
+    QSet<QString> wanted;
+    for (const auto &d : debts)
+        if (const QString id = d.value(u"accountId"_s).toString(); !id.isEmpty())
+            wanted.insert(id);
+    QHash<QString, Linked> out;
+    if (wanted.isEmpty())
+        return out;
+    const auto accounts = AccountAccess(ctx).accounts(std::vector<QString>(wanted.cbegin(), wanted.cend()));
+    if (accounts.isEmpty())
+        return out;
+    const auto balances = accountBalances(ctx, accounts);
+    for (const auto &a : accounts) {
+        const QString id = a.value(u"_id"_s).toString();
+        out.insert(id, Linked{a, roundCents(owedOn(a, balances.value(id)))});
+    }
+    return out;
+}
+
 QList<QJsonObject> withAccounts(const CallContext &ctx, QList<QJsonObject> debts)
 {
-    const AccountAccess access(ctx);
-    QHash<QString, QJsonObject> byId;
-    QList<QJsonObject> linked;
-    for (const auto &d : debts) {
-        const QString id = d.value(u"accountId"_s).toString();
-        if (id.isEmpty() || byId.contains(id))
-            continue;
-        if (const auto account = access.account(id)) {
-            byId.insert(id, *account);
-            linked.append(*account);
-        }
-    }
+    const auto linked = linkedAccounts(ctx, debts);
     if (linked.isEmpty())
         return debts;
-    const auto balances = accountBalances(ctx, linked);
     for (auto &d : debts) {
-        const auto account = byId.constFind(d.value(u"accountId"_s).toString());
-        if (account == byId.cend())
+        const auto it = linked.constFind(d.value(u"accountId"_s).toString());
+        if (it == linked.cend())
             continue;
-        d.insert(u"currentBalance"_s, roundCents(owedOn(*account, balances.value(account.key()))));
-        d.insert(u"linkedAccount"_s, linkedAccountOf(*account));
+        QJsonObject account;
+        for (const auto &[key, value] : linkedAccountFields(it->account))
+            account.insert(key, value);
+        d.insert(u"currentBalance"_s, it->owed);
+        d.insert(u"linkedAccount"_s, account);
     }
     return debts;
 }
@@ -131,8 +146,13 @@ double aprInEffect(const QJsonObject &debt, const QDate &today)
 
 payoff::Debt engineDebt(const QJsonObject &debt, const QDate &today)
 {
+    return engineDebt(debt, debt.value(u"currentBalance"_s).toDouble(), today);
+}
+
+payoff::Debt engineDebt(const QJsonObject &debt, double balance, const QDate &today)
+{
     payoff::Debt out;
-    out.balance = std::max(0.0, debt.value(u"currentBalance"_s).toDouble());
+    out.balance = std::max(0.0, balance);
     out.rate = workingRate(debt);
     out.promoMonths = promoMonths(debt, today);
     if (out.promoMonths > 0) {

@@ -3,10 +3,15 @@
 #include "localbackend/functions/debt/PayoffEngine.h"
 
 #include <QDate>
+#include <QHash>
 #include <QJsonObject>
+#include <QJsonValue>
+#include <QLatin1StringView>
 #include <QList>
 #include <QString>
 
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace fenlark::localbackend {
@@ -20,6 +25,18 @@ namespace debts {
 QDate today(const CallContext &ctx);
 // The first of the month `months` after this one, "yyyy-MM-dd".
 QString monthAfter(const CallContext &ctx, int months);
+
+// The account a debt is linked to, and what the debt owes on it today as the accounts page
+// counts it (rounded to cents).
+struct Linked {
+    QJsonObject account;
+    double owed = 0;
+};
+// The accounts `debts` are linked to that the caller sees, by id: one read of the accounts and
+// one of their balances.
+QHash<QString, Linked> linkedAccounts(const CallContext &ctx, const QList<QJsonObject> &debts);
+// The account as a debt carries it (`linkedAccount`), its fields in key order.
+std::vector<std::pair<QLatin1StringView, QJsonValue>> linkedAccountFields(const QJsonObject &account);
 
 // The debts with their linked accounts' balances and contexts; a debt whose account the caller
 // does not see is left as it is stored (the reads leave such debts out before this).
@@ -41,6 +58,8 @@ double aprInEffect(const QJsonObject &debt, const QDate &today);
 // What the engine takes of a debt on `today`: its balance, working rate, promotional rate and
 // the minimum or derived payment (on the rate charged now).
 payoff::Debt engineDebt(const QJsonObject &debt, const QDate &today);
+// The same owing `balance` instead of its stored balance.
+payoff::Debt engineDebt(const QJsonObject &debt, double balance, const QDate &today);
 std::vector<payoff::Debt> engineDebts(const QList<QJsonObject> &debts, const QDate &today);
 
 // The saved plan's document, if any.

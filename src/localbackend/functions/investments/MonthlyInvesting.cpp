@@ -77,8 +77,10 @@ bool readActivity(const LocalDocumentStore &db, simdjson::dom::parser &parser, Q
 }
 
 // The investment activity of the months `from` to `to` on the caller's investment accounts, in
-// day order: the accounts' rows in one read through the account index.
-std::vector<ActivityRow> activityOf(const CallContext &ctx, const QHash<QString, QJsonObject> &accounts, const QDate &from, const QDate &to)
+// day order: the accounts' rows in one read through the account index; `kind`: only those of
+// that kind.
+std::vector<ActivityRow> activityOf(const CallContext &ctx, const QHash<QString, QJsonObject> &accounts, const QDate &from, const QDate &to,
+                                    const char *kind = nullptr)
 {
     std::vector<ActivityRow> out;
     if (accounts.isEmpty())
@@ -87,25 +89,26 @@ std::vector<ActivityRow> activityOf(const CallContext &ctx, const QHash<QString,
     std::vector<QString> ids;
     for (auto a = accounts.cbegin(); a != accounts.cend(); ++a)
         ids.push_back(a.key());
+    DocumentQuery query = ctx.inHousehold(kTransactions).inAccounts(std::move(ids)).days(first, last);
+    // Asked of the database by the field as stored: the other rows are never handed on.
+    if (kind)
+        query.holding(u"\"investmentKind\":\"%1\""_s.arg(QLatin1String(kind)));
     simdjson::dom::parser parser;
-    ctx.db.eachBody(ctx.inHousehold(kTransactions).inAccounts(std::move(ids)).days(first, last),
-                    [&](QByteArrayView body) { return readActivity(ctx.db, parser, body, out); });
+    ctx.db.eachBody(query, [&](QByteArrayView body) { return readActivity(ctx.db, parser, body, out); });
+    if (kind)
+        std::erase_if(out, [&](const ActivityRow &r) { return r.kind != kind; });
     std::sort(out.begin(), out.end(), [](const ActivityRow &l, const ActivityRow &r) { return std::tie(l.date, l.id) < std::tie(r.date, r.id); });
     return out;
 }
 
-// A month's rows, and those of the three months before it, which tell which fees are new.
+// A month's rows, and the fees of the three months before it, which tell which fees are new.
 struct MonthRows {
-    std::vector<ActivityRow> month, before;
+    std::vector<ActivityRow> month, earlierFees;
 };
 
 MonthRows rowsOf(const CallContext &ctx, const QHash<QString, QJsonObject> &accounts, const QDate &month)
 {
-    MonthRows out;
-    const std::string key = monthKey(month).toStdString();
-    for (auto &row : activityOf(ctx, accounts, month.addMonths(-3), month))
-        (row.date.starts_with(key) ? out.month : out.before).push_back(std::move(row));
-    return out;
+    return {activityOf(ctx, accounts, month, month), activityOf(ctx, accounts, month.addMonths(-3), month.addMonths(-1), "fee")};
 }
 
 QString textOf(const std::string &utf8) { return QString::fromStdString(utf8); }
@@ -141,12 +144,11 @@ std::vector<Event> eventsOf(const QHash<QString, QJsonObject> &accounts, const Q
     QSet<QString> earlierFees;
     qint64 lastMonthFees = 0, fees = 0;
     const std::string lastMonth = monthKey(month.addMonths(-1)).toStdString();
-    for (const auto &r : rows.before)
-        if (r.kind == "fee") {
-            earlierFees.insert(textOf(r.description).toCaseFolded());
-            if (r.date.starts_with(lastMonth))
-                lastMonthFees += -r.cents;
-        }
+    for (const auto &r : rows.earlierFees) {
+        earlierFees.insert(textOf(r.description).toCaseFolded());
+        if (r.date.starts_with(lastMonth))
+            lastMonthFees += -r.cents;
+    }
     const ActivityRow *lastFee = nullptr;
     for (const auto &r : rows.month) {
         if (r.kind == "buy" && -r.cents >= kLargeTradeCents)

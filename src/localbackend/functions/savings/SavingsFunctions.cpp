@@ -38,10 +38,11 @@ constexpr int kDefaultContributionsListed = 50;
 FunctionResult getSavingsGoals(CallContext &ctx, const QJsonObject &args)
 {
     const bool includeInactive = args.value(u"includeInactive"_s).toBool();
-    auto goals = ctx.householdDocs(kSavingsGoals);
+    const auto every = ctx.householdDocs(kSavingsGoals);
+    auto goals = every;
     if (!includeInactive)
         goals.removeIf([](const QJsonObject &g) { return !g.value(u"isActive"_s).toBool(); });
-    const auto progress = progressOf(ctx, goals);
+    const auto progress = progressOf(ctx, goals, &every);
     QJsonArray out;
     for (const auto &g : goals)
         out.append(goalJson(g, progress.value(docId(g)), true));
@@ -52,10 +53,11 @@ FunctionResult getSavingsGoals(CallContext &ctx, const QJsonObject &args)
 // counted only among all the goals.
 FunctionResult getSavingsGoalSummary(CallContext &ctx, const QJsonObject &)
 {
-    auto goals = ctx.householdDocs(kSavingsGoals);
-    const int all = int(goals.size());
+    const auto every = ctx.householdDocs(kSavingsGoals);
+    const int all = int(every.size());
+    auto goals = every;
     goals.removeIf([](const QJsonObject &g) { return !g.value(u"isActive"_s).toBool(); });
-    const auto progress = progressOf(ctx, goals);
+    const auto progress = progressOf(ctx, goals, &every);
     int reached = 0;
     double saved = 0, target = 0;
     for (const auto &g : goals) {

@@ -33,36 +33,56 @@ DocumentQuery contributionsOf(const CallContext &ctx, const QString &goalId)
     return contributionsQuery(ctx).where(DocumentKey::Parent, goalId);
 }
 
-QHash<QString, Envelopes> envelopesOf(const CallContext &ctx, const QSet<QString> &accountIds)
+namespace {
+
+// The envelopes of `accounts` (the caller sees them) from `goals`, every goal of the household
+// the caller sees, and the kept counts of at least those of them that take money.
+QHash<QString, Envelopes> envelopesFrom(const CallContext &ctx, const QList<QJsonObject> &accounts, const QList<QJsonObject> &goals,
+                                        const QHash<QString, ChildCounts::Children> &counts)
 {
     QHash<QString, Envelopes> out;
-    const AccountAccess access(ctx);
-    QList<QJsonObject> accounts;
-    for (const QString &id : accountIds)
-        if (const auto account = access.account(id))
-            accounts.append(*account);
     if (accounts.isEmpty())
         return out;
     const auto balances = accountBalances(ctx, accounts);
     for (const auto &a : accounts)
         out.insert(docId(a), Envelopes{balances.value(docId(a)), 0, {}});
-    QList<QJsonObject> holders;
-    QStringList ids;
-    for (const auto &g : ctx.householdDocs(kSavingsGoals)) {
+    for (const auto &g : goals) {
         const auto envelopes = out.find(g.value(u"accountId"_s).toString());
         if (envelopes == out.end() || !g.value(u"isActive"_s).toBool())
             continue;
-        if (!followsBalance(g)) {
-            holders.append(g);
-            ids.append(docId(g));
-        } else if (envelopes->follower.isEmpty()) {
+        if (!followsBalance(g))
+            envelopes->held += g.value(u"baselineAmount"_s).toDouble() + double(counts.value(docId(g)).cents) / 100.0;
+        else if (envelopes->follower.isEmpty())
             envelopes->follower = docId(g);
-        }
     }
-    const auto counts = ChildCounts::read(ctx.db, contributionsQuery(ctx), ids);
-    for (const auto &g : holders)
-        out[g.value(u"accountId"_s).toString()].held += g.value(u"baselineAmount"_s).toDouble() + double(counts.value(docId(g)).cents) / 100.0;
     return out;
+}
+
+// The active goals among `goals` that take money from one of `accounts`: those that fill
+// their envelopes.
+QStringList holdersOn(const QList<QJsonObject> &goals, const QSet<QString> &accounts)
+{
+    QStringList out;
+    for (const auto &g : goals)
+        if (g.value(u"isActive"_s).toBool() && !followsBalance(g) && accounts.contains(g.value(u"accountId"_s).toString()))
+            out.append(docId(g));
+    return out;
+}
+
+} // namespace
+
+QHash<QString, Envelopes> envelopesOf(const CallContext &ctx, const QSet<QString> &accountIds)
+{
+    if (accountIds.isEmpty())
+        return {};
+    const auto accounts = AccountAccess(ctx).accounts(std::vector<QString>(accountIds.cbegin(), accountIds.cend()));
+    if (accounts.isEmpty())
+        return {};
+    QSet<QString> seen;
+    for (const auto &a : accounts)
+        seen.insert(docId(a));
+    const auto goals = ctx.householdDocs(kSavingsGoals);
+    return envelopesFrom(ctx, accounts, goals, ChildCounts::read(ctx.db, contributionsQuery(ctx), holdersOn(goals, seen)));
 }
 
 double followerHolds(const QJsonObject &goal, const Envelopes &envelopes)
@@ -73,28 +93,43 @@ double followerHolds(const QJsonObject &goal, const Envelopes &envelopes)
     return std::max(0.0, envelopes.room() - goal.value(u"baselineAmount"_s).toDouble());
 }
 
-QHash<QString, Progress> progressOf(const CallContext &ctx, const QList<QJsonObject> &goals)
+QHash<QString, Progress> progressOf(const CallContext &ctx, const QList<QJsonObject> &goals, const QList<QJsonObject> *everyGoal)
 {
     QHash<QString, Progress> out;
     if (goals.isEmpty())
         return out;
-    QStringList ids;
-    // The few accounts the goals name, each looked up once.
+    // The few accounts the goals name, in one read.
+    QSet<QString> named;
+    for (const auto &g : goals)
+        if (const QString accountId = g.value(u"accountId"_s).toString(); !accountId.isEmpty())
+            named.insert(accountId);
     QHash<QString, QJsonObject> accounts;
-    const AccountAccess access(ctx);
+    for (auto &a : AccountAccess(ctx).accounts(std::vector<QString>(named.cbegin(), named.cend())))
+        accounts.insert(docId(a), std::move(a));
     QSet<QString> followed;
+    QList<QJsonObject> followedAccounts;
     for (const auto &g : goals) {
-        ids.append(g.value(u"_id"_s).toString());
         const QString accountId = g.value(u"accountId"_s).toString();
-        if (accountId.isEmpty())
-            continue;
-        if (!accounts.contains(accountId))
-            accounts.insert(accountId, access.account(accountId).value_or(QJsonObject()));
-        if (followsBalance(g) && !accounts[accountId].isEmpty())
+        if (followsBalance(g) && accounts.contains(accountId) && !followed.contains(accountId)) {
             followed.insert(accountId);
+            followedAccounts.append(accounts.value(accountId));
+        }
     }
+    // The goals' own counts and, for the accounts followed, those of the goals that fill their
+    // envelopes: the household's goals and the kept counts each read once.
+    QList<QJsonObject> household;
+    if (!followed.isEmpty() && !everyGoal) {
+        household = ctx.householdDocs(kSavingsGoals);
+        everyGoal = &household;
+    }
+    QStringList ids;
+    for (const auto &g : goals)
+        ids.append(docId(g));
+    if (!followed.isEmpty())
+        ids.append(holdersOn(*everyGoal, followed));
+    ids.removeDuplicates();
     const auto counts = ChildCounts::read(ctx.db, contributionsQuery(ctx), ids);
-    const auto envelopes = envelopesOf(ctx, followed);
+    const auto envelopes = followed.isEmpty() ? QHash<QString, Envelopes>() : envelopesFrom(ctx, followedAccounts, *everyGoal, counts);
     for (const auto &g : goals) {
         const QString id = g.value(u"_id"_s).toString();
         Progress p;

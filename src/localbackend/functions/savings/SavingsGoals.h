@@ -59,7 +59,10 @@ struct Progress {
 };
 // The progress of each of `goals` (the caller sees them), by id: one read of the counts and sums
 // the store keeps of each goal's contributions, and the balances of the accounts followed.
-QHash<QString, Progress> progressOf(const CallContext &ctx, const QList<QJsonObject> &goals);
+// `everyGoal`, when the caller has read them already, is every goal of the household the caller
+// sees (else they are read here when a goal follows an account).
+QHash<QString, Progress> progressOf(const CallContext &ctx, const QList<QJsonObject> &goals,
+                                    const QList<QJsonObject> *everyGoal = nullptr);
 
 // The goal as the client reads it: the organization instead of the household, with its progress;
 // `withCounts` adds the count, the funding mode and the baseline (the list's goal).

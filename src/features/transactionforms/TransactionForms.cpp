@@ -1,9 +1,9 @@
 #include "features/transactionforms/TransactionForms.h"
 
 #include "backend/facade/BackendSession.h"
-#include "backend/facade/LedgerCalls.h"
 #include "features/transactionforms/add/page/AddTransactionForm.h"
 #include "features/transactionforms/add/page/AddTransactionModel.h"
+#include "features/transactionforms/store/TransactionFormWrites.h"
 #include "platform/core/DayClock.h"
 #include "platform/reactive/Factories.h"
 #include "shell/SlideOverPresenter.h"
@@ -32,7 +32,7 @@ rx::Publisher<std::string, realtime::ClientError> TransactionForms::addCategory(
     if (!m_facade)
         return rx::fail<std::string>(realtime::ClientError::internalError(
             QCoreApplication::translate("AddCategoryForm", "The backend is not available.").toStdString()));
-    return backend::LedgerCalls(*m_facade).addCategory(draft.name, draft.type, draft.categoryGroupId, draft.color, draft.icon);
+    return TransactionFormWrites(m_facade.data(), household::HouseholdWrites(m_access.data())).addCategory(draft.name, draft.type, draft.categoryGroupId, draft.color, draft.icon);
 }
 
 AddTransactionForm *TransactionForms::newTransactionForm()

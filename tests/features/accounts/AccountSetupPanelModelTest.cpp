@@ -5,6 +5,8 @@
 #include "../../backend/facade/FacadeHarness.h"
 
 #include "features/accounts/setup/page/AccountSetupPanelModel.h"
+#include "backend/facade/LedgerCalls.h"
+#include "features/accounts/store/AccountLedgerWrites.h"
 #include "features/accounts/store/AccountWrites.h"
 #include "features/ledgerkit/banksetup/store/BackfillAnnouncements.h"
 #include "features/ledgerkit/banksetup/page/BankAccountLinkPickerModel.h"
@@ -312,6 +314,52 @@ TEST(AccountWrites, EachSendsItsArgumentsOnlyForAMemberWhoWrites)
         {"transactions:updateTransaction",
          [&] { return AccountWrites::changeCategory(h.facade.get(), household::HouseholdWrites(&access), "t1", "dining"); },
          R"({"transactionId":"t1","categoryId":"dining"})"},
+    };
+    access.setReadOnly(true);
+    for (const auto &c : cases) {
+        EXPECT_EQ(fenlark::testing::failureAtOnce(c.write()), household::HouseholdAccess::refusal()) << c.function;
+        h.drain();
+        EXPECT_FALSE(h.call(c.function)) << c.function << " was sent for a viewer";
+    }
+    access.setReadOnly(false);
+    std::vector<rx::Cancellable> sent;
+    for (const auto &c : cases) {
+        sent.push_back(c.write().subscribe([](std::string) {}));
+        h.drain();
+        const auto call = h.call(c.function);
+        ASSERT_TRUE(call) << c.function << " was not sent";
+        EXPECT_EQ(call->args, c.args) << c.function;
+    }
+}
+
+// The same for the writes the session's ledger calls carry: removal, sync's end, the edit
+// form's save and its history imports.
+TEST(AccountLedgerWrites, EachSendsItsArgumentsOnlyForAMemberWhoWrites)
+{
+    FacadeHarness h;
+    fenlark::testing::FakeHouseholdAccess access;
+    const AccountLedgerWrites writes(h.facade.get(), household::HouseholdWrites(&access));
+    backend::AccountUpdate update;
+    update.accountId = "a1";
+    update.visibility = "shared";
+    update.name = "Checking";
+    update.type = "checking";
+    update.isActive = true;
+    const auto rows = [](double) { return std::string(); };
+    const struct
+    {
+        const char *function;
+        std::function<rx::Publisher<std::string, ClientError>()> write;
+        const char *args;
+    } cases[] = {
+        {"accounts:deleteAccountAndHistory", [&] { return writes.deleteAccountAndHistory("a1"); }, R"({"accountId":"a1"})"},
+        {"accounts:unlinkAccountSync", [&] { return writes.unlinkAccountSync("a1"); }, R"({"accountId":"a1"})"},
+        {"accounts:updateAccount", [&] { return writes.updateAccount(update); },
+         R"({"accountId":"a1","visibility":"shared","name":"Checking","type":"checking","issuer":"","last4":"","isActive":true})"},
+        {"loanBalances:importHistory", [&] { return writes.importLoanBalanceHistory("a1", "2026-01-01,10").map(rows); },
+         R"({"accountId":"a1","csv":"2026-01-01,10"})"},
+        {"accountValues:importValueHistory", [&] { return writes.importAccountValueHistory("a1", "2026-01-01,10").map(rows); },
+         R"({"accountId":"a1","csv":"2026-01-01,10"})"},
     };
     access.setReadOnly(true);
     for (const auto &c : cases) {

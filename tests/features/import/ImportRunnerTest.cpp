@@ -4,7 +4,9 @@
 #include "ImportTestSupport.h"
 
 #include "features/import/store/ImportRunner.h"
+#include "backend/records/ImportRollbackResult.h"
 #include "support/FakeHouseholdAccess.h"
+#include "support/WriteGate.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -76,6 +78,22 @@ TEST_F(ImportRunnerTest, AViewersRunSendsNothingAndEndsFailed)
     EXPECT_FALSE(ended[0].succeeded);
     EXPECT_FALSE(ended[0].message.isEmpty());
     EXPECT_FALSE(viewer.isRunning());
+}
+
+// Undoing a past import goes through the same gate: a viewer's fails at once with the household's
+// refusal and is never sent; a writer's sends the import's id.
+TEST_F(ImportRunnerTest, APastImportIsRolledBackOnlyForAMemberWhoWrites)
+{
+    fenlark::testing::FakeHouseholdAccess access(true);
+    ImportRunner gated{*h.facade, household::HouseholdWrites(&access)};
+    EXPECT_EQ(fenlark::testing::failureAtOnce(gated.rollbackImport("imp_9")), household::HouseholdAccess::refusal());
+    pump();
+    EXPECT_EQ(h.calls("imports:rollbackImport"), 0u);
+    access.setReadOnly(false);
+    auto sent = gated.rollbackImport("imp_9").subscribe([](records::ImportRollbackResult) {});
+    pump();
+    ASSERT_EQ(h.calls("imports:rollbackImport"), 1u);
+    EXPECT_EQ(argsOf(*h.call("imports:rollbackImport")), (QJsonObject{{"importId", "imp_9"}}));
 }
 
 TEST_F(ImportRunnerTest, RowMapsLeaveAbsentValuesOut)

@@ -219,6 +219,8 @@ TEST(TransactionFormWrites, EachSendsItsArgumentsOnlyForAMemberWhoWrites)
          R"({"transactionId":"t1","accountId":"a2"})"},
         {"transactionTips:set", [&] { return writes.setTip("t1", 3.5); }, R"({"transactionId":"t1","amount":3.5})"},
         {"investmentActivity:countInBudget", [&] { return writes.countInBudget("t1"); }, R"({"transactionId":"t1"})"},
+        {"categories:addCategory", [&] { return writes.addCategory(" Pets ", "expense", std::nullopt, "#F97316", std::string()); },
+         R"({"name":"Pets","type":"expense","color":"#F97316"})"},
         {"tags:createTag",
          [&] { return tags.createTag(*backend::callsOf(s.h.facade.get()), "Trip", "#0EA5E9").publisher().map([](records::BudgetTag) { return std::string(); }); },
          R"({"name":"Trip","color":"#0EA5E9"})"},

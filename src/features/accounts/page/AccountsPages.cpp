@@ -2,7 +2,6 @@
 
 #include "backend/calls/BackendErrorText.h"
 #include "backend/facade/BackendSession.h"
-#include "backend/facade/LedgerCalls.h"
 #include "backend/records/QtText.h"
 #include "features/accounts/exports/AccountDetailScreenView.h"
 #include "features/accounts/page/AccountsPageModel.h"
@@ -11,6 +10,7 @@
 #include "features/accounts/rules/AccountsText.h"
 #include "features/bankconnections/exports/BankConnections.h"
 #include "features/bankconnections/exports/BankReconnects.h"
+#include "features/accounts/store/AccountLedgerWrites.h"
 #include "features/accounts/store/AccountWrites.h"
 #include "features/household/exports/HouseholdAccess.h"
 #include "features/accounts/exports/InvestmentQuestions.h"
@@ -117,13 +117,13 @@ public:
     {
         if (!m_facade)
             return done(fallback());
-        run(backend::LedgerCalls(*m_facade).deleteAccountAndHistory(accountId), std::move(done));
+        run(AccountLedgerWrites(m_facade.data(), household::HouseholdWrites(m_access.data())).deleteAccountAndHistory(accountId), std::move(done));
     }
     void stopSyncing(const std::string &accountId, Done done) override
     {
         if (!m_facade)
             return done(fallback());
-        run(backend::LedgerCalls(*m_facade).unlinkAccountSync(accountId), std::move(done));
+        run(AccountLedgerWrites(m_facade.data(), household::HouseholdWrites(m_access.data())).unlinkAccountSync(accountId), std::move(done));
     }
     void disconnectConnection(const std::string &itemId, Done done) override
     {

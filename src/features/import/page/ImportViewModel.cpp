@@ -3,7 +3,6 @@
 #include "backend/calls/BackendErrorText.h"
 #include "backend/facade/BackendArgs.h"
 #include "backend/facade/BackendSession.h"
-#include "backend/facade/LedgerCalls.h"
 #include "backend/records/ImportRollbackResult.h"
 #include "backend/records/QtText.h"
 #include "backend/records/RecordTypeCodec.h"
@@ -371,7 +370,7 @@ void ImportViewModel::confirmRollback(const QString &importId)
         if (!item && each.id.view() == id)
             item = each;
     m_rollbackItem.reset();
-    if (!m_facade || !item || !importOffersRollback(*item, isReadOnly()) || m_rollingBackIds.count(id)) {
+    if (!m_facade || !m_runner || !item || !importOffersRollback(*item, isReadOnly()) || m_rollingBackIds.count(id)) {
         Q_EMIT stateChanged();
         return;
     }
@@ -379,8 +378,7 @@ void ImportViewModel::confirmRollback(const QString &importId)
     refreshHistory();
     Q_EMIT stateChanged();
     const std::string key = "rollback:" + id;
-    m_calls[key] = backend::LedgerCalls(*m_facade)
-                       .rollbackImport(id)
+    m_calls[key] = m_runner->rollbackImport(id)
                        .subscribe([this](records::ImportRollbackResult result) { m_resultMessage = records::qstr(result.message.view()); },
                                   [this, id, key](rx::Completion<realtime::ClientError> completion) {
                                       if (completion.isFailure())

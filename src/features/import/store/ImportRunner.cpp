@@ -2,8 +2,10 @@
 
 #include "backend/calls/BackendErrorText.h"
 #include "backend/facade/BackendSession.h"
+#include "backend/facade/LedgerCalls.h"
 #include "backend/records/ImportRollbackResult.h"
 #include "backend/records/RecordTypeCodec.h"
+#include "platform/reactive/Factories.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -86,6 +88,13 @@ ImportRunner::ImportRunner(backend::BackendSession &facade, household::Household
 }
 
 ImportRunner::~ImportRunner() = default;
+
+rx::Publisher<records::ImportRollbackResult, realtime::ClientError> ImportRunner::rollbackImport(const std::string &importId) const
+{
+    if (const std::optional<realtime::ClientError> refused = m_writes.refusal())
+        return rx::fail<records::ImportRollbackResult>(*refused);
+    return backend::LedgerCalls(m_facade).rollbackImport(importId);
+}
 
 QString ImportRunner::completedMessage(std::int64_t successCount, std::int64_t failedCount)
 {

@@ -13,7 +13,12 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
+
+namespace fenlark::records {
+struct ImportRollbackResult;
+}
 
 namespace fenlark::backend {
 class BackendSession;
@@ -68,6 +73,8 @@ public:
     bool isRunning() const { return m_running; }
     // Starts a run; false (and nothing sent) while one is running.
     bool run(ImportKind kind, const QString &fileName, const ImportPreview &preview);
+    // A past import's rows taken out again, through the household's gate.
+    rx::Publisher<records::ImportRollbackResult, realtime::ClientError> rollbackImport(const std::string &importId) const;
 
     static QString completedMessage(std::int64_t successCount, std::int64_t failedCount);
     // A failed batch whose session could not be rolled back either.

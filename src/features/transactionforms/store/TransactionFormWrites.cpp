@@ -2,6 +2,7 @@
 
 #include "backend/facade/BackendCalls.h"
 #include "backend/facade/BackendSession.h"
+#include "backend/facade/LedgerCalls.h"
 #include "backend/facade/LedgerEdits.h"
 #include "backend/records/RecurringCreateFromTransactionResult.h"
 #include "backend/records/RecurringLinkTransactionResult.h"
@@ -50,6 +51,16 @@ TransactionFormWrites::createSeries(const std::string &transactionId, const std:
     if (const auto failure = refusal())
         return rx::fail<records::RecurringCreateFromTransactionResult>(*failure);
     return m_backend->createSeriesFromTransaction(transactionId, kind, cadence);
+}
+
+TransactionFormWrites::Write TransactionFormWrites::addCategory(const std::string &name, const std::string &type,
+                                                              const std::optional<std::string> &categoryGroupId,
+                                                              const std::optional<std::string> &color,
+                                                              const std::optional<std::string> &icon) const
+{
+    if (const auto failure = refusal())
+        return rx::fail<std::string>(*failure);
+    return backend::LedgerCalls(*m_backend).addCategory(name, type, categoryGroupId, color, icon);
 }
 
 std::optional<realtime::ClientError> TransactionFormWrites::refusal() const

@@ -21,8 +21,8 @@ struct RecurringLinkTransactionResult;
 namespace fenlark::transactionforms {
 
 // The writes of the transaction forms: a new transaction, an edit's or a transfer's save, a
-// deletion, a series linked or made from the row, marking, pairing and unmarking a transfer, a tip
-// and an investment row counted in the budget. Each goes through the
+// deletion, a series linked or made from the row, marking, pairing and unmarking a transfer, a tip,
+// an investment row counted in the budget and a new category. Each goes through the
 // household's gate, so a member who may only look sends none. Without a backend each fails at
 // once. Main thread only.
 class TransactionFormWrites
@@ -48,6 +48,9 @@ public:
     // None removes the tip.
     Write setTip(const std::string &transactionId, std::optional<double> amount) const;
     Write countInBudget(const std::string &transactionId) const;
+    // The new category's id.
+    Write addCategory(const std::string &name, const std::string &type, const std::optional<std::string> &categoryGroupId,
+                      const std::optional<std::string> &color, const std::optional<std::string> &icon) const;
 
 private:
     // Why a write may not go now: no backend, or a member who may only look.

@@ -6,7 +6,6 @@
 #include "backend/facade/AccountDetailModel.h"
 #include "backend/facade/BackendCalls.h"
 #include "backend/facade/BackendSession.h"
-#include "backend/facade/LedgerCalls.h"
 #include "backend/facade/ReviewQueueModel.h"
 #include "backend/records/PosixDateFormatter.h"
 #include "backend/records/QtText.h"
@@ -15,6 +14,7 @@
 #include "features/accounts/exports/AccountDetailPanels.h"
 #include "features/accounts/page/RunningWrites.h"
 #include "features/accounts/rules/AccountsText.h"
+#include "features/accounts/store/AccountLedgerWrites.h"
 #include "features/accounts/store/AccountValuesStore.h"
 #include "features/bankconnections/exports/BankReconnects.h"
 #include "features/household/exports/HouseholdAccess.h"
@@ -117,7 +117,7 @@ public:
     bool hasValues() const override { return m_values && !m_values->values().empty(); }
     AccountValuesStore *valuesStore() const override { return m_values.get(); }
     backend::BackendCalls *backendCalls() const override { return m_facade ? backend::callsOf(m_facade.data()) : nullptr; }
-    EditAccountCalls accountEditCalls() const override { return EditAccountCalls::over(m_facade.data()); }
+    EditAccountCalls accountEditCalls() const override { return EditAccountCalls::over(m_facade.data(), household::HouseholdWrites(m_access.data())); }
 
     std::optional<shell::SlideOverRoute> editTransactionRoute(const records::BudgetTransaction &transaction) const override
     {
@@ -130,13 +130,13 @@ public:
     {
         if (!m_facade)
             return done(fallback());
-        run(backend::LedgerCalls(*m_facade).unlinkAccountSync(accountId), std::move(done));
+        run(AccountLedgerWrites(m_facade.data(), household::HouseholdWrites(m_access.data())).unlinkAccountSync(accountId), std::move(done));
     }
     void deleteAccountAndHistory(const std::string &accountId, Done done) override
     {
         if (!m_facade)
             return done(fallback());
-        run(backend::LedgerCalls(*m_facade).deleteAccountAndHistory(accountId), std::move(done));
+        run(AccountLedgerWrites(m_facade.data(), household::HouseholdWrites(m_access.data())).deleteAccountAndHistory(accountId), std::move(done));
     }
 
 private:

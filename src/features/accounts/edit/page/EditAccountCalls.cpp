@@ -1,7 +1,7 @@
 #include "features/accounts/edit/page/EditAccountCalls.h"
 
 #include "backend/facade/BackendSession.h"
-#include "backend/facade/LedgerCalls.h"
+#include "features/accounts/store/AccountLedgerWrites.h"
 #include "features/accounts/rules/AccountsText.h"
 #include "platform/reactive/Factories.h"
 
@@ -20,18 +20,18 @@ rx::Publisher<T, realtime::ClientError> gone()
 
 } // namespace
 
-EditAccountCalls EditAccountCalls::over(backend::BackendSession *facade)
+EditAccountCalls EditAccountCalls::over(backend::BackendSession *facade, household::HouseholdWrites writes)
 {
     QPointer<backend::BackendSession> held(facade);
     EditAccountCalls calls;
-    calls.updateAccount = [held](const backend::AccountUpdate &update) {
-        return held ? backend::LedgerCalls(*held).updateAccount(update) : gone<std::string>();
+    calls.updateAccount = [held, writes](const backend::AccountUpdate &update) {
+        return held ? AccountLedgerWrites(held, writes).updateAccount(update) : gone<std::string>();
     };
-    calls.importLoanHistory = [held](const std::string &accountId, const std::string &csv) {
-        return held ? backend::LedgerCalls(*held).importLoanBalanceHistory(accountId, csv) : gone<double>();
+    calls.importLoanHistory = [held, writes](const std::string &accountId, const std::string &csv) {
+        return held ? AccountLedgerWrites(held, writes).importLoanBalanceHistory(accountId, csv) : gone<double>();
     };
-    calls.importValueHistory = [held](const std::string &accountId, const std::string &csv) {
-        return held ? backend::LedgerCalls(*held).importAccountValueHistory(accountId, csv) : gone<double>();
+    calls.importValueHistory = [held, writes](const std::string &accountId, const std::string &csv) {
+        return held ? AccountLedgerWrites(held, writes).importAccountValueHistory(accountId, csv) : gone<double>();
     };
     return calls;
 }

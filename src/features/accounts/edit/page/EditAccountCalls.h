@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/household/exports/HouseholdWrites.h"
 #include "platform/reactive/Publisher.h"
 #include "platform/realtime/ClientError.h"
 
@@ -24,8 +25,9 @@ struct EditAccountCalls
     Import importLoanHistory;
     Import importValueHistory;
 
-    // The calls over the facade's typed calls; they fail once the facade is gone.
-    static EditAccountCalls over(backend::BackendSession *facade);
+    // The calls over the facade's typed calls, through the household's gate; they fail once the
+    // facade is gone.
+    static EditAccountCalls over(backend::BackendSession *facade, household::HouseholdWrites writes = {});
 };
 
 } // namespace fenlark::accounts

@@ -103,7 +103,7 @@ public:
                      AccountsTr::tr("Please try again later."),
                      [done](const std::optional<QString> &failure) { done(!failure); });
     }
-    EditAccountCalls accountEditCalls() const override { return EditAccountCalls::over(m_facade.data()); }
+    EditAccountCalls accountEditCalls() const override { return EditAccountCalls::over(m_facade.data(), household::HouseholdWrites(m_access.data())); }
 
 private:
     // The registry's; it outlives every window.

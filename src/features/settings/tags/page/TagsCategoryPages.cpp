@@ -1,10 +1,10 @@
 #include "features/settings/tags/page/TagsCategoryPages.h"
 
 #include "backend/facade/BackendSession.h"
-#include "backend/facade/LedgerCalls.h"
 #include "features/household/exports/HouseholdAccess.h"
 #include "features/settings/tags/page/TagsCategoryModel.h"
 #include "features/settings/tags/page/TagsCategoryServices.h"
+#include "features/settings/tags/store/TagListWrites.h"
 #include "shell/AuthenticatedShell.h"
 #include "shell/SessionPageStores.h"
 
@@ -31,23 +31,25 @@ public:
     {
         if (!m_facade)
             return {};
-        return watch(backend::LedgerCalls(*m_facade).createTag(name.toStdString(), color.toStdString()), std::move(done));
+        return watch(writes().createTag(name.toStdString(), color.toStdString()), std::move(done));
     }
     rx::Cancellable updateTag(const QString &tagId, const QString &name, const QString &color, Done done) override
     {
         if (!m_facade)
             return {};
-        return watch(backend::LedgerCalls(*m_facade).updateTag(tagId.toStdString(), name.toStdString(), color.toStdString()),
+        return watch(writes().updateTag(tagId.toStdString(), name.toStdString(), color.toStdString()),
                      std::move(done));
     }
     rx::Cancellable deleteTag(const QString &tagId, Done done) override
     {
         if (!m_facade)
             return {};
-        return watch(backend::LedgerCalls(*m_facade).deleteTag(tagId.toStdString()), std::move(done));
+        return watch(writes().deleteTag(tagId.toStdString()), std::move(done));
     }
 
 private:
+    TagListWrites writes() const { return TagListWrites(m_facade.data(), household::HouseholdWrites(m_access.data())); }
+
     template<class T>
     static rx::Cancellable watch(rx::Publisher<T, realtime::ClientError> call, Done done)
     {

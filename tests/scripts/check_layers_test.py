@@ -117,6 +117,14 @@ WRITES = [
      "QString GoalModel::action() const { return m_action; }\nvoid g() { action(); }\n", False),
     ("a send in a comment", "src/features/savings/page/GoalModel.cpp", "// the store calls ->mutation(name)\n", False),
     ("the backend's own calls", "src/backend/facade/Calls.cpp", "auto f() { return client->mutation(name, args); }\n", False),
+    ("a page model making the ledger calls", "src/features/savings/page/GoalModel.cpp",
+     "void f() { backend::LedgerCalls(*m_facade).deleteTag(id).subscribe(); }\n", True),
+    ("the ledger calls held in a named value", "src/features/savings/page/GoalModel.cpp",
+     "void f() {\n    backend::LedgerCalls calls{*m_facade};\n    calls.deleteTag(id);\n}\n", True),
+    ("a store making the ledger calls after the gate", "src/features/savings/store/SavingsStore.cpp",
+     "auto f() { return backend::LedgerCalls(*m_session).deleteTag(id); }\n", False),
+    ("a page including the ledger calls' header", "src/features/savings/page/GoalModel.cpp",
+     '#include "backend/facade/LedgerCalls.h"\n', False),
 ]
 
 # (why, files planted, the name the check must refuse as sent past the household's gate or None)

@@ -125,6 +125,14 @@ PageRenderer::Result PageRenderer::render(const QString &page, QSize size, const
                 return result;
             }
         }
+        // The launch splash stays over a quick page for its own time; a still splash is not the page.
+        if (!waitFor([window] {
+                QQuickItem *splash = findNamed(window->contentItem(), QStringLiteral("launch-splash"));
+                return !splash || !splash->isVisible();
+            })) {
+            result.errors << QStringLiteral("the launch splash did not go");
+            return result;
+        }
         // Settled, then still: the feeds fill the page after its views have loaded.
         QStringList unsettled;
         if (!OffscreenRenderer::waitForSettledScene(*window, unsettled)) {

@@ -641,7 +641,7 @@ std::optional<FunctionFailure> SealedMonths::closeAgain(CallContext &ctx, const 
                      {{sealing::kFigures, figures}, {sealing::kDrifting, drifting.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(drifting)}});
     }
     if (!found)
-        return refuse(u"NOT_SEALED"_s, u"%1 isn't closed."_s.arg(sealing::monthName(month)));
+        return FunctionFailure::refusal(u"NOT_SEALED"_s, u"%1 isn't closed."_s.arg(sealing::monthName(month)), {{u"month"_s, month}});
     return std::nullopt;
 }
 

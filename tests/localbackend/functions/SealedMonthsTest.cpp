@@ -296,6 +296,10 @@ TEST_F(SealedMonthsTest, EveryHouseholdWriteIsRefusedDriftsOrLeavesJanuaryAlone)
         switch (c.outcome) {
         case Outcome::Refused:
             EXPECT_EQ(LoopbackMember::refusalCode(answer), s("MONTH_CLOSED")) << c.name;
+            // A refusal that names the month carries its key, for the app to name it.
+            if (s(c.said).startsWith(s("January 2025"))) {
+                EXPECT_EQ(LoopbackMember::refusalField(answer, "month"), s(kSealed)) << c.name;
+            }
             EXPECT_TRUE(LoopbackMember::refusalSentence(answer).contains(s(c.said))) << c.name << ": " << LoopbackMember::refusalSentence(answer).toStdString();
             EXPECT_EQ(snapshot(tables), before) << c.name << ": nothing written";
             EXPECT_TRUE(now.isEmpty()) << c.name;
@@ -326,7 +330,9 @@ TEST_F(SealedMonthsTest, EveryHouseholdWriteIsRefusedDriftsOrLeavesJanuaryAlone)
 
     // Closing again is a write of the household's, for a month that is closed.
     EXPECT_EQ(LoopbackMember::refusalCode(viewer->mutate("monthlyClose:closeAgain", {{s("month"), s(kSealed)}})), s("FORBIDDEN"));
-    EXPECT_EQ(LoopbackMember::refusalCode(owner->mutate("monthlyClose:closeAgain", {{s("month"), s("2025-02")}})), s("NOT_SEALED"));
+    const auto notSealed = owner->mutate("monthlyClose:closeAgain", {{s("month"), s("2025-02")}});
+    EXPECT_EQ(LoopbackMember::refusalCode(notSealed), s("NOT_SEALED"));
+    EXPECT_EQ(LoopbackMember::refusalField(notSealed, "month"), s("2025-02"));
     EXPECT_EQ(LoopbackMember::refusalCode(neighbour->mutate("monthlyClose:closeAgain", {{s("month"), s(kSealed)}})), s("NOT_SEALED"));
     named.insert(s("monthlyClose:closeAgain"));
 

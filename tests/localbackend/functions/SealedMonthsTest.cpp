@@ -308,6 +308,17 @@ TEST_F(SealedMonthsTest, EveryHouseholdWriteIsRefusedDriftsOrLeavesJanuaryAlone)
             EXPECT_TRUE(answer && *answer) << c.name << ": " << (answer && !*answer ? answer->error().message : std::string());
             EXPECT_EQ(now.keys(), QStringList{s(kSealed)}) << c.name;
             EXPECT_TRUE(now.value(s(kSealed)).contains(s(c.said))) << c.name << ": " << now.value(s(kSealed)).toStdString();
+            // Each sentence also as fields, for the app to word.
+            for (const auto &d : readiness(*owner).value(s("driftedMonths")).toArray()) {
+                const QJsonArray changes = d.toObject().value(s("changes")).toArray();
+                EXPECT_FALSE(changes.isEmpty()) << c.name;
+                for (const auto &change : changes) {
+                    EXPECT_TRUE(QStringList({s("deleted"), s("rows"), s("end"), s("arrived"), s("goal"), s("debt"), s("budget")})
+                                    .contains(change.toObject().value(s("kind")).toString()))
+                        << c.name;
+                    EXPECT_TRUE(now.value(s(kSealed)).contains(change.toObject().value(s("name")).toString())) << c.name;
+                }
+            }
             break;
         case Outcome::Untouched:
             EXPECT_TRUE(answer && *answer) << c.name << ": " << (answer && !*answer ? answer->error().message : std::string());

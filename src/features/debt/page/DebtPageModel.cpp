@@ -32,8 +32,7 @@ struct PageTr
 using listmodel::field;
 using ui::MoneyText::full;
 
-// "18.50%": the APR figures' one form, never the locale's.
-QString percentText(double value) { return QString::number(std::isfinite(value) ? value : 0.0, 'f', 2) + QLatin1Char('%'); }
+QString percentText(double value) { return debtAprText(value); }
 
 int clampedInt(std::int64_t value)
 {
@@ -470,7 +469,7 @@ void DebtPageModel::buildActions()
         row.icon = style.icon;
         row.tone = style.tone;
         row.headline = records::qstr(action.headline);
-        row.detail = records::qstr(action.detail);
+        row.detail = debtNextActionDetail(action);
         if (action.debtId) {
             row.debtId = records::qstr(*action.debtId);
             row.actionable = known.contains(row.debtId);

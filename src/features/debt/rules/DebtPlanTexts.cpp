@@ -141,10 +141,6 @@ QString debtShortMonthName(int month)
     return ui::DateText::shortMonthName(QDate(2020, month, 1));
 }
 
-} // namespace fenlark::debt
-
-namespace fenlark::debt {
-
 QString debtAprText(double percent)
 {
     return QString::number(std::isfinite(percent) ? percent : 0.0, 'f', 2) + QLatin1Char('%');

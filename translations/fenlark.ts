@@ -1574,6 +1574,14 @@
         <comment>the balance now, on a trend</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The payment was due %1 and %2 of this statement is still unpaid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The bank has not updated this statement lately, so these figures may be out of date.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AccountsEmptyState</name>
@@ -3515,6 +3523,18 @@
     </message>
     <message>
         <source>There&apos;s no one else in your household to ask.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is closed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 isn&apos;t closed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This month isn&apos;t closed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6427,6 +6447,30 @@
     </message>
     <message>
         <source>Paying only the minimums costs an estimated %1 in interest over about %2. Even a small extra monthly payment changes that math quickly.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The minimum payment is due on %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From %1 it charges %2 APR: pay down what you can before then.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paying %1 extra a month clears your debts by %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your current plan clears your debts by %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pick a month after this one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No realistic extra payment clears these debts by %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -10132,6 +10176,44 @@ Excludes it from spending &amp; income.</source>
         <source>Show %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source>%n transaction(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 was deleted after %2 was closed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 had %2 in %3 coming to %4 when it was closed; it has %5 coming to %6 now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ended %2 at %3 when it was closed; it ends it at %4 now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 came after %2 was closed: %3 in the month come to %4, and it ends the month at %5.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 came after %2 was closed and ends the month at %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contributions to %1 in %2 came to %3 when it was closed; they come to %4 now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Payments on %1 in %2 came to %3 when it was closed; they come to %4 now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 budget of %2 was %3 when it was closed; it is %4 now.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MonthCloseBankCard</name>
@@ -10715,6 +10797,20 @@ Excludes it from spending &amp; income.</source>
     </message>
     <message>
         <source>in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Review %1&apos;s spending and close the month with your household.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 will take %2 from %3 on %4.</source>
+        <comment>a bill&apos;s name, its amount, an account&apos;s name, a day</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 will take %2 on %3.</source>
+        <comment>a bill&apos;s name, its amount, a day</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -462,6 +462,16 @@
     </message>
 </context>
 <context>
+    <name>MonthClose</name>
+    <message numerus="yes">
+        <source>%n transaction(s)</source>
+        <translation>
+            <numerusform>%n transaction</numerusform>
+            <numerusform>%n transactions</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>NotificationInboxRow</name>
     <message numerus="yes">
         <source>%n sec.</source>

@@ -19,6 +19,7 @@
 #include "app/welcome/WelcomeFonts.h"
 #include "app/welcome/WelcomeNotices.h"
 #include "app/welcome/StandInHostedAuthentication.h"
+#include "backend/calls/BackendErrorText.h"
 #include "backend/facade/FenlarkBackend.h"
 #include "backend/records/PosixDateFormatter.h"
 #include "backend/snapshots/OfflineSnapshotCache.h"
@@ -56,6 +57,7 @@
 #include "shell/ProfileEditor.h"
 #include "shell/SlideOverPresenter.h"
 #include "ui/BrandFontLoader.h"
+#include "ui/DateText.h"
 #include "ui/EngineSingletons.h"
 #include "ui/FontMemory.h"
 #include "ui/QmlPluginPrefetch.h"
@@ -135,6 +137,8 @@ FenlarkApp::FenlarkApp(Options options)
     , m_dayClock(std::make_unique<platform::DayClock>(
           platform::DayClock::Dependencies{[clock = m_clock] { return clock->now(); }, {}}))
 {
+    // A refusal about a month names it as the app's other texts name a period of a key.
+    backend::setMonthKeyNamer(&ui::DateText::ofKey);
 }
 
 FenlarkApp::~FenlarkApp()

@@ -88,6 +88,8 @@ public:
     // answer or a failure of another shape.
     static QString refusalCode(const std::optional<Result> &result) { return refused(result, "code"); }
     static QString refusalSentence(const std::optional<Result> &result) { return refused(result, "message"); }
+    // A machine field beside them ("month").
+    static QString refusalField(const std::optional<Result> &result, const char *key) { return refused(result, key); }
 
     std::unique_ptr<realtime::RealtimeClient> client;
 

@@ -7,6 +7,7 @@
 #include <simdjson.h>
 
 #include <array>
+#include <atomic>
 #include <string>
 
 namespace fenlark::backend {
@@ -93,9 +94,17 @@ struct CodeText {
     std::string_view code;
     const char *text;
 };
-constexpr std::array<CodeText, 21> codeTexts = {{
+// Those about one month, when the refusal names it ("%1": the month's name).
+constexpr std::array<CodeText, 2> monthCodeTexts = {{
+    {"MONTH_CLOSED", QT_TRANSLATE_NOOP("BackendRefusal", "%1 is closed.")},
+    {"NOT_SEALED", QT_TRANSLATE_NOOP("BackendRefusal", "%1 isn't closed.")},
+}};
+std::atomic<MonthKeyNamer> monthKeyNamer{nullptr};
+
+constexpr std::array<CodeText, 22> codeTexts = {{
     {"FORBIDDEN", QT_TRANSLATE_NOOP("BackendRefusal", "Your role can't change this household.")},
     {"MONTH_CLOSED", QT_TRANSLATE_NOOP("BackendRefusal", "This month is closed.")},
+    {"NOT_SEALED", QT_TRANSLATE_NOOP("BackendRefusal", "This month isn't closed.")},
     {"MONTH_NOT_BALANCED", QT_TRANSLATE_NOOP("BackendRefusal", "This month doesn't balance yet.")},
     {"TRANSFER_NOT_EDITABLE", QT_TRANSLATE_NOOP("BackendRefusal", "Transfers and credit card payments can't be edited from this screen.")},
     {"ACCOUNT_NOT_FOUND", QT_TRANSLATE_NOOP("BackendRefusal", "Select a valid account.")},
@@ -125,9 +134,11 @@ std::string messageFromFunctionData(std::string_view data, std::string_view fall
         return std::string(fallback);
     std::string_view text;
     if (root.is_object()) {
-        std::string_view code;
+        std::string_view code, month;
+        if (root["month"].get_string().get(month) != simdjson::SUCCESS)
+            month = {};
         if (root["code"].get_string().get(code) == simdjson::SUCCESS)
-            if (auto own = textForRefusalCode(code))
+            if (auto own = textForRefusalCode(code, month))
                 return std::move(*own);
         if (root["message"].get_string().get(text) != simdjson::SUCCESS)
             return std::string(fallback);
@@ -181,8 +192,19 @@ std::string refusalCode(const realtime::ClientError &error)
     return std::string(code);
 }
 
-std::optional<std::string> textForRefusalCode(std::string_view code)
+void setMonthKeyNamer(MonthKeyNamer namer)
 {
+    monthKeyNamer.store(namer);
+}
+
+std::optional<std::string> textForRefusalCode(std::string_view code, std::string_view monthKey)
+{
+    if (const MonthKeyNamer namer = monthKeyNamer.load(); namer && !monthKey.empty()) {
+        const QString name = namer(QString::fromUtf8(monthKey.data(), qsizetype(monthKey.size())));
+        for (const CodeText &entry : monthCodeTexts)
+            if (entry.code == code && !name.isEmpty())
+                return QCoreApplication::translate("BackendRefusal", entry.text).arg(name).toStdString();
+    }
     for (const CodeText &entry : codeTexts)
         if (entry.code == code)
             return QCoreApplication::translate("BackendRefusal", entry.text).toStdString();

@@ -2,6 +2,9 @@
 
 #include "backend/facade/OneShotQueryError.h"
 
+#include <QString>
+#include <QStringView>
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,8 +23,15 @@ std::string userFacingErrorMessage(const OneShotFailure &error, std::string_view
 // The code of a refusal the function threw; empty for a failure of any other shape.
 std::string refusalCode(const realtime::ClientError &error);
 // The app's own text for a refusal code, where it has one, translated: the app maps codes, never
-// the backend's wording.
-std::optional<std::string> textForRefusalCode(std::string_view code);
+// the backend's wording. A refusal about one month (MONTH_CLOSED, NOT_SEALED) names it when the
+// data carries its key ("yyyy-MM") and a month namer is set.
+std::optional<std::string> textForRefusalCode(std::string_view code, std::string_view monthKey = {});
+
+// How the app names the month of a key ("Mar 2025" for "2025-03"), empty for a text that is no
+// key. The backend layer knows no date text of the kit, so the composition root hands it
+// the one the app uses; until then a refusal reads without the month's name.
+using MonthKeyNamer = QString (*)(QStringView monthKey);
+void setMonthKeyNamer(MonthKeyNamer namer);
 
 // Whether the backend's validator refused an argument: a field of the form is wrong, and the
 // validator's text is not for the person.

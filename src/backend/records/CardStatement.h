@@ -20,7 +20,8 @@ struct CardStatement
     bool stale = false;
     Text explanation;
     Text availability; // "available", else availabilityMessage is a notice to show
-    Text availabilityMessage;
+    Text availabilityMessage;      // the backend's English notice
+    std::optional<Text> dueDay;    // "yyyy-MM-dd" of dueDate, for wording the notice here
 
     bool operator==(const CardStatement &) const = default;
 
@@ -38,7 +39,8 @@ struct CardStatement
                                    required("stale", &R::stale),
                                    required("explanation", &R::explanation),
                                    required("availability", &R::availability),
-                                   required("availabilityMessage", &R::availabilityMessage));
+                                   required("availabilityMessage", &R::availabilityMessage),
+                                   optional("dueDay", &R::dueDay));
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "localbackend/demo/DemoDocuments.h"
 #include "localbackend/functions/recurring/RecurringFunctions.h"
+#include "localbackend/store/DayNumber.h"
 #include "localbackend/store/LocalDocumentStore.h"
 #include "localbackend/store/TableNames.h"
 #include "localbackend/functions/Wording.h"
@@ -197,6 +198,10 @@ QList<QJsonObject> storyNotices(const DemoStory &story, const QDateTime &anchor)
         body += u" on "_s + english.toString(due, u"dddd, MMMM d"_s) + u"."_s;
         add(u"upcoming_bill"_s, u"warning"_s, name + u" "_s + dueText(bill->value(u"days"_s).toInteger()), body,
             u"/recurring"_s, anchor.addSecs(-25 * 60), false, bill);
+        // What the body says, as fields, so that a client words it in its own language.
+        out.last().insert(u"bill"_s, QJsonObject{{u"name"_s, name},
+                                                {u"amount"_s, bill->value(u"amount"_s).toDouble()},
+                                                {u"dueDay"_s, dayKey(due)}});
     }
     if (const auto risk = story.budgetRisk()) {
         const QString name = risk->value(u"name"_s).toString();
@@ -223,6 +228,7 @@ QList<QJsonObject> storyNotices(const DemoStory &story, const QDateTime &anchor)
         u"Review %1's spending and close the month with your household."_s.arg(english.monthName(today.addMonths(-1).month())),
         u"/review"_s, std::min(QDateTime(QDate(today.year(), today.month(), 1), QTime(8, 0), Qt::UTC), anchor.addSecs(-6 * 60 * 60)),
         true);
+    out.last().insert(u"month"_s, monthKey(today.addMonths(-1)));
     // Dated when the household was made: a new account's welcome is not weeks old.
     add(u"other"_s, u"info"_s, u"Welcome to notifications"_s,
         u"Budget alerts, bill reminders and bank issues will show up here."_s, {}, anchor, true);

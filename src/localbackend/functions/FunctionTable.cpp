@@ -22,6 +22,14 @@ FunctionFailure FunctionFailure::refusal(const QString &code, const QString &sen
             QJsonValue(QJsonObject{{QStringLiteral("code"), code}, {QStringLiteral("message"), sentence}})};
 }
 
+FunctionFailure FunctionFailure::refusal(const QString &code, const QString &sentence, const QJsonObject &fields)
+{
+    QJsonObject data = fields;
+    data.insert(QStringLiteral("code"), code);
+    data.insert(QStringLiteral("message"), sentence);
+    return {QStringLiteral("Uncaught Error: ") + sentence, QJsonValue(data)};
+}
+
 FunctionFailure FunctionFailure::forbidden()
 {
     return refusal(QStringLiteral("FORBIDDEN"), QStringLiteral("Your role can't change this household."));
@@ -46,7 +54,8 @@ FunctionFailure FunctionFailure::monthClosed(const QString &month, const QString
 {
     const QDate first = dayOfMonthKey(month);
     const QString name = first.isValid() ? wording::date(first, QStringLiteral("MMMM yyyy")) : month;
-    return refusal(QStringLiteral("MONTH_CLOSED"), QStringLiteral("%1 is closed, so %2.").arg(name, what));
+    return refusal(QStringLiteral("MONTH_CLOSED"), QStringLiteral("%1 is closed, so %2.").arg(name, what),
+                   QJsonObject{{QStringLiteral("month"), month}});
 }
 
 FunctionFailure FunctionFailure::accountBlocked()

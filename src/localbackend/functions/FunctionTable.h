@@ -42,6 +42,9 @@ struct FunctionFailure {
     std::optional<QJsonValue> data;
 
     static FunctionFailure refusal(const QString &code, const QString &sentence);
+    // A refusal whose data carries machine fields beside the code (a "month" key), so that a
+    // client can word it in its own language.
+    static FunctionFailure refusal(const QString &code, const QString &sentence, const QJsonObject &fields);
     // The caller's role may not change the household.
     static FunctionFailure forbidden();
     static FunctionFailure notFound(const QString &sentence = {});
@@ -49,7 +52,7 @@ struct FunctionFailure {
     static FunctionFailure monthClosed();
     // A write that would change what the closed `month` ("yyyy-MM") was closed with: the
     // sentence names the month and says what stays (`what`: "January 2025 is closed, so" …
-    // "its budgets stay as they are").
+    // "its budgets stay as they are"); the data carries the month's key as "month".
     static FunctionFailure monthClosed(const QString &month, const QString &what);
     static FunctionFailure accountBlocked();
     // The validator's refusal of an argument, as Convex words it.

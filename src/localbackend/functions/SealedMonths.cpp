@@ -298,12 +298,14 @@ std::shared_ptr<const QJsonObject> figuresNow(const LocalDocumentStore &db, cons
 
 // ---- comparing ----
 
-// Who may hear of a change: everyone, or the one member it belongs to.
+// Who may hear of a change: everyone, or the one member it belongs to. Each sentence of its
+// reason goes beside as fields ("said"), so that a client words it in its own language.
 struct Change {
     QString key; // what changed: an account, a goal, a debt or a budget, by id
     QString reason;
     QString owner;  // "" : every member
     QString account; // the account it belongs to ("" : none)
+    QJsonArray said;
 };
 
 QString counted(qint64 rows) { return wording::counted(rows, u"1 transaction"_s, u"%1 transactions"_s); }
@@ -318,22 +320,29 @@ std::vector<Change> changesOf(const Seal &seal, const QJsonObject &now)
         const QJsonObject was = it.value().toObject();
         const QString owner = was.value(u"owner"_s).toString(), account = was.value(u"name"_s).toString();
         if (!isAccounts.contains(it.key())) {
-            out.push_back({it.key(), u"%1 was deleted after %2 was closed."_s.arg(account, name), owner, it.key()});
+            out.push_back({it.key(), u"%1 was deleted after %2 was closed."_s.arg(account, name), owner, it.key(),
+                           QJsonArray{QJsonObject{{u"kind"_s, u"deleted"_s}, {u"name"_s, account}}}});
             continue;
         }
         const QJsonObject is = isAccounts.value(it.key()).toObject();
         const qint64 wasRows = qint64(was.value(u"rows"_s).toDouble()), isRows = qint64(is.value(u"rows"_s).toDouble());
         const qint64 wasEnd = qint64(was.value(u"end"_s).toDouble()), isEnd = qint64(is.value(u"end"_s).toDouble());
-        QStringList said;
-        if (wasRows != isRows || was.value(u"sum"_s).toDouble() != is.value(u"sum"_s).toDouble())
-            said.append(u"%1 had %2 in %3 coming to %4 when it was closed; it has %5 coming to %6 now."_s.arg(
-                account, counted(wasRows), name, wording::money(money(qint64(was.value(u"sum"_s).toDouble()))), counted(isRows),
-                wording::money(money(qint64(is.value(u"sum"_s).toDouble())))));
-        if (wasEnd != isEnd)
-            said.append(u"%1 ended %2 at %3 when it was closed; it ends it at %4 now."_s.arg(account, name, wording::money(money(wasEnd)),
-                                                                                           wording::money(money(isEnd))));
-        if (!said.isEmpty())
-            out.push_back({it.key(), said.join(u' '), is.value(u"owner"_s).toString(), it.key()});
+        const qint64 wasSum = qint64(was.value(u"sum"_s).toDouble()), isSum = qint64(is.value(u"sum"_s).toDouble());
+        QStringList sentences;
+        QJsonArray said;
+        if (wasRows != isRows || was.value(u"sum"_s).toDouble() != is.value(u"sum"_s).toDouble()) {
+            sentences.append(u"%1 had %2 in %3 coming to %4 when it was closed; it has %5 coming to %6 now."_s.arg(
+                account, counted(wasRows), name, wording::money(money(wasSum)), counted(isRows), wording::money(money(isSum))));
+            said.append(QJsonObject{{u"kind"_s, u"rows"_s}, {u"name"_s, account}, {u"wasRows"_s, double(wasRows)},
+                                    {u"isRows"_s, double(isRows)}, {u"was"_s, money(wasSum)}, {u"is"_s, money(isSum)}});
+        }
+        if (wasEnd != isEnd) {
+            sentences.append(u"%1 ended %2 at %3 when it was closed; it ends it at %4 now."_s.arg(
+                account, name, wording::money(money(wasEnd)), wording::money(money(isEnd))));
+            said.append(QJsonObject{{u"kind"_s, u"end"_s}, {u"name"_s, account}, {u"was"_s, money(wasEnd)}, {u"is"_s, money(isEnd)}});
+        }
+        if (!sentences.isEmpty())
+            out.push_back({it.key(), sentences.join(u' '), is.value(u"owner"_s).toString(), it.key(), said});
     }
     // An account the household's close did not hold, with history in the month.
     if (seal.accountId.isEmpty() && stored.contains(u"accounts"_s))
@@ -345,13 +354,18 @@ std::vector<Change> changesOf(const Seal &seal, const QJsonObject &now)
             if (rows == 0 && end == 0)
                 continue;
             const QString account = is.value(u"name"_s).toString();
+            const qint64 sum = qint64(is.value(u"sum"_s).toDouble());
             const QString reason = rows > 0 ? u"%1 came after %2 was closed: %3 in the month come to %4, and it ends the month at %5."_s.arg(
-                                                  account, name, counted(rows), wording::money(money(qint64(is.value(u"sum"_s).toDouble()))),
-                                                  wording::money(money(end)))
+                                                  account, name, counted(rows), wording::money(money(sum)), wording::money(money(end)))
                                             : u"%1 came after %2 was closed and ends the month at %3."_s.arg(account, name, wording::money(money(end)));
-            out.push_back({it.key(), reason, is.value(u"owner"_s).toString(), it.key()});
+            QJsonObject arrived{{u"kind"_s, u"arrived"_s}, {u"name"_s, account}, {u"end"_s, money(end)}};
+            if (rows > 0) {
+                arrived.insert(u"rows"_s, double(rows));
+                arrived.insert(u"is"_s, money(sum));
+            }
+            out.push_back({it.key(), reason, is.value(u"owner"_s).toString(), it.key(), QJsonArray{arrived}});
         }
-    const auto sums = [&](const QString &group, const QString &sentence) {
+    const auto sums = [&](const QString &group, const QString &kind, const QString &sentence) {
         const QJsonObject was = stored.value(group).toObject(), is = now.value(group).toObject();
         QStringList keys = was.keys() + is.keys();
         keys.removeDuplicates();
@@ -365,13 +379,15 @@ std::vector<Change> changesOf(const Seal &seal, const QJsonObject &now)
             const QString account = i.contains(u"account"_s) ? i.value(u"account"_s).toString() : w.value(u"account"_s).toString();
             const QString owner = i.contains(u"owner"_s) ? i.value(u"owner"_s).toString() : w.value(u"owner"_s).toString();
             out.push_back({group + u':' + key,
-                           sentence.arg(what, name, wording::money(money(wasCents)), wording::money(money(isCents))), owner, account});
+                           sentence.arg(what, name, wording::money(money(wasCents)), wording::money(money(isCents))), owner, account,
+                           QJsonArray{QJsonObject{{u"kind"_s, kind}, {u"name"_s, what}, {u"was"_s, money(wasCents)},
+                                                  {u"is"_s, money(isCents)}}}});
         }
     };
-    sums(u"goals"_s, u"Contributions to %1 in %2 came to %3 when it was closed; they come to %4 now."_s);
-    sums(u"debts"_s, u"Payments on %1 in %2 came to %3 when it was closed; they come to %4 now."_s);
+    sums(u"goals"_s, u"goal"_s, u"Contributions to %1 in %2 came to %3 when it was closed; they come to %4 now."_s);
+    sums(u"debts"_s, u"debt"_s, u"Payments on %1 in %2 came to %3 when it was closed; they come to %4 now."_s);
     if (seal.accountId.isEmpty())
-        sums(u"budgets"_s, u"The %1 budget of %2 was %3 when it was closed; it is %4 now."_s);
+        sums(u"budgets"_s, u"budget"_s, u"The %1 budget of %2 was %3 when it was closed; it is %4 now."_s);
     return out;
 }
 
@@ -537,6 +553,8 @@ std::vector<SealedMonths::Drift> SealedMonths::drifted(const CallContext &ctx)
             if (!said[seal.month].contains(change.key)) {
                 said[seal.month].insert(change.key);
                 drift.reasons.append(change.reason);
+                for (const auto &said : change.said)
+                    drift.changes.append(said);
             }
         }
     }
@@ -641,7 +659,7 @@ std::optional<FunctionFailure> SealedMonths::closeAgain(CallContext &ctx, const 
                      {{sealing::kFigures, figures}, {sealing::kDrifting, drifting.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(drifting)}});
     }
     if (!found)
-        return refuse(u"NOT_SEALED"_s, u"%1 isn't closed."_s.arg(sealing::monthName(month)));
+        return FunctionFailure::refusal(u"NOT_SEALED"_s, u"%1 isn't closed."_s.arg(sealing::monthName(month)), {{u"month"_s, month}});
     return std::nullopt;
 }
 

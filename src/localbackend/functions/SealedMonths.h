@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QSet>
 #include <QString>
@@ -79,6 +80,7 @@ public:
         QString month;
         qint64 at = 0; // when a write first moved them, else when they were taken
         QStringList reasons;
+        QJsonArray changes; // each sentence of the reasons as fields: {kind, name, …}
     };
     // Oldest month first.
     static std::vector<Drift> drifted(const CallContext &ctx);

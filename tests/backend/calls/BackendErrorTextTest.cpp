@@ -88,6 +88,7 @@ TEST(BackendErrorTextTest, RefusalCodesReadInTheAppsOwnWords)
     } cases[] = {
         {"FORBIDDEN", "Your role can't change this household."},
         {"MONTH_CLOSED", "This month is closed."},
+        {"NOT_SEALED", "This month isn't closed."},
         {"TRANSFER_NOT_EDITABLE", "Transfers and credit card payments can't be edited from this screen."},
         {"ACCOUNT_NOT_FOUND", "Select a valid account."},
         {"CATEGORY_NOT_FOUND", "Select a valid category."},
@@ -120,6 +121,40 @@ TEST(BackendErrorTextTest, RefusalCodesReadInTheAppsOwnWords)
                       expected);
         }
     }
+}
+
+// A refusal about a month names it by the key its data carries, through the namer the app sets;
+// without a namer, a key, or a name for it, the code's own text stands.
+TEST(BackendErrorTextTest, ARefusalAboutAMonthNamesIt)
+{
+    const auto thrown = [](const char *code, std::optional<const char *> month) {
+        std::string data = std::string(R"({"code":")") + code + R"(","message":"The backend's words.")";
+        if (month)
+            data += std::string(R"(,"month":")") + *month + "\"";
+        return ClientError::functionError("Uncaught Error: The backend's words.", data + "}");
+    };
+    const struct
+    {
+        const char *row;
+        ClientError error;
+        std::string_view named;   // with a namer
+        std::string_view unnamed; // before one is set
+    } rows[] = {
+        {"closed", thrown("MONTH_CLOSED", "2025-01"), "«2025-01» is closed.", "This month is closed."},
+        {"not closed", thrown("NOT_SEALED", "2025-01"), "«2025-01» isn't closed.", "This month isn't closed."},
+        {"no month", thrown("MONTH_CLOSED", std::nullopt), "This month is closed.", "This month is closed."},
+        {"no name for it", thrown("MONTH_CLOSED", "January"), "This month is closed.", "This month is closed."},
+        {"a code of no month", thrown("FORBIDDEN", "2025-01"), "Your role can't change this household.",
+         "Your role can't change this household."},
+    };
+    for (const auto &r : rows)
+        EXPECT_EQ(userFacingErrorMessage(r.error, fallback), r.unnamed) << r.row;
+    setMonthKeyNamer([](QStringView key) {
+        return key.size() == 7 && key[4] == u'-' ? QStringLiteral("«%1»").arg(key) : QString();
+    });
+    for (const auto &r : rows)
+        EXPECT_EQ(userFacingErrorMessage(r.error, fallback), r.named) << r.row;
+    setMonthKeyNamer(nullptr);
 }
 
 // Marks every text it translates, so a test sees which texts went through a translation.

@@ -1,6 +1,7 @@
 // The statement summary's rules as tables: when a card counts as paid, when its provider figures
 // need a refresh under either date reading, its status line, amount and figure rows.
 #include "features/accounts/statement/rules/StatementRules.h"
+#include "support/GermanLocale.h"
 
 #include <gtest/gtest.h>
 
@@ -159,6 +160,42 @@ TEST(StatementRules, AmountAndFigures)
     six.push_back({"Estimated statement remaining", "$40.00", true});
     EXPECT_EQ(statementRows(s), six);
     EXPECT_EQ(statementNotice(s), QString("ignored while available"));
+}
+
+// The notice of an overdue payment and of a stale statement is worded here, the due day named in
+// the user's locale; without a readable due day (an older reply) the backend's notice stands.
+TEST(StatementRules, TheNoticeNamesTheDueDayInTheUsersLocale)
+{
+    const auto statement = [](const char *availability, std::optional<const char *> dueDay) {
+        records::CardStatement s;
+        s.estimatedRemaining = 250;
+        s.availability = availability;
+        s.availabilityMessage = "as the backend said";
+        if (dueDay)
+            s.dueDay = *dueDay;
+        return s;
+    };
+    const struct
+    {
+        const char *row;
+        records::CardStatement statement;
+        const char *english;
+        const char *german; // what the German notice contains
+    } rows[] = {
+        {"overdue", statement("overdue", "2025-03-04"),
+         "The payment was due Mar 4, 2025 and $250.00 of this statement is still unpaid.", "4. März 2025"},
+        {"overdue, an older reply", statement("overdue", std::nullopt), "as the backend said", "as the backend said"},
+        {"overdue, no day key", statement("overdue", "March 4"), "as the backend said", "as the backend said"},
+        {"stale", statement("stale", "2025-03-04"),
+         "The bank has not updated this statement lately, so these figures may be out of date.", "out of date"},
+        {"another state", statement("partial", "2025-03-04"), "as the backend said", "as the backend said"},
+    };
+    for (const auto &r : rows)
+        EXPECT_EQ(statementNotice(r.statement), QString::fromUtf8(r.english)) << r.row;
+    const fenlark::testing::GermanLocale german;
+    for (const auto &r : rows)
+        EXPECT_TRUE(statementNotice(r.statement).value_or(QString()).contains(QString::fromUtf8(r.german)))
+            << r.row << ": " << statementNotice(r.statement).value_or(QString()).toStdString();
 }
 
 } // namespace

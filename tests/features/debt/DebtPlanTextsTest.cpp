@@ -3,11 +3,13 @@
 #include "features/debt/rules/DebtChartPoints.h"
 #include "features/debt/rules/DebtNumberText.h"
 #include "features/debt/rules/DebtPlanTexts.h"
+#include "support/GermanLocale.h"
 
 #include <QDate>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 
 namespace fenlark::debt {
@@ -23,6 +25,70 @@ TEST(DebtPlanTextsTest, MonthLabels)
     };
     for (const auto &[month, label] : cases)
         EXPECT_EQ(debtMonthLabel(month), label) << month.value_or("none").toStdString();
+}
+
+// A dated next action and a priced target are worded here from their keys, naming the day or
+// month in the user's locale; a reply without them reads as the backend wrote it.
+TEST(DebtPlanTextsTest, DatedActionsAndTargetNotesNameTheirDayInTheUsersLocale)
+{
+    const auto action = [](const char *kind, std::optional<const char *> day, std::optional<double> rate) {
+        DebtNextAction a;
+        a.kind = kind;
+        a.detail = "as the backend said";
+        if (day)
+            a.day = *day;
+        a.rate = rate;
+        return a;
+    };
+    const auto target = [](bool achievable, std::optional<const char *> month, std::optional<bool> tooSoon, double additional) {
+        DebtPlanTarget t;
+        t.targetPayoffDate = "2027-03-01";
+        t.achievable = achievable;
+        t.requiredMonthlyExtra = 250;
+        t.additionalMonthlyExtra = additional;
+        t.note = "as the backend said";
+        if (month)
+            t.debtFreeMonth = *month;
+        t.tooSoon = tooSoon;
+        return t;
+    };
+    const struct
+    {
+        const char *row;
+        std::function<QString()> text;
+        const char *english;
+        const char *german; // what the German text contains
+    } rows[] = {
+        {"due", [&] { return debtNextActionDetail(action("payment_due", "2025-03-18", std::nullopt)); },
+         "The minimum payment is due on March 18.", "18. März"},
+        {"promo", [&] { return debtNextActionDetail(action("promo_expiring", "2025-03-10", 24.99)); },
+         "From March 10 it charges 24.99% APR: pay down what you can before then.", "10. März"},
+        {"promo without its rate", [&] { return debtNextActionDetail(action("promo_expiring", "2025-03-10", std::nullopt)); },
+         "as the backend said", "as the backend said"},
+        {"no day", [&] { return debtNextActionDetail(action("payment_due", std::nullopt, std::nullopt)); }, "as the backend said",
+         "as the backend said"},
+        {"not a day key", [&] { return debtNextActionDetail(action("payment_due", "Mar 18", std::nullopt)); }, "as the backend said",
+         "as the backend said"},
+        {"another kind", [&] { return debtNextActionDetail(action("paid_off", "2025-03-18", std::nullopt)); }, "as the backend said",
+         "as the backend said"},
+        {"extra needed", [&] { return debtTargetNote(target(true, "2027-03", std::nullopt, 50)); },
+         "Paying $250 extra a month clears your debts by March 2027.", "März 2027"},
+        {"on track", [&] { return debtTargetNote(target(true, "2026-12", std::nullopt, 0)); },
+         "Your current plan clears your debts by December 2026.", "Dezember 2026"},
+        {"out of reach", [&] { return debtTargetNote(target(false, std::nullopt, false, 0)); },
+         "No realistic extra payment clears these debts by March 2027.", "März 2027"},
+        {"too soon", [&] { return debtTargetNote(target(false, std::nullopt, true, 0)); }, "Pick a month after this one.",
+         "Pick a month after this one."},
+        {"an older reply", [&] { return debtTargetNote(target(false, std::nullopt, std::nullopt, 0)); }, "as the backend said",
+         "as the backend said"},
+        {"an older achievable reply", [&] { return debtTargetNote(target(true, std::nullopt, std::nullopt, 50)); },
+         "as the backend said", "as the backend said"},
+    };
+    for (const auto &r : rows)
+        EXPECT_EQ(r.text(), QString::fromUtf8(r.english)) << r.row;
+    const fenlark::testing::GermanLocale german;
+    for (const auto &r : rows)
+        EXPECT_TRUE(r.text().contains(QString::fromUtf8(r.german))) << r.row << ": " << r.text().toStdString();
 }
 
 TEST(DebtPlanTextsTest, DurationsOfThePageAndOfThePlanSheet)

@@ -1,7 +1,10 @@
 // The month close's rules: which state a screen shows, when a statement is asked for, how a
 // typed balance reads, the cleared marks, the month keys and the texts.
 #include "features/monthclose/rules/MonthCloseRules.h"
+
+#include "backend/records/RecordCodec.h"
 #include "features/monthclose/rules/MonthKeys.h"
+#include "support/GermanLocale.h"
 
 #include <gtest/gtest.h>
 
@@ -184,6 +187,51 @@ TEST(MonthCloseRulesTest, MonthKeysAreGregorianAcrossYearEnds)
     // 23:30 five hours west of UTC is already the next day in UTC.
     const QDateTime evening(QDate(2025, 3, 5), QTime(23, 30), QTimeZone(-5 * 3600));
     EXPECT_EQ(todayKey(evening), QStringLiteral("2025-03-06"));
+}
+
+// Why a sealed month drifted is worded from its fields, the month named in the user's locale, in
+// the backend's own English; a drift with a field the app does not know reads the backend's words.
+TEST(MonthCloseRulesTest, ADriftIsWordedFromItsFields)
+{
+    // A drift as the backend sends it, its changes given as JSON.
+    const auto drift = [](const char *changes) {
+        const auto d = records::decode<records::CloseDriftedMonth>(
+            std::string(R"({"month":"2025-03","monthLabel":"March 2025","driftedAt":1,"driftReason":"as the backend said","changes":)") +
+            changes + "}");
+        EXPECT_TRUE(d) << changes;
+        return d ? *d : records::CloseDriftedMonth{};
+    };
+    const struct
+    {
+        const char *row;
+        records::CloseDriftedMonth drift;
+        const char *english;
+    } rows[] = {
+        {"deleted", drift(R"([{"kind":"deleted","name":"Home"}])"), "Home was deleted after March 2025 was closed."},
+        {"its rows and its end",
+         drift(R"([{"kind":"rows","name":"Everyday Checking","wasRows":1,"isRows":3,"was":-12.5,"is":-40},)"
+               R"({"kind":"end","name":"Everyday Checking","was":1000,"is":972.5}])"),
+         "Everyday Checking had 1 transaction in March 2025 coming to ($12.50) when it was closed; it has 3 transactions coming to "
+         "($40.00) now. Everyday Checking ended March 2025 at $1,000.00 when it was closed; it ends it at $972.50 now."},
+        {"arrived with rows", drift(R"([{"kind":"arrived","name":"Coin Jar","rows":2,"is":20,"end":520}])"),
+         "Coin Jar came after March 2025 was closed: 2 transactions in the month come to $20.00, and it ends the month at $520.00."},
+        {"arrived", drift(R"([{"kind":"arrived","name":"Coin Jar","end":500}])"),
+         "Coin Jar came after March 2025 was closed and ends the month at $500.00."},
+        {"a goal", drift(R"([{"kind":"goal","name":"Summer trip","was":200,"is":0}])"),
+         "Contributions to Summer trip in March 2025 came to $200.00 when it was closed; they come to $0.00 now."},
+        {"a debt", drift(R"([{"kind":"debt","name":"Car Loan","was":412,"is":512}])"),
+         "Payments on Car Loan in March 2025 came to $412.00 when it was closed; they come to $512.00 now."},
+        {"a budget", drift(R"([{"kind":"budget","name":"Dining","was":300,"is":350}])"),
+         "The Dining budget of March 2025 was $300.00 when it was closed; it is $350.00 now."},
+        {"a kind it does not know", drift(R"([{"kind":"deleted","name":"Home"},{"kind":"renamed","name":"Home"}])"),
+         "as the backend said"},
+        {"a figure missing", drift(R"([{"kind":"end","name":"Home","was":1}])"), "as the backend said"},
+        {"an older reply", drift("[]"), "as the backend said"},
+    };
+    for (const auto &r : rows)
+        EXPECT_EQ(rules::driftReasonText(r.drift), QString::fromUtf8(r.english)) << r.row;
+    const fenlark::testing::GermanLocale german;
+    EXPECT_EQ(rules::driftReasonText(rows[0].drift), QString::fromUtf8("Home was deleted after März 2025 was closed."));
 }
 
 } // namespace

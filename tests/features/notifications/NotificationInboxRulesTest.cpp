@@ -2,6 +2,7 @@
 // section an item falls in.
 #include "features/notifications/inbox/rules/NotificationInboxPeriod.h"
 #include "features/notifications/inbox/rules/NotificationInboxRowRules.h"
+#include "support/GermanLocale.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,54 @@ TEST(NotificationInboxRow, KindsChooseIconAndDestination)
         EXPECT_FALSE(inboxrow::destinationLabel(itemOf(c.kind, std::nullopt))) << c.kind;
         EXPECT_FALSE(inboxrow::destinationLabel(itemOf(c.kind, ""))) << c.kind;
     }
+}
+
+// A bill's notice and a month's close notice are worded from their fields, naming the day or the
+// month in the user's locale; one stored before it had them reads its body as it is.
+TEST(NotificationInboxRow, BodiesNameTheirDayOrMonthInTheUsersLocale)
+{
+    const auto item = [](const char *kind, std::optional<NotificationBill> bill, std::optional<const char *> month) {
+        NotificationInboxItem n = itemOf(kind, std::nullopt);
+        n.body = "as it was stored";
+        n.bill = std::move(bill);
+        if (month)
+            n.month = *month;
+        return n;
+    };
+    const auto bill = [](const char *dueDay, std::optional<const char *> account) {
+        NotificationBill b;
+        b.name = "Rent";
+        b.amount = 1450;
+        b.dueDay = dueDay;
+        if (account)
+            b.accountName = *account;
+        return b;
+    };
+    const struct
+    {
+        const char *row;
+        NotificationInboxItem item;
+        const char *english;
+        const char *german; // what the German body contains
+    } rows[] = {
+        {"a bill from an account", item("upcoming_bill", bill("2025-03-05", "Everyday Checking"), std::nullopt),
+         "Rent will take $1,450.00 from Everyday Checking on Wednesday, March 5.", "Mittwoch, 5. März"},
+        {"a bill of no account", item("upcoming_bill", bill("2025-03-05", std::nullopt), std::nullopt),
+         "Rent will take $1,450.00 on Wednesday, March 5.", "Mittwoch, 5. März"},
+        {"a bill stored before its fields", item("upcoming_bill", std::nullopt, std::nullopt), "as it was stored", "as it was stored"},
+        {"a bill of no day key", item("upcoming_bill", bill("March 5", std::nullopt), std::nullopt), "as it was stored",
+         "as it was stored"},
+        {"a month to close", item("household_close", std::nullopt, "2025-02"),
+         "Review February's spending and close the month with your household.", "Februar"},
+        {"a month stored before its key", item("household_close", std::nullopt, std::nullopt), "as it was stored", "as it was stored"},
+        {"another kind", item("budget_risk", std::nullopt, "2025-02"), "as it was stored", "as it was stored"},
+    };
+    for (const auto &r : rows)
+        EXPECT_EQ(inboxrow::bodyText(r.item), QString::fromUtf8(r.english)) << r.row;
+    const fenlark::testing::GermanLocale german;
+    for (const auto &r : rows)
+        EXPECT_TRUE(inboxrow::bodyText(r.item).contains(QString::fromUtf8(r.german)))
+            << r.row << ": " << inboxrow::bodyText(r.item).toStdString();
 }
 
 TEST(NotificationInboxRow, SeveritiesChooseTheColour)

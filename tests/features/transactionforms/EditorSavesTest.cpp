@@ -2,7 +2,10 @@
 // failure shows.
 #include "features/transactionforms/editor/rules/EditTransactionSaves.h"
 
+#include "backend/calls/BackendErrorText.h"
 #include "platform/realtime/ClientError.h"
+#include "support/GermanLocale.h"
+#include "ui/DateText.h"
 
 #include "EditorTestSupport.h"
 
@@ -158,6 +161,19 @@ TEST(EditorSaves, FailuresShowTheirKnownTexts)
     };
     for (const auto &[error, text] : cases)
         EXPECT_EQ(saveErrorMessage(error), text) << error.message;
+
+    // A closed month the refusal names by its key reads with the month's name, in the user's
+    // locale, through the namer the app sets.
+    backend::setMonthKeyNamer(&ui::DateText::ofKey);
+    const ClientError closedMarch = ClientError::functionError(
+        "Uncaught Error: March 2025 is closed, so its budgets stay as they are.",
+        R"({"code":"MONTH_CLOSED","message":"March 2025 is closed, so its budgets stay as they are.","month":"2025-03"})");
+    EXPECT_EQ(saveErrorMessage(closedMarch), "Mar 2025 is closed.");
+    {
+        const fenlark::testing::GermanLocale german;
+        EXPECT_EQ(saveErrorMessage(closedMarch), "März 2025 is closed.");
+    }
+    backend::setMonthKeyNamer(nullptr);
 
     // Deletes and transfer changes never show the server's own internal text.
     EXPECT_EQ(actionErrorMessage(ClientError::serverError("[Request ID: 1] Server Error\nUncaught Error: boom")), "boom");

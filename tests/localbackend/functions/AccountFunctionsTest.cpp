@@ -864,6 +864,7 @@ TEST_F(AccountFunctionsTest, OneAccountsTrendStatementQuestionAndBranding)
         const QJsonObject due = ok(owner->query("cardStatements:getCardStatement", {{s("accountId"), card}}), c.due).toObject();
         EXPECT_EQ(due.value(s("availability")).toString(), s(c.availability)) << c.due;
         EXPECT_EQ(due.value(s("dueDate")).toString(), s(c.due));
+        EXPECT_EQ(due.value(s("dueDay")).toString(), s(c.due)) << "the due day as a key, for the app to name";
         if (std::string_view(c.availability) == "overdue") {
             EXPECT_EQ(due.value(s("availabilityMessage")).toString(),
                       s("The payment was due Mar 14, 2025 and %1 of this statement is still unpaid.")

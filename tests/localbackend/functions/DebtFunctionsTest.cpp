@@ -16,6 +16,8 @@
 namespace fenlark::localbackend {
 namespace {
 
+using fixture::s;
+
 class DebtFunctionsTest : public fixture::DemoHouseholdTest
 {
 protected:
@@ -123,6 +125,44 @@ TEST_F(DebtFunctionsTest, TheExtraTargetIsWhereTheMethodSendsTheExtraFirst)
     }
 }
 
+// A dated action carries its day as a key (and a promotion the rate it gives way to) beside the
+// English sentence, so that the app words it; the sentence still names the same day.
+TEST_F(DebtFunctionsTest, ADatedActionCarriesItsDayBesideItsSentence)
+{
+    backend->store().insert(s("debts"), {{s("householdId"), demo},        {s("name"), s("Spare Card")},
+                                         {s("type"), s("Credit Card")},   {s("currentBalance"), 900.0},
+                                         {s("interestRate"), 24.99},      {s("minimumPayment"), 35.0},
+                                         {s("promoApr"), 0.0},            {s("promoAprEndDate"), s("2025-04-10")},
+                                         {s("paymentDueDay"), 18},        {s("isActive"), true}});
+    QJsonObject promo, due;
+    for (const auto &v : query("debtPlan:getDebtNextActions").toArray()) {
+        const QJsonObject a = v.toObject();
+        if (!a.value(s("headline")).toString().contains(s("Spare Card")))
+            continue;
+        if (a.value(s("kind")).toString() == s("promo_expiring"))
+            promo = a;
+        else if (a.value(s("kind")).toString() == s("payment_due"))
+            due = a;
+    }
+    const struct {
+        const char *kind;
+        const QJsonObject &action;
+        const char *day;
+        const char *said;
+    } rows[] = {
+        {"promo_expiring", promo, "2025-04-10", "From Apr 10 it charges 24.99% APR: pay down what you can before then."},
+        {"payment_due", due, "2025-03-18", "The minimum payment is due on Mar 18."},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.kind);
+        EXPECT_EQ(r.action.value(s("kind")).toString(), s(r.kind));
+        EXPECT_EQ(r.action.value(s("day")).toString(), s(r.day));
+        EXPECT_EQ(r.action.value(s("detail")).toString(), s(r.said));
+    }
+    EXPECT_DOUBLE_EQ(promo.value(s("rate")).toDouble(), 24.99);
+    EXPECT_FALSE(due.contains(s("rate")));
+}
+
 TEST_F(DebtFunctionsTest, ATargetMonthIsPricedByTheExtraItNeeds)
 {
     const auto price = [&](const char *target, double extra) {
@@ -146,7 +186,10 @@ TEST_F(DebtFunctionsTest, ATargetMonthIsPricedByTheExtraItNeeds)
     };
     EXPECT_LE(months(needed), 24);
     EXPECT_GT(months(needed - 1), 24) << "the smallest whole extra that meets the month";
-    EXPECT_FALSE(price("2025-03-01", 0).value(QStringLiteral("target")).toObject().value(QStringLiteral("achievable")).toBool());
+    const QJsonObject tooSoon = price("2025-03-01", 0).value(QStringLiteral("target")).toObject();
+    EXPECT_FALSE(tooSoon.value(QStringLiteral("achievable")).toBool());
+    EXPECT_TRUE(tooSoon.value(QStringLiteral("tooSoon")).toBool()) << "this month is too soon, which the app words";
+    EXPECT_FALSE(tooSoon.contains(QStringLiteral("debtFreeMonth")));
 
     // The month a note names is the debt-free month the page shows for the same method and
     // extra, not the target's: a plan that clears the debts sooner says when.
@@ -163,6 +206,14 @@ TEST_F(DebtFunctionsTest, ATargetMonthIsPricedByTheExtraItNeeds)
     ASSERT_TRUE(far.value(QStringLiteral("achievable")).toBool());
     ASSERT_FALSE(debtFreeMonth(100).isEmpty());
     EXPECT_NE(debtFreeMonth(100), QStringLiteral("December 2040"));
+    // The month as a key beside the note, for the app to name.
+    const auto debtFreeKey = [&](double extra) {
+        return query("debtPlan:comparePayoffMethods", {{QStringLiteral("monthlyExtraPayment"), extra}})
+            .toObject().value(QStringLiteral("avalanche")).toObject().value(QStringLiteral("debtFreeDate")).toString().left(7);
+    };
+    EXPECT_EQ(far.value(QStringLiteral("debtFreeMonth")).toString(), debtFreeKey(100));
+    EXPECT_EQ(target.value(QStringLiteral("debtFreeMonth")).toString(), debtFreeKey(needed));
+    EXPECT_FALSE(far.contains(QStringLiteral("tooSoon")));
     EXPECT_EQ(far.value(QStringLiteral("note")).toString(),
               QStringLiteral("Your current plan clears your debts by %1.").arg(debtFreeMonth(100)));
     EXPECT_EQ(target.value(QStringLiteral("note")).toString(),

@@ -438,6 +438,12 @@ TEST(DemoNotificationStory, FiguresAndDaysAreThoseThePagesShowThatDay)
             EXPECT_EQ(m.captured(4), QLocale(QLocale::English).dayName(due.dayOfWeek()));
             EXPECT_EQ(m.captured(5), QLocale(QLocale::English).monthName(due.month()));
             EXPECT_EQ(m.captured(6).toInt(), due.day());
+            // What the body says, as fields the app words it from.
+            const QJsonObject fields = bill.value(s("bill")).toObject();
+            EXPECT_EQ(fields.value(s("name")).toString(), name);
+            EXPECT_DOUBLE_EQ(fields.value(s("amount")).toDouble(), next->value(s("amount")).toDouble());
+            EXPECT_EQ(fields.value(s("dueDay")).toString(), due.toString(Qt::ISODate));
+            EXPECT_EQ(fields.value(s("accountName")).toString(), next->value(s("accountName")).toString());
         }
 
         // The paycheck: the newest salary on the transactions page, in its account.
@@ -462,9 +468,10 @@ TEST(DemoNotificationStory, FiguresAndDaysAreThoseThePagesShowThatDay)
         EXPECT_EQ(QDateTime::fromMSecsSinceEpoch(qint64(paid.value(s("occurredAt")).toDouble()), Qt::UTC).date().toString(Qt::ISODate),
                   newest.value(s("date")).toString());
 
-        // Last month by its name.
+        // Last month by its name, and by its key for the app to name.
         EXPECT_TRUE(byKind.value(s("household_close")).value(s("body")).toString().contains(
             QLocale(QLocale::English).monthName(today.addMonths(-1).month()) + s("'s spending")));
+        EXPECT_EQ(byKind.value(s("household_close")).value(s("month")).toString(), today.addMonths(-1).toString(s("yyyy-MM")));
     }
 }
 

@@ -296,6 +296,10 @@ TEST_F(SealedMonthsTest, EveryHouseholdWriteIsRefusedDriftsOrLeavesJanuaryAlone)
         switch (c.outcome) {
         case Outcome::Refused:
             EXPECT_EQ(LoopbackMember::refusalCode(answer), s("MONTH_CLOSED")) << c.name;
+            // A refusal that names the month carries its key, for the app to name it.
+            if (s(c.said).startsWith(s("January 2025"))) {
+                EXPECT_EQ(LoopbackMember::refusalField(answer, "month"), s(kSealed)) << c.name;
+            }
             EXPECT_TRUE(LoopbackMember::refusalSentence(answer).contains(s(c.said))) << c.name << ": " << LoopbackMember::refusalSentence(answer).toStdString();
             EXPECT_EQ(snapshot(tables), before) << c.name << ": nothing written";
             EXPECT_TRUE(now.isEmpty()) << c.name;
@@ -304,6 +308,17 @@ TEST_F(SealedMonthsTest, EveryHouseholdWriteIsRefusedDriftsOrLeavesJanuaryAlone)
             EXPECT_TRUE(answer && *answer) << c.name << ": " << (answer && !*answer ? answer->error().message : std::string());
             EXPECT_EQ(now.keys(), QStringList{s(kSealed)}) << c.name;
             EXPECT_TRUE(now.value(s(kSealed)).contains(s(c.said))) << c.name << ": " << now.value(s(kSealed)).toStdString();
+            // Each sentence also as fields, for the app to word.
+            for (const auto &d : readiness(*owner).value(s("driftedMonths")).toArray()) {
+                const QJsonArray changes = d.toObject().value(s("changes")).toArray();
+                EXPECT_FALSE(changes.isEmpty()) << c.name;
+                for (const auto &change : changes) {
+                    EXPECT_TRUE(QStringList({s("deleted"), s("rows"), s("end"), s("arrived"), s("goal"), s("debt"), s("budget")})
+                                    .contains(change.toObject().value(s("kind")).toString()))
+                        << c.name;
+                    EXPECT_TRUE(now.value(s(kSealed)).contains(change.toObject().value(s("name")).toString())) << c.name;
+                }
+            }
             break;
         case Outcome::Untouched:
             EXPECT_TRUE(answer && *answer) << c.name << ": " << (answer && !*answer ? answer->error().message : std::string());
@@ -326,7 +341,9 @@ TEST_F(SealedMonthsTest, EveryHouseholdWriteIsRefusedDriftsOrLeavesJanuaryAlone)
 
     // Closing again is a write of the household's, for a month that is closed.
     EXPECT_EQ(LoopbackMember::refusalCode(viewer->mutate("monthlyClose:closeAgain", {{s("month"), s(kSealed)}})), s("FORBIDDEN"));
-    EXPECT_EQ(LoopbackMember::refusalCode(owner->mutate("monthlyClose:closeAgain", {{s("month"), s("2025-02")}})), s("NOT_SEALED"));
+    const auto notSealed = owner->mutate("monthlyClose:closeAgain", {{s("month"), s("2025-02")}});
+    EXPECT_EQ(LoopbackMember::refusalCode(notSealed), s("NOT_SEALED"));
+    EXPECT_EQ(LoopbackMember::refusalField(notSealed, "month"), s("2025-02"));
     EXPECT_EQ(LoopbackMember::refusalCode(neighbour->mutate("monthlyClose:closeAgain", {{s("month"), s(kSealed)}})), s("NOT_SEALED"));
     named.insert(s("monthlyClose:closeAgain"));
 

@@ -32,9 +32,6 @@ struct PageTr
 using listmodel::field;
 using ui::MoneyText::full;
 
-// "18.50%": the APR figures' one form, never the locale's.
-QString percentText(double value) { return QString::number(std::isfinite(value) ? value : 0.0, 'f', 2) + QLatin1Char('%'); }
-
 int clampedInt(std::int64_t value)
 {
     return int(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
@@ -262,7 +259,7 @@ void DebtPageModel::buildHero(const std::vector<DebtItem> &active, int needInput
     v.totalText = full(summary.totalDebt);
     v.activeText = PageTr::tr("%1 active").arg(summary.activeDebtCount);
     v.minimumText = PageTr::tr("%1/mo min").arg(full(summary.totalMinimumPayments));
-    const QString apr = percentText(summary.weightedAverageAPR);
+    const QString apr = debtAprText(summary.weightedAverageAPR);
     v.aprText = needInputs < 1 ? PageTr::tr("%1 APR").arg(apr) : PageTr::tr("%1 APR*").arg(apr);
     v.aprAccessibleName = needInputs < 1 ? PageTr::tr("%1 average APR").arg(apr)
                                          : PageTr::tr("%1 average APR, includes placeholder rates").arg(apr);
@@ -371,11 +368,11 @@ void DebtPageModel::buildPlan(const std::vector<DebtItem> &active, int needInput
         if (item.promoEndsOn) {
             const QString until = ui::DateText::dayWithYear(ui::DateText::dayOfKey(QStringView(*item.promoEndsOn)));
             aprLine = item.paymentWasDerived
-                          ? PageTr::tr("%1 promo APR until %2 · %3/mo (derived)").arg(percentText(item.currentApr), until, payment)
-                          : PageTr::tr("%1 promo APR until %2 · %3/mo").arg(percentText(item.currentApr), until, payment);
+                          ? PageTr::tr("%1 promo APR until %2 · %3/mo (derived)").arg(debtAprText(item.currentApr), until, payment)
+                          : PageTr::tr("%1 promo APR until %2 · %3/mo").arg(debtAprText(item.currentApr), until, payment);
         } else {
-            aprLine = item.paymentWasDerived ? PageTr::tr("%1 APR · %2/mo (derived)").arg(percentText(item.currentApr), payment)
-                                             : PageTr::tr("%1 APR · %2/mo").arg(percentText(item.currentApr), payment);
+            aprLine = item.paymentWasDerived ? PageTr::tr("%1 APR · %2/mo (derived)").arg(debtAprText(item.currentApr), payment)
+                                             : PageTr::tr("%1 APR · %2/mo").arg(debtAprText(item.currentApr), payment);
         }
         if (item.inputsPrompt) {
             row.showsPrompt = true;
@@ -470,7 +467,7 @@ void DebtPageModel::buildActions()
         row.icon = style.icon;
         row.tone = style.tone;
         row.headline = records::qstr(action.headline);
-        row.detail = records::qstr(action.detail);
+        row.detail = debtNextActionDetail(action);
         if (action.debtId) {
             row.debtId = records::qstr(*action.debtId);
             row.actionable = known.contains(row.debtId);

@@ -17,6 +17,10 @@ struct DebtNextAction
     records::Text detail;
     std::optional<records::Text> debtId; // none for an action about the whole plan
     std::optional<records::Text> deepLink;
+    // The day it speaks of ("yyyy-MM-dd": a payment's due day, a promotion's end) and the rate a
+    // promotion gives way to, so that the detail is worded here.
+    std::optional<records::Text> day;
+    std::optional<double> rate;
 
     bool operator==(const DebtNextAction &) const = default;
 
@@ -31,7 +35,8 @@ struct DebtNextAction
     {
         using namespace records;
         return fieldList(required("kind", &R::kind), required("priority", &R::priority), required("headline", &R::headline),
-                         required("detail", &R::detail), optional("debtId", &R::debtId), optional("deepLink", &R::deepLink));
+                         required("detail", &R::detail), optional("debtId", &R::debtId), optional("deepLink", &R::deepLink),
+                         optional("day", &R::day), optional("rate", &R::rate));
     }
 };
 

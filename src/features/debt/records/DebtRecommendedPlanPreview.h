@@ -16,7 +16,9 @@ struct DebtPlanTarget
     bool achievable = false;
     std::optional<double> requiredMonthlyExtra;
     std::optional<double> additionalMonthlyExtra;
-    records::Text note;
+    records::Text note; // the backend's English sentence, for a reply without the fields below
+    std::optional<records::Text> debtFreeMonth; // "yyyy-MM", when achievable
+    std::optional<bool> tooSoon;                // when not: the month is this one or before
 
     bool operator==(const DebtPlanTarget &) const = default;
 
@@ -26,7 +28,8 @@ struct DebtPlanTarget
         using namespace records;
         return fieldList(required("targetPayoffDate", &R::targetPayoffDate), required("achievable", &R::achievable),
                          optional("requiredMonthlyExtra", &R::requiredMonthlyExtra),
-                         optional("additionalMonthlyExtra", &R::additionalMonthlyExtra), required("note", &R::note));
+                         optional("additionalMonthlyExtra", &R::additionalMonthlyExtra), required("note", &R::note),
+                         optional("debtFreeMonth", &R::debtFreeMonth), optional("tooSoon", &R::tooSoon));
     }
 };
 

@@ -1,10 +1,13 @@
 #include "features/debt/rules/DebtPlanTexts.h"
 
+#include "backend/records/QtText.h"
 #include "ui/DateText.h"
 #include "ui/MoneyText.h"
 
 #include <QCoreApplication>
 #include <QDate>
+
+#include <cmath>
 
 namespace fenlark::debt {
 
@@ -136,6 +139,42 @@ QString debtShortMonthName(int month)
     if (month < 1 || month > 12)
         return QString();
     return ui::DateText::shortMonthName(QDate(2020, month, 1));
+}
+
+QString debtAprText(double percent)
+{
+    return QString::number(std::isfinite(percent) ? percent : 0.0, 'f', 2) + QLatin1Char('%');
+}
+
+QString debtNextActionDetail(const DebtNextAction &action)
+{
+    const QDate day = action.day ? ui::DateText::dayOfKey(std::string_view(*action.day)) : QDate();
+    if (day.isValid() && action.kind == "payment_due")
+        return PlanTextsTr::tr("The minimum payment is due on %1.").arg(ui::DateText::longMonthDay(day));
+    if (day.isValid() && action.rate && action.kind == "promo_expiring")
+        return PlanTextsTr::tr("From %1 it charges %2 APR: pay down what you can before then.")
+            .arg(ui::DateText::longMonthDay(day), debtAprText(*action.rate));
+    return records::qstr(action.detail);
+}
+
+QString debtTargetNote(const DebtPlanTarget &target)
+{
+    if (target.achievable) {
+        const QDate month = target.debtFreeMonth ? ui::DateText::monthOfKey(std::string_view(*target.debtFreeMonth)) : QDate();
+        if (!month.isValid())
+            return records::qstr(target.note);
+        if (target.additionalMonthlyExtra.value_or(0) > 0 && target.requiredMonthlyExtra)
+            return PlanTextsTr::tr("Paying %1 extra a month clears your debts by %2.")
+                .arg(ui::MoneyText::whole(*target.requiredMonthlyExtra), ui::DateText::month(month));
+        return PlanTextsTr::tr("Your current plan clears your debts by %1.").arg(ui::DateText::month(month));
+    }
+    if (!target.tooSoon)
+        return records::qstr(target.note);
+    if (*target.tooSoon)
+        return PlanTextsTr::tr("Pick a month after this one.");
+    const auto month = debtTargetMonthDate(records::qstr(target.targetPayoffDate));
+    return month ? PlanTextsTr::tr("No realistic extra payment clears these debts by %1.").arg(ui::DateText::month(*month))
+                 : records::qstr(target.note);
 }
 
 } // namespace fenlark::debt

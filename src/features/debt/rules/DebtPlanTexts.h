@@ -1,6 +1,8 @@
 #pragma once
 
 #include "features/debt/exports/DebtSummary.h"
+#include "features/debt/records/DebtNextAction.h"
+#include "features/debt/records/DebtRecommendedPlanPreview.h"
 
 #include <QString>
 
@@ -32,5 +34,14 @@ std::optional<QString> debtTargetDateText(const std::optional<QDate> &date);
 QString debtTargetMonthLabel(const QDate &date);
 // "Mar" for 3 in the user's locale; empty outside 1 to 12.
 QString debtShortMonthName(int month);
+
+// "18.50%": the APR figures' one form, never the locale's; 0 for a value that is not finite.
+QString debtAprText(double percent);
+// A next action's detail: worded here from its day (and rate) for a payment due and a promotion
+// ending, the backend's sentence for any other action or one that carries no readable day.
+QString debtNextActionDetail(const DebtNextAction &action);
+// What reaching a target month takes, worded from the reply's fields; the backend's note for a
+// reply without them.
+QString debtTargetNote(const DebtPlanTarget &target);
 
 } // namespace fenlark::debt

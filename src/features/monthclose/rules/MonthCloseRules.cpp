@@ -3,6 +3,7 @@
 #include "backend/calls/BackendErrorText.h"
 #include "features/monthclose/rules/MonthCloseText.h"
 #include "features/monthclose/rules/MonthKeys.h"
+#include "ui/MoneyText.h"
 #include "ui/controls/AmountEntry.h"
 
 #include <QLocale>
@@ -134,8 +135,60 @@ std::optional<records::CloseDriftedMonth> driftOf(const std::optional<records::C
 
 QString driftTitle() { return MonthCloseTr::tr("Changed since it was closed"); }
 
+namespace {
+
+QString transactionCount(double rows) { return MonthCloseTr::tr("%n transaction(s)", nullptr, int(rows)); }
+
+// One sentence of a drift, worded from its fields; none for a kind or a shape it does not know.
+std::optional<QString> driftSentence(const records::CloseDriftChange &c, const QString &month)
+{
+    using ui::MoneyText::full;
+    const QString name = qtext(c.name.view());
+    const std::string_view kind = c.kind.view();
+    if (kind == "deleted")
+        return MonthCloseTr::tr("%1 was deleted after %2 was closed.").arg(name, month);
+    if (kind == "rows" && c.wasRows && c.isRows && c.was && c.is)
+        return MonthCloseTr::tr("%1 had %2 in %3 coming to %4 when it was closed; it has %5 coming to %6 now.")
+            .arg(name, transactionCount(*c.wasRows), month, full(*c.was), transactionCount(*c.isRows), full(*c.is));
+    if (kind == "end" && c.was && c.is)
+        return MonthCloseTr::tr("%1 ended %2 at %3 when it was closed; it ends it at %4 now.").arg(name, month, full(*c.was), full(*c.is));
+    if (kind == "arrived" && c.end && c.rows && c.is)
+        return MonthCloseTr::tr("%1 came after %2 was closed: %3 in the month come to %4, and it ends the month at %5.")
+            .arg(name, month, transactionCount(*c.rows), full(*c.is), full(*c.end));
+    if (kind == "arrived" && c.end)
+        return MonthCloseTr::tr("%1 came after %2 was closed and ends the month at %3.").arg(name, month, full(*c.end));
+    if (!c.was || !c.is)
+        return std::nullopt;
+    if (kind == "goal")
+        return MonthCloseTr::tr("Contributions to %1 in %2 came to %3 when it was closed; they come to %4 now.")
+            .arg(name, month, full(*c.was), full(*c.is));
+    if (kind == "debt")
+        return MonthCloseTr::tr("Payments on %1 in %2 came to %3 when it was closed; they come to %4 now.")
+            .arg(name, month, full(*c.was), full(*c.is));
+    if (kind == "budget")
+        return MonthCloseTr::tr("The %1 budget of %2 was %3 when it was closed; it is %4 now.").arg(name, month, full(*c.was), full(*c.is));
+    return std::nullopt;
+}
+
+} // namespace
+
 QString driftReasonText(const records::CloseDriftedMonth &drift)
 {
+    // Worded here when every sentence is of a kind the app knows, else as the backend wrote it.
+    if (!drift.changes.empty()) {
+        const QString month = monthkeys::monthTitle(qtext(drift.month.view()));
+        QStringList sentences;
+        for (const auto &change : drift.changes) {
+            const auto sentence = driftSentence(change, month);
+            if (!sentence) {
+                sentences.clear();
+                break;
+            }
+            sentences.append(*sentence);
+        }
+        if (!sentences.isEmpty())
+            return sentences.join(u' ');
+    }
     const std::string_view said = drift.driftReason ? drift.driftReason->view() : std::string_view();
     const QString text = QString::fromUtf8(said.data(), qsizetype(said.size()));
     return text.trimmed().isEmpty() ? MonthCloseTr::tr("Its figures no longer match those it was closed with.") : text;

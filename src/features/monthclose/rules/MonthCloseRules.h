@@ -57,7 +57,8 @@ QString sessionMonthLine(const QString &month);
 // The closed month `month` ("yyyy-MM") when the readiness lists it as changed after its close.
 std::optional<records::CloseDriftedMonth> driftOf(const std::optional<records::CloseReadiness> &readiness, const QString &month);
 QString driftTitle();
-// The backend's words for what changed, else a sentence of the app's own.
+// What changed: worded here from the drift's fields (the month named in the user's locale) when
+// the app knows every one, else the backend's words, else a sentence of the app's own.
 QString driftReasonText(const records::CloseDriftedMonth &drift);
 // What closing again does, for whoever may do it; nothing for a viewer.
 QString driftNote(bool canEdit);

@@ -58,6 +58,9 @@ FunctionResult getCardStatement(CallContext &ctx, const QJsonObject &args)
                                    std::pair{u"providerMinimumPayment"_s, u"minimumPayment"_s}})
         if (account->contains(from))
             out.insert(to, account->value(from));
+    // The due day as a key beside the notice, so that a client words the notice in its own language.
+    if (due.isValid())
+        out.insert(u"dueDay"_s, dayKey(due));
     return QJsonValue(out);
 }
 

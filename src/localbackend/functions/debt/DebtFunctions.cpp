@@ -1,6 +1,7 @@
 #include "localbackend/functions/debt/DebtFunctions.h"
 
 #include "localbackend/functions/FunctionTable.h"
+#include "localbackend/functions/Wording.h"
 #include "localbackend/functions/debt/DebtChecks.h"
 #include "localbackend/functions/debt/DebtWrites.h"
 #include "localbackend/functions/debt/HouseholdDebts.h"
@@ -316,11 +317,17 @@ FunctionResult getDebtNextActions(CallContext &ctx, const QJsonObject &)
             add(action("confirm_estimate", 2, u"Confirm the figures of "_s + name,
                        u"Its rate or minimum payment is an estimate: check them against a statement."_s, id));
         const QDate promoEnd = dayOfKey(d.value(u"promoAprEndDate"_s).toString().left(10));
-        if (d.value(u"promoApr"_s).isDouble() && promoEnd.isValid() && promoEnd >= day && day.daysTo(promoEnd) <= 60)
-            add(action("promo_expiring", 1, u"The promotional rate of %1 ends soon"_s.arg(name),
-                       u"From %1 it charges %2% APR: pay down what you can before then."_s.arg(
-                           promoEnd.toString(u"MMM d"_s), QString::number(d.value(u"interestRate"_s).toDouble(), 'f', 2)),
-                       id));
+        // The day and the rate go beside the sentence, so that a client words it in its own language.
+        if (d.value(u"promoApr"_s).isDouble() && promoEnd.isValid() && promoEnd >= day && day.daysTo(promoEnd) <= 60) {
+            const double rate = d.value(u"interestRate"_s).toDouble();
+            QJsonObject promo = action("promo_expiring", 1, u"The promotional rate of %1 ends soon"_s.arg(name),
+                                       u"From %1 it charges %2% APR: pay down what you can before then."_s.arg(
+                                           wording::date(promoEnd, u"MMM d"_s), QString::number(rate, 'f', 2)),
+                                       id);
+            promo.insert(u"day"_s, dayKey(promoEnd));
+            promo.insert(u"rate"_s, rate);
+            add(std::move(promo));
+        }
         const int due = d.value(u"paymentDueDay"_s).toInt();
         if (due < 1)
             continue;
@@ -329,8 +336,12 @@ FunctionResult getDebtNextActions(CallContext &ctx, const QJsonObject &)
             const QDate following = QDate(day.year(), day.month(), 1).addMonths(1);
             next = QDate(following.year(), following.month(), std::min(due, following.daysInMonth()));
         }
-        if (day.daysTo(next) <= 7)
-            add(action("payment_due", 2, u"Pay "_s + name, u"The minimum payment is due on "_s + next.toString(u"MMM d"_s) + u"."_s, id));
+        if (day.daysTo(next) <= 7) {
+            QJsonObject pay = action("payment_due", 2, u"Pay "_s + name,
+                                     u"The minimum payment is due on %1."_s.arg(wording::date(next, u"MMM d"_s)), id);
+            pay.insert(u"day"_s, dayKey(next));
+            add(std::move(pay));
+        }
     }
     // The extra goes where the saved plan's method sends it first.
     const auto plan = debts::savedPlan(ctx);
@@ -369,10 +380,11 @@ FunctionResult getRecommendedPlan(CallContext &ctx, const QJsonObject &args)
     const int monthsLeft = (when.year() - now.year()) * 12 + when.month() - now.month();
     const double extra = *extraChecked;
     const auto engine = debts::engineDebts(debts::active(ctx), now);
-    const QString label = when.toString(u"MMMM yyyy"_s);
+    const QString label = wording::date(when, u"MMMM yyyy"_s);
     QJsonObject priced{{u"targetPayoffDate"_s, *target}};
     if (monthsLeft < 1) {
         priced.insert(u"achievable"_s, false);
+        priced.insert(u"tooSoon"_s, true);
         priced.insert(u"note"_s, u"Pick a month after this one."_s);
         return QJsonValue(QJsonObject{{u"target"_s, priced}});
     }
@@ -384,6 +396,7 @@ FunctionResult getRecommendedPlan(CallContext &ctx, const QJsonObject &args)
     double high = 100'000;
     if (!meets(high)) {
         priced.insert(u"achievable"_s, false);
+        priced.insert(u"tooSoon"_s, false);
         priced.insert(u"note"_s, u"No realistic extra payment clears these debts by "_s + label + u"."_s);
         return QJsonValue(QJsonObject{{u"target"_s, priced}});
     }
@@ -403,8 +416,9 @@ FunctionResult getRecommendedPlan(CallContext &ctx, const QJsonObject &args)
     // The month named is the one the plan is debt-free in, as the page dates it, which may come
     // well before the target.
     const double paying = additional > 0 ? high : extra;
-    const QString debtFree = dayOfKey(debts::monthAfter(ctx, payoff::run(engine, *method, paying).months))
-                                 .toString(u"MMMM yyyy"_s);
+    const QDate debtFreeMonth = dayOfKey(debts::monthAfter(ctx, payoff::run(engine, *method, paying).months));
+    const QString debtFree = wording::date(debtFreeMonth, u"MMMM yyyy"_s);
+    priced.insert(u"debtFreeMonth"_s, monthKey(debtFreeMonth));
     priced.insert(u"note"_s, additional > 0
                                  ? u"Paying $%1 extra a month clears your debts by %2."_s.arg(QString::number(high, 'f', 0), debtFree)
                                  : u"Your current plan clears your debts by %1."_s.arg(debtFree));

@@ -41,7 +41,8 @@ FunctionResult getCloseReadiness(CallContext &ctx, const QJsonObject &args)
     QJsonArray drifted;
     for (const auto &drift : SealedMonths::drifted(ctx))
         drifted.append(QJsonObject{{u"month"_s, drift.month}, {u"monthLabel"_s, monthLabel(drift.month)},
-                                   {u"driftedAt"_s, double(drift.at)}, {u"driftReason"_s, drift.reasons.join(u' ')}});
+                                   {u"driftedAt"_s, double(drift.at)}, {u"driftReason"_s, drift.reasons.join(u' ')},
+                                   {u"changes"_s, drift.changes}});
     QJsonObject out{{u"currentMonth"_s, current}, {u"firstCloseableMonth"_s, target},
                     {u"targetMonth"_s, target}, {u"targetMonthLabel"_s, monthLabel(target)},
                     {u"sealedStreak"_s, double(sealed.sealedStreak())}, {u"historyComplete"_s, true},

@@ -132,6 +132,15 @@ FunctionResult listInbox(CallContext &ctx, const QJsonObject &args)
                          {u"occurredAt"_s, n.value(u"occurredAt"_s)}};
         if (n.contains(u"deepLink"_s))
             item.insert(u"deepLink"_s, n.value(u"deepLink"_s));
+        // A bill's or a month's notice carries what its body says; one stored before it did has
+        // its body alone.
+        if (QJsonObject bill = n.value(u"bill"_s).toObject(); !bill.isEmpty()) {
+            if (const QString then = n.value(u"namedAccountName"_s).toString(); !then.isEmpty())
+                bill.insert(u"accountName"_s, withCurrentAccountName(ctx, n, then));
+            item.insert(u"bill"_s, bill);
+        }
+        if (n.contains(u"month"_s))
+            item.insert(u"month"_s, n.value(u"month"_s));
         if (entry.readAt)
             item.insert(u"readAt"_s, *entry.readAt);
         out.append(item);

@@ -10,11 +10,10 @@
 namespace fenlark::insights {
 namespace {
 
-AnalyticsMonthlyComparison month(const char *name, double budgeted, double actual)
+AnalyticsMonthlyComparison month(const char *key, double budgeted, double actual)
 {
     AnalyticsMonthlyComparison m;
-    m.month = "2025-01";
-    m.monthName = name;
+    m.month = key;
     m.totalBudgeted = budgeted;
     m.totalActual = actual;
     return m;
@@ -25,8 +24,8 @@ class PlanVsActualChartModelTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        model.setVariance({month("January", 100, 80), month("February", 100, 130), month("March", 0, 40),
-                           month("April", 90, -20)});
+        model.setVariance({month("2025-01", 100, 80), month("2025-02", 100, 130), month("2025-03", 0, 40),
+                           month("2025-04", 90, -20)});
         model.setWidth(660);
         model.setHeight(250);
     }
@@ -110,10 +109,10 @@ TEST_F(PlanVsActualChartModelTest, ANewListOfMonthsKeepsOrDropsTheHoveredMonth)
 {
     model.hoverAt(model.plotValues().plotLeft() + model.bandValues().bandWidth * 3.5);
     ASSERT_EQ(model.hoverValues().index, 3);
-    model.setVariance({month("May", 10, 5), month("June", 10, 5)});
+    model.setVariance({month("2025-05", 10, 5), month("2025-06", 10, 5)});
     EXPECT_EQ(model.hoverValues().index, -1) << "the fourth month is gone";
     model.hoverAt(model.plotValues().plotLeft() + 1);
-    model.setVariance({month("May", 10, 50), month("June", 10, 5)});
+    model.setVariance({month("2025-05", 10, 50), month("2025-06", 10, 5)});
     EXPECT_EQ(model.hoverValues().index, 0);
     EXPECT_EQ(model.readoutActual(), "$50.00") << "the month still there shows its new totals";
     model.setVariance({});
@@ -125,7 +124,7 @@ TEST_F(PlanVsActualChartModelTest, ANewListOfMonthsKeepsOrDropsTheHoveredMonth)
 TEST(PlanVsActualChartModel, APointerBeforeTheChartIsLaidOutChangesNothing)
 {
     PlanVsActualChartModel model;
-    model.setVariance({month("May", 10, 5)});
+    model.setVariance({month("2025-05", 10, 5)});
     QSignalSpy hover(&model, &PlanVsActualChartModel::hoverChanged);
     model.hoverAt(40);
     EXPECT_EQ(model.hoverValues().index, -1);

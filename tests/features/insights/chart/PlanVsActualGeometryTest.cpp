@@ -2,6 +2,7 @@
 // colours, the scale, the legend, the bands, the layout of the paired bars, the month under the
 // pointer and where the read-out card goes.
 #include "features/insights/chart/rules/PlanVsActualGeometry.h"
+#include "support/GermanLocale.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +12,10 @@
 namespace fenlark::insights::chart {
 namespace {
 
-AnalyticsMonthlyComparison month(const char *name, double budgeted, double actual)
+AnalyticsMonthlyComparison month(const char *key, double budgeted, double actual, const char *name = "")
 {
     AnalyticsMonthlyComparison m;
-    m.month = "2025-01";
+    m.month = key;
     m.monthName = name;
     m.totalBudgeted = budgeted;
     m.totalActual = actual;
@@ -24,7 +25,7 @@ AnalyticsMonthlyComparison month(const char *name, double budgeted, double actua
 TEST(PlanVsActualGeometry, BarsComeInPairsBudgetFirstWithTheActualToneOfTheirMonth)
 {
     const std::vector<AnalyticsMonthlyComparison> months{
-        month("January", 100, 100), month("February", 100, 100.01), month("March", 0, 40), month("Ap", -5, 10)};
+        month("2025-01", 100, 100), month("2025-02", 100, 100.01), month("2025-03", 0, 40), month("", -5, 10, "Ap")};
     const std::vector<PlanBar> bars = planBars(months);
     ASSERT_EQ(bars.size(), 8u);
     const struct
@@ -62,12 +63,12 @@ TEST(PlanVsActualGeometry, TheScaleStartsAtZeroAndEndsOnTheFirstNiceTickAboveThe
         std::vector<double> ticks;
     } rows[] = {
         {"empty", {}, {0, 1, 2, 3, 4}},
-        {"all zero", {month("Jan", 0, 0), month("Feb", 0, 0)}, {0, 1, 2, 3, 4}},
-        {"130", {month("Jan", 130, 20)}, {0, 50, 100, 150}},
-        {"400", {month("Jan", 120, 400)}, {0, 100, 200, 300, 400}},
-        {"negatives never extend it", {month("Jan", -900, -50), month("Feb", 60, 10)}, {0, 20, 40, 60}},
-        {"not a number is left out", {month("Jan", nan, 130)}, {0, 50, 100, 150}},
-        {"infinite", {month("Jan", inf, 10)}, {0, 1, 2, 3, 4}},
+        {"all zero", {month("2025-01", 0, 0), month("2025-02", 0, 0)}, {0, 1, 2, 3, 4}},
+        {"130", {month("2025-01", 130, 20)}, {0, 50, 100, 150}},
+        {"400", {month("2025-01", 120, 400)}, {0, 100, 200, 300, 400}},
+        {"negatives never extend it", {month("2025-01", -900, -50), month("2025-02", 60, 10)}, {0, 20, 40, 60}},
+        {"not a number is left out", {month("2025-01", nan, 130)}, {0, 50, 100, 150}},
+        {"infinite", {month("2025-01", inf, 10)}, {0, 1, 2, 3, 4}},
     };
     for (const auto &r : rows)
         EXPECT_EQ(planTicks(r.months), r.ticks) << r.row;
@@ -83,11 +84,11 @@ TEST(PlanVsActualGeometry, TheLegendNamesBudgetAndEachToneSomeMonthHas)
         L labels;
     } rows[] = {
         {"empty", {}, {"Budget"}},
-        {"all zero", {month("Jan", 0, 0)}, {"Budget"}},
-        {"on plan", {month("Jan", 100, 100)}, {"Budget", "Under budget"}},
-        {"over", {month("Jan", 100, 100.01)}, {"Budget", "Over budget"}},
-        {"no budget", {month("Jan", 0, 40)}, {"Budget", "No budget"}},
-        {"all, in the fixed order", {month("Jan", 0, 40), month("Feb", 10, 20), month("Mar", 50, 20)},
+        {"all zero", {month("2025-01", 0, 0)}, {"Budget"}},
+        {"on plan", {month("2025-01", 100, 100)}, {"Budget", "Under budget"}},
+        {"over", {month("2025-01", 100, 100.01)}, {"Budget", "Over budget"}},
+        {"no budget", {month("2025-01", 0, 40)}, {"Budget", "No budget"}},
+        {"all, in the fixed order", {month("2025-01", 0, 40), month("2025-02", 10, 20), month("2025-03", 50, 20)},
          {"Budget", "Under budget", "Over budget", "No budget"}},
     };
     for (const auto &r : rows) {
@@ -102,10 +103,18 @@ TEST(PlanVsActualGeometry, TheLegendNamesBudgetAndEachToneSomeMonthHas)
 
 TEST(PlanVsActualGeometry, MonthsWithTheSameLabelShareABand)
 {
-    const std::vector<AnalyticsMonthlyComparison> months{month("June", 1, 1), month("Junebug", 1, 1), month("July", 1, 1)};
+    const std::vector<AnalyticsMonthlyComparison> months{month("2025-06", 1, 1), month("2024-06", 1, 1), month("2025-07", 1, 1)};
     const PlanBands bands = planBands(months);
     EXPECT_EQ(bands.labels, (std::vector<QString>{"Jun", "Jul"}));
     EXPECT_EQ(bands.bandOfMonth, (std::vector<int>{0, 0, 1}));
+}
+
+// A band is named from its month's key in the user's locale, never from the backend's English.
+TEST(PlanVsActualGeometry, BandsNameTheirMonthInTheUsersLocale)
+{
+    const fenlark::testing::GermanLocale german;
+    const std::vector<AnalyticsMonthlyComparison> months{month("2025-03", 1, 1, "March 2025"), month("2025-05", 1, 1, "May 2025")};
+    EXPECT_EQ(planBands(months).labels, (std::vector<QString>{QString::fromUtf8("Mär"), "Mai"}));
 }
 
 TEST(PlanVsActualGeometry, ThePlotLeavesRoomForTheLabelsAndPairsTheBarsAroundEachBandsCentre)

@@ -113,6 +113,12 @@ std::optional<QString> statementNotice(const records::CardStatement &statement)
 {
     if (statement.isAvailable())
         return std::nullopt;
+    const QDate due = statement.dueDay ? ui::DateText::dayOfKey(std::string_view(*statement.dueDay)) : QDate();
+    if (statement.availability == "overdue" && due.isValid() && statement.estimatedRemaining)
+        return AccountsTr::tr("The payment was due %1 and %2 of this statement is still unpaid.")
+            .arg(ui::DateText::dayWithYear(due), money(*statement.estimatedRemaining));
+    if (statement.availability == "stale")
+        return AccountsTr::tr("The bank has not updated this statement lately, so these figures may be out of date.");
     return QString::fromStdString(statement.availabilityMessage);
 }
 

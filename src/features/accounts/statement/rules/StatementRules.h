@@ -41,7 +41,8 @@ struct StatementRow
 // The figures of a statement; the posted payments only come with an estimated remainder.
 std::vector<StatementRow> statementRows(const records::CardStatement &statement);
 
-// The backend's notice, shown whenever the statement is not plainly available.
+// The notice shown whenever the statement is not plainly available: worded here for an overdue
+// payment (from its due day) and a stale statement, the backend's notice otherwise.
 std::optional<QString> statementNotice(const records::CardStatement &statement);
 
 } // namespace fenlark::accounts::statement

@@ -73,7 +73,7 @@ QString DebtPlanSettingsForm::targetStatus() const
     if (m_isPricingTarget)
         return PlanTr::tr("Pricing this target…");
     if (m_targetPreview)
-        return records::qstr(m_targetPreview->note);
+        return debtTargetNote(*m_targetPreview);
     return PlanTr::tr("Optional — choose a month and we’ll price it out before you save.");
 }
 

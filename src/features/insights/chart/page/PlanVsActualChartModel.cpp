@@ -125,7 +125,7 @@ charts::HoverValues PlanVsActualChartModel::hoverValues() const
     if (m_hoverIndex < 0)
         return hover;
     hover.shown = true;
-    hover.title = tr("Period: %1").arg(chart::monthBandLabel(records::qstr(m_months[std::size_t(m_hoverIndex)].monthName)));
+    hover.title = tr("Period: %1").arg(chart::monthBandLabel(m_months[std::size_t(m_hoverIndex)]));
     hover.points = {QPointF(m_bands.bandOfMonth[std::size_t(m_hoverIndex)], m_band.frame().yMax())};
     return hover;
 }

@@ -3,8 +3,10 @@
 #include "backend/records/QtText.h"
 #include "platform/charts/HoverLookup.h"
 #include "platform/charts/NiceTicks.h"
+#include "ui/DateText.h"
 
 #include <QCoreApplication>
+#include <QDate>
 
 #include <algorithm>
 #include <cmath>
@@ -27,9 +29,10 @@ PlanTone actualTone(double budgeted, double actual)
     return budgeted < actual ? PlanTone::OverBudget : PlanTone::UnderBudget;
 }
 
-QString monthBandLabel(const QString &monthName)
+QString monthBandLabel(const AnalyticsMonthlyComparison &month)
 {
-    return monthName.left(3);
+    const QDate first = ui::DateText::monthOfKey(std::string_view(month.month));
+    return first.isValid() ? ui::DateText::shortMonthName(first) : records::qstr(month.monthName).left(3);
 }
 
 QString PlanBar::identity() const
@@ -43,7 +46,7 @@ std::vector<PlanBar> planBars(std::span<const AnalyticsMonthlyComparison> months
     bars.reserve(months.size() * 2);
     int index = 0;
     for (const AnalyticsMonthlyComparison &month : months) {
-        const QString label = monthBandLabel(records::qstr(month.monthName));
+        const QString label = monthBandLabel(month);
         bars.push_back({index, label, true, month.totalBudgeted, PlanTone::Budget});
         bars.push_back({index, label, false, month.totalActual, actualTone(month.totalBudgeted, month.totalActual)});
         ++index;
@@ -76,7 +79,7 @@ PlanBands planBands(std::span<const AnalyticsMonthlyComparison> months)
 {
     PlanBands bands;
     for (const AnalyticsMonthlyComparison &month : months) {
-        const QString label = monthBandLabel(records::qstr(month.monthName));
+        const QString label = monthBandLabel(month);
         const auto found = std::find(bands.labels.begin(), bands.labels.end(), label);
         bands.bandOfMonth.push_back(int(found - bands.labels.begin()));
         if (found == bands.labels.end())

@@ -22,8 +22,9 @@ enum class PlanTone { Budget, UnderBudget, OverBudget, NoBudget };
 // An actual amount against its budget: no positive budget, over it, or at most it.
 PlanTone actualTone(double budgeted, double actual);
 
-// A month's x label: the first three characters of its name, the whole name when shorter.
-QString monthBandLabel(const QString &monthName);
+// A month's x label: the short name of its key's month in the user's locale ("Jan"); for a key
+// that names no month, the first three characters of the backend's name, the whole when shorter.
+QString monthBandLabel(const AnalyticsMonthlyComparison &month);
 
 struct PlanBar
 {

@@ -72,7 +72,7 @@ QVariant NotificationInboxListModel::data(const QModelIndex &index, int role) co
     case TitleRole:
         return QString::fromStdString(item.title);
     case BodyRole:
-        return QString::fromStdString(item.body);
+        return inboxrow::bodyText(item);
     case TimeTextRole:
         return inboxrow::relativeTimeText(item, m_now);
     case IsUnreadRole:

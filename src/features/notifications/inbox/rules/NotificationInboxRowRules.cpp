@@ -1,6 +1,10 @@
 #include "features/notifications/inbox/rules/NotificationInboxRowRules.h"
 
+#include "ui/DateText.h"
+#include "ui/MoneyText.h"
+
 #include <QCoreApplication>
+#include <QDate>
 #include <QHash>
 #include <QTimeZone>
 
@@ -64,6 +68,22 @@ QString lucideIconName(const QString &symbolName)
         {QStringLiteral("checkmark.seal"), QStringLiteral("badge-check")},
     };
     return icons.value(symbolName, QStringLiteral("bell"));
+}
+
+QString bodyText(const NotificationInboxItem &item)
+{
+    if (const QDate month = item.month ? ui::DateText::monthOfKey(std::string_view(*item.month)) : QDate();
+        month.isValid() && item.kind == "household_close")
+        return RowTr::tr("Review %1's spending and close the month with your household.").arg(ui::DateText::monthName(month));
+    const QDate due = item.bill ? ui::DateText::dayOfKey(std::string_view(item.bill->dueDay)) : QDate();
+    if (!due.isValid())
+        return QString::fromStdString(item.body);
+    const QString name = QString::fromStdString(item.bill->name), amount = ui::MoneyText::full(item.bill->amount);
+    const QString day = ui::DateText::weekdayLongDay(due);
+    if (item.bill->accountName && !item.bill->accountName->empty())
+        return RowTr::tr("%1 will take %2 from %3 on %4.", "a bill's name, its amount, an account's name, a day")
+            .arg(name, amount, QString::fromStdString(*item.bill->accountName), day);
+    return RowTr::tr("%1 will take %2 on %3.", "a bill's name, its amount, a day").arg(name, amount, day);
 }
 
 std::optional<QString> destinationLabel(const NotificationInboxItem &item)

@@ -137,8 +137,8 @@ FenlarkApp::FenlarkApp(Options options)
     , m_dayClock(std::make_unique<platform::DayClock>(
           platform::DayClock::Dependencies{[clock = m_clock] { return clock->now(); }, {}}))
 {
-    // A refusal about a month names it as the app's other texts name a period of a key.
-    backend::setMonthKeyNamer(&ui::DateText::ofKey);
+    // A refusal about a month names it in full, as the app's sentences name a month.
+    backend::setMonthKeyNamer(&ui::DateText::monthOfKeyText);
 }
 
 FenlarkApp::~FenlarkApp()

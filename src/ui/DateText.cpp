@@ -202,6 +202,11 @@ QString ofKey(QStringView key)
     return day(dayOfKey(key));
 }
 
+QString monthOfKeyText(QStringView key)
+{
+    return key.size() == 7 ? month(monthOfKey(key)) : QString();
+}
+
 QString localeId()
 {
     const QLocale locale;

@@ -31,6 +31,8 @@ QDate monthOfKey(QStringView key);
 // A period the backend names by its key: "Mar 2025" for a month key, "Mar 5" for a day key;
 // empty for any other text.
 QString ofKey(QStringView key);
+// "March 2025" for a month key; empty for any other text.
+QString monthOfKeyText(QStringView key);
 
 // "Mar 5"
 QString day(const QDate &date);

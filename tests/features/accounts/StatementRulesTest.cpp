@@ -147,7 +147,7 @@ TEST(StatementRules, AmountAndFigures)
     s.availability = "available";
     s.availabilityMessage = "ignored while available";
     const std::vector<StatementRow> four{{"Statement balance", "Not available"},
-                                         {"Statement date", "2025-01-15"},
+                                         {"Statement date", "Jan 15, 2025"},
                                          {"Payment due", "Not available"},
                                          {"Minimum payment", "Not available"}};
     EXPECT_EQ(statementRows(s), four);
@@ -160,6 +160,13 @@ TEST(StatementRules, AmountAndFigures)
     six.push_back({"Estimated statement remaining", "$40.00", true});
     EXPECT_EQ(statementRows(s), six);
     EXPECT_EQ(statementNotice(s), QString("ignored while available"));
+
+    s.dueDate = "soon";
+    EXPECT_EQ(statementRows(s)[2], (StatementRow{"Payment due", "soon"}));
+    {
+        const fenlark::testing::GermanLocale german;
+        EXPECT_EQ(statementRows(s)[1].value, QString("15. Jan. 2025"));
+    }
 }
 
 // The notice of an overdue payment and of a stale statement is worded here, the due day named in

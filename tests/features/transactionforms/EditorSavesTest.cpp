@@ -164,11 +164,11 @@ TEST(EditorSaves, FailuresShowTheirKnownTexts)
 
     // A closed month the refusal names by its key reads with the month's name, in the user's
     // locale, through the namer the app sets.
-    backend::setMonthKeyNamer(&ui::DateText::ofKey);
+    backend::setMonthKeyNamer(&ui::DateText::monthOfKeyText);
     const ClientError closedMarch = ClientError::functionError(
         "Uncaught Error: March 2025 is closed, so its budgets stay as they are.",
         R"({"code":"MONTH_CLOSED","message":"March 2025 is closed, so its budgets stay as they are.","month":"2025-03"})");
-    EXPECT_EQ(saveErrorMessage(closedMarch), "Mar 2025 is closed.");
+    EXPECT_EQ(saveErrorMessage(closedMarch), "March 2025 is closed.");
     {
         const fenlark::testing::GermanLocale german;
         EXPECT_EQ(saveErrorMessage(closedMarch), "März 2025 is closed.");

@@ -95,11 +95,17 @@ std::vector<StatementRow> statementRows(const records::CardStatement &statement)
 {
     const QString missing = AccountsTr::tr("Not available");
     const auto moneyOr = [&](const std::optional<double> &amount) { return amount ? money(*amount) : missing; };
-    const auto textOr = [&](const std::optional<records::Text> &text) { return text ? QString::fromStdString(*text) : missing; };
+    // A day key is named as every date is; a text the backend sends otherwise is shown as sent.
+    const auto dayOr = [&](const std::optional<records::Text> &text) {
+        if (!text)
+            return missing;
+        const QDate day = ui::DateText::dayOfKey(std::string_view(*text));
+        return day.isValid() ? ui::DateText::dayWithYear(day) : QString::fromStdString(*text);
+    };
     std::vector<StatementRow> rows{
         {AccountsTr::tr("Statement balance"), moneyOr(statement.statementBalance)},
-        {AccountsTr::tr("Statement date"), textOr(statement.statementDate)},
-        {AccountsTr::tr("Payment due"), textOr(statement.dueDate)},
+        {AccountsTr::tr("Statement date"), dayOr(statement.statementDate)},
+        {AccountsTr::tr("Payment due"), dayOr(statement.dueDate)},
         {AccountsTr::tr("Minimum payment"), moneyOr(statement.minimumPayment)},
     };
     if (statement.estimatedRemaining) {

@@ -4,7 +4,8 @@
 // and settled. Timed from sending "categories:deleteCategory" through the facade to its
 // response and to the last re-run query's value that this thread has handled; beside them, the
 // longest time this thread could not have taken input meanwhile. The floor: the same rows moved
-// by plain SQL through the category index, in one transaction with its commit, on another copy.
+// by plain SQL through the category index, in one transaction with its commit, on another copy;
+// and beside it the same with the rows' category lines moved too.
 //
 // Run it under `taskset -c 0,1`: the backend's, the client's and the window's threads then share
 // two cores. With FENLARK_BENCH_PERF_CTL naming a perf control fifo (perf record
@@ -46,8 +47,10 @@ struct Prepared {
     }};
 
     // The floor on a copy of its own: the moved rows' body and key in one plain statement, and
-    // its commit. Milliseconds; a negative number when it could not be run.
-    double floor() const
+    // its commit; `withLines` also moves their category lines, which every figure of a category
+    // reads, by a second plain statement through the lines' category index. Milliseconds; a
+    // negative number when it could not be run.
+    double floor(bool withLines) const
     {
         QTemporaryDir data;
         if (!bench::copyDataFiles(household.dir.path(), data.path()))
@@ -63,7 +66,13 @@ struct Prepared {
             auto &move = c.cached("UPDATE documents INDEXED BY documents_by_category SET body = json_set(body, '$.categoryId', ?1), "
                                   "category = ?1 WHERE tbl = 'transactions' AND household = ?2 AND category = ?3");
             move.bind(1, u"floor_target"_s).bind(2, id).bind(3, fuel);
-            const bool moved = move.run();
+            bool moved = move.run();
+            if (moved && withLines) {
+                auto &lines = c.cached("UPDATE document_lines INDEXED BY document_lines_by_category SET category = ?1 "
+                                       "WHERE tbl = 'transactions' AND household = ?2 AND category = ?3");
+                lines.bind(1, u"floor_target"_s).bind(2, id).bind(3, fuel);
+                moved = lines.run();
+            }
             if (moved && c.exec("COMMIT"))
                 ms = bench::msBetween(start, bench::Clock::now());
         });
@@ -105,12 +114,15 @@ void BM_HideCategoryWithTheAppsDataSetsLive(benchmark::State &state)
             return state.SkipWithError(failure.c_str());
         state.SetIterationTime(run->lastValue / 1000);
         figures.add("hide", *run);
-        const double floor = p.floor();
-        if (floor < 0)
+        const double floor = p.floor(false), withLines = p.floor(true);
+        if (floor < 0 || withLines < 0)
             return state.SkipWithError("the floor could not be run");
-        std::fprintf(stderr, "hide: floor %.0f ms (x%.1f)\n", floor, run->lastValue / floor);
+        std::fprintf(stderr, "hide: floor %.0f ms (x%.1f), with the lines %.0f ms (x%.1f)\n", floor, run->lastValue / floor, withLines,
+                     run->lastValue / withLines);
         figures.add("floor_ms", floor);
         figures.add("x_floor", run->lastValue / floor);
+        figures.add("floor_lines_ms", withLines);
+        figures.add("x_floor_lines", run->lastValue / withLines);
     }
     figures.report(state);
     state.counters["rows"] = double(p.fuelRows);

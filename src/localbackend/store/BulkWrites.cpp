@@ -129,32 +129,18 @@ qint64 LocalDocumentStore::setTextWhere(const QString &table, const std::string 
             keyValues.push_back(was.value(key));
             sameColumns += std::string(" AND ") + sql::columnOf(key) + " IS " + at(4 + keyValues.size());
         }
+    // Without a filter no row is asked about.
     const std::string holds = "(" + numbered(where) + ") AND json_type(body, " + at(1) + ") = 'text' AND json_extract(body, " + at(1) + ") = " + at(3)
-                              + " AND NOT bulk_leaves(" + at(4) + ", id, household, account, day, status, person, amount, ref)";
+                              + (leave ? " AND NOT bulk_leaves(" + at(4) + ", id, household, account, day, status, person, amount, ref)" : std::string());
     const QString path = u"$.\""_s + change.field + u'"';
     const auto bindAllOf = [&](SqliteStatement &statement) {
         sql::bindAll(statement, values);
         statement.bind(int(values.size()) + 1, path).bind(int(values.size()) + 2, change.to).bind(int(values.size()) + 3, change.from);
-        statement.bindPointer(int(values.size()) + 4, const_cast<KeysFilter *>(&leave), kLeaveType);
+        if (leave)
+            statement.bindPointer(int(values.size()) + 4, const_cast<KeysFilter *>(&leave), kLeaveType);
         sql::bindAll(statement, keyValues, int(values.size()) + 5);
     };
 
-    // The documents the bulk statement cannot take, patched one by one after it.
-    std::vector<QString> alone;
-    {
-        const std::string text = "SELECT id FROM documents WHERE " + holds
-                                + (inBulk ? " AND NOT (1" + sameColumns + condition + ")" : std::string());
-        SqliteStatement &select = m_db->cached(text);
-        const sql::Use use{select};
-        bindAllOf(select);
-        SqliteStatement::Step step;
-        while ((step = select.step()) == SqliteStatement::Step::Row)
-            alone.push_back(select.text(0));
-        if (step == SqliteStatement::Step::Failed) {
-            fail("reading documents to change a text of");
-            return 0;
-        }
-    }
     std::vector<DocumentKeys> moved;
     if (inBulk) {
         // json_set keeps every other byte of the body and the field's place in it.
@@ -194,6 +180,22 @@ qint64 LocalDocumentStore::setTextWhere(const QString &table, const std::string 
         }
         if (step == SqliteStatement::Step::Failed) {
             fail("changing a text of documents");
+            return 0;
+        }
+    }
+    // The documents the bulk statement could not take, patched one by one below. Looked for once
+    // it has run: the moved ones no longer hold `from`, and a query through the key that moved
+    // (a category's rows) then reads only the rows left.
+    std::vector<QString> alone;
+    {
+        SqliteStatement &select = m_db->cached("SELECT id FROM documents WHERE " + holds);
+        const sql::Use use{select};
+        bindAllOf(select);
+        SqliteStatement::Step step;
+        while ((step = select.step()) == SqliteStatement::Step::Row)
+            alone.push_back(select.text(0));
+        if (step == SqliteStatement::Step::Failed) {
+            fail("reading documents to change a text of");
             return 0;
         }
     }

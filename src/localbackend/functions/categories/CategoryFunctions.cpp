@@ -188,8 +188,11 @@ void moveRows(CallContext &ctx, const QString &from, const QString &to)
     };
     // The rows whose category is theirs alone move in one statement; the store patches the split
     // ones' own category, and their lines are rewritten one by one below.
-    ctx.db.setText(ctx.inHousehold(kTransactions).where(DocumentKey::Category, from), {u"categoryId"_s, from, to},
-                   [&](const DocumentKeys &keys) { return closed(keys.account, keys.day); });
+    // With no month closed no row is asked about.
+    LocalDocumentStore::KeysFilter leave;
+    if (!sealed.householdMonths().isEmpty() || !sealed.accountMonthKeys().empty())
+        leave = [&](const DocumentKeys &keys) { return closed(keys.account, keys.day); };
+    ctx.db.setText(ctx.inHousehold(kTransactions).where(DocumentKey::Category, from), {u"categoryId"_s, from, to}, leave);
     for (const auto &key : CategoryLines::rowKeys(ctx.db, ctx.inHousehold(kTransactions), from)) {
         if (sealed.householdMonths().contains(key.day.left(7)))
             continue;

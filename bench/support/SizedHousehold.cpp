@@ -8,14 +8,18 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+
+#include <signal.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -42,6 +46,17 @@ QString fixtureFolder()
 QString fixtureName(int rows, const QDate &today)
 {
     return u"household-%1-%2-%3.db"_s.arg(rows).arg(today.toString(u"yyyyMMdd"_s), QLatin1StringView(FENLARK_BENCH_FIXTURE_KEY));
+}
+
+// The copies of programs that stopped before removing theirs (each is as large as its fixture).
+void removeCopiesLeftBehind()
+{
+    QDir folder(fixtureFolder());
+    for (const QString &name : folder.entryList({u"open-*"_s}, QDir::Dirs)) {
+        const qint64 pid = name.section(u'-', 1, 1).toLongLong();
+        if (pid > 0 && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH)
+            QDir(folder.filePath(name)).removeRecursively();
+    }
 }
 
 } // namespace sized
@@ -118,7 +133,8 @@ SizedHousehold::SizedHousehold(int rows, const QDate &today) : m_today(today)
     if (!ensureFixture(rows, today, fixture, m_failure, m_madeSeconds))
         return;
     const auto start = std::chrono::steady_clock::now();
-    m_copyFolder = std::make_unique<QTemporaryDir>(fixtureFolder() + u"/open-XXXXXX"_s);
+    removeCopiesLeftBehind();
+    m_copyFolder = std::make_unique<QTemporaryDir>(fixtureFolder() + u"/open-%1-XXXXXX"_s.arg(QCoreApplication::applicationPid()));
     const QString copy = m_copyFolder->filePath(u"household.db"_s);
     if (!m_copyFolder->isValid() || !QFile::copy(fixture, copy)) {
         m_failure = "cannot copy " + fixture.toStdString() + " into " + m_copyFolder->path().toStdString();

@@ -1,5 +1,5 @@
 // The import panel's file read on a 100,000-row file written from the generator's household of
-// over 100,000 transactions (23 families over ten years) in the standard layout, a tenth of its
+// over 100,000 transactions (SizedHousehold.h: 24 families over ten years) in the standard layout, a tenth of its
 // notes quoted with commas, quotes and line breaks, and the same rows as a workbook (written by
 // openpyxl, as a spreadsheet program writes one: shared strings, dates as numbers): the CSV's
 // tokenizing and its whole preview, the workbook's rows and its whole preview, and both read on a
@@ -12,10 +12,10 @@
 // Run it under `taskset -c <one cpu>`: the anchors, the worker and this thread then share one
 // core. FENLARK_BENCH_PYTHON names another python3 than /usr/bin/python3.
 #include "LiveBench.h"
+#include "SizedHousehold.h"
 #include "features/import/rules/CsvTokenizer.h"
 #include "features/import/rules/ImportPreviewBuilder.h"
 #include "features/import/store/ImportFileReader.h"
-#include "localbackend/demo/DemoHouseholdGenerator.h"
 #include "localbackend/store/LocalDocumentStore.h"
 #include "platform/xlsx/XlsxReader.h"
 #include "platform/zip/ZipArchive.h"
@@ -91,17 +91,13 @@ struct Files {
     Files()
     {
         bench::ensureApp();
-        localbackend::LocalDocumentStore db;
-        QString household;
-        db.transact([&] {
-            localbackend::DemoHouseholdGenerator::Options options;
-            // 20 families came to fewer than 100,000 rows once the generator's story settled.
-            options.size = 23;
-            options.years = 10;
-            options.today = QDate(2025, 3, 15);
-            household = localbackend::DemoHouseholdGenerator::generate(db, options);
-            return true;
-        });
+        bench::SizedHousehold sized(kRows, QDate(2025, 3, 15));
+        if (!sized.failure().empty()) {
+            failure = sized.failure();
+            return;
+        }
+        localbackend::LocalDocumentStore &db = sized.store();
+        const QString household = sized.household();
         QHash<QString, QString> accountName, categoryName;
         for (const auto &a : db.select(localbackend::DocumentQuery::from(u"accounts"_s).inHousehold(household))) {
             records::BudgetAccount r;
@@ -170,6 +166,18 @@ Files &files()
     return f;
 }
 
+// A case has nothing to read when its file could not be written: it says why, rather than
+// time an empty read.
+bool have(benchmark::State &state, const std::string &bytes)
+{
+    if (!bytes.empty())
+        return true;
+    state.SkipWithError(files().failure.empty() ? "the file is empty" : files().failure.c_str());
+    return false;
+}
+bool haveCsv(benchmark::State &state) { return have(state, files().csv); }
+bool haveWorkbook(benchmark::State &state) { return have(state, files().sheet); }
+
 // Medians of what ran in this program, by name: the anchors and floors that ratios divide by.
 std::map<std::string, double> &medians()
 {
@@ -200,9 +208,8 @@ std::optional<std::vector<double>> anchor(const char *mode, const QString &path,
 
 void reportAnchor(benchmark::State &state, const char *mode, const QString &path, const char *name)
 {
-    Files &f = files();
-    if (!f.failure.empty())
-        return state.SkipWithError(f.failure.c_str());
+    if (!(std::strcmp(mode, "openpyxl") == 0 ? haveWorkbook(state) : haveCsv(state)))
+        return;
     std::string failure;
     std::vector<double> all;
     for (auto _ : state) {
@@ -261,6 +268,8 @@ BENCHMARK(BM_OpenpyxlReadOnly)->Iterations(1)->UseManualTime()->Unit(benchmark::
 // The CSV's lines counted, as `wc -l` does.
 static void BM_FloorCsvLineCount(benchmark::State &state)
 {
+    if (!haveCsv(state))
+        return;
     const std::string &csv = files().csv;
     std::size_t lines = 0;
     timed(state, "lines", [&] {
@@ -278,6 +287,8 @@ BENCHMARK(BM_FloorCsvLineCount)->UseManualTime()->Unit(benchmark::kMillisecond);
 // The sheet's deflate stream inflated through zlib into a 64 KiB buffer, as a stream.
 static void BM_FloorInflateSheet(benchmark::State &state)
 {
+    if (!haveWorkbook(state))
+        return;
     Files &f = files();
     auto archive = zip::ZipArchive::open(f.xlsx);
     const zip::ZipEntry *entry = archive ? archive->find("xl/worksheets/sheet1.xml") : nullptr;
@@ -308,6 +319,8 @@ BENCHMARK(BM_FloorInflateSheet)->UseManualTime()->Unit(benchmark::kMillisecond);
 // One expat pass over the inflated sheet, every element and text run delivered.
 static void BM_FloorExpatPass(benchmark::State &state)
 {
+    if (!haveWorkbook(state))
+        return;
     const std::string &sheet = files().sheet;
     std::size_t elements = 0;
     timed(state, "expat", [&] {
@@ -330,6 +343,8 @@ BENCHMARK(BM_FloorExpatPass)->UseManualTime()->Unit(benchmark::kMillisecond);
 // The CSV's rows from its bytes: the UTF-8 check and the tokenizer.
 static void BM_TokenizeCsv(benchmark::State &state)
 {
+    if (!haveCsv(state))
+        return;
     Files &f = files();
     std::size_t rows = 0;
     timed(state, "tokenize", [&] {
@@ -347,6 +362,8 @@ BENCHMARK(BM_TokenizeCsv)->UseManualTime()->Unit(benchmark::kMillisecond);
 // checked against the household's accounts and categories.
 static void BM_CsvPreview(benchmark::State &state)
 {
+    if (!haveCsv(state))
+        return;
     Files &f = files();
     double transactions = 0, errors = 0;
     timed(state, "csv_preview", [&] {
@@ -365,6 +382,8 @@ BENCHMARK(BM_CsvPreview)->UseManualTime()->Unit(benchmark::kMillisecond);
 // what the process's resident memory grew by over one read (freed memory handed back first).
 static void BM_XlsxRows(benchmark::State &state)
 {
+    if (!haveWorkbook(state))
+        return;
     Files &f = files();
     std::size_t rows = 0;
     const auto once = [&] {
@@ -409,6 +428,8 @@ BENCHMARK(BM_XlsxRows)->UseManualTime()->Unit(benchmark::kMillisecond);
 // What the panel's worker does with a picked workbook: the file read, its rows and the preview.
 static void BM_XlsxPreview(benchmark::State &state)
 {
+    if (!haveWorkbook(state))
+        return;
     Files &f = files();
     double transactions = 0;
     timed(state, "xlsx_preview", [&] {
@@ -426,9 +447,9 @@ BENCHMARK(BM_XlsxPreview)->UseManualTime()->Unit(benchmark::kMillisecond);
 // CSV, arg 1 the workbook.
 static void BM_ReadOnAWorker(benchmark::State &state)
 {
+    if (!(state.range(0) == 0 ? haveCsv(state) : haveWorkbook(state)))
+        return;
     Files &f = files();
-    if (!f.failure.empty())
-        return state.SkipWithError(f.failure.c_str());
     const QString path = state.range(0) == 0 ? f.csvPath : f.xlsxPath;
     imports::ImportFileReader reader;
     std::optional<std::size_t> loaded;

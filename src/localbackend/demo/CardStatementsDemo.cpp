@@ -89,9 +89,13 @@ void seedCardStatementsDemo(LocalDocumentStore &db, const QString &householdId, 
                                                          {u"isTransfer"_s, true}, {u"transferAccountId"_s, checking},
                                                          {u"linkedTransactionId"_s, out}});
             db.patch(kTransactions, out, {{u"linkedTransactionId"_s, in}});
-            // The payment lands before the next statement closes.
-            rows.insert(rows.begin() + std::ptrdiff_t(next), Row{dayKey(paid), statement});
-            std::stable_sort(rows.begin() + std::ptrdiff_t(next), rows.end(), [](const Row &a, const Row &b) { return a.day < b.day; });
+            // The payment lands before the next statement closes, ahead of that day's charges:
+            // placed where it sorts rather than sorting the rest again, which over decades of
+            // history cost a sort of every later row per month.
+            const QString day = dayKey(paid);
+            const auto at = std::lower_bound(rows.begin() + std::ptrdiff_t(next), rows.end(), day,
+                                             [](const Row &row, const QString &d) { return row.day < d; });
+            rows.insert(at, Row{day, statement});
         }
         if (!closed.isValid())
             continue;

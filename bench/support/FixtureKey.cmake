@@ -1,0 +1,18 @@
+# Writes BenchFixtureKey.h: a hash of the backend's sources, so that a household fixture made by
+# other sources (the generator, the store, the functions its story calls) is made again.
+file(GLOB_RECURSE sources ${SOURCE_DIR}/*.cpp ${SOURCE_DIR}/*.h)
+list(SORT sources)
+set(all "")
+foreach(source IN LISTS sources)
+  file(SHA256 ${source} one)
+  string(APPEND all ${one})
+endforeach()
+string(SHA256 key "${all}")
+string(SUBSTRING ${key} 0 16 key)
+set(text "#pragma once\n#define FENLARK_BENCH_FIXTURE_KEY \"${key}\"\n")
+if(EXISTS ${OUTPUT})
+  file(READ ${OUTPUT} old)
+endif()
+if(NOT old STREQUAL text)
+  file(WRITE ${OUTPUT} ${text})
+endif()

@@ -1,4 +1,5 @@
 #include "../realtime/BenchLoopback.h"
+#include "LiveBench.h"
 #include "localbackend/functions/FunctionTable.h"
 #include "localbackend/LocalBackend.h"
 #include "localbackend/store/LocalDocumentStore.h"
@@ -234,7 +235,9 @@ static void BM_ImportTransactionsBatch(benchmark::State &state)
                                .toString();
         const std::string args = compact({{u"importId"_s, id}, {u"transactions"_s, rows}});
         state.ResumeTiming();
+        bench::profiler("enable\n");
         const QJsonValue reply = run(u"imports:importTransactions"_s, args);
+        bench::profiler("disable\n");
         state.PauseTiming();
         // As the server does once the reply is out.
         b.store().checkpointIfDue();

@@ -144,7 +144,9 @@ public:
                 return std::nullopt;
             }
         }
-        QJsonObject out;
+        // Every field it holds is declared: it is its own answer but for the values the check
+        // changes (a number given as text), which a batch of thousands of rows rarely has.
+        QJsonObject out = object;
         for (const auto &field : declared) {
             const QString at = path + u'.' + field.name;
             const auto it = object.constFind(field.name);
@@ -158,7 +160,8 @@ public:
             auto value = check(*it, field, at);
             if (!value)
                 return std::nullopt;
-            out.insert(field.name, *value);
+            if (*value != *it)
+                out.insert(field.name, *value);
         }
         return out;
     }

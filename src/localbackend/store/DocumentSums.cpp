@@ -23,6 +23,17 @@ using namespace sql;
 
 namespace {
 
+// A read of the documents' own indexes: what the projections hold back from the transaction
+// under way can wait, unless the query finds its rows through the text and tag indexes.
+void readDocuments(const LocalDocumentStore &store, const DocumentQuery &query,
+                   const std::function<void(const LocalDocumentStore::Reading &)> &work)
+{
+    if (query.match)
+        store.read(work);
+    else
+        store.read(LocalDocumentStore::KeptTables{}, work);
+}
+
 // bucket_sums(day, amount, ends): one group's sums per bucket. The bucket ends, rising days back
 // to back in one text, are the same for every row; a document goes to the first end on or after
 // its day, one after the last end to none. The answer is a blob of BucketSum, one per bucket that
@@ -108,7 +119,7 @@ std::vector<Total> bucketSumsByAccount(const LocalDocumentStore &store, const Do
                                        const BucketSumsRead &how)
 {
     std::vector<Total> out;
-    store.read([&](const LocalDocumentStore::Reading &r) {
+    readDocuments(store, query, [&](const LocalDocumentStore::Reading &r) {
         QByteArray ends;
         for (const auto &end : bucketEnds) {
             if (end.size() != kDayKeyLength) {
@@ -238,7 +249,7 @@ bool addFunctions(SqliteConnection &db) { return db.addAggregate("bucket_sums", 
 std::vector<Total> totals(const LocalDocumentStore &store, const DocumentQuery &query, DocumentKey by, std::optional<DocumentKey> thenBy)
 {
     std::vector<Total> out;
-    store.read([&](const LocalDocumentStore::Reading &r) {
+    readDocuments(store, query, [&](const LocalDocumentStore::Reading &r) {
         DocumentRead read = readOf(query, true);
         read.columns = whereColumns(query) | keyColumn(by) | (thenBy ? keyColumn(*thenBy) : 0) | kAmountColumn;
         r.record(std::move(read));
@@ -260,7 +271,7 @@ std::vector<Total> totals(const LocalDocumentStore &store, const DocumentQuery &
 double amountAfter(const LocalDocumentStore &store, const DocumentQuery &query, const QString &day)
 {
     double sum = 0;
-    store.read([&](const LocalDocumentStore::Reading &r) {
+    readDocuments(store, query, [&](const LocalDocumentStore::Reading &r) {
         recordAfter(r, query, day);
         const Where where = whereOf(query);
         // Apart, so that each is a range of the account index.
@@ -408,7 +419,7 @@ std::vector<Total> centsAfterByAccount(const LocalDocumentStore &store, const Do
             return out;
         }
     }
-    store.read([&](const LocalDocumentStore::Reading &r) {
+    readDocuments(store, query, [&](const LocalDocumentStore::Reading &r) {
         recordAfter(r, query, day);
         const Where where = whereOf(query);
         std::map<QString, double> sums;
@@ -436,7 +447,7 @@ std::vector<Total> centsAfterByAccount(const LocalDocumentStore &store, const Do
 
 void eachRowKey(const LocalDocumentStore &store, DocumentQuery query, const std::function<void(const RowKey &)> &visit)
 {
-    store.read([&](const LocalDocumentStore::Reading &r) {
+    readDocuments(store, query, [&](const LocalDocumentStore::Reading &r) {
         // Newest first: the order of the day index, which holds every column read here.
         query.newestFirst = true;
         DocumentRead read = readOf(query, true);
@@ -460,7 +471,7 @@ void eachRowKey(const LocalDocumentStore &store, DocumentQuery query, const std:
 qint64 countWithList(const LocalDocumentStore &store, const DocumentQuery &query, const QString &field)
 {
     qint64 out = 0;
-    store.read([&](const LocalDocumentStore::Reading &r) {
+    readDocuments(store, query, [&](const LocalDocumentStore::Reading &r) {
         r.record(readOf(query));
         const Where where = whereOf(query);
         // The text search spares the JSON reading of the bodies that cannot hold the field at all.

@@ -273,6 +273,13 @@ void LocalDocumentStore::read(const std::function<void(const Reading &)> &work) 
     work(Reading(*this, *m_db));
 }
 
+void LocalDocumentStore::read(const KeptTables &tables, const std::function<void(const Reading &)> &work) const
+{
+    std::lock_guard lock(m_mutex);
+    settle(&tables);
+    work(Reading(*this, *m_db));
+}
+
 // ---- reads ----
 
 QJsonObject LocalDocumentStore::decode(const QString &table, QByteArrayView body) const
@@ -614,18 +621,24 @@ std::optional<SqliteError> LocalDocumentStore::project(const QString &table, con
     return m_inTransaction ? std::nullopt : flushProjections();
 }
 
-std::optional<SqliteError> LocalDocumentStore::flushProjections() const
+std::optional<SqliteError> LocalDocumentStore::flushProjections(const KeptTables *tables) const
 {
+    const auto keepsOneOf = [&](const Projection &projection) {
+        const auto kept = projection.tables();
+        return std::any_of(kept.begin(), kept.end(),
+                           [&](const char *table) { return std::find(tables->begin(), tables->end(), table) != tables->end(); });
+    };
     for (const auto &projection : m_projections->all())
-        if (auto error = projection->flush(*m_db))
-            return error;
+        if (!tables || keepsOneOf(*projection))
+            if (auto error = projection->flush(*m_db))
+                return error;
     return std::nullopt;
 }
 
-void LocalDocumentStore::settle() const
+void LocalDocumentStore::settle(const KeptTables *tables) const
 {
     if (m_inTransaction && !m_failure)
-        if (auto error = flushProjections())
+        if (auto error = flushProjections(tables))
             fail("writing what is kept beside the documents", error);
 }
 

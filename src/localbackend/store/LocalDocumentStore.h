@@ -22,6 +22,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace fenlark::localbackend {
@@ -127,6 +128,11 @@ public:
         const LocalDocumentStore &m_store;
     };
     void read(const std::function<void(const Reading &)> &work) const;
+    // The same for a read of the documents' own rows and indexes and of the projections that keep
+    // `tables` (Projection::tables) alone: only those write up what they hold back from the
+    // transaction first; the others (the text index) wait for the commit or a read of theirs.
+    using KeptTables = std::vector<std::string_view>;
+    void read(const KeptTables &tables, const std::function<void(const Reading &)> &work) const;
 
     // ---- writes ----
     QString insert(const QString &table, QJsonObject document);
@@ -274,8 +280,9 @@ private:
                                        const DocumentKeys *after, qint64 rowid = 0);
     // Writes what the projections held back from the transaction's writes; `settle` does it
     // before a read of what they keep, and fails the transaction when it cannot.
-    std::optional<SqliteError> flushProjections() const;
-    void settle() const;
+    std::optional<SqliteError> flushProjections(const KeptTables *tables = nullptr) const;
+    // Those of `tables` alone, when named.
+    void settle(const KeptTables *tables = nullptr) const;
     // setText over the documents of `table` that `where` (SQL over the documents table, each
     // value bound by a plain "?") selects.
     qint64 setTextWhere(const QString &table, const std::string &where, const std::vector<QString> &values, const TextChange &change,

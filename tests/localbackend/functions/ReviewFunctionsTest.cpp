@@ -97,6 +97,11 @@ TEST_F(ReviewFunctionsTest, TheCountsFollowEveryWriteThatChangesALane)
                       + ok(owner->query("accruals:inferAccrualsFromHistory"), "inferred").toArray().size());
     };
     const auto firstPair = [&] { return ok(owner->query("transferMatch:getTransferSuggestions"), "pairs").toArray().first().toObject(); };
+    // The month close's step of rows to review reads the same kept count.
+    const auto toReview = [&] {
+        const QJsonObject readiness = ok(owner->query("monthlyClose:getCloseReadiness", {{s("today"), s("2025-03-15")}}), "readiness").toObject();
+        return readiness.value(s("steps")).toArray().first().toObject().value(s("count")).toDouble();
+    };
     struct Case {
         const char *lane;
         std::function<void()> write;
@@ -118,8 +123,10 @@ TEST_F(ReviewFunctionsTest, TheCountsFollowEveryWriteThatChangesALane)
         const double before = counts().value(s(c.lane)).toDouble();
         ASSERT_GT(before, 0) << c.lane;
         counts(); // read twice: the second is the kept one
+        EXPECT_EQ(toReview(), counts().value(s("pending")).toDouble()) << c.lane;
         c.write();
         const QJsonObject after = counts();
+        EXPECT_EQ(toReview(), after.value(s("pending")).toDouble()) << c.lane;
         EXPECT_LT(after.value(s(c.lane)).toDouble(), before) << c.lane;
         EXPECT_EQ(after.value(s(c.lane)).toDouble(), listed(c.lane)) << c.lane;
         double lanes = 0;

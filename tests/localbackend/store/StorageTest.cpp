@@ -1486,10 +1486,12 @@ TEST(Storage, WhatATransactionWritesIsKeptAsItReadsItAndUndoneWithIt)
         ids.sort();
         return ids;
     };
+    // The sums by period first: a read brings up to date only what it reads, and theirs is read
+    // through the sums per account as well. The text index waits for the searches.
     const auto expectKept = [&] {
-        EXPECT_EQ(keptSums(store, all), summedSums(store, all));
-        EXPECT_EQ(keptMonths(store, all), summedMonths(store, all));
         EXPECT_EQ(keptDays(store, all), summedDays(store, all));
+        EXPECT_EQ(keptMonths(store, all), summedMonths(store, all));
+        EXPECT_EQ(keptSums(store, all), summedSums(store, all));
     };
     const auto row = [&](const QString &account, int day, const QString &description, double amount) {
         return store.insert(u"transactions"_s, {{u"householdId"_s, u"h"_s}, {u"accountId"_s, account},

@@ -19,8 +19,7 @@ ReviewCount countOf(const CallContext &ctx)
 {
     ReviewCount out;
     const DocumentQuery pending = ctx.inHousehold(u"transactions"_s).where(DocumentKey::Status, u"pending"_s);
-    // Counted in the database: the rows themselves are not read.
-    out.pending = ctx.db.count(pending);
+    out.pending = pendingCount(ctx);
     out.flagged = sums::countWithList(ctx.db, pending, u"flags"_s);
     out.transferSuggestions = qint64(transferPairs(ctx).size());
     for (const auto &s : *recurring::keptSeriesStates(ctx, recurring::householdToday(ctx)))
@@ -30,6 +29,14 @@ ReviewCount countOf(const CallContext &ctx)
 }
 
 } // namespace
+
+qint64 pendingCount(const CallContext &ctx)
+{
+    // Counted in the database: the rows themselves are not read.
+    const DocumentQuery pending = ctx.inHousehold(u"transactions"_s).where(DocumentKey::Status, u"pending"_s);
+    const QDate today = QDateTime::fromMSecsSinceEpoch(ctx.now()).date();
+    return *ctx.db.kept<qint64>(recurring::keptKey(ctx, u"review.pending"_s, today), [&] { return ctx.db.count(pending); });
+}
 
 ReviewCount reviewCount(const CallContext &ctx)
 {

@@ -22,6 +22,9 @@ struct ReviewCount {
 };
 
 ReviewCount reviewCount(const CallContext &ctx);
+// How many rows wait for review in the accounts the caller sees, kept until a write touches
+// them: the review counts and the month close's readiness both read it again after a write.
+qint64 pendingCount(const CallContext &ctx);
 
 } // namespace figures
 

@@ -3,6 +3,7 @@
 #include "localbackend/functions/FunctionTable.h"
 #include "localbackend/functions/SealedMonths.h"
 #include "localbackend/functions/Wording.h"
+#include "localbackend/functions/ledger/ReviewCount.h"
 #include "localbackend/store/DayNumber.h"
 #include "localbackend/store/LocalDocumentStore.h"
 
@@ -29,7 +30,7 @@ FunctionResult getCloseReadiness(CallContext &ctx, const QJsonObject &args)
         return Unexpected(FunctionFailure::refusal(u"INVALID_DATE"_s, u"today must be a yyyy-MM-dd date"_s));
     const QString current = monthKey(today);
     const QString target = monthKey(today.addMonths(-1));
-    const double pending = double(ctx.db.count(ctx.inHousehold(u"transactions"_s).where(DocumentKey::Status, u"pending"_s)));
+    const double pending = double(figures::pendingCount(ctx));
     const QJsonArray steps{
         QJsonObject{{u"key"_s, u"review"_s}, {u"label"_s, u"Review new transactions"_s},
                     {u"detail"_s, pending > 0 ? u"%1 waiting"_s.arg(pending) : u"All reviewed"_s},

@@ -118,7 +118,7 @@ std::vector<AccountSums::Sum> AccountSums::read(const LocalDocumentStore &store,
     std::vector<Sum> out;
     if (!query.household)
         return out;
-    store.read([&](const LocalDocumentStore::Reading &r) {
+    store.read({"document_sums"}, [&](const LocalDocumentStore::Reading &r) {
         // What a sum per account of every document reads.
         DocumentRead read = readOf(query, true);
         read.columns = whereColumns(query) | keyColumn(DocumentKey::Account) | kAmountColumn;

@@ -139,7 +139,8 @@ void PeriodSums::each(const LocalDocumentStore &store, const char *table, const 
     std::vector<QByteArray> outside;
     for (const auto &id : query.outside)
         outside.push_back(id.toUtf8());
-    store.read([&](const LocalDocumentStore::Reading &r) {
+    // The household's accounts come from the sums per account.
+    store.read({table, "document_sums"}, [&](const LocalDocumentStore::Reading &r) {
         // What a sum per account of the periods' days reads.
         DocumentRead read = readOf(query, true);
         read.columns = whereColumns(query) | keyColumn(DocumentKey::Account) | keyColumn(DocumentKey::Day) | kAmountColumn;

@@ -2,6 +2,9 @@
 
 #include "localbackend/store/StoreSql.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace fenlark::localbackend {
 
 using namespace sql;
@@ -30,11 +33,17 @@ std::optional<SqliteError> writeOne(SqliteConnection &db, const std::string &add
 
 std::optional<SqliteError> SumChanges::writeAll(SqliteConnection &db, const std::string &add, const std::string &drop)
 {
+    // In the table's key order: each write lands beside the one before it.
+    std::vector<const std::pair<const Key, Change> *> sorted;
+    sorted.reserve(m_changes.size());
+    for (const auto &entry : m_changes)
+        if (entry.second.rows || entry.second.cents || entry.second.odd)
+            sorted.push_back(&entry);
+    std::sort(sorted.begin(), sorted.end(), [](const auto *a, const auto *b) { return a->first < b->first; });
     std::optional<SqliteError> error;
-    for (const auto &[key, change] : m_changes)
-        if (change.rows || change.cents || change.odd)
-            if ((error = writeOne(db, add, drop, key, change)))
-                break;
+    for (const auto *entry : sorted)
+        if ((error = writeOne(db, add, drop, entry->first, entry->second)))
+            break;
     m_changes.clear();
     return error;
 }

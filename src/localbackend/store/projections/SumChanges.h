@@ -2,12 +2,13 @@
 
 #include "localbackend/store/SqliteConnection.h"
 
+#include <QHash>
 #include <QString>
 
 #include <array>
-#include <string>
-#include <map>
 #include <optional>
+#include <string>
+#include <unordered_map>
 
 namespace fenlark::localbackend {
 
@@ -37,7 +38,12 @@ public:
     void clear() { m_changes.clear(); }
 
 private:
-    std::map<Key, Change> m_changes;
+    struct KeyHash {
+        std::size_t operator()(const Key &key) const noexcept { return qHashMulti(0, key[0], key[1], key[2]); }
+    };
+    // Hashed as they come (a batch of thousands of rows adds to each sum many times), sorted once
+    // when written.
+    std::unordered_map<Key, Change, KeyHash> m_changes;
 };
 
 } // namespace fenlark::localbackend

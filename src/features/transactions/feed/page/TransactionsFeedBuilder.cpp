@@ -30,6 +30,14 @@ bool before(const OrderKey &a, const OrderKey &b)
     return a.creation > b.creation;
 }
 
+// Where in a record a member (or the end of one) stands, for fetching records ahead of a pass.
+template<class Member>
+std::size_t memberOffset(Member member)
+{
+    static const BudgetTransaction probe;
+    return std::size_t(reinterpret_cast<const char *>(member(probe)) - reinterpret_cast<const char *>(&probe));
+}
+
 double creationOf(const BudgetTransaction &t)
 {
     return t.creationTime.value_or(-std::numeric_limits<double>::infinity());
@@ -71,7 +79,7 @@ constexpr bool isTransferTypeCode(std::uint8_t type)
 
 } // namespace
 
-TransactionsFeedBuilder::RowFacts TransactionsFeedBuilder::factsOf(const BudgetTransaction &transaction, bool historyRow) const
+TransactionsFeedBuilder::RowFacts TransactionsFeedBuilder::factsOf(const BudgetTransaction &transaction) const
 {
     const std::string_view date = transaction.date.view();
     RowFacts facts;
@@ -85,24 +93,25 @@ TransactionsFeedBuilder::RowFacts TransactionsFeedBuilder::factsOf(const BudgetT
     facts.amount = transaction.amount;
     facts.creation = creationOf(transaction);
     facts.isSystemCategory = transaction.category->isSystem.value_or(false);
-    // Only history rows keep their tags here; a search result's are read from its record.
-    facts.tagCount = historyRow ? std::uint16_t(std::min<std::size_t>(transaction.tags.size(), 0xFFFF)) : 0;
-    facts.firstTag = std::uint32_t(m_rowTagNames.size());
-    for (std::size_t i = 0; i < facts.tagCount; ++i) {
-        const std::string_view name = transaction.tags[i]->name.view();
-        auto found = m_tagNameKeys.find(name);
-        if (found == m_tagNameKeys.end()) {
-            found = m_tagNameKeys.emplace(std::string(name), std::uint32_t(m_tagNames.size())).first;
-            m_tagNames.emplace_back(name);
-        }
-        m_rowTagNames.push_back(found->second);
-    }
     facts.hasSplitLines = transaction.isCategorySplit && !transaction.categoryLines.empty();
     facts.category = categoryKeyOf(transaction.category);
     facts.hasLongDate = date.size() > 16;
     facts.isTransfer = flags.isTransfer;
     facts.isLinked = flags.isLinked;
     return facts;
+}
+
+void TransactionsFeedBuilder::tagKeysOf(const BudgetTransaction &transaction, std::vector<std::uint32_t> &keys) const
+{
+    for (const auto &tag : transaction.tags) {
+        const std::string_view name = tag->name.view();
+        auto found = m_tagNameKeys.find(name);
+        if (found == m_tagNameKeys.end()) {
+            found = m_tagNameKeys.emplace(std::string(name), std::uint32_t(m_tagNames.size())).first;
+            m_tagNames.emplace_back(name);
+        }
+        keys.push_back(found->second);
+    }
 }
 
 std::uint32_t TransactionsFeedBuilder::categoryKey(std::string_view categoryId) const
@@ -252,8 +261,24 @@ void TransactionsFeedBuilder::prepareSearch() const
 {
     const auto &history = m_input.history;
     std::vector<std::uint32_t> lineKeys;
+    std::vector<std::uint32_t> tagKeys;
     m_searchIndex.reserve(history.size());
-    for (std::size_t i = m_searchIndex.size(); i < history.size() && i < m_facts.size(); ++i) {
+    // What a search reads of a record stands from its tags on: the records some rows ahead are
+    // fetched from there while this one is read, and the tag lists of those half as far ahead,
+    // whose records are in by then.
+    constexpr std::size_t ahead = 16;
+    const std::size_t readFrom = memberOffset([](const BudgetTransaction &t) { return &t.tags; });
+    constexpr std::size_t readTo = sizeof(BudgetTransaction);
+    const std::size_t count = std::min(history.size(), m_facts.size());
+    for (std::size_t i = m_searchIndex.size(); i < count; ++i) {
+        if (i + ahead < count) {
+            const char *next = reinterpret_cast<const char *>(&history[i + ahead]);
+            for (std::size_t at = readFrom; at < readTo; at += 64)
+                __builtin_prefetch(next + at);
+            __builtin_prefetch(next + readTo - 1);
+        }
+        if (i + ahead / 2 < count && !history[i + ahead / 2].tags.empty())
+            __builtin_prefetch(history[i + ahead / 2].tags.data());
         const RowFacts &facts = m_facts[i];
         // A split row is named by its lines' categories, any other by its own.
         lineKeys.clear();
@@ -262,7 +287,9 @@ void TransactionsFeedBuilder::prepareSearch() const
                 lineKeys.push_back(categoryKey(line.categoryId.view()));
         else
             lineKeys.push_back(facts.category);
-        m_searchIndex.append(history[i], lineKeys, std::span(m_rowTagNames).subspan(facts.firstTag, facts.tagCount));
+        tagKeys.clear();
+        tagKeysOf(history[i], tagKeys);
+        m_searchIndex.append(history[i], lineKeys, tagKeys);
     }
 }
 
@@ -270,21 +297,24 @@ void TransactionsFeedBuilder::updateHistoryFacts(const TransactionsFeedInput &in
 {
     if (!grewOnly) {
         m_facts.clear();
-        m_rowTagNames.clear();
         m_historyTypes = 0;
     }
     if (!grewOnly || m_facts.size() < input.history.size())
         m_orderState = OrderState::Unknown;
     m_facts.reserve(input.history.size());
-    // A pass over many records: the ones a few rows ahead are fetched while this one is read.
-    constexpr std::size_t ahead = 4;
-    for (std::size_t i = m_facts.size(); i < input.history.size(); ++i) {
-        if (i + ahead < input.history.size()) {
+    // A pass over many records: the ones some rows ahead are fetched while this one is read (the
+    // members the facts read, which come first).
+    constexpr std::size_t ahead = 8;
+    const std::size_t readBytes = memberOffset([](const BudgetTransaction &t) { return &t.categoryLines + 1; });
+    const std::size_t count = input.history.size();
+    for (std::size_t i = m_facts.size(); i < count; ++i) {
+        if (i + ahead < count) {
             const char *next = reinterpret_cast<const char *>(&input.history[i + ahead]);
-            for (std::size_t line = 0; line < 192 && line < sizeof(BudgetTransaction); line += 64)
+            for (std::size_t line = 0; line < readBytes; line += 64)
                 __builtin_prefetch(next + line);
+            __builtin_prefetch(next + readBytes - 1);
         }
-        m_facts.push_back(factsOf(input.history[i], true));
+        m_facts.push_back(factsOf(input.history[i]));
         m_historyTypes |= 1u << m_facts.back().type;
     }
     takeHistoryTypes();
@@ -309,7 +339,7 @@ bool TransactionsFeedBuilder::redoEditedRows(const TransactionsFeedInput &input)
             continue;
         for (std::size_t i = edit.first; i <= edit.last && i < m_facts.size() && i < input.history.size(); ++i) {
             const RowFacts previous = m_facts[i];
-            m_facts[i] = factsOf(input.history[i], true);
+            m_facts[i] = factsOf(input.history[i]);
             firstEdited = std::min(firstEdited, i);
             // The order holds while the row keeps its place in it.
             const RowFacts &now = m_facts[i];
@@ -346,7 +376,7 @@ void TransactionsFeedBuilder::indexFlaggingMeta(const std::shared_ptr<const Tran
             continue;
         const std::uint64_t key = packedText(id.view(), 0);
         m_flagIndex[key].push_back(&entry);
-        m_flagFilter[(key >> 6) % m_flagFilter.size()] |= std::uint64_t(1) << (key & 63);
+        m_flagFilter[(key >> 6) & (kFlagFilterWords - 1)] |= std::uint64_t(1) << (key & 63);
     }
 }
 
@@ -365,7 +395,7 @@ const TransactionRowMeta *TransactionsFeedBuilder::flaggingMeta(const BudgetTran
         return nullptr;
     // Most rows have no such entry; a bit per prefix tells most of them apart at once.
     const std::uint64_t key = packedText(transaction.id.view(), 0);
-    if (!(m_flagFilter[(key >> 6) % m_flagFilter.size()] & (std::uint64_t(1) << (key & 63))))
+    if (!(m_flagFilter[(key >> 6) & (kFlagFilterWords - 1)] & (std::uint64_t(1) << (key & 63))))
         return nullptr;
     const auto found = m_flagIndex.find(key);
     if (found == m_flagIndex.end())

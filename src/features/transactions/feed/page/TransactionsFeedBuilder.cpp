@@ -81,8 +81,14 @@ constexpr bool isTransferTypeCode(std::uint8_t type)
 
 TransactionsFeedBuilder::RowFacts TransactionsFeedBuilder::factsOf(const BudgetTransaction &transaction) const
 {
-    const std::string_view date = transaction.date.view();
     RowFacts facts;
+    writeFacts(facts, transaction);
+    return facts;
+}
+
+void TransactionsFeedBuilder::writeFacts(RowFacts &facts, const BudgetTransaction &transaction) const
+{
+    const std::string_view date = transaction.date.view();
     facts.type = typeCodeOf(transaction.type);
     const TransactionRowMeta *meta = flaggingMeta(transaction);
     const auto flags = TransactionsQuery::rowFlags(
@@ -98,7 +104,6 @@ TransactionsFeedBuilder::RowFacts TransactionsFeedBuilder::factsOf(const BudgetT
     facts.hasLongDate = date.size() > 16;
     facts.isTransfer = flags.isTransfer;
     facts.isLinked = flags.isLinked;
-    return facts;
 }
 
 void TransactionsFeedBuilder::tagKeysOf(const BudgetTransaction &transaction, std::vector<std::uint32_t> &keys) const
@@ -303,9 +308,9 @@ void TransactionsFeedBuilder::updateHistoryFacts(const TransactionsFeedInput &in
         m_orderState = OrderState::Unknown;
     m_facts.reserve(input.history.size());
     // A pass over many records: the ones some rows ahead are fetched while this one is read (the
-    // members the facts read, which come first).
+    // members the facts read, which come first: all before the tags; a split row's lines apart).
     constexpr std::size_t ahead = 8;
-    const std::size_t readBytes = memberOffset([](const BudgetTransaction &t) { return &t.categoryLines + 1; });
+    const std::size_t readBytes = memberOffset([](const BudgetTransaction &t) { return &t.tags; });
     const std::size_t count = input.history.size();
     for (std::size_t i = m_facts.size(); i < count; ++i) {
         if (i + ahead < count) {
@@ -314,7 +319,8 @@ void TransactionsFeedBuilder::updateHistoryFacts(const TransactionsFeedInput &in
                 __builtin_prefetch(next + line);
             __builtin_prefetch(next + readBytes - 1);
         }
-        m_facts.push_back(factsOf(input.history[i]));
+        // Written in place: a copy would read back in wide loads what was just written narrow.
+        writeFacts(m_facts.emplace_back(), input.history[i]);
         m_historyTypes |= 1u << m_facts.back().type;
     }
     takeHistoryTypes();

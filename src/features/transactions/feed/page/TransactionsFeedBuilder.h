@@ -79,6 +79,7 @@ private:
     };
     static_assert(sizeof(RowFacts) == 40);
     RowFacts factsOf(const records::BudgetTransaction &transaction) const;
+    void writeFacts(RowFacts &facts, const records::BudgetTransaction &transaction) const;
     // The keys of a row's tag names, appended to `keys`.
     void tagKeysOf(const records::BudgetTransaction &transaction, std::vector<std::uint32_t> &keys) const;
     std::uint32_t categoryKey(std::string_view categoryId) const;

@@ -496,7 +496,7 @@ public:
             // The next key as written, closed by its quote, is that key: no escape can be in it.
             std::size_t i = expected;
             const char *raw = reinterpret_cast<const char *>(field.key().raw());
-            if (i < fieldCount && std::memcmp(raw, keys[i].data(), keys[i].size()) == 0 && raw[keys[i].size()] == '"') {
+            if (i < fieldCount && raw[keys[i].size()] == '"' && keyIndex.matches(std::string_view(raw, keys[i].size()), i)) {
                 expected = i + 1;
                 if (!readQuickAt(i, field.value(), record, reader, indices))
                     return false;

@@ -30,6 +30,36 @@ bool before(const OrderKey &a, const OrderKey &b)
     return a.creation > b.creation;
 }
 
+// Orders keys as std::stable_sort by `before` would, in about linear time when few are out of
+// place (a row created after its neighbours on the same day, a backfilled day): a key that
+// breaks the order leaves with the one it broke against, the few that left are sorted and
+// merged back. Equal keys keep the order of their positions, which is the order they came in.
+void sortMostlySorted(std::vector<OrderKey> &keys)
+{
+    const auto less = [](const OrderKey &a, const OrderKey &b) {
+        return before(a, b) || (!before(b, a) && a.position < b.position);
+    };
+    std::vector<OrderKey> kept;
+    std::vector<OrderKey> left;
+    kept.reserve(keys.size());
+    const std::size_t most = keys.size() / 16 + 16;
+    for (const OrderKey &key : keys) {
+        if (kept.empty() || !less(key, kept.back())) {
+            kept.push_back(key);
+            continue;
+        }
+        left.push_back(kept.back());
+        kept.pop_back();
+        left.push_back(key);
+        if (left.size() > most) {
+            std::stable_sort(keys.begin(), keys.end(), before);
+            return;
+        }
+    }
+    std::sort(left.begin(), left.end(), less);
+    std::merge(kept.begin(), kept.end(), left.begin(), left.end(), keys.begin(), less);
+}
+
 // Where in a record a member (or the end of one) stands, for fetching records ahead of a pass.
 template<class Member>
 std::size_t memberOffset(Member member)
@@ -172,7 +202,7 @@ void TransactionsFeedBuilder::sortKeys(std::vector<OrderKey> &keys)
         start = end;
     }
     if (!std::is_sorted(keys.begin(), keys.end(), before))
-        std::stable_sort(keys.begin(), keys.end(), before);
+        sortMostlySorted(keys);
 }
 
 TransactionsFeedBuilder::OrderKey TransactionsFeedBuilder::historyKey(std::uint32_t index) const
@@ -234,7 +264,7 @@ void TransactionsFeedBuilder::takeHistoryOrder()
     keys.reserve(count);
     for (const std::uint32_t i : m_historyOrder)
         keys.push_back(historyKey(i));
-    std::stable_sort(keys.begin(), keys.end(), before);
+    sortMostlySorted(keys);
     for (std::uint32_t k = 0; k < count; ++k)
         m_historyOrder[k] = keys[k].position;
     m_orderState = OrderState::Permuted;

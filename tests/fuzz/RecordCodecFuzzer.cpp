@@ -34,12 +34,36 @@ namespace {
 template<class T>
 concept Comparable = requires(const T &a) { a == a; };
 
+// The quick reading answers as the DOM reading does: the same error, or a value that encodes
+// (and compares) the same.
+template<class T>
+void checkSameAsDom(std::string_view json, const fenlark::Expected<T, DecodeError> &decoded)
+{
+    const auto dom = detail::decodeByDom<T>(json);
+    if (decoded.has_value() != dom.has_value())
+        std::abort();
+    if (!decoded) {
+        if (!(decoded.error() == dom.error()))
+            std::abort();
+        return;
+    }
+    if constexpr (EncodableValue<T>) {
+        if (encode(*decoded) != encode(*dom))
+            std::abort();
+    }
+    if constexpr (Comparable<T>) {
+        if (!(*decoded == *dom))
+            std::abort();
+    }
+}
+
 // Whatever decodes must encode, decode again and encode to the same text (and compare
 // equal where the record has equality). A failure must name its reason.
 template<class T>
 void check(std::string_view json)
 {
     const auto decoded = decode<T>(json);
+    checkSameAsDom<T>(json, decoded);
     if (!decoded) {
         if (decoded.error().message().empty())
             std::abort();

@@ -6,6 +6,8 @@
 #include "backend/records/Text.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -113,11 +115,33 @@ Shared<T> internedValue(T &&value)
     return Shared<T>(threadPool<T>().intern(std::move(value), hash));
 }
 
+// The texts this thread shared lately, by a cheap hash of their length and ends: most texts that
+// are shared come again and again (types, months, dates, account ids), and are found here
+// before the pool is asked.
+inline SharedText &recentText(std::string_view text)
+{
+    thread_local std::array<SharedText, 256> recent;
+    std::uint64_t ends = 0;
+    const std::size_t size = text.size();
+    const std::size_t head = std::min<std::size_t>(size, 8);
+    std::memcpy(&ends, text.data(), head);
+    if (size > 8) {
+        std::uint64_t tail = 0;
+        std::memcpy(&tail, text.data() + size - 8, 8);
+        ends ^= tail * 0x9E3779B97F4A7C15ull;
+    }
+    const std::uint64_t h = (ends ^ size) * 0xFF51AFD7ED558CCDull;
+    return recent[std::size_t(h >> 56)];
+}
+
 inline SharedText internedText(std::string_view text)
 {
     if (text.empty())
         return {};
-    return SharedText(threadPool<Text>().intern(text, std::hash<std::string_view>{}(text)));
+    SharedText &held = recentText(text);
+    if (held.view() != text)
+        held = SharedText(threadPool<Text>().intern(text, std::hash<std::string_view>{}(text)));
+    return held;
 }
 
 } // namespace fenlark::records::detail

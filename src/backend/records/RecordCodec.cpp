@@ -1,6 +1,9 @@
 #include "backend/records/RecordCodec.h"
 
 #include <algorithm>
+#include <cstring>
+#include <memory>
+#include <vector>
 
 namespace fenlark::records::detail {
 
@@ -81,6 +84,32 @@ simdjson::dom::parser &threadParser()
     // The backend client decodes on its own thread; one reader per thread keeps its buffers.
     thread_local simdjson::dom::parser parser;
     return parser;
+}
+
+od::parser &threadQuickParser()
+{
+    thread_local od::parser parser;
+    return parser;
+}
+
+od::parser &threadNestedParser(int level)
+{
+    thread_local std::vector<std::unique_ptr<od::parser>> parsers;
+    while (parsers.size() <= std::size_t(level))
+        parsers.push_back(std::make_unique<od::parser>());
+    return *parsers[std::size_t(level)];
+}
+
+simdjson::padded_string_view threadPaddedCopy(std::string_view json)
+{
+    // Kept for the thread's next document below the retained size, as the DOM reader keeps its own.
+    thread_local std::string buffer;
+    const std::size_t room = json.size() + simdjson::SIMDJSON_PADDING;
+    if (buffer.size() < room)
+        buffer.resize(room);
+    std::memcpy(buffer.data(), json.data(), json.size());
+    std::memset(buffer.data() + json.size(), 0, simdjson::SIMDJSON_PADDING);
+    return simdjson::padded_string_view(buffer.data(), json.size(), buffer.size());
 }
 
 } // namespace fenlark::records::detail

@@ -3,6 +3,7 @@
 #include "backend/records/DecodeError.h"
 #include "backend/records/InternPool.h"
 #include "backend/records/KeyIndex.h"
+#include "backend/records/QuickReader.h"
 #include "backend/records/RecordEnum.h"
 #include "backend/records/RecordFields.h"
 #include "backend/records/Shared.h"
@@ -15,6 +16,7 @@
 
 #include <array>
 #include <bit>
+#include <cstring>
 #include <cmath>
 #include <cstdint>
 #include <map>
@@ -64,9 +66,21 @@ simdjson::dom::parser &threadParser();
 template<class T>
 struct ValueCodec;
 
+// The built-in codecs say so: a type with a codec of its own is read by the DOM reading alone.
+template<class T>
+concept GenericCoded = requires { typename ValueCodec<T>::Generic; };
+
+// How the quick reading (QuickCodec.h) reads a `T`; types it does not know are not `supported`.
+template<class T>
+struct QuickCodec
+{
+    static constexpr bool supported = false;
+};
+
 template<>
 struct ValueCodec<std::string>
 {
+    using Generic = void;
     static bool decode(simdjson::dom::element element, std::string &out, DecodeContext &context)
     {
         std::string_view text;
@@ -87,6 +101,7 @@ struct ValueCodec<std::string>
 template<>
 struct ValueCodec<Text>
 {
+    using Generic = void;
     static bool decode(simdjson::dom::element element, Text &out, DecodeContext &context)
     {
         std::string_view text;
@@ -101,6 +116,7 @@ struct ValueCodec<Text>
 template<>
 struct ValueCodec<double>
 {
+    using Generic = void;
     static bool decode(simdjson::dom::element element, double &out, DecodeContext &context)
     {
         // Accepts every JSON number: 12, 12.0 and 1.2e1 alike.
@@ -114,6 +130,7 @@ struct ValueCodec<double>
 template<>
 struct ValueCodec<std::int64_t>
 {
+    using Generic = void;
     static bool decode(simdjson::dom::element element, std::int64_t &out, DecodeContext &context)
     {
         switch (element.type()) {
@@ -143,6 +160,7 @@ struct ValueCodec<std::int64_t>
 template<>
 struct ValueCodec<bool>
 {
+    using Generic = void;
     static bool decode(simdjson::dom::element element, bool &out, DecodeContext &context)
     {
         if (element.get_bool().get(out) != simdjson::SUCCESS)
@@ -156,6 +174,7 @@ struct ValueCodec<bool>
 template<SpelledEnum E>
 struct ValueCodec<E>
 {
+    using Generic = void;
     static bool decode(simdjson::dom::element element, E &out, DecodeContext &context)
     {
         std::string_view text;
@@ -170,6 +189,7 @@ struct ValueCodec<E>
 template<SpelledEnum E>
 struct ValueCodec<Spelled<E>>
 {
+    using Generic = void;
     static bool decode(simdjson::dom::element element, Spelled<E> &out, DecodeContext &context)
     {
         std::string_view text;
@@ -187,6 +207,7 @@ concept Encodable = requires(json::JsonWriter &writer, const T &value) { ValueCo
 template<class T>
 struct ValueCodec<std::vector<T>>
 {
+    using Generic = void;
     static bool decode(simdjson::dom::element element, std::vector<T> &out, DecodeContext &context)
     {
         simdjson::dom::array array;
@@ -220,6 +241,7 @@ struct ValueCodec<std::vector<T>>
 template<class T>
 struct ValueCodec<std::map<std::string, T>>
 {
+    using Generic = void;
     static bool decode(simdjson::dom::element element, std::map<std::string, T> &out, DecodeContext &context)
     {
         simdjson::dom::object object;
@@ -252,6 +274,7 @@ struct ValueCodec<std::map<std::string, T>>
 template<>
 struct ValueCodec<SharedText>
 {
+    using Generic = void;
     static bool decode(simdjson::dom::element element, SharedText &out, DecodeContext &context)
     {
         std::string_view text;
@@ -267,6 +290,7 @@ struct ValueCodec<SharedText>
 template<class T>
 struct ValueCodec<Shared<T>>
 {
+    using Generic = void;
     static bool decode(simdjson::dom::element element, Shared<T> &out, DecodeContext &context)
     {
         T value{};
@@ -286,6 +310,7 @@ struct ValueCodec<Shared<T>>
 template<class T>
 struct ValueCodec<std::optional<T>>
 {
+    using Generic = void;
     static bool decode(simdjson::dom::element element, std::optional<T> &out, DecodeContext &context)
     {
         if (element.is_null()) {
@@ -411,8 +436,92 @@ class RecordCoding
             return Encodable<M>;
     }
 
+    template<std::size_t I>
+    static bool readQuickField(od::value &value, R &record, QuickReader &reader)
+    {
+        constexpr auto field = std::get<I>(list.fields);
+        using Member = typename decltype(field)::Member;
+        Member &member = record.*(field.member);
+        // A required value read as null fails its read, as the DOM reading fails it.
+        if constexpr (field.presence == Presence::Optional) {
+            if (quickIsNull(value))
+                return quickNull(value) && (member.reset(), true);
+            return QuickCodec<typename Member::value_type>::read(value, member.emplace(), reader);
+        } else if constexpr (field.presence == Presence::Defaulted) {
+            if (quickIsNull(value))
+                return quickNull(value) && (member = Member{}, true);
+            return QuickCodec<Member>::read(value, member, reader);
+        } else {
+            return QuickCodec<Member>::read(value, member, reader);
+        }
+    }
+    template<std::size_t... I>
+    static bool readQuickAt(std::size_t i, od::value &value, R &record, QuickReader &reader, std::index_sequence<I...>)
+    {
+        bool ok = true;
+        (void)((i == I ? (ok = readQuickField<I>(value, record, reader), true) : false) || ...);
+        return ok;
+    }
+    template<class M>
+    static constexpr bool memberQuick()
+    {
+        if constexpr (isStdOptional<M>)
+            return QuickCodec<typename M::value_type>::supported;
+        else
+            return QuickCodec<M>::supported;
+    }
+    template<std::size_t... I>
+    static constexpr bool membersQuick(std::index_sequence<I...>)
+    {
+        return (memberQuick<typename std::tuple_element_t<I, decltype(list.fields)>::Member>() && ...);
+    }
+
 public:
+    using Generic = void;
     static constexpr bool encodable = decltype(list)::coding == Coding::DecodeAndEncode;
+
+    static constexpr bool quickSupported() { return membersQuick(indices); }
+
+    // As decode() below, on demand: the same keys, in the same order, to the same members.
+    static bool readQuick(od::object &object, R &record, QuickReader &reader)
+    {
+        if (!reader.enter())
+            return false;
+        std::uint64_t seen = 0;
+        std::size_t expected = 0;
+        for (auto entry : object) {
+            if (entry.error() != simdjson::SUCCESS)
+                return false;
+            od::field &field = entry.value_unsafe();
+            // The next key as written, closed by its quote, is that key: no escape can be in it.
+            std::size_t i = expected;
+            const char *raw = reinterpret_cast<const char *>(field.key().raw());
+            if (i < fieldCount && raw[keys[i].size()] == '"' && keyIndex.matches(std::string_view(raw, keys[i].size()), i)) {
+                expected = i + 1;
+                if (!readQuickAt(i, field.value(), record, reader, indices))
+                    return false;
+                seen |= std::uint64_t{1} << i;
+                continue;
+            }
+            std::string_view key;
+            if (!QuickReader::fieldKey(field, key))
+                return false;
+            if (i >= fieldCount || !keyIndex.matches(key, i)) {
+                i = keyIndex.find(key);
+                if (i == keyIndex.notFound) {
+                    if (!reader.skip(field.value()))
+                        return false;
+                    continue;
+                }
+            }
+            expected = i + 1;
+            if (!readQuickAt(i, field.value(), record, reader, indices))
+                return false;
+            seen |= std::uint64_t{1} << i;
+        }
+        reader.leave();
+        return (requiredMask & ~seen) == 0;
+    }
 
     static bool decode(simdjson::dom::element element, R &record, DecodeContext &context)
     {
@@ -482,6 +591,15 @@ Expected<T, DecodeError> decodeElement(simdjson::dom::element element)
 
 namespace detail {
 
+} // namespace detail
+} // namespace fenlark::records
+
+#include "backend/records/QuickCodec.h"
+
+namespace fenlark::records {
+
+namespace detail {
+
 // Documents above this size are read with a parser of their own, so that the thread's
 // parser does not keep buffers sized for them.
 inline constexpr std::size_t retainedDocumentLimit = std::size_t{4} << 20;
@@ -508,14 +626,61 @@ Expected<T, DecodeError> parseAndDecode(simdjson::dom::parser &parser, const Jso
     return decodeElement<T>(root);
 }
 
+template<class T>
+inline constexpr bool quickRoot = false;
+template<JsonRecord T>
+inline constexpr bool quickRoot<T> = true;
+template<class T>
+inline constexpr bool quickRoot<std::vector<T>> = true;
+
+od::parser &threadQuickParser();
+// The thread's buffer holding `json` with the reader's padding after it.
+simdjson::padded_string_view threadPaddedCopy(std::string_view json);
+
+inline simdjson::padded_string_view paddedView(simdjson::padded_string_view json) { return json; }
+inline simdjson::padded_string_view paddedView(std::string_view json) { return threadPaddedCopy(json); }
+
+// The quick reading of a record or list document where it can decide, else nothing.
 template<class T, class Json>
-Expected<T, DecodeError> decodeDocument(const Json &json)
+std::optional<T> tryQuickly(const Json &json)
+{
+    if constexpr (quickRoot<T> && QuickCodec<T>::supported) {
+        if (json.size() == 0 || json.size() > retainedDocumentLimit)
+            return std::nullopt;
+        try {
+            return readQuickly<T>(threadQuickParser(), paddedView(json));
+        } catch (const std::bad_alloc &) {
+            return std::nullopt;
+        }
+    } else {
+        return std::nullopt;
+    }
+}
+
+template<class T, class Json>
+Expected<T, DecodeError> decodeDocumentByDom(const Json &json)
 {
     if (json.size() > retainedDocumentLimit) {
         simdjson::dom::parser parser;
         return parseAndDecode<T>(parser, json);
     }
     return parseAndDecode<T>(threadParser(), json);
+}
+
+template<class T, class Json>
+Expected<T, DecodeError> decodeDocument(const Json &json)
+{
+    if (auto quick = tryQuickly<T>(json))
+        return std::move(*quick);
+    return decodeDocumentByDom<T>(json);
+}
+
+// The DOM reading alone, which decides wherever the quick one does not: the quick reading must
+// answer as it does (the codec's tests and fuzz target hold the two side by side).
+template<class T>
+Expected<T, DecodeError> decodeByDom(std::string_view json)
+{
+    return decodeDocumentByDom<T>(json);
 }
 
 } // namespace detail

@@ -359,6 +359,59 @@ TEST(RecordCodecTest, ARepeatedKeyKeepsTheLaterValueWhole)
     }
 }
 
+// The quick reading gives what the DOM reading gives, value or error, also where it reads values
+// no field asks for, values it has read before (the second row's shared ones) and malformed text.
+TEST(RecordCodecTest, TheQuickReadingAnswersAsTheDomReading)
+{
+    const struct
+    {
+        const char *name;
+        RecordJson::Edits edits; // of the second row
+        std::string after;       // after the page
+        bool decodes;
+    } cases[] = {
+        {"plain", {}, "", true},
+        {"escaped_texts", {{"description", R"("A\"B\u00e9\n")"}, {"note", R"("\ud83d\ude00")"}}, "", true},
+        {"unknown_values_of_every_kind", {{"extra", R"({"a":[1,-2.5e3,true,false,null,"x\ty",{}],"b":[]})"}}, "", true},
+        {"unknown_literal_misspelt", {{"extra", "tru"}}, "", false},
+        {"unknown_text_bad_escape", {{"extra", R"("a\xb")"}}, "", false},
+        {"unknown_number_leading_zero", {{"extra", "[01]"}}, "", false},
+        {"unknown_deep_nesting", {{"extra", std::string(2000, '[') + std::string(2000, ']')}}, "", false},
+        {"unknown_nesting_within_limits", {{"extra", std::string(200, '[') + std::string(200, ']')}}, "", true},
+        {"integer_past_64_bits", {{"amount", "123456789012345678901234"}}, "", false},
+        {"large_unsigned_amount", {{"amount", "18446744073709551615"}}, "", true},
+        {"long_mantissas", {{"amount", "0.1234567890123456789012"}, {"extra", "[-9.223372036854775808e18]"}}, "", true},
+        {"escaped_key", {{"amount", std::nullopt}, {"\\u0061mount", "-3"}}, "", true},
+        {"null_required", {{"date", "null"}}, "", false},
+        {"nul_optional", {{"isPending", "nul"}}, "", false},
+        {"shared_value_respaced", {{"category", R"( {"_id" : "cat_groceries", "name":"Groceries","type":"Expense","isActive":true} )"}}, "", true},
+        {"shared_value_wrong_kind", {{"account", R"({"_id":"acc_1","name":7})"}}, "", false},
+        {"repeated_shared_key", {{"category", categoryJson().text() + R"(,"category":{"_id":"c2","name":"N","type":"Income","isActive":false})"}}, "", true},
+        {"repeated_shared_key_then_incomplete", {{"category", categoryJson().text() + R"(,"category":{"_id":"c2"})"}}, "", false},
+        {"text_after_the_root", {}, " x", false},
+        {"second_root", {}, "{}", false},
+        {"unclosed", {}, "-", false},
+    };
+    for (const auto &c : cases) {
+        const std::string first = transactionJson().text();
+        std::string json = R"({"page":[)" + first + "," + transactionJson().with(c.edits).text()
+                         + R"(],"isDone":true,"continueCursor":""})" + c.after;
+        if (c.after == "-")
+            json.resize(json.size() - 2); // no closing brace
+        SCOPED_TRACE(c.name);
+        const auto quick = decode<TransactionPage>(json);
+        const auto dom = detail::decodeByDom<TransactionPage>(json);
+        ASSERT_EQ(quick.has_value(), c.decodes) << (quick ? "" : quick.error().message());
+        ASSERT_EQ(dom.has_value(), c.decodes);
+        if (c.decodes) {
+            EXPECT_EQ(quick->page, dom->page);
+            EXPECT_EQ(encode(*quick), encode(*dom));
+        } else {
+            EXPECT_EQ(quick.error(), dom.error()) << quick.error().message() << " / " << dom.error().message();
+        }
+    }
+}
+
 TEST(RecordCodecTest, DecodeElementReadsPartOfALargerDocument)
 {
     simdjson::dom::parser parser;

@@ -5,6 +5,10 @@
 #include <QChar>
 #include <QString>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace fenlark::transactions {
 
 namespace {
@@ -60,7 +64,25 @@ void appendLowerText(std::string &out, std::string_view text)
     const std::size_t from = out.size();
     out.append(text);
     unsigned char seen = 0;
-    for (std::size_t i = from; i < out.size(); ++i) {
+    std::size_t i = from;
+#if defined(__SSE2__)
+    // Sixteen bytes at a time: 'A' to 'Z' moved to the bottom of the signed range are the only
+    // bytes below 0x80 + 26 there.
+    const __m128i shift = _mm_set1_epi8(char(0x80 - 'A'));
+    const __m128i limit = _mm_set1_epi8(char(0x80 + 26));
+    const __m128i lower = _mm_set1_epi8(0x20);
+    int high = 0;
+    for (; i + 16 <= out.size(); i += 16) {
+        auto *at = reinterpret_cast<__m128i *>(out.data() + i);
+        const __m128i bytes = _mm_loadu_si128(at);
+        high |= _mm_movemask_epi8(bytes);
+        const __m128i upper = _mm_cmplt_epi8(_mm_add_epi8(bytes, shift), limit);
+        _mm_storeu_si128(at, _mm_or_si128(bytes, _mm_and_si128(upper, lower)));
+    }
+    if (high != 0)
+        seen = 0x80;
+#endif
+    for (; i < out.size(); ++i) {
         const auto c = static_cast<unsigned char>(out[i]);
         seen |= c;
         out[i] = char(c | (unsigned(c - 'A') < 26 ? 0x20 : 0));

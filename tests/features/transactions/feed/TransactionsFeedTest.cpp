@@ -125,6 +125,58 @@ TEST(TransactionsFeedTest, FeedOrderIsDateThenCreationWithMissingLastThenHistory
     EXPECT_EQ(bench.visibleIds(), (std::vector<std::string>{"late", "tieA", "tieB", "early", "none1", "none2", "old"}));
 }
 
+// A history that is almost in feed order (a row created after its neighbours, a day backfilled
+// late, many rows moved) comes out as a full stable sort orders it, equal rows as they came.
+TEST(TransactionsFeedTest, AnAlmostOrderedHistoryIsOrderedAsAFullSortWould)
+{
+    struct Case
+    {
+        const char *name;
+        int moves;
+    };
+    for (const Case c : {Case{"in order", 0}, Case{"one row out of place", 1}, Case{"a few", 7}, Case{"many", 400}}) {
+        std::vector<BudgetTransaction> rows;
+        for (int i = 0; i < 1200; ++i) {
+            const QDate day = QDate(2026, 3, 1).addDays(-i / 6);
+            // Two rows of a day share a creation time, so ties are there to keep.
+            rows.push_back(row("r" + std::to_string(i), day.toString(Qt::ISODate).toStdString(), -1, "Expense",
+                               double(100000 - i + (i % 6 == 4 ? 1 : 0))));
+        }
+        std::uint32_t seed = 7;
+        for (int m = 0; m < c.moves; ++m) {
+            seed = seed * 1103515245u + 12345u;
+            const std::size_t from = seed % rows.size();
+            seed = seed * 1103515245u + 12345u;
+            const std::size_t to = seed % rows.size();
+            BudgetTransaction moved = rows[from];
+            rows.erase(rows.begin() + std::ptrdiff_t(from));
+            rows.insert(rows.begin() + std::ptrdiff_t(to), moved);
+        }
+        std::vector<std::size_t> order(rows.size());
+        for (std::size_t i = 0; i < order.size(); ++i)
+            order[i] = i;
+        std::stable_sort(order.begin(), order.end(), [&rows](std::size_t a, std::size_t b) {
+            if (rows[a].date.str() != rows[b].date.str())
+                return rows[a].date.str() > rows[b].date.str();
+            return *rows[a].creationTime > *rows[b].creationTime;
+        });
+        std::vector<std::string> expected;
+        for (const std::size_t i : order)
+            expected.push_back(rows[i].id.str());
+        FeedBench bench;
+        bench.setHistory(rows);
+        bench.refresh();
+        EXPECT_EQ(bench.visibleIds(), expected) << c.name;
+    }
+
+    // A row that came ahead of the day before its own keeps its place before the row it ties with.
+    FeedBench bench;
+    bench.setHistory({row("tieLater", "2026-03-03", -1, "Expense", 9), row("newest", "2026-03-04", -1, "Expense", 5),
+                      row("tie", "2026-03-03", -1, "Expense", 9), row("oldest", "2026-03-02", -1, "Expense", 1)});
+    bench.refresh();
+    EXPECT_EQ(bench.visibleIds(), (std::vector<std::string>{"newest", "tieLater", "tie", "oldest"}));
+}
+
 TEST(TransactionsFeedTest, AnOlderHistoryPageIsAppendedAndANewerOneRebuilds)
 {
     FeedBench bench;

@@ -18,11 +18,16 @@ namespace fenlark::transactions {
 inline std::uint64_t packedText(std::string_view text, std::size_t from)
 {
     if constexpr (std::endian::native == std::endian::little) {
+        std::uint64_t value = 0;
         if (from + 8 <= text.size()) {
-            std::uint64_t value;
             std::memcpy(&value, text.data() + from, 8);
-            return __builtin_bswap64(value);
+        } else if (from < text.size()) {
+            // A short text (a date's last two bytes) is read whole, the missing bytes zero.
+            char bytes[8] = {};
+            std::memcpy(bytes, text.data() + from, text.size() - from);
+            std::memcpy(&value, bytes, 8);
         }
+        return __builtin_bswap64(value);
     }
     std::uint64_t value = 0;
     for (std::size_t i = 0; i < 8; ++i) {

@@ -39,15 +39,22 @@ constexpr unsigned charBit(char c)
 std::uint64_t charMask(std::string_view text)
 {
     static constexpr auto bits = [] {
-        std::array<std::uint8_t, 256> table{};
+        std::array<std::uint64_t, 256> table{};
         for (std::size_t c = 0; c < table.size(); ++c)
-            table[c] = std::uint8_t(charBit(char(c)));
+            table[c] = std::uint64_t(1) << charBit(char(c));
         return table;
     }();
-    std::uint64_t mask = 0;
-    for (const char c : text)
-        mask |= std::uint64_t(1) << bits[static_cast<unsigned char>(c)];
-    return mask;
+    // Two masks, so that the bytes' loads do not wait on one another.
+    std::uint64_t even = 0;
+    std::uint64_t odd = 0;
+    std::size_t i = 0;
+    for (; i + 2 <= text.size(); i += 2) {
+        even |= bits[static_cast<unsigned char>(text[i])];
+        odd |= bits[static_cast<unsigned char>(text[i + 1])];
+    }
+    if (i < text.size())
+        even |= bits[static_cast<unsigned char>(text[i])];
+    return even | odd;
 }
 
 // Whether the `length` bytes at `text` hold `part` (two bytes or more). Sixteen places are tried

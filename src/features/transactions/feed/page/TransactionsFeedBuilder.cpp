@@ -30,6 +30,44 @@ bool before(const OrderKey &a, const OrderKey &b)
     return a.creation > b.creation;
 }
 
+// Orders keys as std::stable_sort by `before` would, in about linear time when few are out of
+// place (a row created after its neighbours on the same day, a backfilled day): a key that
+// breaks the order leaves with the one it broke against, the few that left are sorted and
+// merged back. Equal keys keep the order of their positions, which is the order they came in.
+void sortMostlySorted(std::vector<OrderKey> &keys)
+{
+    const auto less = [](const OrderKey &a, const OrderKey &b) {
+        return before(a, b) || (!before(b, a) && a.position < b.position);
+    };
+    std::vector<OrderKey> kept;
+    std::vector<OrderKey> left;
+    kept.reserve(keys.size());
+    const std::size_t most = keys.size() / 16 + 16;
+    for (const OrderKey &key : keys) {
+        if (kept.empty() || !less(key, kept.back())) {
+            kept.push_back(key);
+            continue;
+        }
+        left.push_back(kept.back());
+        kept.pop_back();
+        left.push_back(key);
+        if (left.size() > most) {
+            std::stable_sort(keys.begin(), keys.end(), before);
+            return;
+        }
+    }
+    std::sort(left.begin(), left.end(), less);
+    std::merge(kept.begin(), kept.end(), left.begin(), left.end(), keys.begin(), less);
+}
+
+// Where in a record a member (or the end of one) stands, for fetching records ahead of a pass.
+template<class Member>
+std::size_t memberOffset(Member member)
+{
+    static const BudgetTransaction probe;
+    return std::size_t(reinterpret_cast<const char *>(member(probe)) - reinterpret_cast<const char *>(&probe));
+}
+
 double creationOf(const BudgetTransaction &t)
 {
     return t.creationTime.value_or(-std::numeric_limits<double>::infinity());
@@ -71,10 +109,16 @@ constexpr bool isTransferTypeCode(std::uint8_t type)
 
 } // namespace
 
-TransactionsFeedBuilder::RowFacts TransactionsFeedBuilder::factsOf(const BudgetTransaction &transaction, bool historyRow) const
+TransactionsFeedBuilder::RowFacts TransactionsFeedBuilder::factsOf(const BudgetTransaction &transaction) const
+{
+    RowFacts facts;
+    writeFacts(facts, transaction);
+    return facts;
+}
+
+void TransactionsFeedBuilder::writeFacts(RowFacts &facts, const BudgetTransaction &transaction) const
 {
     const std::string_view date = transaction.date.view();
-    RowFacts facts;
     facts.type = typeCodeOf(transaction.type);
     const TransactionRowMeta *meta = flaggingMeta(transaction);
     const auto flags = TransactionsQuery::rowFlags(
@@ -85,24 +129,24 @@ TransactionsFeedBuilder::RowFacts TransactionsFeedBuilder::factsOf(const BudgetT
     facts.amount = transaction.amount;
     facts.creation = creationOf(transaction);
     facts.isSystemCategory = transaction.category->isSystem.value_or(false);
-    // Only history rows keep their tags here; a search result's are read from its record.
-    facts.tagCount = historyRow ? std::uint16_t(std::min<std::size_t>(transaction.tags.size(), 0xFFFF)) : 0;
-    facts.firstTag = std::uint32_t(m_rowTagNames.size());
-    for (std::size_t i = 0; i < facts.tagCount; ++i) {
-        const std::string_view name = transaction.tags[i]->name.view();
-        auto found = m_tagNameKeys.find(name);
-        if (found == m_tagNameKeys.end()) {
-            found = m_tagNameKeys.emplace(std::string(name), std::uint32_t(m_tagNames.size())).first;
-            m_tagNames.emplace_back(name);
-        }
-        m_rowTagNames.push_back(found->second);
-    }
     facts.hasSplitLines = transaction.isCategorySplit && !transaction.categoryLines.empty();
     facts.category = categoryKeyOf(transaction.category);
     facts.hasLongDate = date.size() > 16;
     facts.isTransfer = flags.isTransfer;
     facts.isLinked = flags.isLinked;
-    return facts;
+}
+
+void TransactionsFeedBuilder::tagKeysOf(const BudgetTransaction &transaction, std::vector<std::uint32_t> &keys) const
+{
+    for (const auto &tag : transaction.tags) {
+        const std::string_view name = tag->name.view();
+        auto found = m_tagNameKeys.find(name);
+        if (found == m_tagNameKeys.end()) {
+            found = m_tagNameKeys.emplace(std::string(name), std::uint32_t(m_tagNames.size())).first;
+            m_tagNames.emplace_back(name);
+        }
+        keys.push_back(found->second);
+    }
 }
 
 std::uint32_t TransactionsFeedBuilder::categoryKey(std::string_view categoryId) const
@@ -158,7 +202,7 @@ void TransactionsFeedBuilder::sortKeys(std::vector<OrderKey> &keys)
         start = end;
     }
     if (!std::is_sorted(keys.begin(), keys.end(), before))
-        std::stable_sort(keys.begin(), keys.end(), before);
+        sortMostlySorted(keys);
 }
 
 TransactionsFeedBuilder::OrderKey TransactionsFeedBuilder::historyKey(std::uint32_t index) const
@@ -220,7 +264,7 @@ void TransactionsFeedBuilder::takeHistoryOrder()
     keys.reserve(count);
     for (const std::uint32_t i : m_historyOrder)
         keys.push_back(historyKey(i));
-    std::stable_sort(keys.begin(), keys.end(), before);
+    sortMostlySorted(keys);
     for (std::uint32_t k = 0; k < count; ++k)
         m_historyOrder[k] = keys[k].position;
     m_orderState = OrderState::Permuted;
@@ -252,8 +296,24 @@ void TransactionsFeedBuilder::prepareSearch() const
 {
     const auto &history = m_input.history;
     std::vector<std::uint32_t> lineKeys;
+    std::vector<std::uint32_t> tagKeys;
     m_searchIndex.reserve(history.size());
-    for (std::size_t i = m_searchIndex.size(); i < history.size() && i < m_facts.size(); ++i) {
+    // What a search reads of a record stands from its tags on: the records some rows ahead are
+    // fetched from there while this one is read, and the tag lists of those half as far ahead,
+    // whose records are in by then.
+    constexpr std::size_t ahead = 16;
+    const std::size_t readFrom = memberOffset([](const BudgetTransaction &t) { return &t.tags; });
+    constexpr std::size_t readTo = sizeof(BudgetTransaction);
+    const std::size_t count = std::min(history.size(), m_facts.size());
+    for (std::size_t i = m_searchIndex.size(); i < count; ++i) {
+        if (i + ahead < count) {
+            const char *next = reinterpret_cast<const char *>(&history[i + ahead]);
+            for (std::size_t at = readFrom; at < readTo; at += 64)
+                __builtin_prefetch(next + at);
+            __builtin_prefetch(next + readTo - 1);
+        }
+        if (i + ahead / 2 < count && !history[i + ahead / 2].tags.empty())
+            __builtin_prefetch(history[i + ahead / 2].tags.data());
         const RowFacts &facts = m_facts[i];
         // A split row is named by its lines' categories, any other by its own.
         lineKeys.clear();
@@ -262,7 +322,9 @@ void TransactionsFeedBuilder::prepareSearch() const
                 lineKeys.push_back(categoryKey(line.categoryId.view()));
         else
             lineKeys.push_back(facts.category);
-        m_searchIndex.append(history[i], lineKeys, std::span(m_rowTagNames).subspan(facts.firstTag, facts.tagCount));
+        tagKeys.clear();
+        tagKeysOf(history[i], tagKeys);
+        m_searchIndex.append(history[i], lineKeys, tagKeys);
     }
 }
 
@@ -270,21 +332,25 @@ void TransactionsFeedBuilder::updateHistoryFacts(const TransactionsFeedInput &in
 {
     if (!grewOnly) {
         m_facts.clear();
-        m_rowTagNames.clear();
         m_historyTypes = 0;
     }
     if (!grewOnly || m_facts.size() < input.history.size())
         m_orderState = OrderState::Unknown;
     m_facts.reserve(input.history.size());
-    // A pass over many records: the ones a few rows ahead are fetched while this one is read.
-    constexpr std::size_t ahead = 4;
-    for (std::size_t i = m_facts.size(); i < input.history.size(); ++i) {
-        if (i + ahead < input.history.size()) {
+    // A pass over many records: the ones some rows ahead are fetched while this one is read (the
+    // members the facts read, which come first: all before the tags; a split row's lines apart).
+    constexpr std::size_t ahead = 8;
+    const std::size_t readBytes = memberOffset([](const BudgetTransaction &t) { return &t.tags; });
+    const std::size_t count = input.history.size();
+    for (std::size_t i = m_facts.size(); i < count; ++i) {
+        if (i + ahead < count) {
             const char *next = reinterpret_cast<const char *>(&input.history[i + ahead]);
-            for (std::size_t line = 0; line < 192 && line < sizeof(BudgetTransaction); line += 64)
+            for (std::size_t line = 0; line < readBytes; line += 64)
                 __builtin_prefetch(next + line);
+            __builtin_prefetch(next + readBytes - 1);
         }
-        m_facts.push_back(factsOf(input.history[i], true));
+        // Written in place: a copy would read back in wide loads what was just written narrow.
+        writeFacts(m_facts.emplace_back(), input.history[i]);
         m_historyTypes |= 1u << m_facts.back().type;
     }
     takeHistoryTypes();
@@ -309,7 +375,7 @@ bool TransactionsFeedBuilder::redoEditedRows(const TransactionsFeedInput &input)
             continue;
         for (std::size_t i = edit.first; i <= edit.last && i < m_facts.size() && i < input.history.size(); ++i) {
             const RowFacts previous = m_facts[i];
-            m_facts[i] = factsOf(input.history[i], true);
+            m_facts[i] = factsOf(input.history[i]);
             firstEdited = std::min(firstEdited, i);
             // The order holds while the row keeps its place in it.
             const RowFacts &now = m_facts[i];
@@ -346,7 +412,7 @@ void TransactionsFeedBuilder::indexFlaggingMeta(const std::shared_ptr<const Tran
             continue;
         const std::uint64_t key = packedText(id.view(), 0);
         m_flagIndex[key].push_back(&entry);
-        m_flagFilter[(key >> 6) % m_flagFilter.size()] |= std::uint64_t(1) << (key & 63);
+        m_flagFilter[(key >> 6) & (kFlagFilterWords - 1)] |= std::uint64_t(1) << (key & 63);
     }
 }
 
@@ -365,7 +431,7 @@ const TransactionRowMeta *TransactionsFeedBuilder::flaggingMeta(const BudgetTran
         return nullptr;
     // Most rows have no such entry; a bit per prefix tells most of them apart at once.
     const std::uint64_t key = packedText(transaction.id.view(), 0);
-    if (!(m_flagFilter[(key >> 6) % m_flagFilter.size()] & (std::uint64_t(1) << (key & 63))))
+    if (!(m_flagFilter[(key >> 6) & (kFlagFilterWords - 1)] & (std::uint64_t(1) << (key & 63))))
         return nullptr;
     const auto found = m_flagIndex.find(key);
     if (found == m_flagIndex.end())

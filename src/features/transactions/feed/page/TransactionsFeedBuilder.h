@@ -6,6 +6,7 @@
 #include "features/transactions/feed/rules/TransactionRowModel.h"
 #include "features/transactions/store/TransactionTypeScope.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -68,18 +69,19 @@ private:
         std::uint64_t dateLow = 0;
         double amount = 0;
         double creation = 0;
-        std::uint32_t firstTag = 0; // into m_rowTagNames
         std::uint32_t category = 0; // its own category, as an index into m_categoryKeyIds
-        std::uint16_t tagCount = 0;
         std::uint8_t type = 0;
-        bool isSystemCategory = false;
-        bool hasSplitLines = false; // its categories are its lines'
-        bool hasLongDate = false;
-        bool isTransfer = false;
-        bool isLinked = false;
+        bool isSystemCategory : 1 = false;
+        bool hasSplitLines : 1 = false; // its categories are its lines'
+        bool hasLongDate : 1 = false;
+        bool isTransfer : 1 = false;
+        bool isLinked : 1 = false;
     };
-    static_assert(sizeof(RowFacts) == 48);
-    RowFacts factsOf(const records::BudgetTransaction &transaction, bool historyRow = false) const;
+    static_assert(sizeof(RowFacts) == 40);
+    RowFacts factsOf(const records::BudgetTransaction &transaction) const;
+    void writeFacts(RowFacts &facts, const records::BudgetTransaction &transaction) const;
+    // The keys of a row's tag names, appended to `keys`.
+    void tagKeysOf(const records::BudgetTransaction &transaction, std::vector<std::uint32_t> &keys) const;
     std::uint32_t categoryKey(std::string_view categoryId) const;
     std::uint32_t categoryKeyOf(const records::Shared<records::BudgetCategory> &category) const;
     std::uint8_t typeCodeOf(const records::SharedText &type) const;
@@ -143,33 +145,33 @@ private:
         template<class Make>
         Value get(const Handle &handle, const Make &make)
         {
-            for (const auto &[copy, value] : m_copies)
-                if (copy.sharesWith(handle))
-                    return value;
-            const Value value = make();
-            if (!handle.identity())
+            // A slot per copy by its address: one compare for a copy seen before.
+            const auto address = reinterpret_cast<std::uintptr_t>(handle.identity());
+            auto &[copy, value] = m_copies[(address * 0x9E3779B97F4A7C15ull) >> (64 - kSlotBits)];
+            if (address != 0 && copy.sharesWith(handle))
                 return value;
-            if (m_copies.size() < kLimit)
-                m_copies.emplace_back(handle, value);
-            else
-                m_copies[m_replaced++ % kLimit] = {handle, value};
-            return value;
+            const Value made = make();
+            if (address != 0) {
+                copy = handle;
+                value = made;
+            }
+            return made;
         }
 
     private:
-        static constexpr std::size_t kLimit = 16;
-        std::vector<std::pair<Handle, Value>> m_copies;
-        std::size_t m_replaced = 0;
+        static constexpr unsigned kSlotBits = 6;
+        std::array<std::pair<Handle, Value>, std::size_t(1) << kSlotBits> m_copies{};
     };
     mutable CopyMemo<records::Shared<records::BudgetCategory>, std::uint32_t> m_categoryCopies;
     mutable CopyMemo<records::SharedText, std::uint8_t> m_typeCopies;
-    // The rows' tag names, each name once, and each row's tags as indexes into them.
+    // The rows' tag names, each name once, by the keys the search index files rows under; only a
+    // search reads them.
     mutable TextKeys m_tagNameKeys;
     mutable std::vector<std::string> m_tagNames;
-    mutable std::vector<std::uint32_t> m_rowTagNames;
     std::shared_ptr<const TransactionMetaMap> m_flagMeta;
     std::unordered_map<std::uint64_t, std::vector<const TransactionRowMeta *>> m_flagIndex;
-    std::vector<std::uint64_t> m_flagFilter = std::vector<std::uint64_t>(1024);
+    static constexpr std::size_t kFlagFilterWords = 1024; // a power of two
+    std::vector<std::uint64_t> m_flagFilter = std::vector<std::uint64_t>(kFlagFilterWords);
     // What a search reads of the history rows, made on the first search (or ahead of it) and
     // kept while the history only grows.
     mutable HistorySearchIndex m_searchIndex;

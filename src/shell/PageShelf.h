@@ -46,6 +46,11 @@ public:
     Q_INVOKABLE QQuickItem *page(const QString &destination);
     // Shows `page` as the destination's, keeping it; every other kept page is hidden.
     Q_INVOKABLE void show(const QString &destination, QQuickItem *page);
+    // Keeps `page` hidden as the destination's, as if it had been left just now (a page made for
+    // a destination the person has moved on from).
+    Q_INVOKABLE void keep(const QString &destination, QQuickItem *page);
+    // Hides every kept page, keeping them (while the next page is being made).
+    Q_INVOKABLE void hideAll();
 
     int keptCount() const;
 

@@ -132,10 +132,15 @@ Item {
                 id: pageHost
 
                 // A new destination shows its page, kept from a recent visit with the same stores
-                // or built now; the same pair again (the list is remade whenever the shell
-                // notifies) keeps the page shown.
+                // or made now; the same pair again (the list is remade whenever the shell
+                // notifies) keeps the page shown. A page is made in slices between the window's
+                // frames, the page area empty meanwhile; one still being made when the person
+                // moves on is finished and kept hidden, as a page left is.
                 readonly property var identity: [root.shell.selection, root.shell.stores]
                 property Item page: null
+                // The destination whose page is being made, and the making.
+                property string making: ""
+                property var incubator: null
 
                 function build(): void {
                     const selection = root.shell.selection;
@@ -143,14 +148,59 @@ Item {
                     const kept = shelf.page(selection);
                     if (kept && kept === pageHost.page)
                         return;
+                    if (pageHost.making === selection && pageHost.incubator && !kept)
+                        return;
                     root.shell.startPage(selection);
-                    const next = kept ? kept : _private.pageComponent(selection).createObject(pageHost, Object.assign({
+                    if (kept) {
+                        pageHost.show(selection, kept);
+                        return;
+                    }
+                    const stores = root.shell.stores;
+                    const incubator = _private.pageComponent(selection).incubateObject(pageHost, Object.assign({
                         shell: root.shell,
-                        stores: root.shell.stores,
+                        stores: stores,
                         width: Qt.binding(() => pageHost.width),
-                        height: Qt.binding(() => pageHost.height)
-                    }, root.shell.pageServices(selection)));
-                    shelf.show(selection, next);
+                        height: Qt.binding(() => pageHost.height),
+                        visible: false
+                    }, root.shell.pageServices(selection)), Qt.Asynchronous);
+                    if (!incubator)
+                        return;
+                    const made = () => {
+                        if (pageHost.incubator === incubator) {
+                            pageHost.incubator = null;
+                            pageHost.making = "";
+                        }
+                        const next = incubator.object;
+                        if (!next)
+                            return;
+                        if (stores !== root.shell.stores)
+                            next.destroy();
+                        else if (selection === root.shell.selection)
+                            pageHost.show(selection, next);
+                        else
+                            shelf.keep(selection, next);
+                    };
+                    if (incubator.status === Component.Ready) {
+                        made();
+                        return;
+                    }
+                    pageHost.making = selection;
+                    pageHost.incubator = incubator;
+                    // Nothing of the page left shows while the next is made.
+                    shelf.hideAll();
+                    pageHost.page = null;
+                    incubator.onStatusChanged = (status) => {
+                        if (status === Component.Ready)
+                            made();
+                        else if (status === Component.Error && pageHost.incubator === incubator) {
+                            pageHost.incubator = null;
+                            pageHost.making = "";
+                        }
+                    };
+                }
+
+                function show(destination: string, next: Item): void {
+                    shelf.show(destination, next);
                     pageHost.page = next;
                 }
 

@@ -130,5 +130,29 @@ TEST(PageShelfTest, AnotherPageShownForADestinationReplacesTheKeptOne)
     EXPECT_EQ(first->parentItem(), nullptr);
 }
 
+TEST(PageShelfTest, APageMadeAfterThePersonMovedOnIsKeptHiddenBehindTheShownOne)
+{
+    Shelf s;
+    s.shelf.useStores(&s.stores);
+    QPointer<QQuickItem> debt = s.make();
+    s.shelf.show(QStringLiteral("debt"), debt);
+    // While the next page is made nothing shows, and the kept page stays kept.
+    s.shelf.hideAll();
+    EXPECT_FALSE(debt->isVisible());
+    EXPECT_EQ(s.shelf.page(QStringLiteral("debt")), debt.data());
+
+    QPointer<QQuickItem> savings = s.make();
+    s.shelf.keep(QStringLiteral("savings"), savings);
+    EXPECT_FALSE(savings->isVisible());
+    EXPECT_EQ(s.shelf.page(QStringLiteral("savings")), savings.data());
+    // Behind the page shown, as a page just left: two new pages later it goes first.
+    s.shelf.show(QStringLiteral("debt"), debt);
+    s.shelf.show(QStringLiteral("accounts"), s.make());
+    s.shelf.show(QStringLiteral("review"), s.make());
+    EXPECT_EQ(s.shelf.keptCount(), PageShelf::kKept);
+    EXPECT_EQ(s.shelf.page(QStringLiteral("savings")), nullptr);
+    EXPECT_EQ(s.shelf.page(QStringLiteral("debt")), debt.data());
+}
+
 } // namespace
 } // namespace fenlark::shell

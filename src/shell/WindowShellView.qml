@@ -135,27 +135,37 @@ Item {
                 // or made now; the same pair again (the list is remade whenever the shell
                 // notifies) keeps the page shown. A page is made in slices between the window's
                 // frames, the page area empty meanwhile; one still being made when the person
-                // moves on is finished and kept hidden, as a page left is.
+                // moves on is finished and kept hidden, as a page left is, and shown when they
+                // come back to it.
                 readonly property var identity: [root.shell.selection, root.shell.stores]
                 property Item page: null
-                // The destination whose page is being made, and the making.
-                property string making: ""
-                property var incubator: null
+                // The pages being made, by destination, all for these stores.
+                property var makings: ({})
+                property QtObject makingStores: null
 
                 function build(): void {
                     const selection = root.shell.selection;
-                    shelf.useStores(root.shell.stores);
+                    const stores = root.shell.stores;
+                    if (pageHost.makingStores !== stores) {
+                        // Those being made for other stores go as they are done.
+                        pageHost.makings = {};
+                        pageHost.makingStores = stores;
+                    }
+                    shelf.useStores(stores);
                     const kept = shelf.page(selection);
                     if (kept && kept === pageHost.page)
                         return;
-                    if (pageHost.making === selection && pageHost.incubator && !kept)
-                        return;
-                    root.shell.startPage(selection);
                     if (kept) {
+                        root.shell.startPage(selection);
                         pageHost.show(selection, kept);
                         return;
                     }
-                    const stores = root.shell.stores;
+                    // Nothing of the page left shows while the next is made.
+                    shelf.hideAll();
+                    pageHost.page = null;
+                    if (pageHost.makings[selection])
+                        return;
+                    root.shell.startPage(selection);
                     const incubator = _private.pageComponent(selection).incubateObject(pageHost, Object.assign({
                         shell: root.shell,
                         stores: stores,
@@ -166,10 +176,8 @@ Item {
                     if (!incubator)
                         return;
                     const made = () => {
-                        if (pageHost.incubator === incubator) {
-                            pageHost.incubator = null;
-                            pageHost.making = "";
-                        }
+                        if (pageHost.makings[selection] === incubator)
+                            delete pageHost.makings[selection];
                         const next = incubator.object;
                         if (!next)
                             return;
@@ -184,18 +192,12 @@ Item {
                         made();
                         return;
                     }
-                    pageHost.making = selection;
-                    pageHost.incubator = incubator;
-                    // Nothing of the page left shows while the next is made.
-                    shelf.hideAll();
-                    pageHost.page = null;
+                    pageHost.makings[selection] = incubator;
                     incubator.onStatusChanged = (status) => {
                         if (status === Component.Ready)
                             made();
-                        else if (status === Component.Error && pageHost.incubator === incubator) {
-                            pageHost.incubator = null;
-                            pageHost.making = "";
-                        }
+                        else if (status === Component.Error && pageHost.makings[selection] === incubator)
+                            delete pageHost.makings[selection];
                     };
                 }
 

@@ -166,6 +166,7 @@ Item {
                     if (pageHost.makings[selection])
                         return;
                     root.shell.startPage(selection);
+                    // Hidden until done: frames drawn meanwhile show no half-made page.
                     const incubator = _private.pageComponent(selection).incubateObject(pageHost, Object.assign({
                         shell: root.shell,
                         stores: stores,
@@ -176,14 +177,22 @@ Item {
                     if (!incubator)
                         return;
                     const made = () => {
+                        // The window went while the page was made.
+                        if (!pageHost) {
+                            if (incubator.object)
+                                incubator.object.destroy();
+                            return;
+                        }
                         if (pageHost.makings[selection] === incubator)
                             delete pageHost.makings[selection];
                         const next = incubator.object;
                         if (!next)
                             return;
-                        if (stores !== root.shell.stores)
+                        if (stores !== root.shell.stores) {
                             next.destroy();
-                        else if (selection === root.shell.selection)
+                            return;
+                        }
+                        if (selection === root.shell.selection)
                             pageHost.show(selection, next);
                         else
                             shelf.keep(selection, next);
@@ -196,7 +205,7 @@ Item {
                     incubator.onStatusChanged = (status) => {
                         if (status === Component.Ready)
                             made();
-                        else if (status === Component.Error && pageHost.makings[selection] === incubator)
+                        else if (status === Component.Error && pageHost && pageHost.makings[selection] === incubator)
                             delete pageHost.makings[selection];
                     };
                 }

@@ -1,4 +1,5 @@
 #include "app/FenlarkApp.h"
+#include "app/IncubationPacer.h"
 
 #include "app/AppLockAccess.h"
 #include "app/AppLockController.h"
@@ -302,6 +303,9 @@ std::unique_ptr<QQmlComponent> FenlarkApp::buildEngine(bool likelySignedIn)
     if (QQuickStyle::name() != style)
         QQuickStyle::setStyle(style);
     m_engine = std::make_unique<QQmlApplicationEngine>();
+    // Before any window: a window gives an engine without one its own pacing.
+    m_incubation = std::make_unique<IncubationPacer>();
+    m_engine->setIncubationController(m_incubation.get());
     ui::prepareEngine(*m_engine, *m_theme, m_clock, m_dayClock.get());
     ui::setEngineSingleton(*m_engine, "Tips", m_tips.get());
     auto mainWindowViews = std::make_unique<QQmlComponent>(m_engine.get(), mainWindowUrl(), QQmlComponent::Asynchronous);

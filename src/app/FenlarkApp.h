@@ -50,6 +50,7 @@ class AppRootController;
 class BackendServices;
 class DataUpdateProgress;
 class DevicePasswordPrompt;
+class IncubationPacer;
 class LocalDataNotices;
 class SignedOutServices;
 class SignInSource;
@@ -150,6 +151,8 @@ private:
     // What the embedded backend's reads found damaged, told in the window's toast.
     std::unique_ptr<LocalDataNotices> m_localDataNotices;
     std::unique_ptr<DevicePasswordPrompt> m_passwordPrompt;
+    // Outlives the engine, which lets go of it as it goes.
+    std::unique_ptr<IncubationPacer> m_incubation;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     // While the local data of an earlier version is brought up to date: its splash, and what it shows.
     std::unique_ptr<DataUpdateProgress> m_dataUpdate;

@@ -4,6 +4,8 @@
 
 #include <QQuickItem>
 
+#include <utility>
+
 namespace fenlark::shell {
 
 PageShelf::PageShelf(QObject *parent)
@@ -66,6 +68,30 @@ void PageShelf::show(const QString &destination, QQuickItem *page)
     for (auto it = m_pages.cbegin(); it != m_pages.cend(); ++it)
         if (*it && *it != page)
             (*it)->setVisible(false);
+}
+
+void PageShelf::keep(const QString &destination, QQuickItem *page)
+{
+    if (!page)
+        return;
+    const auto kept = m_pages.constFind(destination);
+    if (kept != m_pages.cend() && *kept && *kept != page)
+        drop(destination, false);
+    page->setVisible(false);
+    m_pages.insert(destination, page);
+    if (destination == m_shown)
+        m_shown.clear();
+    m_recent.removeAll(destination);
+    m_recent.insert(m_recent.isEmpty() ? 0 : 1, destination);
+    while (m_recent.size() > kKept)
+        drop(m_recent.last(), false);
+}
+
+void PageShelf::hideAll()
+{
+    for (const auto &page : std::as_const(m_pages))
+        if (page)
+            page->setVisible(false);
 }
 
 int PageShelf::keptCount() const

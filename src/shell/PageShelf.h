@@ -20,9 +20,10 @@ namespace fenlark::shell {
 // without building it again. Only the shown page is visible. A page reads the link meant for it
 // when it is built, so a link that arrives for a hidden page's destination drops that page at
 // once (deleted there and then: its own handlers hear nothing more) and the next visit builds
-// it with the link; another set of stores drops them all. Only the pages shown last are kept:
-// a hidden page still follows its stores, and many of them would slow every change down (and
-// hold their memory). Main thread only.
+// it with the link; another set of stores drops them all. A page for every section and
+// settings is kept, the one left longest going first beyond that: a page made again takes
+// 100-550 ms on a large household, while the hidden pages following their stores cost a
+// whole-app walk about a tenth more time. Main thread only.
 class PageShelf : public QObject
 {
     Q_OBJECT
@@ -30,8 +31,8 @@ class PageShelf : public QObject
     Q_PROPERTY(fenlark::navigation::SectionNavigator *navigator READ navigator WRITE setNavigator NOTIFY navigatorChanged FINAL)
 
 public:
-    // The page shown and the ones shown just before it.
-    static constexpr int kKept = 3;
+    // The page shown and the ones shown before it: the eleven sections and settings.
+    static constexpr int kKept = 12;
 
     explicit PageShelf(QObject *parent = nullptr);
     ~PageShelf() override;
@@ -46,6 +47,11 @@ public:
     Q_INVOKABLE QQuickItem *page(const QString &destination);
     // Shows `page` as the destination's, keeping it; every other kept page is hidden.
     Q_INVOKABLE void show(const QString &destination, QQuickItem *page);
+    // Keeps `page` hidden as the destination's, as if it had been left just now (a page made for
+    // a destination the person has moved on from).
+    Q_INVOKABLE void keep(const QString &destination, QQuickItem *page);
+    // Hides every kept page, keeping them (while the next page is being made).
+    Q_INVOKABLE void hideAll();
 
     int keptCount() const;
 

@@ -37,6 +37,7 @@ Item {
 
         readonly property int token: root.shell.escapeStack.newToken()
         property bool wasPresented: false
+        property bool completed: false
     }
 
     onIsPresentedChanged: {
@@ -48,13 +49,15 @@ Item {
         _private.wasPresented = root.isPresented;
     }
 
-    // A page the window hides closes its panel, as leaving the page always has.
+    // A page the window hides closes its panel, as leaving the page always has; a page made
+    // hidden, to be shown when done, has not been left.
     onVisibleChanged: {
-        if (!root.visible)
+        if (!root.visible && _private.completed)
             root.close();
     }
 
     Component.onCompleted: {
+        _private.completed = true;
         _private.wasPresented = root.isPresented;
         root.shell.panels.registerPanel(_private.token, root.isPresented);
     }

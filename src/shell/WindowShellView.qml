@@ -132,25 +132,86 @@ Item {
                 id: pageHost
 
                 // A new destination shows its page, kept from a recent visit with the same stores
-                // or built now; the same pair again (the list is remade whenever the shell
-                // notifies) keeps the page shown.
+                // or made now; the same pair again (the list is remade whenever the shell
+                // notifies) keeps the page shown. A page is made in slices between the window's
+                // frames, the page area empty meanwhile; one still being made when the person
+                // moves on is finished and kept hidden, as a page left is, and shown when they
+                // come back to it.
                 readonly property var identity: [root.shell.selection, root.shell.stores]
                 property Item page: null
+                // The pages being made, by destination, all for these stores.
+                property var makings: ({})
+                property QtObject makingStores: null
 
                 function build(): void {
                     const selection = root.shell.selection;
-                    shelf.useStores(root.shell.stores);
+                    const stores = root.shell.stores;
+                    if (pageHost.makingStores !== stores) {
+                        // Those being made for other stores go as they are done.
+                        pageHost.makings = {};
+                        pageHost.makingStores = stores;
+                    }
+                    shelf.useStores(stores);
                     const kept = shelf.page(selection);
                     if (kept && kept === pageHost.page)
                         return;
+                    if (kept) {
+                        root.shell.startPage(selection);
+                        pageHost.show(selection, kept);
+                        return;
+                    }
+                    // Nothing of the page left shows while the next is made.
+                    shelf.hideAll();
+                    pageHost.page = null;
+                    if (pageHost.makings[selection])
+                        return;
                     root.shell.startPage(selection);
-                    const next = kept ? kept : _private.pageComponent(selection).createObject(pageHost, Object.assign({
+                    // Hidden until done: frames drawn meanwhile show no half-made page.
+                    const incubator = _private.pageComponent(selection).incubateObject(pageHost, Object.assign({
                         shell: root.shell,
-                        stores: root.shell.stores,
+                        stores: stores,
                         width: Qt.binding(() => pageHost.width),
-                        height: Qt.binding(() => pageHost.height)
-                    }, root.shell.pageServices(selection)));
-                    shelf.show(selection, next);
+                        height: Qt.binding(() => pageHost.height),
+                        visible: false
+                    }, root.shell.pageServices(selection)), Qt.Asynchronous);
+                    if (!incubator)
+                        return;
+                    const made = () => {
+                        // The window went while the page was made.
+                        if (!pageHost) {
+                            if (incubator.object)
+                                incubator.object.destroy();
+                            return;
+                        }
+                        if (pageHost.makings[selection] === incubator)
+                            delete pageHost.makings[selection];
+                        const next = incubator.object;
+                        if (!next)
+                            return;
+                        if (stores !== root.shell.stores) {
+                            next.destroy();
+                            return;
+                        }
+                        if (selection === root.shell.selection)
+                            pageHost.show(selection, next);
+                        else
+                            shelf.keep(selection, next);
+                    };
+                    if (incubator.status === Component.Ready) {
+                        made();
+                        return;
+                    }
+                    pageHost.makings[selection] = incubator;
+                    incubator.onStatusChanged = (status) => {
+                        if (status === Component.Ready)
+                            made();
+                        else if (status === Component.Error && pageHost && pageHost.makings[selection] === incubator)
+                            delete pageHost.makings[selection];
+                    };
+                }
+
+                function show(destination: string, next: Item): void {
+                    shelf.show(destination, next);
                     pageHost.page = next;
                 }
 

@@ -49,8 +49,9 @@ TEST(PageShelfTest, OnlyThePagesShownLastAreKept)
 {
     Shelf s;
     s.shelf.useStores(&s.stores);
-    const QStringList destinations{QStringLiteral("debt"), QStringLiteral("savings"), QStringLiteral("accounts"),
-                                   QStringLiteral("review")};
+    QStringList destinations;
+    for (int i = 0; i <= PageShelf::kKept; ++i)
+        destinations << QStringLiteral("page-%1").arg(i);
     QList<QPointer<QQuickItem>> pages;
     for (const QString &destination : destinations.mid(0, PageShelf::kKept)) {
         pages.append(s.make());
@@ -59,14 +60,14 @@ TEST(PageShelfTest, OnlyThePagesShownLastAreKept)
     // The first shown again: the next new one drops the one left longest.
     s.shelf.show(destinations[0], pages[0]);
     pages.append(s.make());
-    s.shelf.show(destinations[3], pages.last());
+    s.shelf.show(destinations.last(), pages.last());
     EXPECT_EQ(s.shelf.keptCount(), PageShelf::kKept);
     EXPECT_EQ(s.shelf.page(destinations[0]), pages[0].data());
     EXPECT_EQ(s.shelf.page(destinations[1]), nullptr) << "left longest";
     ASSERT_TRUE(pages[1]);
     EXPECT_EQ(pages[1]->parentItem(), nullptr) << "deleted later";
-    EXPECT_EQ(s.shelf.page(destinations[2]), pages[2].data());
-    EXPECT_EQ(s.shelf.page(destinations[3]), pages[3].data());
+    for (int i = 2; i < destinations.size(); ++i)
+        EXPECT_EQ(s.shelf.page(destinations[i]), pages[i].data()) << i;
 }
 
 TEST(PageShelfTest, OtherStoresDropEveryPage)
@@ -128,6 +129,30 @@ TEST(PageShelfTest, AnotherPageShownForADestinationReplacesTheKeptOne)
     EXPECT_EQ(s.shelf.keptCount(), 1);
     ASSERT_TRUE(first);
     EXPECT_EQ(first->parentItem(), nullptr);
+}
+
+TEST(PageShelfTest, APageMadeAfterThePersonMovedOnIsKeptHiddenBehindTheShownOne)
+{
+    Shelf s;
+    s.shelf.useStores(&s.stores);
+    QPointer<QQuickItem> debt = s.make();
+    s.shelf.show(QStringLiteral("debt"), debt);
+    // While the next page is made nothing shows, and the kept page stays kept.
+    s.shelf.hideAll();
+    EXPECT_FALSE(debt->isVisible());
+    EXPECT_EQ(s.shelf.page(QStringLiteral("debt")), debt.data());
+
+    QPointer<QQuickItem> savings = s.make();
+    s.shelf.keep(QStringLiteral("savings"), savings);
+    EXPECT_FALSE(savings->isVisible());
+    EXPECT_EQ(s.shelf.page(QStringLiteral("savings")), savings.data());
+    // Behind the page shown, as a page just left: it goes before the page shown, not after.
+    s.shelf.show(QStringLiteral("debt"), debt);
+    for (int i = 0; i < PageShelf::kKept - 1; ++i)
+        s.shelf.show(QStringLiteral("new-%1").arg(i), s.make());
+    EXPECT_EQ(s.shelf.keptCount(), PageShelf::kKept);
+    EXPECT_EQ(s.shelf.page(QStringLiteral("savings")), nullptr);
+    EXPECT_EQ(s.shelf.page(QStringLiteral("debt")), debt.data());
 }
 
 } // namespace

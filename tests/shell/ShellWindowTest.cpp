@@ -12,6 +12,8 @@
 #include <QQuickItem>
 #include <QTest>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace fenlark::shell {
@@ -449,6 +451,49 @@ TEST(ShellPageTest, ThePageIsBuiltOncePerDestinationAndKeptWhileTheWindowShowsAn
     EXPECT_EQ(shell->selectionText(), QStringLiteral("dashboard"));
     EXPECT_EQ(built(), 2);
     EXPECT_FALSE(scroller) << "the kept page went";
+}
+
+TEST(ShellPageTest, APageBeingMadeIsShownWhenDoneOrKeptForLaterWhenThePersonMovedOn)
+{
+    ShellWindow w(kShellScene, QSize(1280, 820));
+    auto *shell = w.property<AuthenticatedShell>("shell");
+    ASSERT_TRUE(shell);
+    // The stand-in pages (shown and hidden) the window holds.
+    const auto standIns = [&w] {
+        QList<QQuickItem *> found;
+        const std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+            if (item->objectName() == QLatin1String("shell-placeholder-page"))
+                found << item;
+            for (QQuickItem *child : item->childItems())
+                walk(child);
+        };
+        walk(w.window.contentItem());
+        return found;
+    };
+
+    // Back to a page before it was made: the one being made shows, none other is made.
+    shell->selectText(QStringLiteral("debt"));
+    shell->selectText(QStringLiteral("dashboard"));
+    shell->selectText(QStringLiteral("debt"));
+    w.settle();
+    ASSERT_EQ(standIns().size(), 1);
+    QPointer<QQuickItem> debt = standIns().front();
+    EXPECT_TRUE(debt->isVisible());
+    EXPECT_FALSE(w.findAny(QStringLiteral("sample-scroller"))->isVisible());
+
+    // Moved on before it was made: it is kept hidden, and shown when they come to it.
+    shell->selectText(QStringLiteral("savings"));
+    shell->selectText(QStringLiteral("debt"));
+    w.settle();
+    ASSERT_EQ(standIns().size(), 2);
+    EXPECT_TRUE(debt->isVisible());
+    QQuickItem *savings = standIns().front() == debt ? standIns().back() : standIns().front();
+    EXPECT_FALSE(savings->isVisible());
+    shell->selectText(QStringLiteral("savings"));
+    w.settle();
+    EXPECT_EQ(standIns().size(), 2) << "the kept page shows";
+    EXPECT_TRUE(savings->isVisible());
+    EXPECT_FALSE(debt->isVisible());
 }
 
 TEST(ShellHeaderTest, AHiddenPageLeavesTheHeaderToThePageShown)

@@ -58,16 +58,16 @@ Item {
             verify(findChild(view, "sidebar-account"));
             compare(view.shell.selection, "dashboard");
             compare(findChild(view, "shell-title").text, "Dashboard");
+            tryVerify(() => shownChild(view, "shell-placeholder-page") !== null);
             const dashboardPage = shownChild(view, "shell-placeholder-page");
-            verify(dashboardPage);
 
             mouseClick(findChild(view, "sidebar-row-savings"));
             compare(view.shell.selection, "savings");
             compare(findChild(view, "shell-title").text, "Savings");
-            // The dashboard's page stays too, hidden while another shows.
-            const page = shownChild(view, "shell-placeholder-page");
-            verify(page);
-            verify(page !== dashboardPage, "the savings page is another");
+            // Made between frames; the dashboard's page stays too, hidden while another shows.
+            tryVerify(() => shownChild(view, "shell-placeholder-page") !== null && shownChild(view, "shell-placeholder-page") !== dashboardPage,
+                      5000, "the savings page is another");
+            verify(!dashboardPage.visible);
 
             mouseClick(findChild(view, "sidebar-brand"));
             compare(view.shell.selection, "dashboard");

@@ -178,16 +178,42 @@ payoff::Debt engineDebt(const Terms &terms, double balance, const QDate &today)
     return out;
 }
 
-double workingRate(const QJsonObject &debt) { return workingRate(termsOf(debt)); }
+double workingRate(const QJsonObject &debt)
+{
+    // Only what the rate reads: the summary asks it of every debt.
+    Terms terms;
+    terms.rateMissing = lists(debt, u"missingFields"_s, u"interestRate"_s);
+    if (terms.rateMissing)
+        terms.type = debt.value(u"type"_s).toString();
+    else
+        terms.interestRate = debt.value(u"interestRate"_s).toDouble();
+    return workingRate(terms);
+}
 
 bool paymentIsDerived(const QJsonObject &debt)
 {
     return lists(debt, u"missingFields"_s, u"minimumPayment"_s) || !(debt.value(u"minimumPayment"_s).toDouble() > 0);
 }
 
-int promoMonths(const QJsonObject &debt, const QDate &today) { return promoMonths(termsOf(debt), today); }
+namespace {
 
-double aprInEffect(const QJsonObject &debt, const QDate &today) { return aprInEffect(termsOf(debt), today); }
+// The promotion's and the rate's fields alone.
+Terms rateTermsOf(const QJsonObject &debt)
+{
+    Terms terms;
+    terms.interestRate = debt.value(u"interestRate"_s).toDouble();
+    if (const QJsonValue promo = debt.value(u"promoApr"_s); promo.isDouble()) {
+        terms.promoApr = promo.toDouble();
+        terms.promoAprEndDate = debt.value(u"promoAprEndDate"_s).toString();
+    }
+    return terms;
+}
+
+} // namespace
+
+int promoMonths(const QJsonObject &debt, const QDate &today) { return promoMonths(rateTermsOf(debt), today); }
+
+double aprInEffect(const QJsonObject &debt, const QDate &today) { return aprInEffect(rateTermsOf(debt), today); }
 
 payoff::Debt engineDebt(const QJsonObject &debt, const QDate &today)
 {

@@ -127,9 +127,9 @@ void BM_BusiestAccountTrendMonth(benchmark::State &state)
 }
 BENCHMARK(BM_BusiestAccountTrendMonth)->Unit(benchmark::kMillisecond);
 
-// The floor of "ALL": the kept sums it reads, by plain SQL through the same keys: the sums per
-// account, each account's sums by month through the last whole month, and by day through the
-// day asked for and after it.
+// The floor of "ALL": the rows it reads, by plain SQL through the same keys: the accounts and
+// their recorded values, the sums per account, each account's sums by month through the last
+// whole month, and by day through the day asked for and after it.
 double netWorthAllFloor(Household &h)
 {
     const auto each = [&](SqliteConnection &db, const char *sql, const QString &from, const QString &to) {
@@ -156,6 +156,9 @@ double netWorthAllFloor(Household &h)
     static const std::string undated = sql("document_day_sums", "p.day = ''");
     double total = 0;
     h.db.withConnection([&](SqliteConnection &db) {
+        total += each(db, "SELECT body, length(body) FROM documents WHERE tbl = 'accounts' AND household = ?1", {}, {});
+        total += each(db, "SELECT body, length(body) FROM documents WHERE tbl = 'accountValues' AND household = ?1 AND day <= ?3", {},
+                      u"2025-03-15"_s);
         total += each(db, "SELECT account, cents FROM document_sums WHERE tbl = 'transactions' AND household = ?1", {}, {});
         total += each(db, months.c_str(), u"0000-01"_s, u"2025-02"_s);
         total += each(db, days.c_str(), u"2025-03-01"_s, u"2025-03-15"_s);

@@ -20,6 +20,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QDateTime>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -141,15 +142,29 @@ void debtsFloor()
             [&](SqliteStatement &s) { s.bind(1, h.household); });
 }
 
-// The same debts with their payments' sums as the store keeps them per debt: the rows the call
-// reads, and a lower bound well under the payments' read above.
+// The same debts with their payments' sums as the store keeps them per debt, and the accounts
+// the linked ones owe on with their kept sums and recorded values: the rows the call reads, and
+// a lower bound well under the payments' read above. The accounts are named once, outside the
+// floor, as the call finds them in the debts' bodies it has read anyway.
 void keptDebtsFloor()
 {
     GeneratedStore &h = household();
-    h.plain("SELECT body, 0.0 FROM documents WHERE tbl = 'debts' AND household = ?1", 1,
-            [&](SqliteStatement &s) { s.bind(1, h.household); });
-    h.plain("SELECT ref, cents * 1.0 FROM document_refs WHERE tbl = 'debtPayments' AND household = ?1", 1,
-            [&](SqliteStatement &s) { s.bind(1, h.household); });
+    static const QString accounts = [&] {
+        QJsonArray ids;
+        for (const auto &d : h.store.select(DocumentQuery::from(kDebts).inHousehold(h.household)))
+            if (const QString id = d.value(u"accountId"_s).toString(); !id.isEmpty())
+                ids.append(id);
+        return QString::fromUtf8(QJsonDocument(ids).toJson(QJsonDocument::Compact));
+    }();
+    const auto bindHousehold = [&](SqliteStatement &s) { s.bind(1, h.household); };
+    const auto bindAccounts = [&](SqliteStatement &s) { s.bind(1, h.household).bind(2, accounts); };
+    h.plain("SELECT body, 0.0 FROM documents WHERE tbl = 'debts' AND household = ?1", 1, bindHousehold);
+    h.plain("SELECT ref, cents * 1.0 FROM document_refs WHERE tbl = 'debtPayments' AND household = ?1", 1, bindHousehold);
+    h.plain("SELECT body, 0.0 FROM documents WHERE tbl = 'accounts' AND household = ?1 AND id IN (SELECT value FROM json_each(?2))", 1,
+            bindAccounts);
+    h.plain("SELECT account, cents * 1.0 FROM document_sums WHERE tbl = 'transactions' AND household = ?1", 1, bindHousehold);
+    h.plain("SELECT body, 0.0 FROM documents WHERE tbl = 'accountValues' AND household = ?1 AND account IN (SELECT value FROM json_each(?2))",
+            1, bindAccounts);
 }
 
 std::string json(const QJsonObject &o) { return QJsonDocument(o).toJson(QJsonDocument::Compact).toStdString(); }

@@ -488,5 +488,37 @@ TEST_F(DebtFunctionsTest, AnEditLeavesTheBalanceOfADebtOnAnAccountToTheAccount)
     EXPECT_DOUBLE_EQ(stored(own).value(QStringLiteral("currentBalance")).toDouble(), 1);
 }
 
+// Twin debts, one holding a figure whose stored text ("1e+20") the list cannot pass on as it is
+// and writes from the decoded debt instead: both are listed, each with its own figures.
+TEST_F(DebtFunctionsTest, ADebtWrittenFromItsDecodedDocumentIsListedAsItsTwin)
+{
+    const auto twin = [&](double original) {
+        return backend->store().insert(QStringLiteral("debts"), {{QStringLiteral("householdId"), demo},
+                                                                 {QStringLiteral("name"), QStringLiteral("Twin")},
+                                                                 {QStringLiteral("type"), QStringLiteral("Personal Loan")},
+                                                                 {QStringLiteral("originalBalance"), original},
+                                                                 {QStringLiteral("currentBalance"), 1000.0},
+                                                                 {QStringLiteral("interestRate"), 6.5},
+                                                                 {QStringLiteral("minimumPayment"), 50.0},
+                                                                 {QStringLiteral("isActive"), true}});
+    };
+    const QString plain = twin(2000.0), decoded = twin(1e20);
+    QJsonObject items[2];
+    for (const auto &v : debts()) {
+        const QString id = v.toObject().value(QStringLiteral("_id")).toString();
+        if (id == plain || id == decoded)
+            items[id == decoded] = v.toObject();
+    }
+    ASSERT_FALSE(items[0].isEmpty());
+    ASSERT_FALSE(items[1].isEmpty());
+    EXPECT_EQ(items[0].value(QStringLiteral("progressPercent")).toDouble(), 50);
+    EXPECT_EQ(items[1].value(QStringLiteral("progressPercent")).toDouble(), 100);
+    EXPECT_EQ(items[1].value(QStringLiteral("originalBalance")).toDouble(), 1e20);
+    for (auto &item : items)
+        for (const char *key : {"_id", "_creationTime", "originalBalance", "progressPercent"})
+            item.remove(QLatin1String(key));
+    EXPECT_EQ(items[0], items[1]);
+}
+
 } // namespace
 } // namespace fenlark::localbackend

@@ -187,6 +187,12 @@ TEST(PayoffEngineTest, ADebtAloneTakesTheMonthsItsRunTakes)
         const Debt alone[] = {d};
         ASSERT_EQ(monthsAlone(d), run(alone, Method::Avalanche, 0).months) << d.balance << " at " << d.rate << " paying " << d.payment;
     }
+    // Counted several debts a step, every debt takes the months it takes alone (a list of any
+    // length: whole steps and the debts after the last one).
+    std::vector<int> months(debts.size());
+    monthsAloneEach(debts, months);
+    for (std::size_t i = 0; i < debts.size(); ++i)
+        ASSERT_EQ(months[i], monthsAlone(debts[i])) << "debt " << i;
 }
 
 // The simulation's text is the run month by month, in a buffer sized to the plan: a plan of two

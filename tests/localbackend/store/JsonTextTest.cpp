@@ -1,4 +1,5 @@
 #include "localbackend/store/JsonText.h"
+#include "localbackend/store/StoredJson.h"
 
 #include <gtest/gtest.h>
 
@@ -148,5 +149,40 @@ TEST(JsonText, WritesEveryNumberAsQJsonDocumentDoes)
             appendJsonDouble(amount, double(k) / 100.0);
             ASSERT_EQ(straight, amount) << k;
         }
+    }
+}
+
+// A stored body passed on field by field from its parsed text reads as the decoded document
+// written out, or is refused: never another text.
+TEST(StoredJson, WritesWhatTheDecodedDocumentWritesOrRefuses)
+{
+    const struct {
+        const char *body;
+        bool taken;
+    } cases[] = {
+        {R"({"_id":"d1","amount":12.5,"count":700000,"flag":true,"none":null,"notes":"caf\u00e9 \"x\"\n\u0001","when":"2025-01-01"})", true},
+        {R"({"a":[1,-2,0.1,[],{}],"b":{"c":"\ud83d\ude00","d":-0.25},"e":9007199254740992})", true},
+        {R"({"pi":3.14159,"small":1.5e-7,"tiny":2.5e-300})", true},
+        {R"({"big":1e300})", false},
+        {R"({"whole":5.0})", false},          // a whole number written as a fraction
+        {R"({"whole":7e+05})", false},
+        {R"({"minusZero":-0.0})", false},
+        {R"({"huge":9007199254740993})", false}, // past 2^53
+        {R"({"unsigned":18446744073709551615})", false},
+        {R"({"b":1,"a":2})", false},          // keys out of order
+        {R"({"a":1,"a":2})", false},          // a key repeated
+        {R"({"nested":{"z":1,"y":2}})", false},
+        {R"({"\u00e9":1})", false},           // a key past ASCII
+    };
+    simdjson::dom::parser parser;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.body);
+        simdjson::dom::element root;
+        ASSERT_FALSE(parser.parse(c.body, std::strlen(c.body)).get(root));
+        std::string out;
+        const bool taken = appendStoredJson(out, root);
+        EXPECT_EQ(taken, c.taken);
+        if (taken)
+            EXPECT_EQ(out, jsonText(QJsonDocument::fromJson(c.body).object()));
     }
 }

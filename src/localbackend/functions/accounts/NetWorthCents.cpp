@@ -85,13 +85,25 @@ std::optional<std::vector<qint64>> centsBetweenEnds(const LocalDocumentStore &st
     const auto &slotOfMonth = split->bucketOfMonth;
     const int firstMonth = split->firstMonth;
     if (!slotOfMonth.empty()) {
-        MonthSums::each(store, transactions, sums::monthKeyOf(firstMonth), sums::monthKeyOf(firstMonth + int(slotOfMonth.size()) - 1),
-                        [&](const MonthSums::SumView &sum) {
-                            const int month = sums::monthNumber(sum.period) - firstMonth;
-                            // A month no slot holds whole is read by its days.
-                            if (month >= 0 && std::size_t(month) < slotOfMonth.size() && slotOfMonth[std::size_t(month)] >= 0)
-                                take(sum.account, sum.cents, sum.odd, std::size_t(slotOfMonth[std::size_t(month)]));
-                        });
+        // No named account has an odd amount (its sum said so), so none of its months has one:
+        // their whole cents alone, account by account.
+        std::vector<QString> ids;
+        std::vector<std::size_t> rowOf;
+        for (auto it = accounts.cbegin(); it != accounts.cend(); ++it)
+            if (it.value() < accountCount) {
+                ids.push_back(it.key());
+                rowOf.push_back(it.value());
+            }
+        MonthSums::eachCents(store, transactions, ids, sums::monthKeyOf(firstMonth),
+                             sums::monthKeyOf(firstMonth + int(slotOfMonth.size()) - 1), [&](std::size_t k, QByteArrayView period, qint64 amount) {
+                                 const std::size_t i = rowOf[k];
+                                 const int month = sums::monthNumber(period) - firstMonth;
+                                 // A month no slot holds whole is read by its days.
+                                 if (month < 0 || std::size_t(month) >= slotOfMonth.size() || slotOfMonth[std::size_t(month)] < 0)
+                                     return;
+                                 cents[i * slots + std::size_t(slotOfMonth[std::size_t(month)])] += amount;
+                                 cents[i * slots] -= amount;
+                             });
     }
     std::vector<QByteArray> endBytes;
     endBytes.reserve(slots);

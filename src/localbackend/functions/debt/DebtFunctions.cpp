@@ -11,11 +11,15 @@
 #include "localbackend/store/JsonText.h"
 #include "localbackend/store/LocalDocumentStore.h"
 #include "localbackend/store/Money.h"
+#include "localbackend/store/StoredJson.h"
 #include "localbackend/store/TableNames.h"
 #include "localbackend/store/projections/ChildCounts.h"
 
 #include <QHash>
 #include <QJsonArray>
+#include <QJsonDocument>
+
+#include <simdjson.h>
 
 #include <algorithm>
 #include <cmath>
@@ -145,39 +149,279 @@ void appendDebtItem(std::string &out, const QJsonObject &d, const debts::Linked 
     appendMerged(out, d, {u"householdId", u"_creationTime"}, keys, put);
 }
 
-// What each debt's payments come to, as kept per parent: a debt's long history costs no more than
-// a new one's.
-QHash<QString, double> paidByDebt(const CallContext &ctx, const QList<QJsonObject> &list)
+// A stored debt as getDebts reads it: the fields its figures take, typed, straight from the
+// stored text, and the parsed body whose other fields pass on as they are. Decoding each debt
+// whole and looking its fields up cost more than the rest of the answer.
+struct StoredDebt {
+    std::unique_ptr<simdjson::dom::document> parsed;
+    QByteArray body;
+    simdjson::dom::object object;
+    std::string_view id, accountId;
+    bool isActive = false;
+    double originalBalance = 0, currentBalance = 0;
+    debts::Terms terms;
+    bool rateEstimated = false, paymentEstimated = false; // listed in its estimatedFields
+    std::optional<simdjson::dom::object> fieldSources, storedAccount;
+};
+
+bool listsField(simdjson::dom::element list, std::string_view field)
 {
-    QStringList ids;
-    ids.reserve(list.size());
-    for (const auto &d : list)
-        ids.append(d.value(u"_id"_s).toString());
-    QHash<QString, double> out;
-    const auto counted = ChildCounts::read(ctx.db, ctx.inHousehold(kDebtPayments), ids);
-    for (auto it = counted.cbegin(); it != counted.cend(); ++it)
-        out.insert(it.key(), double(it->cents) / 100.0);
-    return out;
+    simdjson::dom::array array;
+    if (list.get_array().get(array))
+        return false;
+    for (const auto element : array) {
+        std::string_view text;
+        if (!element.get_string().get(text) && text == field)
+            return true;
+    }
+    return false;
+}
+
+double numberOr0(simdjson::dom::element value)
+{
+    double d = 0;
+    return value.is_number() && !value.get_double().get(d) ? d : 0.0;
+}
+
+void readStoredDebt(StoredDebt &d)
+{
+    std::string_view promoEnd;
+    for (const auto field : d.object) {
+        const std::string_view key = field.key;
+        const simdjson::dom::element value = field.value;
+        std::string_view text;
+        const bool isText = !value.get_string().get(text);
+        if (key == "_id")
+            d.id = isText ? text : std::string_view();
+        else if (key == "accountId")
+            d.accountId = isText ? text : std::string_view();
+        else if (key == "isActive")
+            d.isActive = value.is_bool() && bool(value.get_bool());
+        else if (key == "originalBalance")
+            d.originalBalance = numberOr0(value);
+        else if (key == "currentBalance")
+            d.currentBalance = numberOr0(value);
+        else if (key == "interestRate")
+            d.terms.interestRate = numberOr0(value);
+        else if (key == "minimumPayment")
+            d.terms.minimumPayment = numberOr0(value);
+        else if (key == "promoApr")
+            d.terms.promoApr = value.is_number() ? std::optional<double>(numberOr0(value)) : std::nullopt;
+        else if (key == "promoAprEndDate")
+            promoEnd = isText ? text : std::string_view();
+        else if (key == "type")
+            d.terms.type = isText ? QString::fromUtf8(text.data(), qsizetype(text.size())) : QString();
+        else if (key == "missingFields") {
+            d.terms.rateMissing = listsField(value, "interestRate");
+            d.terms.paymentMissing = listsField(value, "minimumPayment");
+        } else if (key == "estimatedFields")
+            d.rateEstimated = listsField(value, "interestRate");
+        else if (key == "fieldSources")
+            d.fieldSources = value.is_object() ? std::optional(value.get_object().value_unsafe()) : std::nullopt;
+        else if (key == "linkedAccount")
+            d.storedAccount = value.is_object() ? std::optional(value.get_object().value_unsafe()) : std::nullopt;
+    }
+    if (d.terms.promoApr)
+        d.terms.promoAprEndDate = QString::fromUtf8(promoEnd.data(), qsizetype(promoEnd.size()));
+}
+
+// The stored object's fields in key order with `added` merged in, as appendMerged writes them
+// from a decoded one; false when a stored value is not one appendStoredJson is sure of.
+template<typename Put>
+bool appendMergedStored(std::string &out, simdjson::dom::object stored, std::initializer_list<std::string_view> skip,
+                        const std::vector<QLatin1StringView> &added, const Put &put)
+{
+    if (!keysInOrder(stored))
+        return false;
+    std::size_t next = 0;
+    bool first = true;
+    const auto open = [&] {
+        out += first ? '{' : ',';
+        first = false;
+    };
+    const auto addedKey = [&](std::size_t i) { return std::string_view(added[i].data(), std::size_t(added[i].size())); };
+    const auto putAdded = [&] {
+        open();
+        appendJsonUtf8(out, addedKey(next));
+        out += ':';
+        return put(next++);
+    };
+    for (const auto field : stored) {
+        const std::string_view key = field.key;
+        if (std::find(skip.begin(), skip.end(), key) != skip.end())
+            continue;
+        while (next < added.size() && addedKey(next) < key)
+            if (!putAdded())
+                return false;
+        if (next < added.size() && addedKey(next) == key)
+            continue;
+        open();
+        appendJsonUtf8(out, key);
+        out += ':';
+        if (!appendStoredJson(out, field.value))
+            return false;
+    }
+    while (next < added.size())
+        if (!putAdded())
+            return false;
+    out += first ? "{}" : "}";
+    return true;
+}
+
+// A provider's figure of an account as `reported.isDouble() ? reported.toDouble()` reads it.
+std::optional<double> reportedOf(const debts::Linked *linked, const std::optional<simdjson::dom::object> &stored, const char *key)
+{
+    if (linked) {
+        const QJsonValue reported = linked->account.value(QLatin1StringView(key));
+        return reported.isDouble() ? std::optional(reported.toDouble()) : std::nullopt;
+    }
+    simdjson::dom::element value;
+    // A repeated key is refused with the object by appendStoredJson, so the first is the one.
+    if (!stored || stored->at_key(key).get(value) || !value.is_number())
+        return std::nullopt;
+    return numberOr0(value);
+}
+
+// appendDebtItem's answer for a debt read as stored text; false to write it decoded instead.
+bool appendStoredDebtItem(std::string &out, const StoredDebt &d, const debts::Linked *linked, double paid, const payoff::Debt &engine,
+                          int monthsAlone, const QDate &today)
+{
+    const double current = linked ? linked->owed : d.currentBalance;
+    const bool rateUncertain = d.terms.rateMissing || d.rateEstimated;
+    const std::optional<simdjson::dom::object> storedAccount = linked ? std::nullopt : d.storedAccount;
+    bool storedAccountShown = false;
+    if (storedAccount)
+        storedAccountShown = storedAccount->size() > 0;
+    static const std::vector<QLatin1StringView> unlinkedKeys{"currentApr"_L1,       "estimatedPayoffMonths"_L1, "fieldSources"_L1,
+                                                             "hasEstimatedRate"_L1, "progressPercent"_L1,       "promoAprApplies"_L1,
+                                                             "remainingPrincipal"_L1, "totalPaid"_L1};
+    static const std::vector<QLatin1StringView> linkedKeys{
+        "currentApr"_L1,    "currentBalance"_L1,  "estimatedPayoffMonths"_L1, "fieldSources"_L1,       "hasEstimatedRate"_L1,
+        "linkedAccount"_L1, "progressPercent"_L1, "promoAprApplies"_L1,       "remainingPrincipal"_L1, "totalPaid"_L1};
+    const auto &keys = linked ? linkedKeys : unlinkedKeys;
+    const auto sources = [&] {
+        const auto source = [&](bool missing, bool estimated, double stored, const char *providerKey) {
+            if (missing)
+                return "assumed";
+            if (estimated)
+                return "estimated";
+            const auto reported = reportedOf(linked, storedAccount, providerKey);
+            return reported && *reported == stored ? "provider" : "manual";
+        };
+        const char *texts[] = {linked || storedAccountShown ? "account" : "manual",
+                               source(d.terms.rateMissing, d.rateEstimated, d.terms.interestRate, "providerApr"),
+                               debts::paymentIsDerived(d.terms)
+                                   ? "derived"
+                                   : source(d.terms.paymentMissing, d.paymentEstimated, d.terms.minimumPayment,
+                                            "providerMinimumPayment")};
+        static const std::vector<QLatin1StringView> sourceKeys{"currentBalance"_L1, "interestRate"_L1, "minimumPayment"_L1};
+        const auto put = [&](std::size_t i) {
+            appendText(out, texts[i]);
+            return true;
+        };
+        if (!d.fieldSources) {
+            out += '{';
+            for (std::size_t i = 0; i < sourceKeys.size(); ++i) {
+                out += i ? ",\"" : "\"";
+                out += std::string_view(sourceKeys[i].data(), std::size_t(sourceKeys[i].size()));
+                out += "\":";
+                appendText(out, texts[i]);
+            }
+            out += '}';
+            return true;
+        }
+        return appendMergedStored(out, *d.fieldSources, {}, sourceKeys, put);
+    };
+    const auto put = [&](std::size_t i) {
+        const QLatin1StringView key = keys[i];
+        if (key == "currentApr"_L1)
+            appendJsonDouble(out, debts::aprInEffect(d.terms, today));
+        else if (key == "currentBalance"_L1)
+            appendJsonDouble(out, current);
+        else if (key == "estimatedPayoffMonths"_L1)
+            appendJsonDouble(out, monthsAlone);
+        else if (key == "fieldSources"_L1)
+            return sources();
+        else if (key == "hasEstimatedRate"_L1)
+            out += rateUncertain ? "true" : "false";
+        else if (key == "linkedAccount"_L1) {
+            bool firstField = true;
+            for (const auto &[name, value] : debts::linkedAccountFields(linked->account)) {
+                out += std::exchange(firstField, false) ? '{' : ',';
+                appendJsonUtf8(out, std::string_view(name.data(), std::size_t(name.size())));
+                out += ':';
+                appendJsonText(out, value);
+            }
+            out += '}';
+        } else if (key == "progressPercent"_L1) {
+            const double original = d.originalBalance;
+            appendJsonDouble(out, original > 0 ? std::clamp(roundCents((original - current) / original * 100), 0.0, 100.0) : 0.0);
+        } else if (key == "promoAprApplies"_L1)
+            out += engine.promoMonths > 0 ? "true" : "false";
+        else if (key == "remainingPrincipal"_L1)
+            appendJsonDouble(out, roundCents(current));
+        else
+            appendJsonDouble(out, roundCents(paid));
+        return true;
+    };
+    return appendMergedStored(out, d.object, {"householdId", "_creationTime"}, keys, put);
 }
 
 TextResult getDebts(CallContext &ctx, const QJsonObject &args)
 {
     const bool includeInactive = args.value(u"includeInactive"_s).toBool();
-    QList<QJsonObject> list;
-    for (const auto &d : ctx.householdDocs(kDebts))
-        if (includeInactive || d.value(u"isActive"_s).toBool())
-            list.append(d);
-    const auto paid = paidByDebt(ctx, list);
-    const QDate today = debts::today(ctx);
-    std::string out = "[";
-    out.reserve(std::size_t(list.size()) * 640);
-    bool first = true;
-    const auto linked = debts::linkedAccounts(ctx, list);
+    std::vector<StoredDebt> list;
+    if (!ctx.householdId.isEmpty()) {
+        simdjson::dom::parser parser;
+        ctx.db.eachBody(ctx.inHousehold(kDebts), [&](QByteArrayView body) {
+            // Parsed whole, as a select does: a body damaged anywhere is no debt.
+            StoredDebt d;
+            d.parsed = std::make_unique<simdjson::dom::document>();
+            simdjson::dom::element root;
+            if (parser.parse_into_document(*d.parsed, body.data(), std::size_t(body.size())).get(root) || root.get_object().get(d.object)
+                || !ctx.db.fitsShape(kDebts, d.object))
+                return false;
+            readStoredDebt(d);
+            if (includeInactive || d.isActive) {
+                d.body = body.toByteArray();
+                list.push_back(std::move(d));
+            }
+            return true;
+        });
+    }
+    QStringList ids;
+    std::vector<QString> accountIds;
+    ids.reserve(qsizetype(list.size()));
     for (const auto &d : list) {
-        if (!std::exchange(first, false))
+        ids.append(QString::fromUtf8(d.id.data(), qsizetype(d.id.size())));
+        accountIds.push_back(QString::fromUtf8(d.accountId.data(), qsizetype(d.accountId.size())));
+    }
+    const auto counted = ChildCounts::read(ctx.db, ctx.inHousehold(kDebtPayments), ids);
+    const auto linked = debts::linkedAccounts(ctx, accountIds);
+    const QDate today = debts::today(ctx);
+    // Each debt's figures for the engine, and the months each takes alone, in one pass.
+    std::vector<const debts::Linked *> accountOf(list.size(), nullptr);
+    std::vector<payoff::Debt> engine(list.size());
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const auto account = linked.constFind(accountIds[i]);
+        accountOf[i] = account != linked.cend() ? &*account : nullptr;
+        engine[i] = debts::engineDebt(list[i].terms, accountOf[i] ? accountOf[i]->owed : list[i].currentBalance, today);
+    }
+    std::vector<int> months(list.size());
+    payoff::monthsAloneEach(engine, months);
+    std::string out = "[";
+    out.reserve(list.size() * 640);
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (i > 0)
             out += ',';
-        const auto account = linked.constFind(d.value(u"accountId"_s).toString());
-        appendDebtItem(out, d, account != linked.cend() ? &*account : nullptr, paid.value(d.value(u"_id"_s).toString()), today);
+        const auto count = counted.constFind(ids[qsizetype(i)]);
+        const double paid = count != counted.cend() ? double(count->cents) / 100.0 : 0.0;
+        const std::size_t start = out.size();
+        if (appendStoredDebtItem(out, list[i], accountOf[i], paid, engine[i], months[i], today))
+            continue;
+        // A field the text cannot be sure of: this debt is written from its decoded document.
+        out.resize(start);
+        appendDebtItem(out, QJsonDocument::fromJson(list[i].body).object(), accountOf[i], paid, today);
     }
     out += ']';
     return out;

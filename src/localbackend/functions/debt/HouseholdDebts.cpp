@@ -58,9 +58,17 @@ std::vector<std::pair<QLatin1StringView, QJsonValue>> linkedAccountFields(const 
 
 QHash<QString, Linked> linkedAccounts(const CallContext &ctx, const QList<QJsonObject> &debts)
 {
-    QSet<QString> wanted;
+    std::vector<QString> ids;
     for (const auto &d : debts)
-        if (const QString id = d.value(u"accountId"_s).toString(); !id.isEmpty())
+        ids.push_back(d.value(u"accountId"_s).toString());
+    return linkedAccounts(ctx, ids);
+}
+
+QHash<QString, Linked> linkedAccounts(const CallContext &ctx, const std::vector<QString> &accountIds)
+{
+    QSet<QString> wanted;
+    for (const auto &id : accountIds)
+        if (!id.isEmpty())
             wanted.insert(id);
     QHash<QString, Linked> out;
     if (wanted.isEmpty())
@@ -110,22 +118,34 @@ bool lists(const QJsonObject &debt, const QString &list, const QString &field)
     return marks.isArray() && marks.toArray().contains(QJsonValue(field));
 }
 
-double workingRate(const QJsonObject &debt)
+Terms termsOf(const QJsonObject &debt)
 {
-    if (lists(debt, u"missingFields"_s, u"interestRate"_s))
-        return debt.value(u"type"_s).toString() == u"Credit Card"_s ? assumedCardRate : assumedLoanRate;
-    return std::clamp(debt.value(u"interestRate"_s).toDouble(), 0.0, 100.0);
+    Terms out;
+    out.type = debt.value(u"type"_s).toString();
+    out.interestRate = debt.value(u"interestRate"_s).toDouble();
+    out.minimumPayment = debt.value(u"minimumPayment"_s).toDouble();
+    if (const QJsonValue promo = debt.value(u"promoApr"_s); promo.isDouble()) {
+        out.promoApr = promo.toDouble();
+        out.promoAprEndDate = debt.value(u"promoAprEndDate"_s).toString();
+    }
+    out.rateMissing = lists(debt, u"missingFields"_s, u"interestRate"_s);
+    out.paymentMissing = lists(debt, u"missingFields"_s, u"minimumPayment"_s);
+    return out;
 }
 
-bool paymentIsDerived(const QJsonObject &debt)
+double workingRate(const Terms &terms)
 {
-    return lists(debt, u"missingFields"_s, u"minimumPayment"_s) || !(debt.value(u"minimumPayment"_s).toDouble() > 0);
+    if (terms.rateMissing)
+        return terms.type == u"Credit Card"_s ? assumedCardRate : assumedLoanRate;
+    return std::clamp(terms.interestRate, 0.0, 100.0);
 }
 
-int promoMonths(const QJsonObject &debt, const QDate &today)
+bool paymentIsDerived(const Terms &terms) { return terms.paymentMissing || !(terms.minimumPayment > 0); }
+
+int promoMonths(const Terms &terms, const QDate &today)
 {
-    const QString end = debt.value(u"promoAprEndDate"_s).toString();
-    if (!debt.value(u"promoApr"_s).isDouble() || end.size() < 7 || end.at(4) != u'-')
+    const QString &end = terms.promoAprEndDate;
+    if (!terms.promoApr || end.size() < 7 || end.at(4) != u'-')
         return 0;
     // Read by hand: a date format parse costs more than the rest of a debt's figures.
     bool yearOk = false, monthOk = false;
@@ -136,13 +156,64 @@ int promoMonths(const QJsonObject &debt, const QDate &today)
     return std::clamp(months, 0, payoff::kHorizonMonths);
 }
 
-double aprInEffect(const QJsonObject &debt, const QDate &today)
+double aprInEffect(const Terms &terms, const QDate &today)
 {
     const auto clamped = [](double rate) { return std::isfinite(rate) ? std::clamp(rate, 0.0, 100.0) : 0.0; };
-    if (promoMonths(debt, today) > 0)
-        return clamped(debt.value(u"promoApr"_s).toDouble());
-    return clamped(debt.value(u"interestRate"_s).toDouble());
+    if (promoMonths(terms, today) > 0)
+        return clamped(*terms.promoApr);
+    return clamped(terms.interestRate);
 }
+
+payoff::Debt engineDebt(const Terms &terms, double balance, const QDate &today)
+{
+    payoff::Debt out;
+    out.balance = std::max(0.0, balance);
+    out.rate = workingRate(terms);
+    out.promoMonths = promoMonths(terms, today);
+    if (out.promoMonths > 0) {
+        const double promo = *terms.promoApr;
+        out.promoRate = std::isfinite(promo) ? std::clamp(promo, 0.0, 100.0) : 0.0;
+    }
+    out.payment = paymentIsDerived(terms) ? payoff::derivedPayment(out.balance, payoff::startingRate(out)) : terms.minimumPayment;
+    return out;
+}
+
+double workingRate(const QJsonObject &debt)
+{
+    // Only what the rate reads: the summary asks it of every debt.
+    Terms terms;
+    terms.rateMissing = lists(debt, u"missingFields"_s, u"interestRate"_s);
+    if (terms.rateMissing)
+        terms.type = debt.value(u"type"_s).toString();
+    else
+        terms.interestRate = debt.value(u"interestRate"_s).toDouble();
+    return workingRate(terms);
+}
+
+bool paymentIsDerived(const QJsonObject &debt)
+{
+    return lists(debt, u"missingFields"_s, u"minimumPayment"_s) || !(debt.value(u"minimumPayment"_s).toDouble() > 0);
+}
+
+namespace {
+
+// The promotion's and the rate's fields alone.
+Terms rateTermsOf(const QJsonObject &debt)
+{
+    Terms terms;
+    terms.interestRate = debt.value(u"interestRate"_s).toDouble();
+    if (const QJsonValue promo = debt.value(u"promoApr"_s); promo.isDouble()) {
+        terms.promoApr = promo.toDouble();
+        terms.promoAprEndDate = debt.value(u"promoAprEndDate"_s).toString();
+    }
+    return terms;
+}
+
+} // namespace
+
+int promoMonths(const QJsonObject &debt, const QDate &today) { return promoMonths(rateTermsOf(debt), today); }
+
+double aprInEffect(const QJsonObject &debt, const QDate &today) { return aprInEffect(rateTermsOf(debt), today); }
 
 payoff::Debt engineDebt(const QJsonObject &debt, const QDate &today)
 {
@@ -151,17 +222,7 @@ payoff::Debt engineDebt(const QJsonObject &debt, const QDate &today)
 
 payoff::Debt engineDebt(const QJsonObject &debt, double balance, const QDate &today)
 {
-    payoff::Debt out;
-    out.balance = std::max(0.0, balance);
-    out.rate = workingRate(debt);
-    out.promoMonths = promoMonths(debt, today);
-    if (out.promoMonths > 0) {
-        const double promo = debt.value(u"promoApr"_s).toDouble();
-        out.promoRate = std::isfinite(promo) ? std::clamp(promo, 0.0, 100.0) : 0.0;
-    }
-    out.payment = paymentIsDerived(debt) ? payoff::derivedPayment(out.balance, payoff::startingRate(out))
-                                         : debt.value(u"minimumPayment"_s).toDouble();
-    return out;
+    return engineDebt(termsOf(debt), balance, today);
 }
 
 std::vector<payoff::Debt> engineDebts(const QList<QJsonObject> &debts, const QDate &today)

@@ -35,6 +35,8 @@ struct Linked {
 // The accounts `debts` are linked to that the caller sees, by id: one read of the accounts and
 // one of their balances.
 QHash<QString, Linked> linkedAccounts(const CallContext &ctx, const QList<QJsonObject> &debts);
+// The same for the debts' `accountId`s ("" for none).
+QHash<QString, Linked> linkedAccounts(const CallContext &ctx, const std::vector<QString> &accountIds);
 // The account as a debt carries it (`linkedAccount`), its fields in key order.
 std::vector<std::pair<QLatin1StringView, QJsonValue>> linkedAccountFields(const QJsonObject &account);
 
@@ -45,6 +47,22 @@ QList<QJsonObject> withAccounts(const CallContext &ctx, QList<QJsonObject> debts
 QList<QJsonObject> active(const CallContext &ctx);
 
 bool lists(const QJsonObject &debt, const QString &list, const QString &field);
+
+// What the payoff figures take of a debt's stored fields, read once (as QJsonValue reads them:
+// a number, else 0; a text, else "").
+struct Terms {
+    QString type;
+    double interestRate = 0, minimumPayment = 0;
+    std::optional<double> promoApr; // when it is a number
+    QString promoAprEndDate;        // read only with a promotional rate
+    bool rateMissing = false, paymentMissing = false; // listed in its missingFields
+};
+Terms termsOf(const QJsonObject &debt);
+double workingRate(const Terms &terms);
+bool paymentIsDerived(const Terms &terms);
+int promoMonths(const Terms &terms, const QDate &today);
+double aprInEffect(const Terms &terms, const QDate &today);
+payoff::Debt engineDebt(const Terms &terms, double balance, const QDate &today);
 // The rate the engine works with: the debt's own, or an assumption when it is missing.
 double workingRate(const QJsonObject &debt);
 // A minimum that is missing, or not above 0, is no usable minimum.

@@ -186,6 +186,40 @@ int monthsAlone(const Debt &debt)
     return months;
 }
 
+void monthsAloneEach(std::span<const Debt> debts, std::span<int> months)
+{
+    constexpr std::size_t kLanes = 8;
+    std::size_t first = 0;
+    for (; first + kLanes <= debts.size(); first += kLanes) {
+        // The same sums in the same order as monthsAlone, lane by lane.
+        double balance[kLanes], payment[kLanes], monthlyRate[kLanes];
+        int count[kLanes];
+        for (std::size_t k = 0; k < kLanes; ++k) {
+            const Debt &debt = debts[first + k];
+            balance[k] = std::max(0.0, debt.balance);
+            payment[k] = std::max(0.0, debt.payment);
+            monthlyRate[k] = startingRate(debt) / 1200.0;
+            count[k] = 0;
+        }
+        for (bool open = true; open;) {
+            open = false;
+            for (std::size_t k = 0; k < kLanes; ++k) {
+                if (!(balance[k] > kPaidOff && count[k] < kHorizonMonths))
+                    continue;
+                open = true;
+                if (++count[k] == debts[first + k].promoMonths + 1)
+                    monthlyRate[k] = debts[first + k].rate / 1200.0;
+                const double owed = balance[k] + balance[k] * monthlyRate[k];
+                balance[k] = owed - std::min(payment[k], owed);
+            }
+        }
+        for (std::size_t k = 0; k < kLanes; ++k)
+            months[first + k] = count[k];
+    }
+    for (; first < debts.size(); ++first)
+        months[first] = monthsAlone(debts[first]);
+}
+
 int firstTarget(std::span<const Debt> debts, Method method)
 {
     const int n = int(debts.size());

@@ -68,6 +68,9 @@ Totals run(std::span<const Debt> debts, Method method, double extra, std::vector
 // The months `run` takes over this debt alone with no extra: each debt's own payoff estimate,
 // counted without the run's buffers and orders.
 int monthsAlone(const Debt &debt);
+// monthsAlone of each debt into `months` (as many), several debts a step: each one's months are
+// a chain of sums that waits on the one before, and the debts' chains overlap.
+void monthsAloneEach(std::span<const Debt> debts, std::span<int> months);
 
 // The open debt a run's extra goes to first: the highest rate charged now, or the smallest
 // balance; -1 when every debt is paid.

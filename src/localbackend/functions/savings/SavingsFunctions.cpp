@@ -35,7 +35,66 @@ constexpr int kDefaultContributionsListed = 50;
 
 // ---- reads ----
 
-FunctionResult getSavingsGoals(CallContext &ctx, const QJsonObject &args)
+// A goal as the list answers it, goalJson's object with its counts, written as text in the
+// stored document's key order with the added fields merged in where they sort: the bytes that
+// object would write, without building it and the list of them.
+void appendListedGoal(std::string &out, const QJsonObject &goal, const Progress &progress)
+{
+    const bool named = !progress.accountName.isEmpty();
+    const QJsonValue household = goal.value(u"householdId"_s);
+    QLatin1StringView added[5];
+    std::size_t count = 0;
+    if (named)
+        added[count++] = "accountName"_L1;
+    if (!household.isUndefined())
+        added[count++] = "clerkOrgId"_L1;
+    added[count++] = "contributionCount"_L1;
+    added[count++] = "currentAmount"_L1;
+    added[count++] = "percentComplete"_L1;
+    const auto put = [&](QLatin1StringView key) {
+        appendJsonUtf8(out, std::string_view(key.data(), std::size_t(key.size())));
+        out += ':';
+        if (key == "accountName"_L1)
+            appendJsonString(out, progress.accountName);
+        else if (key == "clerkOrgId"_L1)
+            appendJsonText(out, household);
+        else if (key == "contributionCount"_L1)
+            appendJsonDouble(out, double(progress.count));
+        else if (key == "currentAmount"_L1)
+            appendJsonDouble(out, progress.current);
+        else
+            appendJsonDouble(out, progress.percent);
+    };
+    std::size_t next = 0;
+    bool first = true;
+    const auto open = [&] {
+        out += first ? '{' : ',';
+        first = false;
+    };
+    for (auto it = goal.constBegin(); it != goal.constEnd(); ++it) {
+        const QString key = it.key();
+        if (key == u"householdId" || key == u"fundingTarget" || key == u"includeExistingBalance"
+            || (!named && (key == u"accountId" || key == u"accountName")))
+            continue;
+        for (; next < count && added[next] < key; ++next) {
+            open();
+            put(added[next]);
+        }
+        if (next < count && added[next] == key)
+            continue; // the added one stands for the stored one
+        open();
+        appendJsonString(out, key);
+        out += ':';
+        appendJsonText(out, it.value());
+    }
+    for (; next < count; ++next) {
+        open();
+        put(added[next]);
+    }
+    out += first ? "{}" : "}";
+}
+
+TextResult getSavingsGoals(CallContext &ctx, const QJsonObject &args)
 {
     const bool includeInactive = args.value(u"includeInactive"_s).toBool();
     const auto every = ctx.householdDocs(kSavingsGoals);
@@ -43,10 +102,15 @@ FunctionResult getSavingsGoals(CallContext &ctx, const QJsonObject &args)
     if (!includeInactive)
         goals.removeIf([](const QJsonObject &g) { return !g.value(u"isActive"_s).toBool(); });
     const auto progress = progressOf(ctx, goals, &every);
-    QJsonArray out;
-    for (const auto &g : goals)
-        out.append(goalJson(g, progress.value(docId(g)), true));
-    return QJsonValue(out);
+    std::string out = "[";
+    out.reserve(std::size_t(goals.size()) * 320);
+    for (qsizetype i = 0; i < goals.size(); ++i) {
+        if (i > 0)
+            out += ',';
+        appendListedGoal(out, goals[i], progress.value(docId(goals[i])));
+    }
+    out += ']';
+    return out;
 }
 
 // Totals over the active goals: archived goals are out of sight and out of the totals, and
@@ -471,7 +535,7 @@ void registerSavingsFunctions(FunctionTable &t)
     const ArgSpec date = ArgSpec{u"date"_s, ArgKind::String}.upTo(10);
     // The shapes bound what the body reads; the body words the refusal of a value too long.
     const ArgSpec note = ArgSpec{u"note"_s, ArgKind::String, true}.upTo(1000);
-    t.add(u"savingsGoals:getSavingsGoals"_s, query({{u"includeInactive"_s, ArgKind::Boolean, true}}, getSavingsGoals));
+    t.add(u"savingsGoals:getSavingsGoals"_s, textQuery({{u"includeInactive"_s, ArgKind::Boolean, true}}, getSavingsGoals));
     t.add(u"savingsGoals:getSavingsGoalSummary"_s, query({}, getSavingsGoalSummary));
     t.add(u"savingsGoals:getAllContributions"_s, textQuery({{u"limit"_s, ArgKind::Number, true}}, getAllContributions));
     t.add(u"savingsGoals:getSavingsGoal"_s, query({goalId}, getSavingsGoal));

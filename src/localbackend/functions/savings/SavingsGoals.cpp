@@ -35,9 +35,27 @@ DocumentQuery contributionsOf(const CallContext &ctx, const QString &goalId)
 
 namespace {
 
+// What the envelopes and the progress read of a goal, looked up once: a goal's fields were looked
+// up again by every step over the household's goals.
+struct GoalFields {
+    QString id, accountId;
+    bool active = false, follows = false;
+    double baseline = 0, target = 0;
+};
+
+std::vector<GoalFields> fieldsOf(const QList<QJsonObject> &goals)
+{
+    std::vector<GoalFields> out;
+    out.reserve(std::size_t(goals.size()));
+    for (const auto &g : goals)
+        out.push_back({docId(g), g.value(u"accountId"_s).toString(), g.value(u"isActive"_s).toBool(), followsBalance(g),
+                       g.value(u"baselineAmount"_s).toDouble(), g.value(u"targetAmount"_s).toDouble()});
+    return out;
+}
+
 // The envelopes of `accounts` (the caller sees them) from `goals`, every goal of the household
 // the caller sees, and the kept counts of at least those of them that take money.
-QHash<QString, Envelopes> envelopesFrom(const CallContext &ctx, const QList<QJsonObject> &accounts, const QList<QJsonObject> &goals,
+QHash<QString, Envelopes> envelopesFrom(const CallContext &ctx, const QList<QJsonObject> &accounts, const std::vector<GoalFields> &goals,
                                         const QHash<QString, ChildCounts::Children> &counts)
 {
     QHash<QString, Envelopes> out;
@@ -47,25 +65,25 @@ QHash<QString, Envelopes> envelopesFrom(const CallContext &ctx, const QList<QJso
     for (const auto &a : accounts)
         out.insert(docId(a), Envelopes{balances.value(docId(a)), 0, {}});
     for (const auto &g : goals) {
-        const auto envelopes = out.find(g.value(u"accountId"_s).toString());
-        if (envelopes == out.end() || !g.value(u"isActive"_s).toBool())
+        const auto envelopes = out.find(g.accountId);
+        if (envelopes == out.end() || !g.active)
             continue;
-        if (!followsBalance(g))
-            envelopes->held += g.value(u"baselineAmount"_s).toDouble() + double(counts.value(docId(g)).cents) / 100.0;
+        if (!g.follows)
+            envelopes->held += g.baseline + double(counts.value(g.id).cents) / 100.0;
         else if (envelopes->follower.isEmpty())
-            envelopes->follower = docId(g);
+            envelopes->follower = g.id;
     }
     return out;
 }
 
 // The active goals among `goals` that take money from one of `accounts`: those that fill
 // their envelopes.
-QStringList holdersOn(const QList<QJsonObject> &goals, const QSet<QString> &accounts)
+QStringList holdersOn(const std::vector<GoalFields> &goals, const QSet<QString> &accounts)
 {
     QStringList out;
     for (const auto &g : goals)
-        if (g.value(u"isActive"_s).toBool() && !followsBalance(g) && accounts.contains(g.value(u"accountId"_s).toString()))
-            out.append(docId(g));
+        if (g.active && !g.follows && accounts.contains(g.accountId))
+            out.append(g.id);
     return out;
 }
 
@@ -81,7 +99,7 @@ QHash<QString, Envelopes> envelopesOf(const CallContext &ctx, const QSet<QString
     QSet<QString> seen;
     for (const auto &a : accounts)
         seen.insert(docId(a));
-    const auto goals = ctx.householdDocs(kSavingsGoals);
+    const auto goals = fieldsOf(ctx.householdDocs(kSavingsGoals));
     return envelopesFrom(ctx, accounts, goals, ChildCounts::read(ctx.db, contributionsQuery(ctx), holdersOn(goals, seen)));
 }
 
@@ -98,54 +116,57 @@ QHash<QString, Progress> progressOf(const CallContext &ctx, const QList<QJsonObj
     QHash<QString, Progress> out;
     if (goals.isEmpty())
         return out;
+    const auto fields = fieldsOf(goals);
     // The few accounts the goals name, in one read.
     QSet<QString> named;
-    for (const auto &g : goals)
-        if (const QString accountId = g.value(u"accountId"_s).toString(); !accountId.isEmpty())
-            named.insert(accountId);
+    for (const auto &g : fields)
+        if (!g.accountId.isEmpty())
+            named.insert(g.accountId);
     QHash<QString, QJsonObject> accounts;
     for (auto &a : AccountAccess(ctx).accounts(std::vector<QString>(named.cbegin(), named.cend())))
         accounts.insert(docId(a), std::move(a));
     QSet<QString> followed;
     QList<QJsonObject> followedAccounts;
-    for (const auto &g : goals) {
-        const QString accountId = g.value(u"accountId"_s).toString();
-        if (followsBalance(g) && accounts.contains(accountId) && !followed.contains(accountId)) {
-            followed.insert(accountId);
-            followedAccounts.append(accounts.value(accountId));
+    for (const auto &g : fields) {
+        if (g.follows && !followed.contains(g.accountId)) {
+            if (const auto account = accounts.constFind(g.accountId); account != accounts.cend()) {
+                followed.insert(g.accountId);
+                followedAccounts.append(*account);
+            }
         }
     }
     // The goals' own counts and, for the accounts followed, those of the goals that fill their
     // envelopes: the household's goals and the kept counts each read once.
-    QList<QJsonObject> household;
-    if (!followed.isEmpty() && !everyGoal) {
-        household = ctx.householdDocs(kSavingsGoals);
-        everyGoal = &household;
-    }
-    QStringList ids;
-    for (const auto &g : goals)
-        ids.append(docId(g));
+    std::vector<GoalFields> household;
     if (!followed.isEmpty())
-        ids.append(holdersOn(*everyGoal, followed));
+        household = everyGoal ? fieldsOf(*everyGoal) : fieldsOf(ctx.householdDocs(kSavingsGoals));
+    QStringList ids;
+    for (const auto &g : fields)
+        ids.append(g.id);
+    if (!followed.isEmpty())
+        ids.append(holdersOn(household, followed));
     ids.removeDuplicates();
     const auto counts = ChildCounts::read(ctx.db, contributionsQuery(ctx), ids);
-    const auto envelopes = followed.isEmpty() ? QHash<QString, Envelopes>() : envelopesFrom(ctx, followedAccounts, *everyGoal, counts);
-    for (const auto &g : goals) {
-        const QString id = g.value(u"_id"_s).toString();
+    const auto envelopes = followed.isEmpty() ? QHash<QString, Envelopes>() : envelopesFrom(ctx, followedAccounts, household, counts);
+    QHash<QString, QString> names;
+    for (auto a = accounts.cbegin(); a != accounts.cend(); ++a)
+        names.insert(a.key(), a->value(u"name"_s).toString());
+    for (qsizetype i = 0; i < goals.size(); ++i) {
+        const GoalFields &g = fields[std::size_t(i)];
         Progress p;
-        p.count = counts.value(id).count;
-        p.accountName = accounts.value(g.value(u"accountId"_s).toString()).value(u"name"_s).toString();
+        const auto count = counts.constFind(g.id);
+        p.count = count != counts.cend() ? count->count : 0;
+        p.accountName = names.value(g.accountId);
         double current = 0;
-        if (followsBalance(g)) {
-            const auto account = envelopes.find(g.value(u"accountId"_s).toString());
-            current = account != envelopes.end() ? followerHolds(g, *account) : 0;
+        if (g.follows) {
+            const auto account = envelopes.find(g.accountId);
+            current = account != envelopes.end() ? followerHolds(goals[i], *account) : 0;
         } else {
-            current = g.value(u"baselineAmount"_s).toDouble() + double(counts.value(id).cents) / 100.0;
+            current = g.baseline + double(count != counts.cend() ? count->cents : 0) / 100.0;
         }
-        const double target = g.value(u"targetAmount"_s).toDouble();
         p.current = roundCents(current);
-        p.percent = target > 0 ? roundCents(std::clamp(p.current / target * 100, 0.0, 100.0)) : 0.0;
-        out.insert(id, p);
+        p.percent = g.target > 0 ? roundCents(std::clamp(p.current / g.target * 100, 0.0, 100.0)) : 0.0;
+        out.insert(g.id, p);
     }
     return out;
 }

@@ -140,6 +140,19 @@ std::optional<SqliteError> ChildCounts::rebuild(SqliteConnection &db)
     return std::nullopt;
 }
 
+namespace {
+
+// `a` < `b` as their texts compare (UTF-16): as bytes while both are ASCII.
+bool childTextLess(QByteArrayView a, QByteArrayView b)
+{
+    const auto ascii = [](QByteArrayView t) { return std::all_of(t.begin(), t.end(), [](char c) { return uchar(c) < 0x80; }); };
+    if (ascii(a) && ascii(b))
+        return a < b;
+    return QString::fromUtf8(a) < QString::fromUtf8(b);
+}
+
+} // namespace
+
 QHash<QString, ChildCounts::Children> ChildCounts::read(const LocalDocumentStore &store, const DocumentQuery &query,
                                                          const QStringList &parents)
 {
@@ -160,26 +173,41 @@ QHash<QString, ChildCounts::Children> ChildCounts::read(const LocalDocumentStore
         statement.bind(1, query.table).bind(2, *query.household);
         if (outside)
             statement.bind(3, jsonList(query.outside));
-        const QSet<QString> wanted(parents.begin(), parents.end());
-        QHash<QString, QString> lastIds;
+        // Read as the bytes they are kept as: texts are made once per parent asked for, not for
+        // every row.
+        QHash<QByteArray, qsizetype> wanted;
+        for (qsizetype i = 0; i < parents.size(); ++i)
+            wanted.insert(parents[i].toUtf8(), i);
+        struct Newest {
+            bool seen = false;
+            qint64 count = 0, cents = 0;
+            QByteArray firstDay, lastDay, lastId;
+            double lastAmount = 0;
+        };
+        std::vector<Newest> found(std::size_t(parents.size()));
         SqliteStatement::Step step;
         while ((step = statement.step()) == SqliteStatement::Step::Row) {
-            const QString parent = statement.text(0);
-            if (!wanted.contains(parent))
+            const QByteArrayView ref = statement.bytes(0);
+            const auto parent = wanted.constFind(QByteArray::fromRawData(ref.data(), ref.size()));
+            if (parent == wanted.cend())
                 continue;
-            Children &rows = out[parent];
-            const QString first = statement.text(2), last = statement.text(3), lastId = statement.text(4);
-            QString &newestId = lastIds[parent];
+            Newest &rows = found[std::size_t(*parent)];
+            rows.seen = true;
+            const QByteArrayView first = statement.bytes(2), last = statement.bytes(3), lastId = statement.bytes(4);
             rows.count += statement.integer(1);
             rows.cents += statement.integer(6);
-            if (rows.firstDay.isEmpty() || (!first.isEmpty() && first < rows.firstDay))
-                rows.firstDay = first;
-            if (last > rows.lastDay || (last == rows.lastDay && lastId > newestId)) {
-                rows.lastDay = last;
-                newestId = lastId;
+            if (rows.firstDay.isEmpty() || (!first.isEmpty() && childTextLess(first, rows.firstDay)))
+                rows.firstDay = first.toByteArray();
+            if (childTextLess(rows.lastDay, last) || (last == QByteArrayView(rows.lastDay) && childTextLess(rows.lastId, lastId))) {
+                rows.lastDay = last.toByteArray();
+                rows.lastId = lastId.toByteArray();
                 rows.lastAmount = statement.real(5);
             }
         }
+        for (std::size_t i = 0; i < found.size(); ++i)
+            if (found[i].seen)
+                out.insert(parents[qsizetype(i)], Children{found[i].count, QString::fromUtf8(found[i].firstDay),
+                                                            QString::fromUtf8(found[i].lastDay), found[i].lastAmount, found[i].cents});
         if (step == SqliteStatement::Step::Failed) {
             r.fail("counting children");
             out.clear();

@@ -200,6 +200,39 @@ void MonthSums::each(const LocalDocumentStore &store, const DocumentQuery &query
     PeriodSums::each(store, "document_month_sums", "month", query, monthSpan(from, to), visit);
 }
 
+void MonthSums::eachCents(const LocalDocumentStore &store, const DocumentQuery &query, const std::vector<QString> &accounts,
+                          const QString &from, const QString &to,
+                          const std::function<void(std::size_t account, QByteArrayView month, qint64 cents)> &visit)
+{
+    if (!query.household || query.table != kTransactions || accounts.empty())
+        return;
+    const Span span = monthSpan(from, to);
+    store.read([&](const LocalDocumentStore::Reading &r) {
+        // What a sum per account of the months' days reads, as `each` records it.
+        DocumentRead read = readOf(query, true);
+        read.columns = whereColumns(query) | keyColumn(DocumentKey::Account) | keyColumn(DocumentKey::Day) | kAmountColumn;
+        read.key = DocumentKey::Day;
+        read.low = span.low;
+        read.high = span.high;
+        r.record(std::move(read));
+        SqliteStatement &statement = r.db.cached("SELECT month, cents FROM document_month_sums WHERE household = ?1 AND account = ?2 "
+                                                 "AND month >= ?3 AND month <= ?4 ORDER BY month");
+        const Use use{statement};
+        const QByteArray household = query.household->toUtf8(), first = from.toUtf8(), last = to.toUtf8();
+        for (std::size_t i = 0; i < accounts.size(); ++i) {
+            statement.reset();
+            statement.bind(1, QByteArrayView(household)).bind(2, accounts[i]).bind(3, QByteArrayView(first)).bind(4, QByteArrayView(last));
+            SqliteStatement::Step step;
+            while ((step = statement.step()) == SqliteStatement::Step::Row)
+                visit(i, statement.bytes(0), statement.integer(1));
+            if (step == SqliteStatement::Step::Failed) {
+                r.fail("reading the sums per account and month");
+                return;
+            }
+        }
+    });
+}
+
 DaySums::DaySums() : PeriodSums("document_day_sums", "day", kDaySumsSchema, 10) {}
 
 std::vector<PeriodSums::Sum> DaySums::read(const LocalDocumentStore &store, const DocumentQuery &query, const QString &from, const QString &to)

@@ -85,6 +85,14 @@ public:
     static std::vector<Sum> read(const LocalDocumentStore &store, const DocumentQuery &query, const QString &from, const QString &to);
     static void each(const LocalDocumentStore &store, const DocumentQuery &query, const QString &from, const QString &to,
                      const std::function<void(const SumView &)> &visit);
+    // The whole cents alone of the months `from` to `to` of each of `accounts` (of the query's
+    // household), account by account in their order, each month handed on with its account's
+    // index: a statement per account whose rows carry no account, for a history of every month
+    // of many accounts. Only for accounts whose sum per account counts no odd amount: none of
+    // their months has one then.
+    static void eachCents(const LocalDocumentStore &store, const DocumentQuery &query, const std::vector<QString> &accounts,
+                          const QString &from, const QString &to,
+                          const std::function<void(std::size_t account, QByteArrayView month, qint64 cents)> &visit);
 };
 
 // The sums of each day (document_day_sums): an account's running balance day by day, and the

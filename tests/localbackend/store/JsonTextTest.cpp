@@ -182,7 +182,8 @@ TEST(StoredJson, WritesWhatTheDecodedDocumentWritesOrRefuses)
         std::string out;
         const bool taken = appendStoredJson(out, root);
         EXPECT_EQ(taken, c.taken);
-        if (taken)
+        if (taken) {
             EXPECT_EQ(out, jsonText(QJsonDocument::fromJson(c.body).object()));
+        }
     }
 }

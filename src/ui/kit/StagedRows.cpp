@@ -94,15 +94,17 @@ bool StagedRows::isComplete() const
     return !m_source || m_rows.limit() >= m_source->rowCount();
 }
 
+QQuickItem *StagedRows::madeAt(int index) const
+{
+    QQuickItem *item = nullptr;
+    if (m_repeater && index >= 0)
+        QMetaObject::invokeMethod(m_repeater, "itemAt", Q_RETURN_ARG(QQuickItem *, item), Q_ARG(int, index));
+    return item;
+}
+
 QQuickItem *StagedRows::lastMade() const
 {
-    if (!m_repeater)
-        return nullptr;
-    const int count = m_repeater->property("count").toInt();
-    QQuickItem *item = nullptr;
-    if (count > 0)
-        QMetaObject::invokeMethod(m_repeater, "itemAt", Q_RETURN_ARG(QQuickItem *, item), Q_ARG(int, count - 1));
-    return item;
+    return m_repeater ? madeAt(m_repeater->property("count").toInt() - 1) : nullptr;
 }
 
 qreal StagedRows::viewBottom() const
@@ -130,6 +132,13 @@ void StagedRows::updatePolish()
     if (!last || last->height() <= 0) {
         if (m_rows.limit() < 1)
             m_rows.setLimit(1);
+        watchLastMade();
+        return;
+    }
+    // A row its layout has not placed yet still sits where it was made, at or above the one
+    // before it; it is looked at again once placed.
+    const int count = m_repeater->property("count").toInt();
+    if (QQuickItem *before = madeAt(count - 2); before && last->y() < before->y() + before->height()) {
         watchLastMade();
         return;
     }

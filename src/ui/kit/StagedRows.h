@@ -73,6 +73,7 @@ protected:
 
 private:
     bool isComplete() const;
+    QQuickItem *madeAt(int index) const;
     QQuickItem *lastMade() const;
     qreal viewBottom() const;
     void watchLastMade();

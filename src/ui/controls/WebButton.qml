@@ -56,7 +56,7 @@ Item {
             active: root.isBusy
 
             SpinnerIcon {
-                anchors.verticalCenter: parent.verticalCenter
+                anchors.verticalCenter: parent?.verticalCenter
                 size: 16
                 color: root.look.label
             }
@@ -66,7 +66,7 @@ Item {
             active: !root.isBusy && root.icon !== ""
 
             LucideIcon {
-                anchors.verticalCenter: parent.verticalCenter
+                anchors.verticalCenter: parent?.verticalCenter
                 name: root.icon
                 size: 16
                 color: root.look.label

@@ -54,12 +54,15 @@ ColumnLayout {
         }
     }
 
-    SettingsSection {
-        visible: !root.model?.team
-        title: qsTr("Members")
+    OptionalChild {
+        active: !root.model?.team
 
-        SettingNote {
-            text: qsTr("Loading household settings…")
+        SettingsSection {
+            title: qsTr("Members")
+
+            SettingNote {
+                text: qsTr("Loading household settings…")
+            }
         }
     }
 

@@ -54,15 +54,12 @@ ColumnLayout {
         }
     }
 
-    OptionalChild {
-        active: !root.model?.team
+    SettingsSection {
+        visible: !root.model?.team
+        title: qsTr("Members")
 
-        SettingsSection {
-            title: qsTr("Members")
-
-            SettingNote {
-                text: qsTr("Loading household settings…")
-            }
+        SettingNote {
+            text: qsTr("Loading household settings…")
         }
     }
 

@@ -115,22 +115,19 @@ ColumnLayout {
             repeater: memberRows
         }
 
-        OptionalChild {
-            active: root.team.values.showsLoadError
-
-            SettingRow {
-                objectName: "settings-members-error"
-                titleContent: SettingsRowText {
-                    Layout.fillWidth: true
-                    title: qsTr("Couldn't load your household")
-                    description: root.team.values.loadError
-                }
-                control: WebButton {
-                    title: qsTr("Retry")
-                    variant: WebButtonStyle.Outline
-                    size: WebButtonStyle.Sm
-                    onAction: root.team.retry()
-                }
+        SettingRow {
+            objectName: "settings-members-error"
+            visible: root.team.values.showsLoadError
+            titleContent: SettingsRowText {
+                Layout.fillWidth: true
+                title: qsTr("Couldn't load your household")
+                description: root.team.values.loadError
+            }
+            control: WebButton {
+                title: qsTr("Retry")
+                variant: WebButtonStyle.Outline
+                size: WebButtonStyle.Sm
+                onAction: root.team.retry()
             }
         }
 
@@ -139,12 +136,9 @@ ColumnLayout {
             text: root.team.values.roleSentence
         }
 
-        OptionalChild {
-            active: !root.team.values.hasOverview && !root.team.values.showsLoadError
-
-            SettingNote {
-                text: qsTr("Loading household settings…")
-            }
+        SettingNote {
+            visible: !root.team.values.hasOverview && !root.team.values.showsLoadError
+            text: qsTr("Loading household settings…")
         }
     }
 
@@ -206,20 +200,17 @@ ColumnLayout {
         visible: root.team.values.hasOverview
         title: qsTr("Invite someone")
 
-        OptionalChild {
-            active: root.team.values.inviteCase === TeamInviteCase.HouseholdFull
-
-            SettingRow {
-                objectName: "settings-household-full"
-                leading: SettingsRowIcon {
-                    icon: "users"
-                    tone: SettingsTone.Muted
-                }
-                titleContent: SettingsRowText {
-                    Layout.fillWidth: true
-                    title: qsTr("Your household is full")
-                    description: root.team.values.inviteDescription
-                }
+        SettingRow {
+            objectName: "settings-household-full"
+            visible: root.team.values.inviteCase === TeamInviteCase.HouseholdFull
+            leading: SettingsRowIcon {
+                icon: "users"
+                tone: SettingsTone.Muted
+            }
+            titleContent: SettingsRowText {
+                Layout.fillWidth: true
+                title: qsTr("Your household is full")
+                description: root.team.values.inviteDescription
             }
         }
 
@@ -265,16 +256,13 @@ ColumnLayout {
             }
         }
 
-        OptionalChild {
-            active: root.team.values.inviteCase === TeamInviteCase.InvitingPaused || root.team.values.inviteCase === TeamInviteCase.AdminsOnly
-
-            SettingRow {
-                objectName: "settings-invite-unavailable"
-                titleContent: SettingsRowText {
-                    Layout.fillWidth: true
-                    title: qsTr("Invite a partner or family member")
-                    description: root.team.values.inviteDescription
-                }
+        SettingRow {
+            objectName: "settings-invite-unavailable"
+            visible: root.team.values.inviteCase === TeamInviteCase.InvitingPaused || root.team.values.inviteCase === TeamInviteCase.AdminsOnly
+            titleContent: SettingsRowText {
+                Layout.fillWidth: true
+                title: qsTr("Invite a partner or family member")
+                description: root.team.values.inviteDescription
             }
         }
     }

@@ -51,33 +51,25 @@ Item {
         cache: true
     }
 
-    // Filled and cropped to the circle.
-    Canvas {
-        id: disc
+    // Filled and cropped to the circle, made only once there is a picture: most people have none.
+    OptionalChild {
+        active: root.showsPicture
 
-        anchors.fill: parent
-        visible: root.showsPicture
-        onPaint: {
-            const context = getContext("2d");
-            context.reset();
-            if (!root.showsPicture)
-                return;
-            const side = Math.min(picture.implicitWidth, picture.implicitHeight);
-            context.save();
-            context.beginPath();
-            context.arc(width / 2, height / 2, width / 2, 0, 2 * Math.PI);
-            context.clip();
-            context.drawImage(picture, (picture.implicitWidth - side) / 2, (picture.implicitHeight - side) / 2,
-                              side, side, 0, 0, width, height);
-            context.restore();
-        }
-    }
-
-    Connections {
-        target: picture
-
-        function onStatusChanged(): void {
-            disc.requestPaint();
+        Canvas {
+            anchors.fill: parent
+            Component.onCompleted: requestPaint()
+            onPaint: {
+                const context = getContext("2d");
+                context.reset();
+                const side = Math.min(picture.implicitWidth, picture.implicitHeight);
+                context.save();
+                context.beginPath();
+                context.arc(width / 2, height / 2, width / 2, 0, 2 * Math.PI);
+                context.clip();
+                context.drawImage(picture, (picture.implicitWidth - side) / 2, (picture.implicitHeight - side) / 2,
+                                  side, side, 0, 0, width, height);
+                context.restore();
+            }
         }
     }
 }

@@ -51,19 +51,26 @@ Item {
         anchors.centerIn: parent
         spacing: root.look.spacing
 
-        SpinnerIcon {
-            anchors.verticalCenter: parent.verticalCenter
-            visible: root.isBusy
-            size: 16
-            color: root.look.label
+        // Made only while shown: most buttons never show a spinner, and many have no icon.
+        OptionalChild {
+            active: root.isBusy
+
+            SpinnerIcon {
+                anchors.verticalCenter: parent?.verticalCenter
+                size: 16
+                color: root.look.label
+            }
         }
 
-        LucideIcon {
-            anchors.verticalCenter: parent.verticalCenter
-            visible: !root.isBusy && root.icon !== ""
-            name: root.icon
-            size: 16
-            color: root.look.label
+        OptionalChild {
+            active: !root.isBusy && root.icon !== ""
+
+            LucideIcon {
+                anchors.verticalCenter: parent?.verticalCenter
+                name: root.icon
+                size: 16
+                color: root.look.label
+            }
         }
 
         Text {

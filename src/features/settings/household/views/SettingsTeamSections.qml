@@ -22,8 +22,12 @@ ColumnLayout {
         title: qsTr("Members")
         trailing: root.team.values.membersTrailing
 
+        // A household may have dozens of members and invitations: the rows the page shows come
+        // in its first frame, the others over the next few.
         Repeater {
-            model: root.team.values.hasOverview ? root.team.members : null
+            id: memberRows
+
+            model: memberStages.rows
 
             SettingRow {
                 id: member
@@ -104,6 +108,13 @@ ColumnLayout {
             }
         }
 
+        StagedRows {
+            id: memberStages
+
+            source: root.team.values.hasOverview ? root.team.members : null
+            repeater: memberRows
+        }
+
         SettingRow {
             objectName: "settings-members-error"
             visible: root.team.values.showsLoadError
@@ -143,7 +154,9 @@ ColumnLayout {
         }
 
         Repeater {
-            model: root.team.invitations
+            id: invitationRows
+
+            model: invitationStages.rows
 
             SettingRow {
                 id: invitation
@@ -172,6 +185,13 @@ ColumnLayout {
                     onAction: root.team.askToRevoke(invitation.invitationId)
                 }
             }
+        }
+
+        StagedRows {
+            id: invitationStages
+
+            source: root.team.invitations
+            repeater: invitationRows
         }
     }
 

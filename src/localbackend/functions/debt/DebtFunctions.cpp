@@ -99,6 +99,18 @@ void appendFieldSources(std::string &out, const QJsonObject &d, const QJsonObjec
 // A debt as getDebts answers it: the stored document less its household and creation time,
 // with its payoff figures, and for a linked debt its account and what it owes on it. Written as
 // text in the stored document's key order, the figures merged in where they sort.
+void appendLinkedAccount(std::string &out, const QJsonObject &account)
+{
+    bool firstField = true;
+    for (const auto &[name, value] : debts::linkedAccountFields(account)) {
+        out += std::exchange(firstField, false) ? '{' : ',';
+        appendJsonUtf8(out, std::string_view(name.data(), std::size_t(name.size())));
+        out += ':';
+        appendJsonText(out, value);
+    }
+    out += '}';
+}
+
 void appendDebtItem(std::string &out, const QJsonObject &d, const debts::Linked *linked, double paid, const QDate &today)
 {
     const double original = d.value(u"originalBalance"_s).toDouble();
@@ -128,16 +140,9 @@ void appendDebtItem(std::string &out, const QJsonObject &d, const debts::Linked 
             appendFieldSources(out, d, linked ? linked->account : storedAccount, linked || !storedAccount.isEmpty());
         else if (key == "hasEstimatedRate"_L1)
             out += rateUncertain ? "true" : "false";
-        else if (key == "linkedAccount"_L1) {
-            bool firstField = true;
-            for (const auto &[name, value] : debts::linkedAccountFields(linked->account)) {
-                out += std::exchange(firstField, false) ? '{' : ',';
-                appendJsonUtf8(out, std::string_view(name.data(), std::size_t(name.size())));
-                out += ':';
-                appendJsonText(out, value);
-            }
-            out += '}';
-        } else if (key == "progressPercent"_L1)
+        else if (key == "linkedAccount"_L1)
+            appendLinkedAccount(out, linked->account);
+        else if (key == "progressPercent"_L1)
             appendJsonDouble(out, original > 0 ? std::clamp(roundCents((original - current) / original * 100), 0.0, 100.0) : 0.0);
         else if (key == "promoAprApplies"_L1)
             out += engine.promoMonths > 0 ? "true" : "false";
@@ -344,16 +349,9 @@ bool appendStoredDebtItem(std::string &out, const StoredDebt &d, const debts::Li
             return sources();
         else if (key == "hasEstimatedRate"_L1)
             out += rateUncertain ? "true" : "false";
-        else if (key == "linkedAccount"_L1) {
-            bool firstField = true;
-            for (const auto &[name, value] : debts::linkedAccountFields(linked->account)) {
-                out += std::exchange(firstField, false) ? '{' : ',';
-                appendJsonUtf8(out, std::string_view(name.data(), std::size_t(name.size())));
-                out += ':';
-                appendJsonText(out, value);
-            }
-            out += '}';
-        } else if (key == "progressPercent"_L1) {
+        else if (key == "linkedAccount"_L1)
+            appendLinkedAccount(out, linked->account);
+        else if (key == "progressPercent"_L1) {
             const double original = d.originalBalance;
             appendJsonDouble(out, original > 0 ? std::clamp(roundCents((original - current) / original * 100), 0.0, 100.0) : 0.0);
         } else if (key == "promoAprApplies"_L1)

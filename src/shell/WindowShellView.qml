@@ -142,6 +142,9 @@ Item {
                 // The pages being made, by destination, all for these stores.
                 property var makings: ({})
                 property QtObject makingStores: null
+                // The window's first page is made at once: nothing is on screen to keep responsive,
+                // and slices would only put off the first frame with data.
+                property bool shownOnce: false
 
                 function build(): void {
                     const selection = root.shell.selection;
@@ -173,7 +176,7 @@ Item {
                         width: Qt.binding(() => pageHost.width),
                         height: Qt.binding(() => pageHost.height),
                         visible: false
-                    }, root.shell.pageServices(selection)), Qt.Asynchronous);
+                    }, root.shell.pageServices(selection)), pageHost.shownOnce ? Qt.Asynchronous : Qt.Synchronous);
                     if (!incubator)
                         return;
                     const made = () => {
@@ -213,6 +216,7 @@ Item {
                 function show(destination: string, next: Item): void {
                     shelf.show(destination, next);
                     pageHost.page = next;
+                    pageHost.shownOnce = true;
                 }
 
                 anchors.fill: parent

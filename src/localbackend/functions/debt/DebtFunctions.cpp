@@ -99,6 +99,18 @@ void appendFieldSources(std::string &out, const QJsonObject &d, const QJsonObjec
 // A debt as getDebts answers it: the stored document less its household and creation time,
 // with its payoff figures, and for a linked debt its account and what it owes on it. Written as
 // text in the stored document's key order, the figures merged in where they sort.
+// The fields the list adds to a stored debt, in key order, with and without a linked account.
+const std::vector<QLatin1StringView> &addedKeys(bool linked)
+{
+    static const std::vector<QLatin1StringView> unlinkedKeys{"currentApr"_L1,       "estimatedPayoffMonths"_L1, "fieldSources"_L1,
+                                                             "hasEstimatedRate"_L1, "progressPercent"_L1,       "promoAprApplies"_L1,
+                                                             "remainingPrincipal"_L1, "totalPaid"_L1};
+    static const std::vector<QLatin1StringView> linkedKeys{
+        "currentApr"_L1,    "currentBalance"_L1,  "estimatedPayoffMonths"_L1, "fieldSources"_L1,       "hasEstimatedRate"_L1,
+        "linkedAccount"_L1, "progressPercent"_L1, "promoAprApplies"_L1,       "remainingPrincipal"_L1, "totalPaid"_L1};
+    return linked ? linkedKeys : unlinkedKeys;
+}
+
 void appendLinkedAccount(std::string &out, const QJsonObject &account)
 {
     bool firstField = true;
@@ -119,13 +131,7 @@ void appendDebtItem(std::string &out, const QJsonObject &d, const debts::Linked 
                                || debts::lists(d, u"estimatedFields"_s, u"interestRate"_s);
     // An unlinked debt keeps what it stored of an account.
     const QJsonObject storedAccount = linked ? QJsonObject() : d.value(u"linkedAccount"_s).toObject();
-    static const std::vector<QLatin1StringView> unlinkedKeys{"currentApr"_L1,       "estimatedPayoffMonths"_L1, "fieldSources"_L1,
-                                                             "hasEstimatedRate"_L1, "progressPercent"_L1,       "promoAprApplies"_L1,
-                                                             "remainingPrincipal"_L1, "totalPaid"_L1};
-    static const std::vector<QLatin1StringView> linkedKeys{
-        "currentApr"_L1,    "currentBalance"_L1,  "estimatedPayoffMonths"_L1, "fieldSources"_L1,       "hasEstimatedRate"_L1,
-        "linkedAccount"_L1, "progressPercent"_L1, "promoAprApplies"_L1,       "remainingPrincipal"_L1, "totalPaid"_L1};
-    const auto &keys = linked ? linkedKeys : unlinkedKeys;
+    const std::vector<QLatin1StringView> &keys = addedKeys(linked != nullptr);
     // What the engine takes of the debt, read once: its months alone and whether a promotion runs.
     const payoff::Debt engine = debts::engineDebt(d, current, today);
     const auto put = [&](std::size_t i) {
@@ -297,13 +303,7 @@ bool appendStoredDebtItem(std::string &out, const StoredDebt &d, const debts::Li
     bool storedAccountShown = false;
     if (storedAccount)
         storedAccountShown = storedAccount->size() > 0;
-    static const std::vector<QLatin1StringView> unlinkedKeys{"currentApr"_L1,       "estimatedPayoffMonths"_L1, "fieldSources"_L1,
-                                                             "hasEstimatedRate"_L1, "progressPercent"_L1,       "promoAprApplies"_L1,
-                                                             "remainingPrincipal"_L1, "totalPaid"_L1};
-    static const std::vector<QLatin1StringView> linkedKeys{
-        "currentApr"_L1,    "currentBalance"_L1,  "estimatedPayoffMonths"_L1, "fieldSources"_L1,       "hasEstimatedRate"_L1,
-        "linkedAccount"_L1, "progressPercent"_L1, "promoAprApplies"_L1,       "remainingPrincipal"_L1, "totalPaid"_L1};
-    const auto &keys = linked ? linkedKeys : unlinkedKeys;
+    const std::vector<QLatin1StringView> &keys = addedKeys(linked != nullptr);
     const auto sources = [&] {
         const auto source = [&](bool missing, bool estimated, double stored, const char *providerKey) {
             if (missing)

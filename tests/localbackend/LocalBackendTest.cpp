@@ -1163,3 +1163,45 @@ TEST(LocalSyncServer, ABurstOfCommitsRerunsEachQueryAFewTimesAndKeepsReadYourWri
     for (std::size_t i = 0; i < live.size(); ++i)
         EXPECT_FALSE(live.value(i).startsWith(QStringLiteral("error"))) << live.query(i).name << ": " << live.value(i).toStdString();
 }
+
+// A writer of a run of commits that has no further one to make says so: the queries its commits
+// touched run and go out then, not after the rest the pacing keeps for the next commit.
+TEST(LocalSyncServer, AWriterThatPausesHasTheQueriesItTouchedSentAtOnce)
+{
+    LocalBackend::Options options;
+    options.clock = fenlark::testing::clockAt(QDate(2025, 3, 15), fenlark::testing::kRunning);
+    LocalBackend backend(options);
+    ASSERT_TRUE(backend.start());
+    auto &db = backend.store();
+    QString demo;
+    backend.server().write([&] {
+        demo = db.documents(QStringLiteral("households")).first().value(QStringLiteral("_id")).toString();
+        db.insert(QStringLiteral("members"), {{QStringLiteral("householdId"), demo},
+                                              {QStringLiteral("userId"), QStringLiteral("ada")},
+                                              {QStringLiteral("role"), QStringLiteral("owner")}});
+    });
+    fixture::LoopbackMember ada(backend.deploymentUrl(), backend.tokens(), QStringLiteral("ada"));
+    ASSERT_TRUE(ada.signIn());
+    fixture::LiveQueries live(ada);
+    ASSERT_TRUE(live.allArrived());
+    constexpr std::size_t kPage = 2; // the page of 20
+    const auto row = QJsonDocument::fromJson(live.value(kPage).toUtf8()).object().value(QStringLiteral("page")).toArray().first().toObject();
+    const QString id = row.value(QStringLiteral("_id")).toString();
+
+    // On the server's thread, so that no flush it queued can run in between.
+    int owed = 0, sent = 0, untouched = 0;
+    QMetaObject::invokeMethod(
+        &backend.server(),
+        [&] {
+            backend.server().write([&] { db.patch(QStringLiteral("transactions"), id, {{QStringLiteral("note"), QStringLiteral("paused")}}); });
+            owed = backend.server().queryRuns();
+            backend.server().writesPaused();
+            sent = backend.server().queryRuns();
+            backend.server().writesPaused();
+            untouched = backend.server().queryRuns();
+        },
+        Qt::BlockingQueuedConnection);
+    EXPECT_GT(sent, owed) << "the queries the write touched ran when it paused";
+    EXPECT_EQ(untouched, sent) << "nothing was owed the second time";
+    EXPECT_TRUE(fixture::LoopbackMember::wait([&] { return live.value(kPage).contains(QStringLiteral("\"paused\"")); }));
+}

@@ -180,6 +180,9 @@ LocalSyncServer::LocalSyncServer(LocalDocumentStore &db, TokenAuthority &tokens,
     m_server->setHandshakeTimeout(m_connectDeadlineSeconds * 1000);
     m_pingTimer.setInterval(15000);
     connect(&m_pingTimer, &QTimer::timeout, this, &LocalSyncServer::ping);
+    m_flushTimer.setSingleShot(true);
+    m_flushTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_flushTimer, &QTimer::timeout, this, &LocalSyncServer::flush);
     m_clock.start();
 }
 
@@ -625,12 +628,13 @@ void LocalSyncServer::scheduleFlush()
     if (wait <= 0)
         QMetaObject::invokeMethod(this, &LocalSyncServer::flush, Qt::QueuedConnection);
     else
-        QTimer::singleShot(int((wait + 999'999) / 1'000'000), Qt::PreciseTimer, this, &LocalSyncServer::flush);
+        m_flushTimer.start(int((wait + 999'999) / 1'000'000));
 }
 
 void LocalSyncServer::flush()
 {
     m_flushScheduled = false;
+    m_flushTimer.stop();
     if (m_stalled)
         return; // the frames held meanwhile end in a flush of their own
     m_owedSinceNs = -1;
@@ -745,6 +749,15 @@ bool LocalSyncServer::writeAll(const std::function<bool()> &work)
         }
     });
     return kept;
+}
+
+void LocalSyncServer::writesPaused()
+{
+    onServerThread([this] {
+        // The rest is for commits that come right behind; with none coming it is only a wait.
+        if (m_flushScheduled && !m_stalled)
+            flush();
+    });
 }
 
 void LocalSyncServer::ping()

@@ -36,8 +36,8 @@ class TokenAuthority;
 // the version it has seen. Each query run records what it read; a commit marks the queries whose
 // reads meet its writes, and they run again once, for the newest commit, when the connection's
 // last Transition has left and the re-runs before took no more than their share of the thread
-// (frames that keep coming hold them back 50 ms at most): a burst of commits costs each query a
-// few runs, not one per commit. A connection whose mutation was answered does not wait for that
+// (frames that keep coming hold them back 50 ms at most), or at once when the writer of a run of
+// commits says it paused: a burst of commits costs each query a few runs, not one per commit. A connection whose mutation was answered does not wait for that
 // share: it completes the mutation only with the Transition, which comes on the next turn. Those whose result changed
 // are pushed in one Transition, which reaches the latest commit, so a client that sent a mutation
 // sees its write in the Transition that completes it. Mutations are remembered per caller, session and request id, so a mutation
@@ -148,6 +148,10 @@ public:
     bool write(const std::function<void()> &work);
     // The same, keeping nothing when `work` answers false.
     bool writeAll(const std::function<bool()> &work);
+    // The caller of `write` has no further commit to make at once (its run of them ended, or it
+    // waits): what they made stale goes out now, not after the rest the re-runs leave the thread
+    // for the next commit of a run.
+    void writesPaused();
 
 Q_SIGNALS:
     // After each commit, once its changes went out: what it wrote.
@@ -252,6 +256,7 @@ private:
     static constexpr qint64 kLongestWaitNs = 50'000'000;
     qint64 m_owedSinceNs = -1; // on m_clock: since when one is owed; -1 for none
     bool m_flushScheduled = false;
+    QTimer m_flushTimer; // a flush that waits for the share of the re-runs
     bool m_answersScheduled = false;
 };
 

@@ -380,6 +380,9 @@ void BankBackfillRunner::schedule(int delayMs)
         const auto advanced = stepOnThread();
         if (advanced.timed > 0)
             schedule(advanced.moved ? 0 : kIdleTickMs);
+        // A step follows at once only after one that moved: else what the steps changed goes out now.
+        if (advanced.timed == 0 || !advanced.moved)
+            m_server.writesPaused();
     });
 }
 

@@ -9,7 +9,9 @@
 #include <QDir>
 #include <QFile>
 
+#include <fcntl.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -31,12 +33,25 @@ ThreadTimes ThreadTimes::now()
     timespec used{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
     t.running = qint64(used.tv_sec) * 1'000'000'000 + used.tv_nsec;
-    // The wait is counted as the thread gets a CPU again, so it is current when read here.
-    if (FILE *f = std::fopen("/proc/thread-self/schedstat", "r")) {
-        long long run = 0, wait = 0;
-        if (std::fscanf(f, "%lld %lld", &run, &wait) == 2)
+    // The wait is counted as the thread gets a CPU again, so it is current when read here. The
+    // file stays open for the thread: opening it on every tick of the stall meter cost the core
+    // it shares with the backend some 5% of its time.
+    struct Schedstat {
+        int fd = ::open("/proc/thread-self/schedstat", O_RDONLY | O_CLOEXEC);
+        ~Schedstat()
+        {
+            if (fd >= 0)
+                ::close(fd);
+        }
+    };
+    static thread_local const Schedstat schedstat;
+    char text[128];
+    const ssize_t read = schedstat.fd >= 0 ? ::pread(schedstat.fd, text, sizeof text - 1, 0) : -1;
+    long long run = 0, wait = 0;
+    if (read > 0) {
+        text[read] = 0;
+        if (std::sscanf(text, "%lld %lld", &run, &wait) == 2)
             t.waiting = wait;
-        std::fclose(f);
     }
     return t;
 }

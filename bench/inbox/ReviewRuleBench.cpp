@@ -9,7 +9,7 @@
 // Run it under `taskset -c 0` for the figures of one core (the live one under `taskset -c 0,1`:
 // the backend's, the client's and the window's threads then share two cores). With
 // FENLARK_BENCH_PERF_CTL naming a perf control fifo (perf record --control=fifo:<path> -D -1),
-// recording runs only while a live run does.
+// recording runs only while a run does.
 #include "LiveBench.h"
 #include "LiveMutation.h"
 #include "localbackend/functions/categories/CategoryFunctions.h"
@@ -183,6 +183,7 @@ void BM_RefileRunBatches(benchmark::State &state)
         const QString target = h.category.value(runs++ % 2 ? u"Groceries"_s : u"Household"_s);
         const std::string save = json({{u"matchType"_s, u"merchant"_s}, {u"matchValue"_s, kBistro}, {u"action"_s, u"category"_s},
                                        {u"categoryId"_s, target}, {u"applyToHistory"_s, true}});
+        bench::profiler("enable\n");
         QElapsedTimer run;
         run.start();
         QString runId;
@@ -207,7 +208,8 @@ void BM_RefileRunBatches(benchmark::State &state)
             h.db.transact([&] {
                 CallContext ctx = h.context();
                 QJsonObject current = *h.db.get(kRefileRuns, runId);
-                refile::Batch room(h.db.clock());
+                // As the runner takes it, with nothing else waiting for the thread.
+                refile::Batch room(h.db.clock(), [] { return false; });
                 step(ctx, current, room);
                 h.db.replace(kRefileRuns, runId, current);
                 return true;
@@ -218,6 +220,7 @@ void BM_RefileRunBatches(benchmark::State &state)
             ++batches;
         }
         state.SetIterationTime(double(run.nsecsElapsed()) / 1e9);
+        bench::profiler("disable\n");
         refiled = h.db.get(kRefileRuns, runId)->value(u"refiled"_s).toDouble();
         std::fprintf(stderr, "batches: done in %.0f ms, %.0f batches\n", double(run.nsecsElapsed()) / 1e6, batches + 1);
     }

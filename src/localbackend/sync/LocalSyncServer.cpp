@@ -19,6 +19,7 @@
 #include <QWebSocketServer>
 
 #include <csignal>
+#include <poll.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -355,9 +356,11 @@ void LocalSyncServer::onNewTcpConnection()
         }
         ++m_openSockets;
         m_handshaking.emplace(socket, ++m_arrivals);
+        m_admitted.push_back(socket);
         connect(socket, &QObject::destroyed, this, [this, socket] {
             --m_openSockets;
             m_handshaking.erase(socket);
+            m_admitted.erase(std::remove(m_admitted.begin(), m_admitted.end(), socket), m_admitted.end());
         });
         // A mutation's answer and the transition after it go out as two writes: held back for the
         // first one's acknowledgement, which the client delays, the second came some 40 ms late.
@@ -758,6 +761,23 @@ void LocalSyncServer::writesPaused()
         if (m_flushScheduled && !m_stalled)
             flush();
     });
+}
+
+bool LocalSyncServer::inputWaits() const
+{
+    if (m_answersScheduled)
+        return true;
+    std::vector<pollfd> fds;
+    fds.reserve(m_admitted.size() + 1);
+    const auto watch = [&](qintptr fd) {
+        if (fd >= 0)
+            fds.push_back({int(fd), POLLIN, 0});
+    };
+    watch(m_tcp->socketDescriptor());
+    for (const QTcpSocket *socket : m_admitted)
+        watch(socket->socketDescriptor());
+    // A closed peer reads as waiting too: the loop has its close to handle.
+    return !fds.empty() && ::poll(fds.data(), nfds_t(fds.size()), 0) > 0;
 }
 
 void LocalSyncServer::ping()

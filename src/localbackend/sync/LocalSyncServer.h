@@ -19,6 +19,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QTcpServer;
 class QTcpSocket;
@@ -153,6 +154,11 @@ public:
     // for the next commit of a run.
     void writesPaused();
 
+    // Whether something waits for the server's thread: a frame or a connection not read yet, or
+    // a Transition owed to an answered mutation. For long work on the thread (a refile run's
+    // batch) that goes on only while nothing does; on the server's thread only.
+    bool inputWaits() const;
+
 Q_SIGNALS:
     // After each commit, once its changes went out: what it wrote.
     void committed(const WriteSet &writes);
@@ -214,6 +220,8 @@ private:
     std::map<QWebSocket *, std::unique_ptr<Connection>> m_connections;
     // Admitted sockets still in their handshake, by order of arrival.
     std::map<QTcpSocket *, quint64> m_handshaking;
+    // Every admitted socket, handed on or not, until it goes.
+    std::vector<QTcpSocket *> m_admitted;
     // Connections the kernel may hold before the server takes them, and how many it takes at once.
     static constexpr int kListenBacklog = 4096;
     static constexpr int kAcceptsPerTurn = 16;

@@ -16,7 +16,9 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include <chrono>
 #include <map>
+#include <optional>
 
 namespace fenlark::localbackend {
 namespace {
@@ -39,6 +41,43 @@ TEST(RuleAmount, ReadsTheValueAsTheAppDoes)
     };
     for (const auto &c : cases)
         EXPECT_EQ(rules::amountCents(QString::fromUtf8(c.typed)), c.cents) << c.typed;
+}
+
+// A batch ends at its budget; the runner's goes on past it while nothing else waits for the
+// thread, up to its longest, and stops at the first row taken once something does. Its rows cap it
+// either way.
+TEST(RefileBatchTest, GoesOnPastItsBudgetOnlyWhileNothingWaits)
+{
+    using std::chrono::milliseconds;
+    struct Case {
+        const char *name;
+        std::optional<bool> othersWait; // none: a batch of the budget alone
+        int rows;
+        int taken; // rows taken, one a millisecond, before it has no room
+    };
+    const Case cases[] = {
+        {"budget alone", std::nullopt, 400, 6},
+        {"nothing waits", false, 400, 50},
+        {"something waits", true, 400, 6},
+        {"nothing waits, out of rows", false, 20, 20},
+        {"budget alone, out of rows", std::nullopt, 3, 3},
+    };
+    for (const auto &c : cases) {
+        double now = 1000;
+        const auto clock = [&] { return now; };
+        std::optional<refile::Batch> batch;
+        if (c.othersWait)
+            batch.emplace(clock, [&] { return *c.othersWait; }, milliseconds(50), c.rows);
+        else
+            batch.emplace(clock, c.rows);
+        int taken = 0;
+        while (taken < 1000 && batch->hasRoom()) {
+            batch->took();
+            ++taken;
+            now += 1;
+        }
+        EXPECT_EQ(taken, c.taken) << c.name;
+    }
 }
 
 class ReviewRuleFunctionsTest : public fixture::DemoHouseholdTest

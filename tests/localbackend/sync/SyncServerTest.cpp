@@ -402,6 +402,38 @@ TEST_F(SyncServerTest, CapsConnectionsAndQueries)
 
 // Sockets that never finish their WebSocket handshake (silent, or with half a request line)
 // cannot keep the app's client out, and each is closed at its own deadline.
+// Long work on the server's thread is told when a client waits for it: a frame it has not read
+// yet, or a new connection; an idle connection is no reason to stop.
+TEST_F(SyncServerTest, TellsLongWorkWhenAClientWaits)
+{
+    auto client = signedIn(token("ada"));
+    bool idle = false;
+    server().write([&] { idle = !server().inputWaits(); });
+    EXPECT_TRUE(idle) << "a signed-in connection that sends nothing";
+
+    const auto heldWhile = [&](const std::function<void()> &arrive) {
+        std::atomic<bool> holding = false, told = false;
+        std::thread holder([&] {
+            server().write([&] {
+                holding = true;
+                const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+                while (!told && std::chrono::steady_clock::now() < until)
+                    told = server().inputWaits();
+            });
+        });
+        while (!holding)
+            std::this_thread::yield();
+        arrive();
+        wire::waitFor([&] { return told.load(); });
+        holder.join();
+        return told.load();
+    };
+    EXPECT_TRUE(heldWhile([&] { client->sendQuerySet(1, {wire::addQuery(1, s("users:getCurrentProfile"))}); })) << "a frame";
+    EXPECT_EQ(client->nextType(), s("Transition")) << "answered once the work is done";
+    QTcpSocket newcomer;
+    EXPECT_TRUE(heldWhile([&] { newcomer.connectToHost(QHostAddress(QHostAddress::LocalHost), server().port()); })) << "a connection";
+}
+
 TEST_F(SyncServerTest, SocketsThatNeverFinishTheirHandshakeKeepNoClientOut)
 {
     const auto flood = [&](int count) {

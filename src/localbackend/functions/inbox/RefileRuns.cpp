@@ -8,6 +8,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace fenlark::localbackend {
@@ -27,11 +29,27 @@ Batch::Batch(std::function<double()> clock, int rows, std::chrono::milliseconds 
     : m_clock(std::move(clock))
     , m_rows(rows)
     , m_budgetMs(double(budget.count()))
+    , m_longestMs(m_budgetMs)
     , m_startMs(m_clock())
 {
 }
 
-bool Batch::hasRoom() const { return m_taken < m_rows && m_clock() - m_startMs < m_budgetMs; }
+Batch::Batch(std::function<double()> clock, std::function<bool()> othersWait, std::chrono::milliseconds longest, int rows)
+    : Batch(std::move(clock), rows)
+{
+    m_othersWait = std::move(othersWait);
+    m_longestMs = std::max(m_budgetMs, double(longest.count()));
+}
+
+bool Batch::hasRoom() const
+{
+    if (m_taken >= m_rows)
+        return false;
+    const double spent = m_clock() - m_startMs;
+    if (spent < m_budgetMs)
+        return true;
+    return spent < m_longestMs && m_othersWait && !m_othersWait();
+}
 
 QJsonObject startRun(CallContext &ctx, const QString &kind, const QString &subjectId, Step step, QJsonObject fields)
 {
@@ -210,7 +228,7 @@ bool RefileRunner::stepRun(const QJsonObject &run)
         if (ctx.householdId != household || !ctx.canWrite()) {
             finish(*current, kStopped, kAccessRevoked);
         } else if (const RunStep step = m_functions.runKind(current->value(u"kind"_s).toString())) {
-            Batch batch(m_db.clock());
+            Batch batch(m_db.clock(), [this] { return m_server.inputWaits(); });
             step(ctx, *current, batch);
         } else {
             finish(*current, kFailed);

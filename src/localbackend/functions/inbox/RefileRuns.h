@@ -35,10 +35,17 @@ extern const QString kRuleDeleted, kSeriesChanged, kAccessRevoked;
 // (`LocalDocumentStore::clock`), about `budget` of time (a step checks between rows), so that a
 // batch holds the writer for a bounded time; the budget leaves room for the row taken last and
 // the commit within 15 ms. Tests that fix the store's clock get batches bounded by rows alone.
+//
+// The runner's batches go on past the budget while `othersWait` says that nothing else waits for
+// the thread (no client's frame, no connection), up to `longest`: each commit costs its fsync and
+// the live queries' re-runs, which short batches paid hundreds of times a run, while whatever
+// comes in still waits for one row and the commit at most.
 class Batch
 {
 public:
     explicit Batch(std::function<double()> clock, int rows = 400, std::chrono::milliseconds budget = std::chrono::milliseconds(6));
+    Batch(std::function<double()> clock, std::function<bool()> othersWait,
+          std::chrono::milliseconds longest = std::chrono::milliseconds(200), int rows = 400);
     // Whether the batch can take another row.
     bool hasRoom() const;
     void took() { ++m_taken; }
@@ -46,8 +53,10 @@ public:
 
 private:
     std::function<double()> m_clock;
+    std::function<bool()> m_othersWait;
     int m_rows;
     double m_budgetMs;
+    double m_longestMs;
     double m_startMs;
     int m_taken = 0;
 };

@@ -443,8 +443,10 @@ void stepRuleRun(CallContext &ctx, QJsonObject &run, refile::Batch &batch)
         after = PagePosition{cursor.value(u"day"_s).toString(), cursor.value(u"id"_s).toString()};
     double changed = 0;
     bool more = true;
+    // Which accounts the household hides is read once a batch, not once a chunk.
+    const DocumentQuery rows = ctx.inHousehold(kTransactions);
     while (more && batch.hasRoom()) {
-        const auto scan = scanRuleMatches(ctx.db, ctx.inHousehold(kTransactions).continueAfter(after), rule.match, kScanChunk, kMatchChunk);
+        const auto scan = scanRuleMatches(ctx.db, DocumentQuery(rows).continueAfter(after), rule.match, kScanChunk, kMatchChunk);
         // The batch's room is checked before each match, not each chunk: a chunk's refiles
         // alone can outlast the batch's time.
         qsizetype handled = 0;

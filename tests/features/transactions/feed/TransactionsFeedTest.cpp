@@ -20,6 +20,8 @@
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 
+#include <limits>
+
 namespace fenlark::transactions {
 namespace {
 
@@ -175,6 +177,56 @@ TEST(TransactionsFeedTest, AnAlmostOrderedHistoryIsOrderedAsAFullSortWould)
                       row("tie", "2026-03-03", -1, "Expense", 9), row("oldest", "2026-03-02", -1, "Expense", 1)});
     bench.refresh();
     EXPECT_EQ(bench.visibleIds(), (std::vector<std::string>{"newest", "tieLater", "tie", "oldest"}));
+}
+
+// Plain days order by a number packed from the day and creation time; a history with any other
+// date text is ordered by the texts. Both give the order of a full stable sort: date text
+// descending, creation descending with a missing one last (-0 ties with 0), then as they came.
+TEST(TransactionsFeedTest, EveryDateAndCreationTimeOrdersAsAFullSortWould)
+{
+    struct Case
+    {
+        const char *name;
+        std::vector<std::string> oddDates; // given to a few rows in place of their day
+    };
+    const Case cases[] = {{"plain days", {}},
+                          {"a day written short", {"2026-3-4"}},
+                          {"a date with a time", {"2026-03-04T10:00:00Z", "2026-03-04T09:00:00Z"}},
+                          {"an empty date", {""}}};
+    for (const Case &c : cases) {
+        std::vector<BudgetTransaction> rows;
+        for (int i = 0; i < 90; ++i) {
+            const QDate day = QDate(2026, 3, 5).addDays(-(i % 9));
+            std::optional<double> creation;
+            if (i % 5 != 0)
+                creation = double((i * 37) % 11) * 1000.5;
+            if (i % 9 == 2 && i < 30)
+                creation = i % 2 == 0 ? -0.0 : 0.0;
+            rows.push_back(row("r" + std::to_string(i), day.toString(Qt::ISODate).toStdString(), -1, "Expense", creation));
+        }
+        for (std::size_t k = 0; k < c.oddDates.size(); ++k)
+            rows[10 + 7 * k].date = c.oddDates[k];
+        std::vector<std::size_t> order(rows.size());
+        for (std::size_t i = 0; i < order.size(); ++i)
+            order[i] = i;
+        const auto creation = [&rows](std::size_t i) { return rows[i].creationTime.value_or(-std::numeric_limits<double>::infinity()); };
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+            if (rows[a].date.str() != rows[b].date.str())
+                return rows[a].date.str() > rows[b].date.str();
+            return creation(a) > creation(b);
+        });
+        std::vector<std::string> expected;
+        for (const std::size_t i : order)
+            expected.push_back(rows[i].id.str());
+        FeedBench bench;
+        bench.setHistory(rows);
+        bench.refresh();
+        EXPECT_EQ(bench.visibleIds(), expected) << c.name;
+        // Each day group holds exactly the rows of its date text.
+        for (const FeedDay &day : bench.feed().days)
+            for (std::uint32_t k = day.firstRow; k < day.firstRow + day.rowCount; ++k)
+                EXPECT_EQ(bench.builder.transaction(bench.feed().rows[k]).date.str(), day.id) << c.name;
+    }
 }
 
 TEST(TransactionsFeedTest, AnOlderHistoryPageIsAppendedAndANewerOneRebuilds)

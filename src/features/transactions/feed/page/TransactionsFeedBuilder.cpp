@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <limits>
 #include <unordered_set>
 
@@ -30,20 +31,18 @@ bool before(const OrderKey &a, const OrderKey &b)
     return a.creation > b.creation;
 }
 
-// Orders keys as std::stable_sort by `before` would, in about linear time when few are out of
-// place (a row created after its neighbours on the same day, a backfilled day): a key that
-// breaks the order leaves with the one it broke against, the few that left are sorted and
-// merged back. Equal keys keep the order of their positions, which is the order they came in.
-void sortMostlySorted(std::vector<OrderKey> &keys)
+// Orders `keys` as `less` does, in about linear time when few are out of place (a row created
+// after its neighbours on the same day, a backfilled day): a key that breaks the order leaves
+// with the one it broke against, the few that left are sorted and merged back. Too many out of
+// place and `sortAll` orders them instead.
+template<class Key, class Less, class SortAll>
+void sortMostlySorted(std::vector<Key> &keys, const Less &less, const SortAll &sortAll)
 {
-    const auto less = [](const OrderKey &a, const OrderKey &b) {
-        return before(a, b) || (!before(b, a) && a.position < b.position);
-    };
-    std::vector<OrderKey> kept;
-    std::vector<OrderKey> left;
+    std::vector<Key> kept;
+    std::vector<Key> left;
     kept.reserve(keys.size());
     const std::size_t most = keys.size() / 16 + 16;
-    for (const OrderKey &key : keys) {
+    for (const Key &key : keys) {
         if (kept.empty() || !less(key, kept.back())) {
             kept.push_back(key);
             continue;
@@ -52,12 +51,21 @@ void sortMostlySorted(std::vector<OrderKey> &keys)
         kept.pop_back();
         left.push_back(key);
         if (left.size() > most) {
-            std::stable_sort(keys.begin(), keys.end(), before);
+            sortAll(keys);
             return;
         }
     }
     std::sort(left.begin(), left.end(), less);
     std::merge(kept.begin(), kept.end(), left.begin(), left.end(), keys.begin(), less);
+}
+
+// Orders keys as std::stable_sort by `before` would. Equal keys keep the order of their
+// positions, which is the order they came in.
+void sortMostlySorted(std::vector<OrderKey> &keys)
+{
+    sortMostlySorted(
+        keys, [](const OrderKey &a, const OrderKey &b) { return before(a, b) || (!before(b, a) && a.position < b.position); },
+        [](std::vector<OrderKey> &all) { std::stable_sort(all.begin(), all.end(), before); });
 }
 
 // Where in a record a member (or the end of one) stands, for fetching records ahead of a pass.
@@ -107,6 +115,56 @@ constexpr bool isTransferTypeCode(std::uint8_t type)
         || type == kLoanPayment;
 }
 
+// A date of sixteen bytes or fewer, back from the two numbers it was packed into: a group's
+// start needs its text without a visit to the record.
+std::string_view unpackedDate(std::uint64_t high, std::uint64_t low, std::size_t size, std::array<char, 16> &bytes)
+{
+    for (std::size_t i = 0; i < 8; ++i) {
+        bytes[i] = char(high >> (56 - 8 * i));
+        bytes[8 + i] = char(low >> (56 - 8 * i));
+    }
+    return {bytes.data(), size};
+}
+
+// A plain day "yyyy-MM-dd" as the number yyyyMMdd, which orders as the text does; 0 for any
+// other text.
+std::uint32_t plainDayNumber(std::uint64_t high, std::uint64_t low, std::size_t size)
+{
+    if (size != 10 || (low & 0xFFFFFFFFFFFFull) != 0)
+        return 0;
+    std::array<char, 16> bytes;
+    unpackedDate(high, low, size, bytes);
+    std::uint32_t number = 0;
+    for (std::size_t i = 0; i < 10; ++i) {
+        const char c = bytes[i];
+        if (i == 4 || i == 7) {
+            if (c != '-')
+                return 0;
+            continue;
+        }
+        if (c < '0' || c > '9')
+            return 0;
+        number = number * 10 + std::uint32_t(c - '0');
+    }
+    return number;
+}
+
+// A feed place in one number: day and creation time descending, then history position. The
+// creation time's bits are turned so that they order as the number does; -0 is 0, as it
+// compares.
+using PackedKey = unsigned __int128;
+
+std::uint64_t orderedBits(double value)
+{
+    const auto bits = std::bit_cast<std::uint64_t>(value == 0 ? 0.0 : value);
+    return bits >> 63 ? ~bits : bits | (std::uint64_t(1) << 63);
+}
+
+PackedKey packedKey(std::uint32_t day, double creation, std::uint32_t position)
+{
+    return (PackedKey(~day) << 96) | (PackedKey(~orderedBits(creation)) << 32) | position;
+}
+
 } // namespace
 
 TransactionsFeedBuilder::RowFacts TransactionsFeedBuilder::factsOf(const BudgetTransaction &transaction) const
@@ -132,6 +190,7 @@ void TransactionsFeedBuilder::writeFacts(RowFacts &facts, const BudgetTransactio
     facts.hasSplitLines = transaction.isCategorySplit && !transaction.categoryLines.empty();
     facts.category = categoryKeyOf(transaction.category);
     facts.hasLongDate = date.size() > 16;
+    facts.dateSize = std::uint8_t(std::min<std::size_t>(date.size(), 16));
     facts.isTransfer = flags.isTransfer;
     facts.isLinked = flags.isLinked;
 }
@@ -223,9 +282,59 @@ void TransactionsFeedBuilder::visitHistoryInOrder(const Visit &visit) const
             visit(i);
 }
 
+bool TransactionsFeedBuilder::takePackedHistoryOrder()
+{
+    const auto count = std::uint32_t(m_facts.size());
+    std::vector<PackedKey> keys(count);
+    // Rows of a day come together: the day before is read again, not worked out.
+    std::uint64_t lastHigh = 0;
+    std::uint64_t lastLow = 0;
+    std::uint32_t lastDay = 0;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const RowFacts &facts = m_facts[i];
+        if (facts.dateHigh != lastHigh || facts.dateLow != lastLow || lastDay == 0) {
+            lastHigh = facts.dateHigh;
+            lastLow = facts.dateLow;
+            lastDay = facts.hasLongDate ? 0 : plainDayNumber(facts.dateHigh, facts.dateLow, facts.dateSize);
+        }
+        const std::uint32_t day = facts.dateSize == 10 ? lastDay : 0;
+        // A NaN creation time ties with every other, which no number does.
+        if (day == 0 || facts.creation != facts.creation)
+            return false;
+        keys[i] = packedKey(day, facts.creation, i);
+    }
+    // Runs in strictly the opposite order (a day's rows oldest first) are turned round; no two
+    // keys are equal, so any correct sort gives the one order.
+    bool reversed = false;
+    for (std::uint32_t start = 0; start < count;) {
+        std::uint32_t end = start + 1;
+        while (end < count && keys[end] < keys[end - 1])
+            ++end;
+        if (end - start > 1) {
+            std::reverse(keys.begin() + start, keys.begin() + end);
+            reversed = true;
+        }
+        start = end;
+    }
+    if (std::is_sorted(keys.begin(), keys.end())) {
+        if (!reversed) {
+            m_orderState = OrderState::InOrder;
+            m_historyOrder.clear();
+            return true;
+        }
+    } else {
+        sortMostlySorted(keys, std::less<PackedKey>(), [](std::vector<PackedKey> &all) { std::sort(all.begin(), all.end()); });
+    }
+    m_historyOrder.resize(count);
+    for (std::uint32_t k = 0; k < count; ++k)
+        m_historyOrder[k] = std::uint32_t(keys[k]);
+    m_orderState = OrderState::Permuted;
+    return true;
+}
+
 void TransactionsFeedBuilder::takeHistoryOrder()
 {
-    if (m_orderState != OrderState::Unknown)
+    if (m_orderState != OrderState::Unknown || takePackedHistoryOrder())
         return;
     const auto count = std::uint32_t(m_facts.size());
     // Most histories arrive in feed order, or with each day's rows oldest first: runs in
@@ -349,6 +458,9 @@ void TransactionsFeedBuilder::updateHistoryFacts(const TransactionsFeedInput &in
                 __builtin_prefetch(next + line);
             __builtin_prefetch(next + readBytes - 1);
         }
+        // The date's shared copy lies apart: fetched from a record whose own lines are in by now.
+        if (i + ahead / 2 < count)
+            __builtin_prefetch(input.history[i + ahead / 2].date.identity());
         // Written in place: a copy would read back in wide loads what was just written narrow.
         writeFacts(m_facts.emplace_back(), input.history[i]);
         m_historyTypes |= 1u << m_facts.back().type;
@@ -681,6 +793,7 @@ void TransactionsFeedBuilder::appendRows(std::vector<FeedRow> rows)
         return (!scopedToCategory || categoryId == m_input.scope.id()) && (filtered.empty() || filtered.count(std::string(categoryId)) > 0);
     };
     const bool narrowed = scopedToCategory || !filtered.empty();
+    std::array<char, 16> dateBytes;
     for (std::size_t position = first; position < feed.rows.size(); ++position) {
         FeedRow &row = feed.rows[position];
         RowFacts resultFacts;
@@ -705,8 +818,9 @@ void TransactionsFeedBuilder::appendRows(std::vector<FeedRow> rows)
             else if (facts.type == code(TransactionTypeScope::Expense) || facts.type == code(TransactionTypeScope::Refund))
                 figures.outflow = -share;
         }
-        groups.addPlaced(position, {facts.dateHigh, facts.dateLow, facts.hasLongDate}, figures,
-                         [&] { return transaction(row).date.view(); });
+        groups.addPlaced(position, {facts.dateHigh, facts.dateLow, facts.hasLongDate}, figures, [&] {
+            return facts.hasLongDate ? transaction(row).date.view() : unpackedDate(facts.dateHigh, facts.dateLow, facts.dateSize, dateBytes);
+        });
     }
 }
 

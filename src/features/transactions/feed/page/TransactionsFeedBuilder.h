@@ -71,6 +71,7 @@ private:
         double creation = 0;
         std::uint32_t category = 0; // its own category, as an index into m_categoryKeyIds
         std::uint8_t type = 0;
+        std::uint8_t dateSize = 0; // while it is not long: the date's text is in the two numbers
         bool isSystemCategory : 1 = false;
         bool hasSplitLines : 1 = false; // its categories are its lines'
         bool hasLongDate : 1 = false;
@@ -94,6 +95,9 @@ private:
     OrderKey orderKey(const FeedRow &row, std::uint32_t position) const;
     OrderKey historyKey(std::uint32_t index) const;
     static void sortKeys(std::vector<OrderKey> &keys);
+    // The history's feed order by keys packed in one number each, when every row's date is a
+    // plain day; false (nothing made) otherwise.
+    bool takePackedHistoryOrder();
     std::vector<FeedRow> ordered(std::vector<FeedRow> rows) const;
     // Finds whether the history rows are in feed order, and their positions in it when they
     // are not; made when a build needs it and kept while no row's place changes.

@@ -6,6 +6,7 @@
 #include "backend/facade/TransactionListModel.h"
 #include "backend/records/BudgetCategoryGroup.h"
 #include "features/transactions/feed/page/HistoryChangeTracker.h"
+#include "features/transactions/feed/page/SearchPreparation.h"
 #include "features/transactions/feed/page/TransactionsFeedBuilder.h"
 #include "features/transactions/feed/page/TransactionsFeedModel.h"
 #include "features/transactions/feed/rules/FeedScope.h"
@@ -14,6 +15,7 @@
 #include "features/transactions/page/FeedSelectionModel.h"
 #include "features/ledgerkit/picker/rules/CategoryPickerGroup.h"
 #include "features/transactions/rules/SearchText.h"
+#include "support/FakeTimers.h"
 
 #include <gtest/gtest.h>
 
@@ -557,6 +559,69 @@ TEST(TransactionsFeedTest, SearchKeystrokesMatchAsThePlainCheckDoes)
     bench.editRow(5, [](BudgetTransaction &t) { t.tags.clear(); });
     bench.editRow(3, [](BudgetTransaction &t) { t.categoryLines.clear(); });
     typeAll("after rows changed in place");
+}
+
+// The search field's focus prepares the loaded rows a slice per turn of the event loop; a
+// keystroke before the last slice, or a history replaced meanwhile, finds what the plain check
+// finds, and the slices stop once every row is made.
+TEST(TransactionsFeedTest, SearchPreparedInSlicesFindsWhatThePlainCheckFinds)
+{
+    const char *names[] = {"Trader Joe's", "Cafe Vita", "Shell Oil", "Uber Trip"};
+    const auto history = [&](int count, int shift) {
+        std::vector<BudgetTransaction> rows;
+        for (int i = 0; i < count; ++i) {
+            auto t = row("r" + std::to_string(i), QDate(2026, 3, 1).addDays(-i / 3).toString(Qt::ISODate).toStdString(), -1 - i);
+            t.description = names[(i + shift) % 4];
+            rows.push_back(t);
+        }
+        return rows;
+    };
+    struct Case
+    {
+        const char *name;
+        int turns;     // turns of the event loop before the keystroke; -1: every turn first
+        bool replaced; // the history is replaced after those turns
+    };
+    for (const Case c : {Case{"a keystroke at once", 0, false}, Case{"a keystroke after two slices", 2, false},
+                         Case{"a keystroke after every slice", -1, false}, Case{"a history replaced after a slice", 1, true}}) {
+        auto timers = std::make_shared<fenlark::testing::FakeTimers>();
+        FeedBench bench;
+        SearchPreparation preparation(bench.builder, timers, 10);
+        bench.setHistory(history(45, 0));
+        bench.refresh();
+        preparation.start();
+        preparation.start();
+        EXPECT_EQ(timers->pending().size(), 1u) << c.name << ": one slice made, one turn asked for";
+        int turns = 0;
+        while ((c.turns < 0 || turns < c.turns) && timers->fireNext())
+            ++turns;
+        if (c.turns < 0) {
+            EXPECT_EQ(turns, 4) << c.name << ": 45 rows in slices of 10";
+        }
+        if (c.replaced) {
+            bench.setHistory(history(38, 1));
+            bench.refresh();
+        }
+        const auto matches = [&](const char *typed) {
+            bench.input.query.search = typed;
+            bench.refresh();
+            const PreparedQuery query(bench.input.query, bench.input.categories);
+            std::vector<std::string> expected;
+            for (const BudgetTransaction &t : bench.history)
+                if (query.matchesSearch(t, searchHaystack(t)))
+                    expected.push_back(t.id.str());
+            auto shown = bench.visibleIds();
+            std::sort(shown.begin(), shown.end());
+            std::sort(expected.begin(), expected.end());
+            EXPECT_FALSE(expected.empty());
+            EXPECT_EQ(shown, expected) << c.name << ": " << typed;
+        };
+        matches("tra");
+        while (timers->fireNext())
+            ;
+        EXPECT_FALSE(preparation.isRunning()) << c.name;
+        matches("trip");
+    }
 }
 
 TEST(TransactionsFeedTest, ActiveTypesFollowTheHistory)

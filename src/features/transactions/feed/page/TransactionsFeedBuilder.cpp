@@ -152,7 +152,7 @@ std::uint32_t plainDayNumber(std::uint64_t high, std::uint64_t low, std::size_t 
 // A feed place in one number: day and creation time descending, then history position. The
 // creation time's bits are turned so that they order as the number does; -0 is 0, as it
 // compares.
-using PackedKey = unsigned __int128;
+__extension__ typedef unsigned __int128 PackedKey;
 
 std::uint64_t orderedBits(double value)
 {
@@ -401,7 +401,7 @@ const BudgetTransaction &TransactionsFeedBuilder::transaction(const FeedRow &row
     return row.index < m_input.history.size() ? m_input.history[row.index] : none;
 }
 
-void TransactionsFeedBuilder::prepareSearch() const
+bool TransactionsFeedBuilder::prepareSearch(std::size_t rows) const
 {
     const auto &history = m_input.history;
     std::vector<std::uint32_t> lineKeys;
@@ -413,8 +413,12 @@ void TransactionsFeedBuilder::prepareSearch() const
     constexpr std::size_t ahead = 16;
     const std::size_t readFrom = memberOffset([](const BudgetTransaction &t) { return &t.tags; });
     constexpr std::size_t readTo = sizeof(BudgetTransaction);
-    const std::size_t count = std::min(history.size(), m_facts.size());
-    for (std::size_t i = m_searchIndex.size(); i < count; ++i) {
+    const std::size_t loaded = std::min(history.size(), m_facts.size());
+    const std::size_t from = m_searchIndex.size();
+    if (from >= loaded)
+        return true;
+    const std::size_t count = loaded - from > rows ? from + rows : loaded;
+    for (std::size_t i = from; i < count; ++i) {
         if (i + ahead < count) {
             const char *next = reinterpret_cast<const char *>(&history[i + ahead]);
             for (std::size_t at = readFrom; at < readTo; at += 64)
@@ -435,6 +439,7 @@ void TransactionsFeedBuilder::prepareSearch() const
         tagKeysOf(history[i], tagKeys);
         m_searchIndex.append(history[i], lineKeys, tagKeys);
     }
+    return count == loaded;
 }
 
 void TransactionsFeedBuilder::updateHistoryFacts(const TransactionsFeedInput &input, bool grewOnly)

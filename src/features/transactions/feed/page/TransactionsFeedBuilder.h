@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -52,9 +53,11 @@ public:
     // The position of the shown row of an id; the last one when it shows twice.
     std::optional<std::size_t> rowOf(std::string_view transactionId) const;
     bool isSelectable(std::string_view transactionId) const;
-    // Makes what a search reads of the loaded rows ahead of the first keystroke (the page
-    // calls it when its search field takes focus); a search does it itself otherwise.
-    void prepareSearch() const;
+    // Makes what a search reads of the loaded rows ahead of the first keystroke; a search makes
+    // what is still missing itself.
+    void prepareSearch() const { prepareSearch(std::numeric_limits<std::size_t>::max()); }
+    // The same for at most `rows` more rows; whether every loaded row is now prepared.
+    bool prepareSearch(std::size_t rows) const;
     std::vector<std::string> selectableIds() const;
 
 private:

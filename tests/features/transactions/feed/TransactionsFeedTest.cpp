@@ -190,20 +190,28 @@ TEST(TransactionsFeedTest, EveryDateAndCreationTimeOrdersAsAFullSortWould)
     {
         const char *name;
         std::vector<std::string> oddDates; // given to a few rows in place of their day
+        bool daysOldestFirst = false;      // each day's rows together, oldest first, some tied
     };
     const Case cases[] = {{"plain days", {}},
+                          {"plain days, each oldest first", {}, true},
                           {"a day written short", {"2026-3-4"}},
                           {"a date with a time", {"2026-03-04T10:00:00Z", "2026-03-04T09:00:00Z"}},
-                          {"an empty date", {""}}};
+                          {"an empty date", {""}},
+                          {"a day written short among days oldest first", {"2026-3-4"}, true}};
     for (const Case &c : cases) {
         std::vector<BudgetTransaction> rows;
         for (int i = 0; i < 90; ++i) {
-            const QDate day = QDate(2026, 3, 5).addDays(-(i % 9));
+            const QDate day = QDate(2026, 3, 5).addDays(c.daysOldestFirst ? -(i / 9) : -(i % 9));
             std::optional<double> creation;
-            if (i % 5 != 0)
-                creation = double((i * 37) % 11) * 1000.5;
-            if (i % 9 == 2 && i < 30)
-                creation = i % 2 == 0 ? -0.0 : 0.0;
+            if (c.daysOldestFirst) {
+                if (i % 9 != 0)
+                    creation = double(i % 9 / 2) * 1000;
+            } else {
+                if (i % 5 != 0)
+                    creation = double((i * 37) % 11) * 1000.5;
+                if (i % 9 == 2 && i < 30)
+                    creation = i % 2 == 0 ? -0.0 : 0.0;
+            }
             rows.push_back(row("r" + std::to_string(i), day.toString(Qt::ISODate).toStdString(), -1, "Expense", creation));
         }
         for (std::size_t k = 0; k < c.oddDates.size(); ++k)

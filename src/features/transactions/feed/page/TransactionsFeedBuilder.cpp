@@ -165,6 +165,34 @@ PackedKey packedKey(std::uint32_t day, double creation, std::uint32_t position)
     return (PackedKey(~day) << 96) | (PackedKey(~orderedBits(creation)) << 32) | position;
 }
 
+// Sorts keys that stand in ascending runs by merging neighbouring runs, pass by pass: pages of
+// history that each came in order cost a pass per doubling of the runs, not a full sort.
+void mergeRuns(std::vector<PackedKey> &keys)
+{
+    std::vector<std::size_t> bounds{0};
+    for (std::size_t i = 1; i < keys.size(); ++i)
+        if (keys[i] < keys[i - 1])
+            bounds.push_back(i);
+    bounds.push_back(keys.size());
+    std::vector<PackedKey> other(keys.size());
+    std::vector<PackedKey> *from = &keys;
+    std::vector<PackedKey> *to = &other;
+    while (bounds.size() > 2) {
+        std::vector<std::size_t> merged{0};
+        for (std::size_t r = 0; r + 1 < bounds.size(); r += 2) {
+            const auto begin = from->begin();
+            const std::size_t end = r + 2 < bounds.size() ? bounds[r + 2] : bounds[r + 1];
+            std::merge(begin + std::ptrdiff_t(bounds[r]), begin + std::ptrdiff_t(bounds[r + 1]), begin + std::ptrdiff_t(bounds[r + 1]),
+                       begin + std::ptrdiff_t(end), to->begin() + std::ptrdiff_t(bounds[r]));
+            merged.push_back(end);
+        }
+        bounds = std::move(merged);
+        std::swap(from, to);
+    }
+    if (from != &keys)
+        keys.swap(other);
+}
+
 } // namespace
 
 TransactionsFeedBuilder::RowFacts TransactionsFeedBuilder::factsOf(const BudgetTransaction &transaction) const
@@ -303,15 +331,24 @@ bool TransactionsFeedBuilder::takePackedHistoryOrder()
             return false;
         keys[i] = packedKey(day, facts.creation, i);
     }
-    // Runs in strictly the opposite order (a day's rows oldest first) are turned round; no two
-    // keys are equal, so any correct sort gives the one order.
+    // Runs in the opposite order (a day's rows oldest first) are turned round, and within them
+    // the rows that tie on day and creation turned back, so that they keep the order they came
+    // in. No two keys are equal, so any correct sort gives the one order.
+    const auto place = [](PackedKey key) { return key >> 32; };
     bool reversed = false;
     for (std::uint32_t start = 0; start < count;) {
         std::uint32_t end = start + 1;
-        while (end < count && keys[end] < keys[end - 1])
+        while (end < count && place(keys[end]) <= place(keys[end - 1]))
             ++end;
-        if (end - start > 1) {
+        if (end - start > 1 && place(keys[end - 1]) != place(keys[start])) {
             std::reverse(keys.begin() + start, keys.begin() + end);
+            for (std::uint32_t tie = start; tie < end;) {
+                std::uint32_t tieEnd = tie + 1;
+                while (tieEnd < end && place(keys[tieEnd]) == place(keys[tie]))
+                    ++tieEnd;
+                std::reverse(keys.begin() + tie, keys.begin() + tieEnd);
+                tie = tieEnd;
+            }
             reversed = true;
         }
         start = end;
@@ -323,7 +360,7 @@ bool TransactionsFeedBuilder::takePackedHistoryOrder()
             return true;
         }
     } else {
-        sortMostlySorted(keys, std::less<PackedKey>(), [](std::vector<PackedKey> &all) { std::sort(all.begin(), all.end()); });
+        sortMostlySorted(keys, std::less<PackedKey>(), mergeRuns);
     }
     m_historyOrder.resize(count);
     for (std::uint32_t k = 0; k < count; ++k)

@@ -165,6 +165,41 @@ PackedKey packedKey(std::uint32_t day, double creation, std::uint32_t position)
     return (PackedKey(~day) << 96) | (PackedKey(~orderedBits(creation)) << 32) | position;
 }
 
+// Deals the keys into their days (a counting sort on the day, which keeps their order within a
+// day) and sorts each day's few rows: histories whose pages overlap put many rows out of place.
+// False, with nothing done, when the days lie too far apart for a count per day.
+bool sortByDay(std::vector<PackedKey> &keys)
+{
+    const auto dayOf = [](PackedKey key) { return ~std::uint32_t(key >> 96); };
+    std::uint32_t newest = 0;
+    std::uint32_t oldest = ~std::uint32_t(0);
+    for (const PackedKey key : keys) {
+        newest = std::max(newest, dayOf(key));
+        oldest = std::min(oldest, dayOf(key));
+    }
+    if (keys.empty() || std::size_t(newest - oldest) > keys.size() * 4 + 4096)
+        return false;
+    // Newest first: a day's place counts from the newest.
+    std::vector<std::uint32_t> starts(std::size_t(newest - oldest) + 2);
+    for (const PackedKey key : keys)
+        ++starts[newest - dayOf(key) + 1];
+    for (std::size_t d = 1; d < starts.size(); ++d)
+        starts[d] += starts[d - 1];
+    std::vector<PackedKey> dealt(keys.size());
+    for (const PackedKey key : keys)
+        dealt[starts[newest - dayOf(key)]++] = key;
+    for (std::size_t from = 0; from < dealt.size();) {
+        std::size_t to = from + 1;
+        while (to < dealt.size() && dayOf(dealt[to]) == dayOf(dealt[from]))
+            ++to;
+        if (!std::is_sorted(dealt.begin() + std::ptrdiff_t(from), dealt.begin() + std::ptrdiff_t(to)))
+            std::sort(dealt.begin() + std::ptrdiff_t(from), dealt.begin() + std::ptrdiff_t(to));
+        from = to;
+    }
+    keys.swap(dealt);
+    return true;
+}
+
 // Sorts keys that stand in ascending runs by merging neighbouring runs, pass by pass: pages of
 // history that each came in order cost a pass per doubling of the runs, not a full sort.
 void mergeRuns(std::vector<PackedKey> &keys)
@@ -353,15 +388,23 @@ bool TransactionsFeedBuilder::takePackedHistoryOrder()
         }
         start = end;
     }
-    if (std::is_sorted(keys.begin(), keys.end())) {
-        if (!reversed) {
-            m_orderState = OrderState::InOrder;
-            m_historyOrder.clear();
-            return true;
-        }
-    } else {
-        sortMostlySorted(keys, std::less<PackedKey>(), mergeRuns);
+    std::size_t outOfPlace = 0;
+    for (std::uint32_t i = 1; i < count; ++i)
+        outOfPlace += keys[i] < keys[i - 1];
+    const auto sortAll = [](std::vector<PackedKey> &all) {
+        if (!sortByDay(all))
+            mergeRuns(all);
+    };
+    if (outOfPlace == 0 && !reversed) {
+        m_orderState = OrderState::InOrder;
+        m_historyOrder.clear();
+        return true;
     }
+    // A few rows out of place are taken out and merged back; more are sorted whole.
+    if (outOfPlace > count / 64 + 8)
+        sortAll(keys);
+    else if (outOfPlace > 0)
+        sortMostlySorted(keys, std::less<PackedKey>(), sortAll);
     m_historyOrder.resize(count);
     for (std::uint32_t k = 0; k < count; ++k)
         m_historyOrder[k] = std::uint32_t(keys[k]);

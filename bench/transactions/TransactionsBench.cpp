@@ -9,6 +9,7 @@
 #include "backend/records/RecordCodec.h"
 #include "backend/records/TransactionPage.h"
 #include "features/transactions/feed/page/HistoryChangeTracker.h"
+#include "features/transactions/feed/page/SearchPreparation.h"
 #include "features/transactions/feed/page/TransactionsFeedBuilder.h"
 #include "features/transactions/feed/page/TransactionsFeedModel.h"
 
@@ -113,20 +114,40 @@ void BM_FeedRegroup(benchmark::State &state)
 BENCHMARK(BM_FeedRegroup)->Unit(benchmark::kMillisecond);
 
 // Typing "trader joes groceries" one character at a time: the feed matches the loaded rows at
-// every keystroke. The rows' texts are lower-cased once as the field takes focus (reported
-// apart).
+// every keystroke. The rows' texts are lower-cased once as the field takes focus, a slice per
+// turn of the event loop (reported apart: all slices, and the longest, which holds the window);
+// and a first keystroke that comes after one slice, which makes the rest itself.
 void BM_SearchKeystroke(benchmark::State &state)
 {
     const std::string typed = "trader joes groceries";
     std::vector<double> times;
     double prepare = 0;
+    double longestSlice = 0;
+    double early = 0;
+    const auto since = [](std::chrono::steady_clock::time_point start) {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    };
     for (auto _ : state) {
         auto input = ledger().input();
         TransactionsFeedBuilder builder;
         builder.refresh(input);
-        const auto focused = std::chrono::steady_clock::now();
-        builder.prepareSearch();
-        prepare += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - focused).count();
+        for (bool done = false; !done;) {
+            const auto sliceStart = std::chrono::steady_clock::now();
+            done = builder.prepareSearch(SearchPreparation::kRowsPerSlice);
+            const double slice = since(sliceStart);
+            prepare += slice;
+            longestSlice = std::max(longestSlice, slice);
+        }
+        {
+            TransactionsFeedBuilder hurried;
+            hurried.refresh(input);
+            hurried.prepareSearch(SearchPreparation::kRowsPerSlice);
+            auto first = input;
+            first.query.search = typed.substr(0, 1);
+            const auto start = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(hurried.refresh(first));
+            early += since(start);
+        }
         for (std::size_t n = 1; n <= 20; ++n) {
             input.query.search = typed.substr(0, n);
             const auto start = std::chrono::steady_clock::now();
@@ -138,6 +159,8 @@ void BM_SearchKeystroke(benchmark::State &state)
     state.counters["keystroke_p95_ms"] = times[std::min(times.size() - 1, std::size_t(double(times.size()) * 0.95))];
     state.counters["keystroke_median_ms"] = times[times.size() / 2];
     state.counters["focus_prepare_ms"] = prepare / double(state.iterations());
+    state.counters["focus_longest_slice_ms"] = longestSlice;
+    state.counters["keystroke_after_one_slice_ms"] = early / double(state.iterations());
 }
 BENCHMARK(BM_SearchKeystroke)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -95,7 +95,7 @@ public:
     virtual std::optional<RowFacts> rowFacts(const std::string &id) const = 0;
     virtual std::vector<std::string> selectableIds() const = 0;
     // The search field took focus: what a search reads of the rows is made ahead of the first
-    // keystroke.
+    // keystroke, a slice per turn of the event loop.
     virtual void prepareSearch() = 0;
     // The rows' pill colours follow the appearance.
     virtual void setDark(bool dark) = 0;

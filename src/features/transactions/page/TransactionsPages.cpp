@@ -9,6 +9,7 @@
 #include "features/household/exports/OpenQuestions.h"
 #include "features/transactionforms/exports/TransactionPanels.h"
 #include "features/transactions/feed/page/HistoryChangeTracker.h"
+#include "features/transactions/feed/page/SearchPreparation.h"
 #include "features/transactions/feed/page/TransactionsFeedBuilder.h"
 #include "features/transactions/feed/page/TransactionsFeedModel.h"
 #include "features/transactions/page/BulkActions.h"
@@ -219,7 +220,7 @@ public:
     }
 
     std::vector<std::string> selectableIds() const override { return builder.selectableIds(); }
-    void prepareSearch() override { builder.prepareSearch(); }
+    void prepareSearch() override { searchPreparation.start(); }
     void setDark(bool dark) override { feedModel->setDark(dark); }
 
     void exportTransactions(const LedgerNarrowing &narrowing, std::function<void(LedgerExport)> done) override
@@ -311,6 +312,8 @@ public:
     }
 
     TransactionsFeedBuilder builder;
+    // After the builder it reads.
+    SearchPreparation searchPreparation{builder, nullptr};
 
 private:
     QPointer<backend::BackendSession> m_facade;

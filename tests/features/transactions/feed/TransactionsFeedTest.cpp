@@ -6,6 +6,7 @@
 #include "backend/facade/TransactionListModel.h"
 #include "backend/records/BudgetCategoryGroup.h"
 #include "features/transactions/feed/page/HistoryChangeTracker.h"
+#include "features/transactions/feed/page/SearchPreparation.h"
 #include "features/transactions/feed/page/TransactionsFeedBuilder.h"
 #include "features/transactions/feed/page/TransactionsFeedModel.h"
 #include "features/transactions/feed/rules/FeedScope.h"
@@ -14,11 +15,14 @@
 #include "features/transactions/page/FeedSelectionModel.h"
 #include "features/ledgerkit/picker/rules/CategoryPickerGroup.h"
 #include "features/transactions/rules/SearchText.h"
+#include "support/FakeTimers.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
+
+#include <limits>
 
 namespace fenlark::transactions {
 namespace {
@@ -175,6 +179,64 @@ TEST(TransactionsFeedTest, AnAlmostOrderedHistoryIsOrderedAsAFullSortWould)
                       row("tie", "2026-03-03", -1, "Expense", 9), row("oldest", "2026-03-02", -1, "Expense", 1)});
     bench.refresh();
     EXPECT_EQ(bench.visibleIds(), (std::vector<std::string>{"newest", "tieLater", "tie", "oldest"}));
+}
+
+// Plain days order by a number packed from the day and creation time; a history with any other
+// date text is ordered by the texts. Both give the order of a full stable sort: date text
+// descending, creation descending with a missing one last (-0 ties with 0), then as they came.
+TEST(TransactionsFeedTest, EveryDateAndCreationTimeOrdersAsAFullSortWould)
+{
+    struct Case
+    {
+        const char *name;
+        std::vector<std::string> oddDates; // given to a few rows in place of their day
+        bool daysOldestFirst = false;      // each day's rows together, oldest first, some tied
+    };
+    const Case cases[] = {{"plain days", {}},
+                          {"plain days, each oldest first", {}, true},
+                          {"a day written short", {"2026-3-4"}},
+                          {"a date with a time", {"2026-03-04T10:00:00Z", "2026-03-04T09:00:00Z"}},
+                          {"an empty date", {""}},
+                          {"a day written short among days oldest first", {"2026-3-4"}, true}};
+    for (const Case &c : cases) {
+        std::vector<BudgetTransaction> rows;
+        for (int i = 0; i < 90; ++i) {
+            const QDate day = QDate(2026, 3, 5).addDays(c.daysOldestFirst ? -(i / 9) : -(i % 9));
+            std::optional<double> creation;
+            if (c.daysOldestFirst) {
+                if (i % 9 != 0)
+                    creation = double(i % 9 / 2) * 1000;
+            } else {
+                if (i % 5 != 0)
+                    creation = double((i * 37) % 11) * 1000.5;
+                if (i % 9 == 2 && i < 30)
+                    creation = i % 2 == 0 ? -0.0 : 0.0;
+            }
+            rows.push_back(row("r" + std::to_string(i), day.toString(Qt::ISODate).toStdString(), -1, "Expense", creation));
+        }
+        for (std::size_t k = 0; k < c.oddDates.size(); ++k)
+            rows[10 + 7 * k].date = c.oddDates[k];
+        std::vector<std::size_t> order(rows.size());
+        for (std::size_t i = 0; i < order.size(); ++i)
+            order[i] = i;
+        const auto creation = [&rows](std::size_t i) { return rows[i].creationTime.value_or(-std::numeric_limits<double>::infinity()); };
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+            if (rows[a].date.str() != rows[b].date.str())
+                return rows[a].date.str() > rows[b].date.str();
+            return creation(a) > creation(b);
+        });
+        std::vector<std::string> expected;
+        for (const std::size_t i : order)
+            expected.push_back(rows[i].id.str());
+        FeedBench bench;
+        bench.setHistory(rows);
+        bench.refresh();
+        EXPECT_EQ(bench.visibleIds(), expected) << c.name;
+        // Each day group holds exactly the rows of its date text.
+        for (const FeedDay &day : bench.feed().days)
+            for (std::uint32_t k = day.firstRow; k < day.firstRow + day.rowCount; ++k)
+                EXPECT_EQ(bench.builder.transaction(bench.feed().rows[k]).date.str(), day.id) << c.name;
+    }
 }
 
 TEST(TransactionsFeedTest, AnOlderHistoryPageIsAppendedAndANewerOneRebuilds)
@@ -505,6 +567,69 @@ TEST(TransactionsFeedTest, SearchKeystrokesMatchAsThePlainCheckDoes)
     bench.editRow(5, [](BudgetTransaction &t) { t.tags.clear(); });
     bench.editRow(3, [](BudgetTransaction &t) { t.categoryLines.clear(); });
     typeAll("after rows changed in place");
+}
+
+// The search field's focus prepares the loaded rows a slice per turn of the event loop; a
+// keystroke before the last slice, or a history replaced meanwhile, finds what the plain check
+// finds, and the slices stop once every row is made.
+TEST(TransactionsFeedTest, SearchPreparedInSlicesFindsWhatThePlainCheckFinds)
+{
+    const char *names[] = {"Trader Joe's", "Cafe Vita", "Shell Oil", "Uber Trip"};
+    const auto history = [&](int count, int shift) {
+        std::vector<BudgetTransaction> rows;
+        for (int i = 0; i < count; ++i) {
+            auto t = row("r" + std::to_string(i), QDate(2026, 3, 1).addDays(-i / 3).toString(Qt::ISODate).toStdString(), -1 - i);
+            t.description = names[(i + shift) % 4];
+            rows.push_back(t);
+        }
+        return rows;
+    };
+    struct Case
+    {
+        const char *name;
+        int turns;     // turns of the event loop before the keystroke; -1: every turn first
+        bool replaced; // the history is replaced after those turns
+    };
+    for (const Case c : {Case{"a keystroke at once", 0, false}, Case{"a keystroke after two slices", 2, false},
+                         Case{"a keystroke after every slice", -1, false}, Case{"a history replaced after a slice", 1, true}}) {
+        auto timers = std::make_shared<fenlark::testing::FakeTimers>();
+        FeedBench bench;
+        SearchPreparation preparation(bench.builder, timers, 10);
+        bench.setHistory(history(45, 0));
+        bench.refresh();
+        preparation.start();
+        preparation.start();
+        EXPECT_EQ(timers->pending().size(), 1u) << c.name << ": one slice made, one turn asked for";
+        int turns = 0;
+        while ((c.turns < 0 || turns < c.turns) && timers->fireNext())
+            ++turns;
+        if (c.turns < 0) {
+            EXPECT_EQ(turns, 4) << c.name << ": 45 rows in slices of 10";
+        }
+        if (c.replaced) {
+            bench.setHistory(history(38, 1));
+            bench.refresh();
+        }
+        const auto matches = [&](const char *typed) {
+            bench.input.query.search = typed;
+            bench.refresh();
+            const PreparedQuery query(bench.input.query, bench.input.categories);
+            std::vector<std::string> expected;
+            for (const BudgetTransaction &t : bench.history)
+                if (query.matchesSearch(t, searchHaystack(t)))
+                    expected.push_back(t.id.str());
+            auto shown = bench.visibleIds();
+            std::sort(shown.begin(), shown.end());
+            std::sort(expected.begin(), expected.end());
+            EXPECT_FALSE(expected.empty());
+            EXPECT_EQ(shown, expected) << c.name << ": " << typed;
+        };
+        matches("tra");
+        while (timers->fireNext())
+            ;
+        EXPECT_FALSE(preparation.isRunning()) << c.name;
+        matches("trip");
+    }
 }
 
 TEST(TransactionsFeedTest, ActiveTypesFollowTheHistory)

@@ -22,10 +22,11 @@ inline std::uint64_t packedText(std::string_view text, std::size_t from)
         if (from + 8 <= text.size()) {
             std::memcpy(&value, text.data() + from, 8);
         } else if (from < text.size()) {
-            // A short text (a date's last two bytes) is read whole, the missing bytes zero.
-            char bytes[8] = {};
-            std::memcpy(bytes, text.data() + from, text.size() - from);
-            std::memcpy(&value, bytes, 8);
+            // A short rest (a date's last two bytes) byte by byte: a copy into a zeroed word and
+            // a load of the whole word would wait for the copy's stores.
+            for (std::size_t i = from; i < text.size(); ++i)
+                value |= std::uint64_t(static_cast<unsigned char>(text[i])) << (56 - 8 * (i - from));
+            return value;
         }
         return __builtin_bswap64(value);
     }

@@ -7,6 +7,7 @@
 #include <QDate>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 
@@ -24,9 +25,27 @@ QDate parseDay(std::string_view key)
     return ui::DateText::dayOfKey(key);
 }
 
+// A plain day "yyyy-MM-dd" as the number yyyyMMdd, looked up without hashing a text; 0 for any
+// other text.
+std::uint32_t plainDay(std::string_view key)
+{
+    if (key.size() != 10 || key[4] != '-' || key[7] != '-')
+        return 0;
+    std::uint32_t number = 0;
+    for (std::size_t i = 0; i < key.size(); ++i) {
+        if (i == 4 || i == 7)
+            continue;
+        if (key[i] < '0' || key[i] > '9')
+            return 0;
+        number = number * 10 + std::uint32_t(key[i] - '0');
+    }
+    return number;
+}
+
 struct DayLabels
 {
     std::string todayKey;
+    std::unordered_map<std::uint32_t, QString> plainDays;
     std::unordered_map<std::string, QString> labels;
 };
 
@@ -67,12 +86,17 @@ QString feedDayLabel(std::string_view dayKey, std::string_view todayKey, std::st
         return LabelTr::tr("Today");
     static DayLabels cache;
     if (cache.todayKey != todayKey) {
+        cache.plainDays.clear();
         cache.labels.clear();
         cache.todayKey = std::string(todayKey);
     }
-    const std::string key(dayKey);
-    if (const auto found = cache.labels.find(key); found != cache.labels.end())
+    const std::uint32_t day = plainDay(dayKey);
+    if (day != 0) {
+        if (const auto found = cache.plainDays.find(day); found != cache.plainDays.end())
+            return found->second;
+    } else if (const auto found = cache.labels.find(std::string(dayKey)); found != cache.labels.end()) {
         return found->second;
+    }
     const QDate date = parseDay(dayKey);
     QString label;
     if (!date.isValid())
@@ -81,7 +105,10 @@ QString feedDayLabel(std::string_view dayKey, std::string_view todayKey, std::st
         label = feedWeekdayLabel(dayKey);
     else
         label = ui::DateText::weekdayDayWithYear(date);
-    cache.labels.emplace(key, label);
+    if (day != 0)
+        cache.plainDays.emplace(day, label);
+    else
+        cache.labels.emplace(std::string(dayKey), label);
     return label;
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <limits>
 #include <unordered_set>
 
@@ -30,20 +31,18 @@ bool before(const OrderKey &a, const OrderKey &b)
     return a.creation > b.creation;
 }
 
-// Orders keys as std::stable_sort by `before` would, in about linear time when few are out of
-// place (a row created after its neighbours on the same day, a backfilled day): a key that
-// breaks the order leaves with the one it broke against, the few that left are sorted and
-// merged back. Equal keys keep the order of their positions, which is the order they came in.
-void sortMostlySorted(std::vector<OrderKey> &keys)
+// Orders `keys` as `less` does, in about linear time when few are out of place (a row created
+// after its neighbours on the same day, a backfilled day): a key that breaks the order leaves
+// with the one it broke against, the few that left are sorted and merged back. Too many out of
+// place and `sortAll` orders them instead.
+template<class Key, class Less, class SortAll>
+void sortMostlySorted(std::vector<Key> &keys, const Less &less, const SortAll &sortAll)
 {
-    const auto less = [](const OrderKey &a, const OrderKey &b) {
-        return before(a, b) || (!before(b, a) && a.position < b.position);
-    };
-    std::vector<OrderKey> kept;
-    std::vector<OrderKey> left;
+    std::vector<Key> kept;
+    std::vector<Key> left;
     kept.reserve(keys.size());
     const std::size_t most = keys.size() / 16 + 16;
-    for (const OrderKey &key : keys) {
+    for (const Key &key : keys) {
         if (kept.empty() || !less(key, kept.back())) {
             kept.push_back(key);
             continue;
@@ -52,12 +51,21 @@ void sortMostlySorted(std::vector<OrderKey> &keys)
         kept.pop_back();
         left.push_back(key);
         if (left.size() > most) {
-            std::stable_sort(keys.begin(), keys.end(), before);
+            sortAll(keys);
             return;
         }
     }
     std::sort(left.begin(), left.end(), less);
     std::merge(kept.begin(), kept.end(), left.begin(), left.end(), keys.begin(), less);
+}
+
+// Orders keys as std::stable_sort by `before` would. Equal keys keep the order of their
+// positions, which is the order they came in.
+void sortMostlySorted(std::vector<OrderKey> &keys)
+{
+    sortMostlySorted(
+        keys, [](const OrderKey &a, const OrderKey &b) { return before(a, b) || (!before(b, a) && a.position < b.position); },
+        [](std::vector<OrderKey> &all) { std::stable_sort(all.begin(), all.end(), before); });
 }
 
 // Where in a record a member (or the end of one) stands, for fetching records ahead of a pass.
@@ -107,6 +115,119 @@ constexpr bool isTransferTypeCode(std::uint8_t type)
         || type == kLoanPayment;
 }
 
+// A date of sixteen bytes or fewer, back from the two numbers it was packed into: a group's
+// start needs its text without a visit to the record.
+std::string_view unpackedDate(std::uint64_t high, std::uint64_t low, std::size_t size, std::array<char, 16> &bytes)
+{
+    for (std::size_t i = 0; i < 8; ++i) {
+        bytes[i] = char(high >> (56 - 8 * i));
+        bytes[8 + i] = char(low >> (56 - 8 * i));
+    }
+    return {bytes.data(), size};
+}
+
+// A plain day "yyyy-MM-dd" as the number yyyyMMdd, which orders as the text does; 0 for any
+// other text.
+std::uint32_t plainDayNumber(std::uint64_t high, std::uint64_t low, std::size_t size)
+{
+    if (size != 10 || (low & 0xFFFFFFFFFFFFull) != 0)
+        return 0;
+    std::array<char, 16> bytes;
+    unpackedDate(high, low, size, bytes);
+    std::uint32_t number = 0;
+    for (std::size_t i = 0; i < 10; ++i) {
+        const char c = bytes[i];
+        if (i == 4 || i == 7) {
+            if (c != '-')
+                return 0;
+            continue;
+        }
+        if (c < '0' || c > '9')
+            return 0;
+        number = number * 10 + std::uint32_t(c - '0');
+    }
+    return number;
+}
+
+// A feed place in one number: day and creation time descending, then history position. The
+// creation time's bits are turned so that they order as the number does; -0 is 0, as it
+// compares.
+__extension__ typedef unsigned __int128 PackedKey;
+
+std::uint64_t orderedBits(double value)
+{
+    const auto bits = std::bit_cast<std::uint64_t>(value == 0 ? 0.0 : value);
+    return bits >> 63 ? ~bits : bits | (std::uint64_t(1) << 63);
+}
+
+PackedKey packedKey(std::uint32_t day, double creation, std::uint32_t position)
+{
+    return (PackedKey(~day) << 96) | (PackedKey(~orderedBits(creation)) << 32) | position;
+}
+
+// Deals the keys into their days (a counting sort on the day, which keeps their order within a
+// day) and sorts each day's few rows: histories whose pages overlap put many rows out of place.
+// False, with nothing done, when the days lie too far apart for a count per day.
+bool sortByDay(std::vector<PackedKey> &keys)
+{
+    const auto dayOf = [](PackedKey key) { return ~std::uint32_t(key >> 96); };
+    std::uint32_t newest = 0;
+    std::uint32_t oldest = ~std::uint32_t(0);
+    for (const PackedKey key : keys) {
+        newest = std::max(newest, dayOf(key));
+        oldest = std::min(oldest, dayOf(key));
+    }
+    if (keys.empty() || std::size_t(newest - oldest) > keys.size() * 4 + 4096)
+        return false;
+    // Newest first: a day's place counts from the newest.
+    std::vector<std::uint32_t> starts(std::size_t(newest - oldest) + 2);
+    for (const PackedKey key : keys)
+        ++starts[newest - dayOf(key) + 1];
+    for (std::size_t d = 1; d < starts.size(); ++d)
+        starts[d] += starts[d - 1];
+    std::vector<PackedKey> dealt(keys.size());
+    for (const PackedKey key : keys)
+        dealt[starts[newest - dayOf(key)]++] = key;
+    for (std::size_t from = 0; from < dealt.size();) {
+        std::size_t to = from + 1;
+        while (to < dealt.size() && dayOf(dealt[to]) == dayOf(dealt[from]))
+            ++to;
+        if (!std::is_sorted(dealt.begin() + std::ptrdiff_t(from), dealt.begin() + std::ptrdiff_t(to)))
+            std::sort(dealt.begin() + std::ptrdiff_t(from), dealt.begin() + std::ptrdiff_t(to));
+        from = to;
+    }
+    keys.swap(dealt);
+    return true;
+}
+
+// Sorts keys that stand in ascending runs by merging neighbouring runs, pass by pass: pages of
+// history that each came in order cost a pass per doubling of the runs, not a full sort.
+void mergeRuns(std::vector<PackedKey> &keys)
+{
+    std::vector<std::size_t> bounds{0};
+    for (std::size_t i = 1; i < keys.size(); ++i)
+        if (keys[i] < keys[i - 1])
+            bounds.push_back(i);
+    bounds.push_back(keys.size());
+    std::vector<PackedKey> other(keys.size());
+    std::vector<PackedKey> *from = &keys;
+    std::vector<PackedKey> *to = &other;
+    while (bounds.size() > 2) {
+        std::vector<std::size_t> merged{0};
+        for (std::size_t r = 0; r + 1 < bounds.size(); r += 2) {
+            const auto begin = from->begin();
+            const std::size_t end = r + 2 < bounds.size() ? bounds[r + 2] : bounds[r + 1];
+            std::merge(begin + std::ptrdiff_t(bounds[r]), begin + std::ptrdiff_t(bounds[r + 1]), begin + std::ptrdiff_t(bounds[r + 1]),
+                       begin + std::ptrdiff_t(end), to->begin() + std::ptrdiff_t(bounds[r]));
+            merged.push_back(end);
+        }
+        bounds = std::move(merged);
+        std::swap(from, to);
+    }
+    if (from != &keys)
+        keys.swap(other);
+}
+
 } // namespace
 
 TransactionsFeedBuilder::RowFacts TransactionsFeedBuilder::factsOf(const BudgetTransaction &transaction) const
@@ -132,6 +253,7 @@ void TransactionsFeedBuilder::writeFacts(RowFacts &facts, const BudgetTransactio
     facts.hasSplitLines = transaction.isCategorySplit && !transaction.categoryLines.empty();
     facts.category = categoryKeyOf(transaction.category);
     facts.hasLongDate = date.size() > 16;
+    facts.dateSize = std::uint8_t(std::min<std::size_t>(date.size(), 16));
     facts.isTransfer = flags.isTransfer;
     facts.isLinked = flags.isLinked;
 }
@@ -223,9 +345,76 @@ void TransactionsFeedBuilder::visitHistoryInOrder(const Visit &visit) const
             visit(i);
 }
 
+bool TransactionsFeedBuilder::takePackedHistoryOrder()
+{
+    const auto count = std::uint32_t(m_facts.size());
+    std::vector<PackedKey> keys(count);
+    // Rows of a day come together: the day before is read again, not worked out.
+    std::uint64_t lastHigh = 0;
+    std::uint64_t lastLow = 0;
+    std::uint32_t lastDay = 0;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const RowFacts &facts = m_facts[i];
+        if (facts.dateHigh != lastHigh || facts.dateLow != lastLow || lastDay == 0) {
+            lastHigh = facts.dateHigh;
+            lastLow = facts.dateLow;
+            lastDay = facts.hasLongDate ? 0 : plainDayNumber(facts.dateHigh, facts.dateLow, facts.dateSize);
+        }
+        const std::uint32_t day = facts.dateSize == 10 ? lastDay : 0;
+        // A NaN creation time ties with every other, which no number does.
+        if (day == 0 || facts.creation != facts.creation)
+            return false;
+        keys[i] = packedKey(day, facts.creation, i);
+    }
+    // Runs in the opposite order (a day's rows oldest first) are turned round, and within them
+    // the rows that tie on day and creation turned back, so that they keep the order they came
+    // in. No two keys are equal, so any correct sort gives the one order.
+    const auto place = [](PackedKey key) { return key >> 32; };
+    bool reversed = false;
+    for (std::uint32_t start = 0; start < count;) {
+        std::uint32_t end = start + 1;
+        while (end < count && place(keys[end]) <= place(keys[end - 1]))
+            ++end;
+        if (end - start > 1 && place(keys[end - 1]) != place(keys[start])) {
+            std::reverse(keys.begin() + start, keys.begin() + end);
+            for (std::uint32_t tie = start; tie < end;) {
+                std::uint32_t tieEnd = tie + 1;
+                while (tieEnd < end && place(keys[tieEnd]) == place(keys[tie]))
+                    ++tieEnd;
+                std::reverse(keys.begin() + tie, keys.begin() + tieEnd);
+                tie = tieEnd;
+            }
+            reversed = true;
+        }
+        start = end;
+    }
+    std::size_t outOfPlace = 0;
+    for (std::uint32_t i = 1; i < count; ++i)
+        outOfPlace += keys[i] < keys[i - 1];
+    const auto sortAll = [](std::vector<PackedKey> &all) {
+        if (!sortByDay(all))
+            mergeRuns(all);
+    };
+    if (outOfPlace == 0 && !reversed) {
+        m_orderState = OrderState::InOrder;
+        m_historyOrder.clear();
+        return true;
+    }
+    // A few rows out of place are taken out and merged back; more are sorted whole.
+    if (outOfPlace > count / 64 + 8)
+        sortAll(keys);
+    else if (outOfPlace > 0)
+        sortMostlySorted(keys, std::less<PackedKey>(), sortAll);
+    m_historyOrder.resize(count);
+    for (std::uint32_t k = 0; k < count; ++k)
+        m_historyOrder[k] = std::uint32_t(keys[k]);
+    m_orderState = OrderState::Permuted;
+    return true;
+}
+
 void TransactionsFeedBuilder::takeHistoryOrder()
 {
-    if (m_orderState != OrderState::Unknown)
+    if (m_orderState != OrderState::Unknown || takePackedHistoryOrder())
         return;
     const auto count = std::uint32_t(m_facts.size());
     // Most histories arrive in feed order, or with each day's rows oldest first: runs in
@@ -292,7 +481,7 @@ const BudgetTransaction &TransactionsFeedBuilder::transaction(const FeedRow &row
     return row.index < m_input.history.size() ? m_input.history[row.index] : none;
 }
 
-void TransactionsFeedBuilder::prepareSearch() const
+bool TransactionsFeedBuilder::prepareSearch(std::size_t rows) const
 {
     const auto &history = m_input.history;
     std::vector<std::uint32_t> lineKeys;
@@ -304,8 +493,12 @@ void TransactionsFeedBuilder::prepareSearch() const
     constexpr std::size_t ahead = 16;
     const std::size_t readFrom = memberOffset([](const BudgetTransaction &t) { return &t.tags; });
     constexpr std::size_t readTo = sizeof(BudgetTransaction);
-    const std::size_t count = std::min(history.size(), m_facts.size());
-    for (std::size_t i = m_searchIndex.size(); i < count; ++i) {
+    const std::size_t loaded = std::min(history.size(), m_facts.size());
+    const std::size_t from = m_searchIndex.size();
+    if (from >= loaded)
+        return true;
+    const std::size_t count = loaded - from > rows ? from + rows : loaded;
+    for (std::size_t i = from; i < count; ++i) {
         if (i + ahead < count) {
             const char *next = reinterpret_cast<const char *>(&history[i + ahead]);
             for (std::size_t at = readFrom; at < readTo; at += 64)
@@ -326,6 +519,7 @@ void TransactionsFeedBuilder::prepareSearch() const
         tagKeysOf(history[i], tagKeys);
         m_searchIndex.append(history[i], lineKeys, tagKeys);
     }
+    return count == loaded;
 }
 
 void TransactionsFeedBuilder::updateHistoryFacts(const TransactionsFeedInput &input, bool grewOnly)
@@ -349,6 +543,9 @@ void TransactionsFeedBuilder::updateHistoryFacts(const TransactionsFeedInput &in
                 __builtin_prefetch(next + line);
             __builtin_prefetch(next + readBytes - 1);
         }
+        // The date's shared copy lies apart: fetched from a record whose own lines are in by now.
+        if (i + ahead / 2 < count)
+            __builtin_prefetch(input.history[i + ahead / 2].date.identity());
         // Written in place: a copy would read back in wide loads what was just written narrow.
         writeFacts(m_facts.emplace_back(), input.history[i]);
         m_historyTypes |= 1u << m_facts.back().type;
@@ -681,6 +878,7 @@ void TransactionsFeedBuilder::appendRows(std::vector<FeedRow> rows)
         return (!scopedToCategory || categoryId == m_input.scope.id()) && (filtered.empty() || filtered.count(std::string(categoryId)) > 0);
     };
     const bool narrowed = scopedToCategory || !filtered.empty();
+    std::array<char, 16> dateBytes;
     for (std::size_t position = first; position < feed.rows.size(); ++position) {
         FeedRow &row = feed.rows[position];
         RowFacts resultFacts;
@@ -705,8 +903,9 @@ void TransactionsFeedBuilder::appendRows(std::vector<FeedRow> rows)
             else if (facts.type == code(TransactionTypeScope::Expense) || facts.type == code(TransactionTypeScope::Refund))
                 figures.outflow = -share;
         }
-        groups.addPlaced(position, {facts.dateHigh, facts.dateLow, facts.hasLongDate}, figures,
-                         [&] { return transaction(row).date.view(); });
+        groups.addPlaced(position, {facts.dateHigh, facts.dateLow, facts.hasLongDate}, figures, [&] {
+            return facts.hasLongDate ? transaction(row).date.view() : unpackedDate(facts.dateHigh, facts.dateLow, facts.dateSize, dateBytes);
+        });
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -52,9 +53,11 @@ public:
     // The position of the shown row of an id; the last one when it shows twice.
     std::optional<std::size_t> rowOf(std::string_view transactionId) const;
     bool isSelectable(std::string_view transactionId) const;
-    // Makes what a search reads of the loaded rows ahead of the first keystroke (the page
-    // calls it when its search field takes focus); a search does it itself otherwise.
-    void prepareSearch() const;
+    // Makes what a search reads of the loaded rows ahead of the first keystroke; a search makes
+    // what is still missing itself.
+    void prepareSearch() const { prepareSearch(std::numeric_limits<std::size_t>::max()); }
+    // The same for at most `rows` more rows; whether every loaded row is now prepared.
+    bool prepareSearch(std::size_t rows) const;
     std::vector<std::string> selectableIds() const;
 
 private:
@@ -71,6 +74,7 @@ private:
         double creation = 0;
         std::uint32_t category = 0; // its own category, as an index into m_categoryKeyIds
         std::uint8_t type = 0;
+        std::uint8_t dateSize = 0; // while it is not long: the date's text is in the two numbers
         bool isSystemCategory : 1 = false;
         bool hasSplitLines : 1 = false; // its categories are its lines'
         bool hasLongDate : 1 = false;
@@ -94,6 +98,9 @@ private:
     OrderKey orderKey(const FeedRow &row, std::uint32_t position) const;
     OrderKey historyKey(std::uint32_t index) const;
     static void sortKeys(std::vector<OrderKey> &keys);
+    // The history's feed order by keys packed in one number each, when every row's date is a
+    // plain day; false (nothing made) otherwise.
+    bool takePackedHistoryOrder();
     std::vector<FeedRow> ordered(std::vector<FeedRow> rows) const;
     // Finds whether the history rows are in feed order, and their positions in it when they
     // are not; made when a build needs it and kept while no row's place changes.

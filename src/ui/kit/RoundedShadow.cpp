@@ -15,7 +15,10 @@ namespace {
 
 // One box-blur pass of the given half width over rows (horizontal) or columns, on an 8-bit image.
 // It reads the pixels through one pointer: the image's own per-pixel accessors check for sharing
-// on every call, which made the blur the largest cost of the welcome screen's first frame.
+// on every call, which made the blur the largest cost of the welcome screen's first frame. The
+// quotients come from a table, and the column pass keeps one running sum per column while it
+// walks the rows, so both passes read memory in order; the pixels are those of a plain sliding
+// window over each line, edges clipped.
 void boxBlur(QImage &image, int radius, bool horizontal)
 {
     if (radius <= 0)
@@ -24,27 +27,57 @@ void boxBlur(QImage &image, int radius, bool horizontal)
     const qsizetype stride = image.bytesPerLine();
     const int width = image.width();
     const int height = image.height();
-    const int lines = horizontal ? height : width;
-    const int length = horizontal ? width : height;
-    const qsizetype lineStep = horizontal ? stride : 1;
-    const qsizetype pixelStep = horizontal ? 1 : stride;
-    std::vector<int> source(std::size_t(length), 0);
     const int window = 2 * radius + 1;
-    for (int line = 0; line < lines; ++line) {
-        uchar *const first = bits + line * lineStep;
-        for (int i = 0; i < length; ++i)
-            source[std::size_t(i)] = first[i * pixelStep];
-        int sum = 0;
-        for (int i = 0; i <= radius && i < length; ++i)
-            sum += source[std::size_t(i)];
-        for (int i = 0; i < length; ++i) {
-            first[i * pixelStep] = uchar(sum / window);
-            const int out = i - radius;
-            const int in = i + radius + 1;
-            if (out >= 0)
-                sum -= source[std::size_t(out)];
-            if (in < length)
-                sum += source[std::size_t(in)];
+    std::vector<uchar> quotient(std::size_t(255 * window + 1));
+    for (std::size_t sum = 0; sum < quotient.size(); ++sum)
+        quotient[sum] = uchar(int(sum) / window);
+    if (horizontal) {
+        std::vector<int> source(std::size_t(width), 0);
+        for (int y = 0; y < height; ++y) {
+            uchar *const row = bits + y * stride;
+            for (int i = 0; i < width; ++i)
+                source[std::size_t(i)] = row[i];
+            int sum = 0;
+            for (int i = 0; i <= radius && i < width; ++i)
+                sum += source[std::size_t(i)];
+            for (int i = 0; i < width; ++i) {
+                row[i] = quotient[std::size_t(sum)];
+                const int out = i - radius;
+                const int in = i + radius + 1;
+                if (out >= 0)
+                    sum -= source[std::size_t(out)];
+                if (in < width)
+                    sum += source[std::size_t(in)];
+            }
+        }
+        return;
+    }
+    // The rows as they were, for the sums: each row is written before the rows below it are read.
+    std::vector<uchar> source(std::size_t(width) * std::size_t(height));
+    for (int y = 0; y < height; ++y)
+        std::copy_n(bits + y * stride, width, source.begin() + std::ptrdiff_t(y) * width);
+    const auto sourceRow = [&](int y) { return source.data() + std::ptrdiff_t(y) * width; };
+    std::vector<int> sums(std::size_t(width), 0);
+    for (int y = 0; y <= radius && y < height; ++y) {
+        const uchar *const row = sourceRow(y);
+        for (int x = 0; x < width; ++x)
+            sums[std::size_t(x)] += row[x];
+    }
+    for (int y = 0; y < height; ++y) {
+        uchar *const row = bits + y * stride;
+        for (int x = 0; x < width; ++x)
+            row[x] = quotient[std::size_t(sums[std::size_t(x)])];
+        const int out = y - radius;
+        const int in = y + radius + 1;
+        if (out >= 0) {
+            const uchar *const leaving = sourceRow(out);
+            for (int x = 0; x < width; ++x)
+                sums[std::size_t(x)] -= leaving[x];
+        }
+        if (in < height) {
+            const uchar *const entering = sourceRow(in);
+            for (int x = 0; x < width; ++x)
+                sums[std::size_t(x)] += entering[x];
         }
     }
 }

@@ -50,6 +50,15 @@ struct Household {
         std::optional<double> amount;
     };
     std::vector<Stored> stored;
+    // Beside them what the batch writes per row elsewhere: its category lines and its entries in
+    // the text index, which the floor writes too through their own indexes.
+    struct Line {
+        QString tbl, household, category, day, id, account, kind, merchant;
+        double amount = 0;
+        qint64 cents = 0, first = 0;
+    };
+    std::vector<Line> lines;
+    std::vector<std::pair<qint64, QString>> texts;
 
     Household()
     {
@@ -130,6 +139,20 @@ void readStored(Household &h, const std::function<QJsonValue(const QString &, co
                 h.stored.push_back(std::move(row));
             }
             rows.reset();
+            SqliteStatement &lines = c.cached("SELECT l.tbl, l.household, l.category, l.day, l.id, l.account, l.kind, l.merchant, l.amount, "
+                                              "l.cents, l.first FROM document_lines l JOIN documents d ON d.id = l.id "
+                                              "WHERE d.rowid > ? AND d.tbl = 'transactions' ORDER BY l.category, l.day, l.id");
+            lines.bind(1, last);
+            while (lines.step() == SqliteStatement::Step::Row)
+                h.lines.push_back({lines.text(0), lines.text(1), lines.text(2), lines.text(3), lines.text(4), lines.text(5), lines.text(6),
+                                   lines.text(7), lines.real(8), lines.integer(9), lines.integer(10)});
+            lines.reset();
+            // An entry's row id holds its document's row id in its low 32 bits.
+            SqliteStatement &texts = c.cached("SELECT rowid, text FROM document_text WHERE (rowid & 4294967295) > ? ORDER BY rowid");
+            texts.bind(1, last);
+            while (texts.step() == SqliteStatement::Step::Row)
+                h.texts.emplace_back(texts.integer(0), texts.text(1));
+            texts.reset();
         });
         return false;
     });
@@ -137,8 +160,9 @@ void readStored(Household &h, const std::function<QJsonValue(const QString &, co
 }
 
 // The floor: the same documents inserted by plain SQL in one transaction, committed; in
-// seconds. They are taken out again afterwards, untimed.
-double insertFloor(Household &h)
+// seconds. With `everything`, their category lines and text entries as well, each table in its
+// index's order, as the call writes them. They are taken out again afterwards, untimed.
+double insertFloor(Household &h, bool everything)
 {
     auto &db = h.backend->store();
     double seconds = 0;
@@ -169,13 +193,34 @@ double insertFloor(Household &h)
                 insert.bindNull(11);
             insert.run();
         }
+        if (everything) {
+            SqliteStatement &line = c.cached("INSERT INTO document_lines (tbl, household, category, day, id, account, amount, kind, "
+                                             "merchant, cents, first) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+            for (const auto &l : h.lines) {
+                line.bind(1, l.tbl).bind(2, l.household).bind(3, l.category).bind(4, l.day).bind(5, l.id).bind(6, l.account);
+                line.bind(7, l.amount).bind(8, l.kind).bind(9, l.merchant).bind(10, l.cents).bind(11, l.first);
+                line.run();
+            }
+            SqliteStatement &text = c.cached("INSERT INTO document_text (rowid, text) VALUES (?, ?)");
+            for (const auto &[entry, value] : h.texts) {
+                text.bind(1, entry).bind(2, value);
+                text.run();
+            }
+        }
         c.exec("COMMIT");
         seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         c.exec("BEGIN IMMEDIATE");
-        SqliteStatement &remove = c.cached("DELETE FROM documents WHERE id = ?");
-        for (const auto &row : h.stored) {
-            remove.bind(1, row.id);
-            remove.run();
+        for (const char *sql : {"DELETE FROM documents WHERE id = ?", "DELETE FROM document_lines WHERE id = ?"}) {
+            SqliteStatement &remove = c.cached(sql);
+            for (const auto &row : h.stored) {
+                remove.bind(1, row.id);
+                remove.run();
+            }
+        }
+        SqliteStatement &forget = c.cached("DELETE FROM document_text WHERE rowid = ?");
+        for (const auto &[entry, value] : h.texts) {
+            forget.bind(1, entry);
+            forget.run();
         }
         c.exec("COMMIT");
     });
@@ -186,7 +231,7 @@ double insertFloor(Household &h)
 } // namespace
 
 // One "imports:importTransactions" call of 2,000 rows as the server runs it: the call and its
-// commit to the database file; beside it, its floor (insertFloor). Each call goes to a new session, which is rolled back after it
+// commit to the database file; beside it, its floors (insertFloor). Each call goes to a new session, which is rolled back after it
 // (untimed), so that the household stays the same size. The rows come in date order (0) or
 // newest first (1), as many banks list them.
 static void BM_ImportTransactionsBatch(benchmark::State &state)
@@ -227,7 +272,7 @@ static void BM_ImportTransactionsBatch(benchmark::State &state)
         readStored(h, run);
     if (h.stored.size() != std::size_t(kBatchRows))
         return state.SkipWithError("the batch's rows could not be read back");
-    double floor = 0;
+    double floor = 0, documentsFloor = 0;
     for (auto _ : state) {
         state.PauseTiming();
         const QString id = run(u"imports:createImportSession"_s,
@@ -245,7 +290,9 @@ static void BM_ImportTransactionsBatch(benchmark::State &state)
             failure = "rows were refused: " + compact(reply.toObject()).substr(0, 300);
         run(u"imports:rollbackImport"_s, compact({{u"importId"_s, id}}));
         b.store().checkpointIfDue();
-        floor += insertFloor(h);
+        documentsFloor += insertFloor(h, false);
+        b.store().checkpointIfDue();
+        floor += insertFloor(h, true);
         state.ResumeTiming();
         if (!failure.empty())
             break;
@@ -257,7 +304,11 @@ static void BM_ImportTransactionsBatch(benchmark::State &state)
     // The call's own share; the rest is its commit.
     const double n = double(std::max<benchmark::IterationCount>(1, state.iterations()));
     state.counters["call_ms"] = inCall * 1e3 / n;
+    // The like floor: the same rows of every table the call writes row by row (the documents,
+    // their category lines, their text entries), through the same indexes; the sums it keeps per
+    // account and period are left out, so that it stays below the call. Beside it the documents alone.
     state.counters["floor_ms"] = floor * 1e3 / n;
+    state.counters["documents_floor_ms"] = documentsFloor * 1e3 / n;
 }
 BENCHMARK(BM_ImportTransactionsBatch)->ArgName("newestFirst")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -869,6 +869,74 @@ TEST(Storage, TheBackgroundCheckOfTheFileFindsAnIndexThatNoLongerMatchesItsTable
     }
 }
 
+// A file that start-up can afford to read whole is refused at open when a page of it is damaged;
+// a larger one opens on a check of its bookkeeping, and the whole check after start finds the
+// damage and tells it.
+TEST(Storage, DamageInAFileTooLargeToReadAtOpenIsFoundByTheCheckAfterStart)
+{
+    struct Case {
+        const char *name;
+        qint64 wholeCheckPages;
+        bool opens;
+    };
+    const Case cases[] = {{"read whole at open", LocalDocumentStore::kWholeCheckPages, false}, {"too large to read whole", 0, true}};
+    for (const Case &c : cases) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"local-backend.db"_s);
+        {
+            auto store = LocalDocumentStore::open(path);
+            ASSERT_TRUE(store) << c.name;
+            ASSERT_TRUE((*store)->initialize(
+                [&] {
+                    for (int i = 0; i < 400; ++i)
+                        (*store)->insert(u"tags"_s, {{u"householdId"_s, u"household"_s}, {u"name"_s, u"Tag number %1 of the household"_s.arg(i)}});
+                    return true;
+                },
+                nullptr));
+        }
+        // A leaf of the documents, well away from the bookkeeping, filled with noise.
+        qint64 leaf = 0;
+        {
+            sqlite3 *db = nullptr;
+            ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
+            sqlite3_stmt *find = nullptr;
+            ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT max(pageno) FROM dbstat WHERE name = 'documents' AND pagetype = 'leaf'", -1, &find, nullptr),
+                      SQLITE_OK);
+            ASSERT_EQ(sqlite3_step(find), SQLITE_ROW);
+            leaf = sqlite3_column_int64(find, 0);
+            sqlite3_finalize(find);
+            sqlite3_close(db);
+        }
+        ASSERT_GT(leaf, 1) << c.name;
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(file.seek((leaf - 1) * 4096));
+            file.write(QByteArray(4096, '\x5a'));
+        }
+        LocalDocumentStore::OpenOptions options;
+        options.wholeCheckPages = c.wholeCheckPages;
+        auto store = LocalDocumentStore::open(path, options);
+        ASSERT_EQ(bool(store), c.opens) << c.name;
+        if (!store) {
+            EXPECT_TRUE(store.error().contains(u"is damaged"_s)) << c.name << ": " << store.error().toStdString();
+            continue;
+        }
+        std::mutex mutex;
+        std::vector<std::optional<QString>> answers;
+        ASSERT_TRUE((*store)->checkFileInBackground([&](std::optional<QString> problem) {
+            std::lock_guard lock(mutex);
+            answers.push_back(std::move(problem));
+        }));
+        ASSERT_TRUE(LoopbackMember::wait([&] {
+            std::lock_guard lock(mutex);
+            return !answers.empty();
+        })) << c.name;
+        ASSERT_EQ(answers.size(), 1u) << c.name;
+        EXPECT_TRUE(answers[0].has_value()) << c.name;
+    }
+}
+
 // The data file of an earlier version becomes the database once, every document and id as it
 // was; the file stays beside it under another name, and later starts leave it alone.
 TEST(Storage, ImportsAnEarlierDataFileOnceAndKeepsIt)

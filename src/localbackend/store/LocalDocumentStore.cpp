@@ -149,9 +149,11 @@ Expected<std::unique_ptr<LocalDocumentStore>, QString> LocalDocumentStore::openF
                       "it was left as it is"_s.arg(*version).arg(schema::kVersion));
     else if (*version < 1)
         return refuse(u"is damaged: it has no data version; it was left as it is"_s);
-    // Damage in any page is found now, not at the first write to it.
+    // Damage in any page is found now, not at the first write to it, where start-up can afford
+    // to read them all; in a larger file the background check after start finds it.
     if (initialized) {
-        const auto check = db.text("PRAGMA quick_check(1)");
+        const auto pages = db.integer("PRAGMA page_count");
+        const auto check = db.text(pages && *pages <= options.wholeCheckPages.value_or(kWholeCheckPages) ? "PRAGMA quick_check(1)" : "PRAGMA quick_check('meta')");
         if (check != u"ok"_s)
             return refuse(u"is damaged (%1). Restore it from a backup, or move it away to start with a new household; "
                           "it was left as it is"_s.arg(check ? *check : db.lastError().message));

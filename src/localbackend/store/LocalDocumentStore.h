@@ -60,10 +60,17 @@ public:
         // Told how far the upgrade of a database of an earlier data version is, in percent
         // (0 first, 100 once committed), on the opening thread; never for one up to date.
         std::function<void(int percent)> upgradeProgress;
+        // The most pages whose every one the open reads (none: kWholeCheckPages); a larger file
+        // opens on a check of its bookkeeping, and is checked whole by `checkFileInBackground`
+        // after start.
+        std::optional<qint64> wholeCheckPages;
     };
+    // What start-up can afford to read at open: about 100 ms of a file's check.
+    static constexpr qint64 kWholeCheckPages = 12288;
     // The database file at `path`, made owner-only when it is new. A file that is not one of
-    // our databases, is damaged (every page is checked), is empty without having been made just
-    // now, or comes from a newer version is refused; it and its folder are left as they were.
+    // our databases, is damaged (every page is checked, up to `wholeCheckPages`), is empty
+    // without having been made just now, or comes from a newer version is refused; it and its
+    // folder are left as they were.
     static Expected<std::unique_ptr<LocalDocumentStore>, QString> open(const QString &path,
                                                                        const OpenOptions &options = {});
 

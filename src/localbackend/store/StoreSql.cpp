@@ -159,6 +159,9 @@ std::optional<SqliteError> eachDocument(SqliteConnection &db, const char *sql, c
 std::optional<SqliteError> readTransactions(SqliteConnection &db, KeyedTransactions &out)
 {
     const QString table = u"transactions"_s;
+    // Sized once: a move of every row's keys at each growth costs more than the count.
+    if (const auto count = db.integer("SELECT count(*) FROM documents WHERE tbl = 'transactions'"))
+        out.reserve(out.size() + std::size_t(*count));
     SqliteStatement &statement = db.cached("SELECT rowid, id, body FROM documents WHERE tbl = 'transactions'");
     const Use use{statement};
     SqliteStatement::Step step;

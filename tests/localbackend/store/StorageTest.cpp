@@ -869,6 +869,74 @@ TEST(Storage, TheBackgroundCheckOfTheFileFindsAnIndexThatNoLongerMatchesItsTable
     }
 }
 
+// A file that start-up can afford to read whole is refused at open when a page of it is damaged;
+// a larger one opens on a check of its bookkeeping, and the whole check after start finds the
+// damage and tells it.
+TEST(Storage, DamageInAFileTooLargeToReadAtOpenIsFoundByTheCheckAfterStart)
+{
+    struct Case {
+        const char *name;
+        qint64 wholeCheckPages;
+        bool opens;
+    };
+    const Case cases[] = {{"read whole at open", LocalDocumentStore::kWholeCheckPages, false}, {"too large to read whole", 0, true}};
+    for (const Case &c : cases) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"local-backend.db"_s);
+        {
+            auto store = LocalDocumentStore::open(path);
+            ASSERT_TRUE(store) << c.name;
+            ASSERT_TRUE((*store)->initialize(
+                [&] {
+                    for (int i = 0; i < 400; ++i)
+                        (*store)->insert(u"tags"_s, {{u"householdId"_s, u"household"_s}, {u"name"_s, u"Tag number %1 of the household"_s.arg(i)}});
+                    return true;
+                },
+                nullptr));
+        }
+        // A leaf of the documents, well away from the bookkeeping, filled with noise.
+        qint64 leaf = 0;
+        {
+            sqlite3 *db = nullptr;
+            ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
+            sqlite3_stmt *find = nullptr;
+            ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT max(pageno) FROM dbstat WHERE name = 'documents' AND pagetype = 'leaf'", -1, &find, nullptr),
+                      SQLITE_OK);
+            ASSERT_EQ(sqlite3_step(find), SQLITE_ROW);
+            leaf = sqlite3_column_int64(find, 0);
+            sqlite3_finalize(find);
+            sqlite3_close(db);
+        }
+        ASSERT_GT(leaf, 1) << c.name;
+        {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(file.seek((leaf - 1) * 4096));
+            file.write(QByteArray(4096, '\x5a'));
+        }
+        LocalDocumentStore::OpenOptions options;
+        options.wholeCheckPages = c.wholeCheckPages;
+        auto store = LocalDocumentStore::open(path, options);
+        ASSERT_EQ(bool(store), c.opens) << c.name;
+        if (!store) {
+            EXPECT_TRUE(store.error().contains(u"is damaged"_s)) << c.name << ": " << store.error().toStdString();
+            continue;
+        }
+        std::mutex mutex;
+        std::vector<std::optional<QString>> answers;
+        ASSERT_TRUE((*store)->checkFileInBackground([&](std::optional<QString> problem) {
+            std::lock_guard lock(mutex);
+            answers.push_back(std::move(problem));
+        }));
+        ASSERT_TRUE(LoopbackMember::wait([&] {
+            std::lock_guard lock(mutex);
+            return !answers.empty();
+        })) << c.name;
+        ASSERT_EQ(answers.size(), 1u) << c.name;
+        EXPECT_TRUE(answers[0].has_value()) << c.name;
+    }
+}
+
 // The data file of an earlier version becomes the database once, every document and id as it
 // was; the file stays beside it under another name, and later starts leave it alone.
 TEST(Storage, ImportsAnEarlierDataFileOnceAndKeepsIt)
@@ -1714,6 +1782,158 @@ TEST(Storage, AnUpgradeReportsItsProgressFromNoughtToTheWhole)
         EXPECT_TRUE(std::is_sorted(reports.begin(), reports.end()));
         EXPECT_LT(reports[reports.size() - 2], 100) << "the whole only once committed";
     }
+}
+
+// Every row of the documents, of each projection's tables and of the schema, as text, sorted: two
+// databases that hold the same hold the same here. A virtual table's rows are keyed by their row
+// ids (the text index is filed by them); another's row ids are the order rows came in.
+std::map<std::string, std::vector<std::string>> everyRow(const QString &path)
+{
+    std::map<std::string, std::vector<std::string>> out;
+    sqlite3 *db = nullptr;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        ADD_FAILURE() << "cannot open " << path.toStdString();
+        return out;
+    }
+    const auto rows = [&](const std::string &name, const std::string &sql) {
+        sqlite3_stmt *statement = nullptr;
+        if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
+            out[name] = {std::string("cannot read: ") + sqlite3_errmsg(db)};
+            return;
+        }
+        std::vector<std::string> &kept = out[name];
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+            std::string row;
+            for (int i = 0; i < sqlite3_column_count(statement); ++i) {
+                const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(statement, i));
+                row += (i ? "|" : "") + (text ? std::string(text) : std::string("NULL"));
+            }
+            kept.push_back(std::move(row));
+        }
+        sqlite3_finalize(statement);
+        std::sort(kept.begin(), kept.end());
+    };
+    rows("schema", "SELECT type, name, tbl_name, sql FROM sqlite_master");
+    rows("documents", "SELECT * FROM documents");
+    const schema::Projections projections;
+    for (const auto &projection : projections.all())
+        for (const char *table : projection->tables()) {
+            const std::string name = table;
+            sqlite3_stmt *kind = nullptr;
+            bool isVirtual = false;
+            if (sqlite3_prepare_v2(db, ("SELECT sql LIKE 'CREATE VIRTUAL%' FROM sqlite_master WHERE name = '" + name + "'").c_str(), -1, &kind,
+                                   nullptr) == SQLITE_OK
+                && sqlite3_step(kind) == SQLITE_ROW)
+                isVirtual = sqlite3_column_int(kind, 0) != 0;
+            sqlite3_finalize(kind);
+            rows(name, (isVirtual ? "SELECT rowid, * FROM " : "SELECT * FROM ") + name);
+        }
+    sqlite3_close(db);
+    return out;
+}
+
+// What data version 9 lacked, taken out of a database made now: the indexes by key held every
+// document, the later parent references and key columns were not filled, a split's lines that
+// named no category had none, and the sums by month and day, the tags and the investment values
+// were not kept.
+constexpr const char *kBackToVersion9 =
+    "DROP TABLE document_month_sums; DROP TABLE document_day_sums; DROP TABLE document_tags; "
+    "DROP TABLE investment_spans; DROP TABLE investment_values; "
+    "DROP INDEX documents_by_account; DROP INDEX documents_by_category; DROP INDEX documents_by_status; DROP INDEX documents_by_person; "
+    "CREATE INDEX documents_by_account ON documents (tbl, household, account, day, id, amount); "
+    "CREATE INDEX documents_by_category ON documents (tbl, household, category, day, id); "
+    "CREATE INDEX documents_by_status ON documents (tbl, household, status, day, id); "
+    "CREATE INDEX documents_by_person ON documents (tbl, person); "
+    "UPDATE documents SET ref = NULL WHERE tbl IN ('debtPayments', 'savingsContributions'); "
+    "UPDATE documents SET day = NULL, person = NULL, amount = NULL, ref = NULL, status = NULL "
+    "WHERE tbl IN ('investmentHoldings', 'securityCloses', 'plaidLinkTokens', 'plaidPublicTokens', 'intelligenceThreads'); "
+    "DELETE FROM document_lines WHERE category = ''; PRAGMA user_version = 9";
+
+// A version-9 database brought up to date holds what one made now holds: the documents' key
+// columns, every projection's rows and the same tables and indexes.
+TEST(Storage, AVersionNineDatabaseUpgradedHoldsWhatOneMadeNowHolds)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"local-backend.db"_s);
+    {
+        auto db = LocalDocumentStore::open(path);
+        ASSERT_TRUE(db) << db.error().toStdString();
+        ASSERT_TRUE((*db)->initialize([&] {
+            DemoHouseholdGenerator::Options options;
+            options.today = QDate(2025, 3, 15);
+            const QString household = DemoHouseholdGenerator::generate(**db, options);
+            // Rows missing a key: each is summed under "" with those that have it empty.
+            const QString account =
+                (*db)->page(DocumentQuery::from(u"transactions"_s).inHousehold(household), 1).rows.value(0).value(u"accountId"_s).toString();
+            for (const QJsonObject &row : {QJsonObject{{u"householdId"_s, household}, {u"date"_s, u"2025-03-01"_s}, {u"amount"_s, -4.5}},
+                                           QJsonObject{{u"householdId"_s, household}, {u"accountId"_s, u""_s}, {u"date"_s, u"2025-03-01"_s},
+                                                       {u"amount"_s, 2.0}},
+                                           QJsonObject{{u"householdId"_s, household}, {u"accountId"_s, account}, {u"amount"_s, 0.333}},
+                                           QJsonObject{{u"accountId"_s, account}, {u"date"_s, u"2025-03-02"_s}, {u"amount"_s, 7.0}}})
+                if ((*db)->insert(u"transactions"_s, row).isEmpty())
+                    return false;
+            return true;
+        }, nullptr));
+    }
+    const auto made = everyRow(path);
+    ASSERT_FALSE(made.at("document_lines").empty());
+    ASSERT_FALSE(made.at("investment_values").empty());
+    runSql(path, kBackToVersion9);
+    {
+        auto db = LocalDocumentStore::open(path);
+        ASSERT_TRUE(db) << db.error().toStdString();
+    }
+    const auto upgraded = everyRow(path);
+    for (const auto &[table, rows] : made)
+        EXPECT_TRUE(upgraded.count(table) && upgraded.at(table) == rows) << table;
+}
+
+// An upgrade that cannot be written (a full disk at its commit) leaves the file as it was, at
+// version 9 and whole, and the next opening brings it up to date.
+TEST(Storage, AnUpgradeThatFailsLeavesTheDatabaseAsItWas)
+{
+    FullDiskVfs::install();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"local-backend.db"_s);
+    {
+        auto db = LocalDocumentStore::open(path);
+        ASSERT_TRUE(db) << db.error().toStdString();
+        ASSERT_TRUE((*db)->initialize([&] {
+            DemoHouseholdGenerator::Options options;
+            options.today = QDate(2025, 3, 15);
+            DemoHouseholdGenerator::generate(**db, options);
+            return true;
+        }, nullptr));
+    }
+    runSql(path, kBackToVersion9);
+    const auto before = everyRow(path);
+    {
+        LocalDocumentStore::OpenOptions options;
+        options.vfs = QString::fromLatin1(FullDiskVfs::name);
+        // The disk fills once the first step is done: the rest, and the commit, cannot be written.
+        options.upgradeProgress = [](int percent) { FullDiskVfs::setFull(percent > 0); };
+        auto db = LocalDocumentStore::open(path, options);
+        FullDiskVfs::setFull(false);
+        EXPECT_FALSE(db) << "the failed upgrade is told";
+    }
+    EXPECT_EQ(everyRow(path), before);
+    sqlite3 *raw = nullptr;
+    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &raw), SQLITE_OK);
+    sqlite3_stmt *check = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(raw, "SELECT (SELECT user_version FROM pragma_user_version), (SELECT quick_check FROM pragma_quick_check)", -1,
+                                 &check, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(check), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(check, 0), 9);
+    EXPECT_STREQ(reinterpret_cast<const char *>(sqlite3_column_text(check, 1)), "ok");
+    sqlite3_finalize(check);
+    sqlite3_close(raw);
+    auto db = LocalDocumentStore::open(path);
+    ASSERT_TRUE(db) << db.error().toStdString();
+    std::optional<qint64> version;
+    (*db)->withConnection([&](SqliteConnection &c) { version = c.integer("PRAGMA user_version"); });
+    EXPECT_EQ(version, schema::kVersion);
 }
 
 // A database of data version 10 has no parent references on debt payments: opening it gives them

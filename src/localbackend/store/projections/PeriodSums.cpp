@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <map>
 #include <tuple>
 
@@ -88,42 +89,72 @@ std::optional<SqliteError> PeriodSums::rebuild(SqliteConnection &db)
 {
     if (!db.exec(m_schema) || !db.exec((std::string("DELETE FROM ") + m_table).c_str()))
         return db.lastError();
-    // From the key columns, added up the way a write adds them. Grouped by the columns' bytes,
-    // in their order: a text is made only once for each group, and the groups go in in the
-    // table's key order.
-    struct Group {
-        QString household, account, period;
-        std::array<qint64, 3> sum{};
-    };
-    std::map<QByteArray, Group> sums;
-    {
-        SqliteStatement &statement = db.cached("SELECT coalesce(household, ''), coalesce(account, ''), coalesce(substr(day, 1, "
-                                               + std::to_string(m_length) + "), ''), amount FROM documents WHERE tbl = 'transactions'");
+    // From the key columns, added up the way a write adds them, as the bytes they are kept as.
+    // The rows with a household and an account come in the table's key order through the
+    // account index, so that a group ends where the next begins: neither a look-up per row nor
+    // a sort. The few others (a missing key counts as "") are gathered apart and merged in.
+    using Key = std::array<QByteArray, 3>;
+    using Sum = std::array<qint64, 3>;
+    std::vector<std::pair<Key, Sum>> ordered;
+    std::map<Key, Sum> others;
+    const std::string period = "coalesce(substr(day, 1, " + std::to_string(m_length) + "), '')";
+    using Keys = std::array<QByteArrayView, 3>;
+    const auto scan = [&](const std::string &sql, const std::function<Sum &(const Keys &)> &groupOf) -> std::optional<SqliteError> {
+        SqliteStatement &statement = db.cached(sql);
         const Use use{statement};
         SqliteStatement::Step step;
-        QByteArray key;
         while ((step = statement.step()) == SqliteStatement::Step::Row) {
-            key.clear();
-            key.append(statement.bytes(0)).append('\0').append(statement.bytes(1)).append('\0').append(statement.bytes(2));
-            auto it = sums.find(key);
-            if (it == sums.end())
-                it = sums.emplace(key, Group{statement.text(0), statement.text(1), statement.text(2), {}}).first;
+            Sum &sum = groupOf({statement.bytes(0), statement.bytes(1), statement.bytes(2)});
             const AccountSums::Share share = AccountSums::shareOf(statement.isNull(3) ? std::nullopt : std::optional<double>(statement.real(3)));
-            it->second.sum[0] += 1;
-            it->second.sum[1] += share.cents;
-            it->second.sum[2] += share.odd;
+            sum[0] += 1;
+            sum[1] += share.cents;
+            sum[2] += share.odd;
         }
         if (step == SqliteStatement::Step::Failed)
             return db.lastError();
-    }
-    for (const auto &[key, group] : sums) {
-        SqliteStatement &statement = db.cached(m_insert);
+        return std::nullopt;
+    };
+    const auto keyOf = [](const Keys &keys) { return Key{keys[0].toByteArray(), keys[1].toByteArray(), keys[2].toByteArray()}; };
+    if (auto error = scan("SELECT household, account, " + period + ", amount FROM documents WHERE tbl = 'transactions' "
+                          "AND household IS NOT NULL AND account IS NOT NULL ORDER BY household, account, day",
+                          [&](const Keys &keys) -> Sum & {
+                              // Days without one and "" are one period, and come one after the other.
+                              if (ordered.empty() || QByteArrayView(ordered.back().first[2]) != keys[2]
+                                  || QByteArrayView(ordered.back().first[1]) != keys[1] || QByteArrayView(ordered.back().first[0]) != keys[0])
+                                  ordered.emplace_back(keyOf(keys), Sum{});
+                              return ordered.back().second;
+                          }))
+        return error;
+    if (auto error = scan("SELECT coalesce(household, ''), coalesce(account, ''), " + period + ", amount FROM documents "
+                          "WHERE tbl = 'transactions' AND (household IS NULL OR account IS NULL)",
+                          [&](const Keys &keys) -> Sum & { return others[keyOf(keys)]; }))
+        return error;
+    SqliteStatement &statement = db.cached(m_insert);
+    const auto insert = [&](const Key &key, const Sum &sum) -> std::optional<SqliteError> {
         const Use use{statement};
-        statement.bind(1, group.household).bind(2, group.account).bind(3, group.period);
-        statement.bind(4, group.sum[0]).bind(5, group.sum[1]).bind(6, group.sum[2]);
+        statement.bind(1, QByteArrayView(key[0])).bind(2, QByteArrayView(key[1])).bind(3, QByteArrayView(key[2]));
+        statement.bind(4, sum[0]).bind(5, sum[1]).bind(6, sum[2]);
         if (!statement.run())
             return db.lastError();
+        return std::nullopt;
+    };
+    auto other = others.begin();
+    for (const auto &[key, sum] : ordered) {
+        for (; other != others.end() && other->first < key; ++other)
+            if (auto error = insert(other->first, other->second))
+                return error;
+        if (other != others.end() && other->first == key) {
+            const Sum both{sum[0] + other->second[0], sum[1] + other->second[1], sum[2] + other->second[2]};
+            ++other;
+            if (auto error = insert(key, both))
+                return error;
+        } else if (auto error = insert(key, sum)) {
+            return error;
+        }
     }
+    for (; other != others.end(); ++other)
+        if (auto error = insert(other->first, other->second))
+            return error;
     return std::nullopt;
 }
 

@@ -174,6 +174,7 @@ TEST_F(RecurringReviewFunctionsTest, ALargeRunEndsDoneStoppedOrFailed)
         std::optional<bool> seriesTracked;
     };
     auto &db = backend->store();
+    constexpr int kRows = 2500;
     const auto write = [&](const std::function<void()> &work) { backend->server().write(work); };
     const auto membership = [&](const QString &user) {
         return db.select(DocumentQuery::from(s("members")).inHousehold(demo).where(DocumentKey::Person, user)).first().value(s("_id")).toString();
@@ -202,10 +203,11 @@ TEST_F(RecurringReviewFunctionsTest, ALargeRunEndsDoneStoppedOrFailed)
         const QString starter = s("starter%1").arg(++n);
         db.insert(s("members"), {{s("householdId"), demo}, {s("userId"), starter}, {s("role"), s("owner")}});
         const auto who = member(starter);
-        const QString series = longIncome(s("Harbor Bonus %1").arg(n), 1000);
+        // More than the save's batch and the runner's next one take while nothing waits.
+        const QString series = longIncome(s("Harbor Bonus %1").arg(n), kRows);
 
         const QJsonObject reply = ok(who->mutate("recurring:markSeriesAsRefund", bySeries(series)), c.name).toObject();
-        EXPECT_FALSE(reply.value(s("done")).toBool()) << c.name << ": a thousand rows are more than a batch";
+        EXPECT_FALSE(reply.value(s("done")).toBool()) << c.name << ": the rows are more than a batch";
         EXPECT_EQ(reply.value(s("status")).toString(), s("running")) << c.name;
         const QString runId = reply.value(s("runId")).toString();
         EXPECT_EQ(ok(who->mutate("recurring:markSeriesAsRefund", bySeries(series)), "again").toObject().value(s("runId")).toString(), runId)
@@ -232,7 +234,7 @@ TEST_F(RecurringReviewFunctionsTest, ALargeRunEndsDoneStoppedOrFailed)
             EXPECT_GT(steps, 1) << c.name << ": in batches";
             const double handled = ended.value(s("refiled")).toDouble() + ended.value(s("alreadyInTarget")).toDouble()
                 + ended.value(s("skippedSealed")).toDouble() + ended.value(s("skippedOther")).toDouble();
-            EXPECT_EQ(handled, 1000) << c.name;
+            EXPECT_EQ(handled, kRows) << c.name;
             EXPECT_GT(ended.value(s("skippedSealed")).toDouble(), 0) << c.name << ": January is closed";
             EXPECT_EQ(db.count(DocumentQuery::from(s("transactions")).inHousehold(demo).where(DocumentKey::Parent, series)),
                       qint64(ended.value(s("skippedSealed")).toDouble()))

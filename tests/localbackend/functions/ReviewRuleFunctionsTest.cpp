@@ -43,24 +43,27 @@ TEST(RuleAmount, ReadsTheValueAsTheAppDoes)
         EXPECT_EQ(rules::amountCents(QString::fromUtf8(c.typed)), c.cents) << c.typed;
 }
 
-// A batch ends at its budget; the runner's goes on past it while nothing else waits for the
-// thread, up to its longest, and stops at the first row taken once something does. Its rows cap it
-// either way.
+// A batch ends at its budget or its rows; the runner's goes on past them while nothing else
+// waits for the thread, up to its longest and its most rows, and stops at the first row taken
+// once something does.
 TEST(RefileBatchTest, GoesOnPastItsBudgetOnlyWhileNothingWaits)
 {
     using std::chrono::milliseconds;
     struct Case {
         const char *name;
         std::optional<bool> othersWait; // none: a batch of the budget alone
-        int rows;
-        int taken; // rows taken, one a millisecond, before it has no room
+        int rows;                       // its rows; the runner's most rows
+        double msARow;                  // on the batch's clock (0: a fixed clock)
+        int taken;                      // rows taken before it has no room
     };
     const Case cases[] = {
-        {"budget alone", std::nullopt, 400, 6},
-        {"nothing waits", false, 400, 50},
-        {"something waits", true, 400, 6},
-        {"nothing waits, out of rows", false, 20, 20},
-        {"budget alone, out of rows", std::nullopt, 3, 3},
+        {"budget alone", std::nullopt, 400, 1, 6},
+        {"budget alone, out of rows", std::nullopt, 3, 1, 3},
+        {"budget alone, a fixed clock", std::nullopt, 400, 0, 400},
+        {"nothing waits", false, 2000, 1, 50},
+        {"nothing waits, a fixed clock", false, 2000, 0, 2000},
+        {"something waits", true, 2000, 1, 6},
+        {"something waits, a fixed clock", true, 2000, 0, 400},
     };
     for (const auto &c : cases) {
         double now = 1000;
@@ -71,10 +74,10 @@ TEST(RefileBatchTest, GoesOnPastItsBudgetOnlyWhileNothingWaits)
         else
             batch.emplace(clock, c.rows);
         int taken = 0;
-        while (taken < 1000 && batch->hasRoom()) {
+        while (taken < 5000 && batch->hasRoom()) {
             batch->took();
             ++taken;
-            now += 1;
+            now += c.msARow;
         }
         EXPECT_EQ(taken, c.taken) << c.name;
     }
@@ -405,7 +408,9 @@ TEST_F(ReviewRuleFunctionsTest, ASavedRuleRefilesWhatNobodyConfirmedAndWithHisto
 
 TEST_F(ReviewRuleFunctionsTest, ALongRunGoesOnInBatchesUntilItIsDone)
 {
-    addRows(s("NIGHTLY PARKING"), 900, "2025-03-12");
+    // More than the save's batch and the runner's next one take while nothing waits.
+    constexpr int kRows = 2900;
+    addRows(s("NIGHTLY PARKING"), kRows, "2025-03-12");
     std::vector<QString> statuses;
     const QJsonObject saved = ok(owner->mutate("review:createRule", rule("keyword", s("parking"), "category", category.value(s("Transit")))),
                                  "the save");
@@ -427,10 +432,10 @@ TEST_F(ReviewRuleFunctionsTest, ALongRunGoesOnInBatchesUntilItIsDone)
     EXPECT_GE(stepToTheEnd(), 1);
     ASSERT_TRUE(LoopbackMember::wait([&] { return statuses.back() == s("done"); }));
     EXPECT_EQ(statuses.front(), s("running"));
-    EXPECT_EQ(run(runId).value(s("refiled")).toDouble(), 900);
-    for (int i = 0; i < 900; i += 97)
+    EXPECT_EQ(run(runId).value(s("refiled")).toDouble(), kRows);
+    for (int i = 0; i < kRows; i += 97)
         EXPECT_EQ(row(s("NIGHTLY PARKING") + QString::number(i)).value(s("categoryId")).toString(), category.value(s("Transit"))) << i;
-    EXPECT_EQ(backend->store().get(s("reviewRules"), saved.value(s("ruleId")).toString())->value(s("hitCount")).toDouble(), 900);
+    EXPECT_EQ(backend->store().get(s("reviewRules"), saved.value(s("ruleId")).toString())->value(s("hitCount")).toDouble(), kRows);
 }
 
 // A batch out of room in the middle of what it read goes on, in the next, after its last row:

@@ -28,27 +28,27 @@ const char *const kRunCounts[] = {"refiled", "alreadyInTarget", "skippedSealed",
 Batch::Batch(std::function<double()> clock, int rows, std::chrono::milliseconds budget)
     : m_clock(std::move(clock))
     , m_rows(rows)
+    , m_mostRows(rows)
     , m_budgetMs(double(budget.count()))
     , m_longestMs(m_budgetMs)
     , m_startMs(m_clock())
 {
 }
 
-Batch::Batch(std::function<double()> clock, std::function<bool()> othersWait, std::chrono::milliseconds longest, int rows)
-    : Batch(std::move(clock), rows)
+Batch::Batch(std::function<double()> clock, std::function<bool()> othersWait, std::chrono::milliseconds longest, int mostRows)
+    : Batch(std::move(clock))
 {
     m_othersWait = std::move(othersWait);
     m_longestMs = std::max(m_budgetMs, double(longest.count()));
+    m_mostRows = std::max(m_rows, mostRows);
 }
 
 bool Batch::hasRoom() const
 {
-    if (m_taken >= m_rows)
-        return false;
     const double spent = m_clock() - m_startMs;
-    if (spent < m_budgetMs)
+    if (m_taken < m_rows && spent < m_budgetMs)
         return true;
-    return spent < m_longestMs && m_othersWait && !m_othersWait();
+    return m_othersWait && m_taken < m_mostRows && spent < m_longestMs && !m_othersWait();
 }
 
 QJsonObject startRun(CallContext &ctx, const QString &kind, const QString &subjectId, Step step, QJsonObject fields)

@@ -36,16 +36,16 @@ extern const QString kRuleDeleted, kSeriesChanged, kAccessRevoked;
 // batch holds the writer for a bounded time; the budget leaves room for the row taken last and
 // the commit within 15 ms. Tests that fix the store's clock get batches bounded by rows alone.
 //
-// The runner's batches go on past the budget while `othersWait` says that nothing else waits for
-// the thread (no client's frame, no connection), up to `longest`: each commit costs its fsync and
-// the live queries' re-runs, which short batches paid hundreds of times a run, while whatever
-// comes in still waits for one row and the commit at most.
+// The runner's batches go on past the budget and the rows while `othersWait` says that nothing
+// else waits for the thread (no client's frame, no connection), up to `longest` and `mostRows`:
+// each commit costs its fsync and the live queries' re-runs, which short batches paid hundreds of
+// times a run, while whatever comes in still waits for one row and the commit at most.
 class Batch
 {
 public:
     explicit Batch(std::function<double()> clock, int rows = 400, std::chrono::milliseconds budget = std::chrono::milliseconds(6));
     Batch(std::function<double()> clock, std::function<bool()> othersWait,
-          std::chrono::milliseconds longest = std::chrono::milliseconds(200), int rows = 400);
+          std::chrono::milliseconds longest = std::chrono::milliseconds(200), int mostRows = 2000);
     // Whether the batch can take another row.
     bool hasRoom() const;
     void took() { ++m_taken; }
@@ -55,6 +55,7 @@ private:
     std::function<double()> m_clock;
     std::function<bool()> m_othersWait;
     int m_rows;
+    int m_mostRows;
     double m_budgetMs;
     double m_longestMs;
     double m_startMs;

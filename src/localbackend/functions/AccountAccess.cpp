@@ -43,6 +43,17 @@ bool AccountAccess::sees(const QJsonObject &account) const
     return m_ctx.identity && !m_ctx.identity->userId.isEmpty() && ownerOf(account) == m_ctx.identity->userId;
 }
 
+bool AccountAccess::sees(const QString &visibility, const QString &ownerUserId) const
+{
+    if (visibility != u"private"_s)
+        return true;
+    if (!m_ctx.identity || m_ctx.identity->userId.isEmpty())
+        return false;
+    if (ownerUserId.isEmpty() && !m_firstOwner)
+        m_firstOwner = firstOwner(m_ctx);
+    return (ownerUserId.isEmpty() ? *m_firstOwner : ownerUserId) == m_ctx.identity->userId;
+}
+
 QList<QJsonObject> AccountAccess::accounts() const
 {
     if (m_ctx.householdId.isEmpty())
@@ -105,7 +116,11 @@ FunctionFailure accountNotFound()
 
 bool isProviderSynced(const QJsonObject &account)
 {
-    const QString provider = account.value(u"syncProvider"_s).toString();
+    return isSyncProvider(account.value(u"syncProvider"_s).toString());
+}
+
+bool isSyncProvider(const QString &provider)
+{
     return provider == u"plaid"_s || provider == u"mx"_s || provider == u"financekit"_s;
 }
 

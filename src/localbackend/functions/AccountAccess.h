@@ -21,6 +21,9 @@ public:
     explicit AccountAccess(const CallContext &ctx);
 
     bool sees(const QJsonObject &account) const;
+    // The same from the account's "visibility" and "ownerUserId", for a reader that takes only
+    // those of its stored text.
+    bool sees(const QString &visibility, const QString &ownerUserId) const;
     // The owner of a private account; "" for a shared one.
     QString ownerOf(const QJsonObject &account) const;
     // The caller's household's accounts the caller may see, in id order.
@@ -48,6 +51,7 @@ FunctionFailure accountNotFound();
 
 // Fed by a bank or a phone wallet (a provider name on the account).
 bool isProviderSynced(const QJsonObject &account);
+bool isSyncProvider(const QString &syncProvider);
 
 // Who made a bank link: its "connectedByUserId", else the household's first owner, as the demo
 // household's links were made before anyone joined it.

@@ -219,6 +219,35 @@ TEST_F(AccountFunctionsTest, PrivateAccountsAreTheirOwnersAlone)
     ASSERT_TRUE(decodedAccounts);
 }
 
+// The net worth reads a few fields of each account's stored text, and names the accounts the
+// account list names: a private one without an owner is the first owner's, and one whose text is
+// not of its table's shape is in neither.
+TEST_F(AccountFunctionsTest, TheNetWorthChartsTheAccountsTheListShows)
+{
+    backend->server().write([&] {
+        backend->store().insert(s("accounts"), {{s("householdId"), demo}, {s("name"), s("Ownerless Private")}, {s("type"), s("Checking")},
+                                                {s("openingBalance"), 10.0}, {s("isActive"), true}, {s("visibility"), s("private")}});
+        backend->store().insert(s("accounts"), {{s("householdId"), demo}, {s("name"), 7}, {s("type"), s("Checking")},
+                                                {s("openingBalance"), 10.0}, {s("isActive"), true}});
+    });
+    const auto listed = [&](LoopbackMember &who) {
+        QSet<QString> out;
+        for (const auto &a : ok(who.query("accounts:getAccounts"), "accounts").toArray())
+            out.insert(a.toObject().value(s("_id")).toString());
+        return out;
+    };
+    const auto charted = [&](LoopbackMember &who) {
+        QSet<QString> out;
+        const auto history = ok(who.query("netWorthHistory:getNetWorthHistory", {{s("range"), s("ALL")}, {s("asOf"), s("2025-03-15")}}), "history");
+        for (const auto &a : history.toObject().value(s("accountSeries")).toArray())
+            out.insert(a.toObject().value(s("accountId")).toString());
+        return out;
+    };
+    for (LoopbackMember *who : {owner.get(), partner.get(), viewer.get()})
+        EXPECT_EQ(charted(*who), listed(*who));
+    EXPECT_EQ(listed(*owner).size(), listed(*partner).size() + 1) << "the ownerless private account is the owner's";
+}
+
 // Which accounts a member may not see is worked out once and kept: a partner's account made
 // shared, then private again, is in and then out of the owner's next answers at once.
 TEST_F(AccountFunctionsTest, AnAccountMadePrivateOrSharedChangesTheNextAnswer)

@@ -2,6 +2,7 @@
 
 #include "localbackend/functions/AccountAccess.h"
 #include "localbackend/functions/accounts/AccountFunctions.h"
+#include "localbackend/functions/accounts/StoredFields.h"
 #include "localbackend/functions/FunctionTable.h"
 #include "localbackend/store/DayNumber.h"
 #include "localbackend/store/LocalDocumentStore.h"
@@ -25,27 +26,34 @@ QDate clockDay(const CallContext &ctx) { return QDateTime::fromMSecsSinceEpoch(c
 
 QString idOf(const QJsonObject &doc) { return doc.value(u"_id"_s).toString(); }
 
+// The values' three fields alone, oldest first.
+static std::vector<ValueMark> readMarks(const CallContext &ctx, const DocumentQuery &query)
+{
+    std::vector<ValueMark> out;
+    StoredFields fields(ctx.db, kAccountValues);
+    ctx.db.eachBody(query, [&](QByteArrayView body) {
+        if (!fields.read(body))
+            return false;
+        out.push_back({fields.text("date"), fields.text("accountId"), fields.number("value")});
+        return true;
+    });
+    std::stable_sort(out.begin(), out.end(), [](const ValueMark &a, const ValueMark &b) { return a.day < b.day; });
+    return out;
+}
+
 std::vector<ValueMark> valueMarks(const CallContext &ctx, const QString &account, const QString &through)
 {
     DocumentQuery query = ctx.inHousehold(kAccountValues).days({}, through);
     if (!account.isEmpty())
         query.where(DocumentKey::Account, account);
-    std::vector<ValueMark> out;
-    for (const auto &v : ctx.db.select(query))
-        out.push_back({v.value(u"date"_s).toString(), v.value(u"accountId"_s).toString(), v.value(u"value"_s).toDouble()});
-    std::stable_sort(out.begin(), out.end(), [](const ValueMark &a, const ValueMark &b) { return a.day < b.day; });
-    return out;
+    return readMarks(ctx, query);
 }
 
 std::vector<ValueMark> valueMarksOf(const CallContext &ctx, std::vector<QString> accounts)
 {
-    std::vector<ValueMark> out;
     if (accounts.empty())
-        return out;
-    for (const auto &v : ctx.db.select(ctx.inHousehold(kAccountValues).inAccounts(std::move(accounts))))
-        out.push_back({v.value(u"date"_s).toString(), v.value(u"accountId"_s).toString(), v.value(u"value"_s).toDouble()});
-    std::stable_sort(out.begin(), out.end(), [](const ValueMark &a, const ValueMark &b) { return a.day < b.day; });
-    return out;
+        return {};
+    return readMarks(ctx, ctx.inHousehold(kAccountValues).inAccounts(std::move(accounts)));
 }
 
 QHash<QString, QString> startDays(const QList<QJsonObject> &accounts, const BalanceFold &fold)
@@ -123,6 +131,13 @@ TotalsKind totalsKindOf(const QJsonObject &account)
     const QString type = account.value(u"type"_s).toString();
     if (type == u"Credit Card"_s)
         return isProviderSynced(account) ? TotalsKind::SyncedCard : TotalsKind::Card;
+    return type == u"Loan"_s ? TotalsKind::Loan : TotalsKind::Other;
+}
+
+TotalsKind totalsKindOf(const QString &type, const QString &syncProvider)
+{
+    if (type == u"Credit Card"_s)
+        return isSyncProvider(syncProvider) ? TotalsKind::SyncedCard : TotalsKind::Card;
     return type == u"Loan"_s ? TotalsKind::Loan : TotalsKind::Other;
 }
 

@@ -119,6 +119,7 @@ QHash<QString, double> currentBalances(const CallContext &ctx, const QList<QJson
 enum class TotalsKind { Card, SyncedCard, Loan, Other };
 
 TotalsKind totalsKindOf(const QJsonObject &account);
+TotalsKind totalsKindOf(const QString &type, const QString &syncProvider);
 
 // Adds one account's balance to assets or debts as the accounts page totals them.
 void addToTotals(TotalsKind kind, double balance, double &assets, double &debts);

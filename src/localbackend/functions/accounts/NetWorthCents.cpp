@@ -75,13 +75,11 @@ std::optional<std::vector<qint64>> centsBetweenEnds(const LocalDocumentStore &st
             cents[i * slots + slot] += amount;
         cents[i * slots] -= amount;
     };
-    DaySums::eachAfter(store, transactions, ends.last(), [&](const DaySums::SumView &sum) { take(sum.account, sum.cents, sum.odd, slots); });
-
     // The days of the months an end cuts, and the whole months between, each with its slot.
     const auto split = sums::splitByMonth(ends);
     if (!split)
         return std::nullopt;
-    const auto &cut = split->cutDays;
+    auto cut = split->cutDays;
     const auto &slotOfMonth = split->bucketOfMonth;
     const int firstMonth = split->firstMonth;
     if (!slotOfMonth.empty()) {
@@ -109,14 +107,21 @@ std::optional<std::vector<qint64>> centsBetweenEnds(const LocalDocumentStore &st
     endBytes.reserve(slots);
     for (const auto &end : ends)
         endBytes.push_back(end.toLatin1());
-    for (const auto &[from, to] : cut) {
-        DaySums::each(store, transactions, from.toString(u"yyyy-MM-dd"), to.toString(u"yyyy-MM-dd"), [&](const DaySums::SumView &sum) {
-            // Each day goes to the first end on or after it.
-            const auto end = std::lower_bound(endBytes.begin(), endBytes.end(), sum.period,
-                                              [](const QByteArray &e, QByteArrayView day) { return QByteArrayView(e) < day; });
-            take(sum.account, sum.cents, sum.odd, std::size_t(end - endBytes.begin()));
-        });
+    // Each day goes to the first end on or after it; a day after the last, or none, to no slot.
+    const auto byDay = [&](const DaySums::SumView &sum) {
+        const auto end = std::lower_bound(endBytes.begin(), endBytes.end(), sum.period,
+                                          [](const QByteArray &e, QByteArrayView day) { return QByteArrayView(e) < day; });
+        take(sum.account, sum.cents, sum.odd, sum.period.isEmpty() ? slots : std::size_t(end - endBytes.begin()));
+    };
+    // A cut that reaches the last end is read on with what comes after it: one range less.
+    if (!cut.empty() && cut.back().second == dayOfKey(ends.last())) {
+        DaySums::eachFrom(store, transactions, cut.back().first.toString(u"yyyy-MM-dd"), byDay);
+        cut.pop_back();
+    } else {
+        DaySums::eachAfter(store, transactions, ends.last(), byDay);
     }
+    for (const auto &[from, to] : cut)
+        DaySums::each(store, transactions, from.toString(u"yyyy-MM-dd"), to.toString(u"yyyy-MM-dd"), byDay);
     if (odd)
         return std::nullopt;
     return cents;

@@ -1,8 +1,8 @@
 #include "localbackend/functions/accounts/NetWorthHistory.h"
 
-#include "localbackend/functions/AccountAccess.h"
 #include "localbackend/functions/accounts/AccountBalances.h"
 #include "localbackend/functions/accounts/BalanceBuckets.h"
+#include "localbackend/functions/accounts/ChartAccounts.h"
 #include "localbackend/functions/accounts/NetWorthCents.h"
 #include "localbackend/store/DayNumber.h"
 #include "localbackend/store/DocumentSums.h"
@@ -17,6 +17,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
@@ -64,13 +65,6 @@ public:
     }
 
 private:
-    // What each bucket needs of an account, read once.
-    struct Side {
-        QString name;
-        double opening;
-        TotalsKind kind;
-    };
-
     // One bucket over the accounts that have a balance by its day.
     struct Totals {
         double assets = 0, debts = 0;
@@ -91,6 +85,16 @@ private:
     void writeSeries(std::string &out) const;
     std::string writeAnswer(const QString &range) const;
 
+    // A balance rounded to cents as appendJsonDouble writes it, from its cents: below a trillion
+    // they are exact, and a chart of every account writes thousands of them.
+    static void appendRounded(std::string &out, double balance)
+    {
+        if (std::abs(balance) < 1e12)
+            appendJsonCents(out, std::llround(balance * 100.0));
+        else
+            appendJsonDouble(out, balance);
+    }
+
     static void appendField(std::string &out, const char *key, double value)
     {
         out += key;
@@ -103,14 +107,16 @@ private:
     const DocumentQuery m_transactions;
 
     // The accounts, by index.
-    QList<QJsonObject> m_accounts;
+    std::vector<ChartAccount> m_accounts;
     std::size_t m_count = 0;
     std::vector<QString> m_ids;
     QHash<QString, std::size_t> m_indexOf;
-    std::vector<Side> m_sides;
+    std::vector<std::string> m_names; // each name as JSON text, for the points that miss it
     std::vector<std::vector<ValueMark>> m_marks; // each account's recorded values, oldest first
     std::vector<std::unique_ptr<BalanceFold>> m_daily; // the accounts followed day by day
     std::vector<QString> m_starts; // the day each has a balance from; "" for none
+    std::vector<std::size_t> m_startBucket; // the first bucket each has a balance by
+    std::vector<std::vector<std::size_t>> m_markBucket; // the first bucket each recorded value stands in
     QString m_earliest;
 
     Buckets m_buckets;
@@ -145,15 +151,15 @@ private:
 
 void NetWorthHistory::readAccounts()
 {
-    m_accounts = AccountAccess(m_ctx).accounts();
-    m_count = std::size_t(m_accounts.size());
+    m_accounts = chartAccounts(m_ctx);
+    m_count = m_accounts.size();
     m_ids.resize(m_count);
+    m_names.resize(m_count);
     for (std::size_t i = 0; i < m_count; ++i) {
-        m_ids[i] = idOf(m_accounts[qsizetype(i)]);
+        m_ids[i] = m_accounts[i].id;
         m_indexOf.insert(m_ids[i], i);
+        appendJsonString(m_names[i], m_accounts[i].name);
     }
-    for (const auto &a : m_accounts)
-        m_sides.push_back({a.value(u"name"_s).toString(), a.value(u"openingBalance"_s).toDouble(), totalsKindOf(a)});
     m_marks.resize(m_count);
     for (const auto &m : valueMarks(m_ctx, {}, m_asOfKey))
         if (const auto it = m_indexOf.constFind(m.account); it != m_indexOf.constEnd())
@@ -168,7 +174,9 @@ QString NetWorthHistory::followDaily(std::size_t i)
     for (const auto &t : sums::dayTotals(m_ctx.db, DocumentQuery(m_transactions).where(DocumentKey::Account, m_ids[i]), m_asOfKey))
         changes.push_back({t.key, m_ids[i], t.amount});
     const QString first = changes.empty() ? QString() : changes.front().key;
-    m_daily[i] = std::make_unique<BalanceFold>(QList<QJsonObject>{m_accounts[qsizetype(i)]});
+    // The fold reads an account's id and opening balance alone.
+    const QJsonObject account{{u"_id"_s, m_ids[i]}, {u"openingBalance"_s, m_accounts[i].openingBalance}};
+    m_daily[i] = std::make_unique<BalanceFold>(QList<QJsonObject>{account});
     m_daily[i]->feed(std::move(changes), m_marks[i]);
     return first;
 }
@@ -177,7 +185,7 @@ void NetWorthHistory::findStarts()
 {
     m_starts.resize(m_count);
     for (std::size_t i = 0; i < m_count; ++i) {
-        QString start = m_accounts[qsizetype(i)].value(u"openingBalanceDate"_s).toString();
+        QString start = m_accounts[i].openingBalanceDate;
         if (!dayOfKey(start).isValid())
             start.clear();
         if (start.isEmpty()) {
@@ -199,6 +207,18 @@ void NetWorthHistory::readBucketDays(const QString &range)
     m_bucketCount = m_buckets.days.size();
     for (const QDate &d : m_buckets.days)
         m_ends.append(dayKey(d));
+    // Each day as the first bucket whose day is on or after it, so that buckets compare as
+    // numbers: "" (no start) is under none.
+    const auto bucketFrom = [&](const QString &day) {
+        return std::size_t(std::lower_bound(m_ends.cbegin(), m_ends.cend(), day) - m_ends.cbegin());
+    };
+    m_startBucket.resize(m_count);
+    m_markBucket.resize(m_count);
+    for (std::size_t i = 0; i < m_count; ++i) {
+        m_startBucket[i] = m_starts[i].isEmpty() ? m_bucketCount : bucketFrom(m_starts[i]);
+        for (const auto &m : m_marks[i])
+            m_markBucket[i].push_back(bucketFrom(m.day));
+    }
 }
 
 // When every amount of the summed accounts is whole cents, their balances come from the kept sums
@@ -285,11 +305,12 @@ double NetWorthHistory::balanceAt(std::size_t i, std::size_t j)
         m_daily[i]->advance(key);
         return m_daily[i]->balance(0);
     }
-    const double opening = m_sides[i].opening;
+    const double opening = m_accounts[i].openingBalance;
     if (m_through) {
         const auto &values = m_marks[i];
+        const auto &from = m_markBucket[i];
         std::size_t &k = m_anchor[i];
-        while (k < values.size() && values[k].day <= key)
+        while (k < values.size() && from[k] <= j)
             ++k;
         // A value stands after its day's transactions.
         const qint64 now = (*m_through)[m_rowOf[i] * m_bucketCount + j];
@@ -302,23 +323,23 @@ double NetWorthHistory::balanceAt(std::size_t i, std::size_t j)
 
 NetWorthHistory::Totals NetWorthHistory::totalsAt(std::size_t j)
 {
-    const QString &key = m_ends[qsizetype(j)];
     Totals totals;
     for (std::size_t i = 0; i < m_count; ++i) {
-        const Side &side = m_sides[i];
+        const ChartAccount &account = m_accounts[i];
         const double balance = balanceAt(i, j);
-        if (m_starts[i].isEmpty() || m_starts[i] > key) {
+        if (j < m_startBucket[i]) {
             totals.missing += totals.missing.empty() ? '[' : ',';
-            appendJsonString(totals.missing, side.name);
-            if (!m_excludedSet.contains(side.name)) {
-                m_excludedSet.insert(side.name);
-                m_excluded.append(side.name);
+            totals.missing += m_names[i];
+            // An account missing from any bucket misses the first: its name is noted there.
+            if (j == 0 && !m_excludedSet.contains(account.name)) {
+                m_excludedSet.insert(account.name);
+                m_excluded.append(account.name);
             }
             continue;
         }
         ++totals.covered;
         const double b = roundCents(balance);
-        addToTotals(side.kind, b, totals.assets, totals.debts);
+        addToTotals(account.kind, b, totals.assets, totals.debts);
         m_shown[i * m_bucketCount + j] = b;
         m_has[i * m_bucketCount + j] = 1;
     }
@@ -383,7 +404,7 @@ void NetWorthHistory::writeSeries(std::string &out) const
                 continue;
             out += first ? "{\"balance\":" : ",{\"balance\":";
             first = false;
-            appendJsonDouble(out, m_shown[i * m_bucketCount + j]);
+            appendRounded(out, m_shown[i * m_bucketCount + j]);
             out += m_tails[j];
         }
         out += "]}";

@@ -290,4 +290,11 @@ void DaySums::eachAfter(const LocalDocumentStore &store, const DocumentQuery &qu
     PeriodSums::each(store, "document_day_sums", "day", query, {QString(), QString(), false, QString(), QString()}, visit);
 }
 
+void DaySums::eachFrom(const LocalDocumentStore &store, const DocumentQuery &query, const QString &day,
+                       const std::function<void(const SumView &)> &visit)
+{
+    PeriodSums::each(store, "document_day_sums", "day", query, {day, std::nullopt, false, day, std::nullopt}, visit);
+    PeriodSums::each(store, "document_day_sums", "day", query, {QString(), QString(), false, QString(), QString()}, visit);
+}
+
 } // namespace fenlark::localbackend

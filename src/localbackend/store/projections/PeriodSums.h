@@ -112,6 +112,9 @@ public:
     // The sums on the days after `day`, then those of the transactions without a day.
     static void eachAfter(const LocalDocumentStore &store, const DocumentQuery &query, const QString &day,
                           const std::function<void(const SumView &)> &visit);
+    // The same from `day` on, `day` with them.
+    static void eachFrom(const LocalDocumentStore &store, const DocumentQuery &query, const QString &day,
+                         const std::function<void(const SumView &)> &visit);
 };
 
 } // namespace fenlark::localbackend

@@ -237,6 +237,48 @@ TEST_F(RecurringCalendarModelTest, ASelectionChangeTouchesOnlyTheRowsAndWeeksOfI
     EXPECT_EQ(rowsChanged.count(), 1) << "the same selection changes nothing";
 }
 
+TEST_F(RecurringCalendarModelTest, TheMonthIsSortedAgainWhenADayOrANameChanges)
+{
+    const auto order = [&] {
+        std::vector<std::string> out;
+        for (const auto &r : model.rowModel().rows())
+            out.push_back(r.identity);
+        return out;
+    };
+    const auto march = [&](const std::string &betaName, const std::string &gammaDay) {
+        answer("2025-03", calendarJson({occurrenceJson("a", "Alpha", "2025-03-05", 10), occurrenceJson("b", betaName, "2025-03-05", 20),
+                                        occurrenceJson("c", "Gamma", gammaDay, 30)}));
+    };
+    march("Beta", "2025-03-09");
+    EXPECT_EQ(order(), (std::vector<std::string>{"a-2025-03-05", "b-2025-03-05", "c-2025-03-09"}));
+    model.setSelectedId(std::string("b"));
+    EXPECT_EQ(order(), (std::vector<std::string>{"a-2025-03-05", "b-2025-03-05", "c-2025-03-09"})) << "nothing moved";
+
+    struct Case {
+        const char *what, *betaName, *gammaDay;
+        std::vector<std::string> order;
+    };
+    const Case cases[] = {
+        {"a name sorts first on its day", "Aardvark", "2025-03-09", {"b-2025-03-05", "a-2025-03-05", "c-2025-03-09"}},
+        {"a day moves earlier", "Aardvark", "2025-03-02", {"c-2025-03-02", "b-2025-03-05", "a-2025-03-05"}},
+        {"both back", "Beta", "2025-03-09", {"a-2025-03-05", "b-2025-03-05", "c-2025-03-09"}},
+    };
+    for (const Case &c : cases) {
+        march(c.betaName, c.gammaDay);
+        EXPECT_EQ(order(), c.order) << c.what;
+    }
+
+    // Another month's occurrences, then March's again from the store.
+    model.showNextMonth();
+    pump();
+    answer("2025-04", calendarJson({occurrenceJson("z", "Zed", "2025-04-01", 5), occurrenceJson("y", "Why", "2025-04-01", 5),
+                                    occurrenceJson("x", "Ex", "2025-04-01", 5)}));
+    EXPECT_EQ(order(), (std::vector<std::string>{"x-2025-04-01", "y-2025-04-01", "z-2025-04-01"}));
+    model.showPreviousMonth();
+    pump();
+    EXPECT_EQ(order(), (std::vector<std::string>{"a-2025-03-05", "b-2025-03-05", "c-2025-03-09"}));
+}
+
 TEST_F(RecurringCalendarModelTest, AClickReportsItsSeries)
 {
     QSignalSpy selected(&model, &Model::seriesSelected);

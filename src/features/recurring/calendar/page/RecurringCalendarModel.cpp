@@ -10,6 +10,7 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <algorithm>
 #include <utility>
 
 namespace fenlark::recurring {
@@ -223,6 +224,18 @@ const RecurringCalendarModel::AmountTexts &RecurringCalendarModel::amountTexts(d
     return m_amountTexts.emplace(amount, AmountTexts{ui::MoneyText::full(amount), ui::MoneyText::compactWhole(amount)}).first->second;
 }
 
+const std::vector<std::size_t> &RecurringCalendarModel::orderOf(const std::vector<records::RecurringCalendarOccurrence> &occurrences)
+{
+    // Only days and names decide the order (and positions, for ties).
+    const bool same = std::equal(occurrences.begin(), occurrences.end(), m_sorted.begin(), m_sorted.end(),
+                                 [](const auto &a, const auto &b) { return a.date == b.date && a.name == b.name; });
+    if (!same) {
+        m_order = calendar::monthOrder(occurrences, m_nameKeys);
+        m_sorted = occurrences;
+    }
+    return m_order;
+}
+
 void RecurringCalendarModel::rebuild()
 {
     const QDate today = utcDay(m_now());
@@ -236,7 +249,7 @@ void RecurringCalendarModel::rebuild()
     const std::optional<std::string> error = m_store ? m_store->currentError() : std::nullopt;
 
     const std::vector<MonthOccurrence> occurrences =
-        snapshot ? calendar::monthOccurrences(snapshot->occurrences, calendar::missedDates(m_series, m_today), m_nameKeys)
+        snapshot ? calendar::monthOccurrences(snapshot->occurrences, orderOf(snapshot->occurrences), calendar::missedDates(m_series, m_today))
                  : std::vector<MonthOccurrence>{};
 
     State state = State::Loading;

@@ -192,10 +192,16 @@ private:
         QString full, whole;
     };
     const AmountTexts &amountTexts(double amount);
+    // The month's order of `occurrences`, sorted again only when a day or a name moved.
+    const std::vector<std::size_t> &orderOf(const std::vector<records::RecurringCalendarOccurrence> &occurrences);
 
     QPointer<RecurringCalendarStore> m_store;
     std::function<std::chrono::system_clock::time_point()> m_now;
     calendar::NameSortKeys m_nameKeys;
+    // The occurrences last sorted and their order: most rebuilds (a selection, a look, the series)
+    // come with the month's occurrences as they were.
+    std::vector<records::RecurringCalendarOccurrence> m_sorted;
+    std::vector<std::size_t> m_order;
     // Money texts by signed amount: the formatter is the costly part of a rebuild, and the same
     // amounts come back month after month.
     std::unordered_map<double, AmountTexts> m_amountTexts;

@@ -177,6 +177,11 @@ const std::string &NameSortKeys::key(std::string_view name)
 std::vector<MonthOccurrence> monthOccurrences(const std::vector<Occurrence> &occurrences, const MissedDates &missed,
                                               NameSortKeys &names)
 {
+    return monthOccurrences(occurrences, monthOrder(occurrences, names), missed);
+}
+
+std::vector<std::size_t> monthOrder(const std::vector<Occurrence> &occurrences, NameSortKeys &names)
+{
     // Positions are sorted, not occurrences; names are keyed only where a day holds more than one
     // occurrence, the only place they decide.
     std::vector<std::size_t> order(occurrences.size());
@@ -200,7 +205,12 @@ std::vector<MonthOccurrence> monthOccurrences(const std::vector<Occurrence> &occ
         }
         start = end;
     }
+    return order;
+}
 
+std::vector<MonthOccurrence> monthOccurrences(const std::vector<Occurrence> &occurrences, const std::vector<std::size_t> &order,
+                                              const MissedDates &missed)
+{
     std::vector<MonthOccurrence> month;
     month.reserve(order.size());
     for (const std::size_t i : order) {

@@ -97,6 +97,11 @@ private:
 // order); flagged not seen where a missed series was due that very day.
 std::vector<MonthOccurrence> monthOccurrences(const std::vector<Occurrence> &occurrences, const MissedDates &missed,
                                               NameSortKeys &names);
+// The same in two steps, for a caller that keeps the order while the occurrences stay as they
+// were: the positions of `occurrences` in that order, then the month they give.
+std::vector<std::size_t> monthOrder(const std::vector<Occurrence> &occurrences, NameSortKeys &names);
+std::vector<MonthOccurrence> monthOccurrences(const std::vector<Occurrence> &occurrences, const std::vector<std::size_t> &order,
+                                              const MissedDates &missed);
 
 // The month's money in and out, as magnitudes: the backend may sign outflows, which must not
 // cancel the sum.

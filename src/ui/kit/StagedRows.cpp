@@ -79,6 +79,7 @@ void StagedRows::componentComplete()
 {
     QQuickItem::componentComplete();
     watchWindow(window());
+    watchParent(parentItem());
     polish();
 }
 
@@ -87,11 +88,28 @@ void StagedRows::itemChange(ItemChange change, const ItemChangeData &data)
     QQuickItem::itemChange(change, data);
     if (change == ItemSceneChange)
         watchWindow(data.window);
+    else if (change == ItemParentHasChanged)
+        watchParent(data.item);
 }
 
 bool StagedRows::isComplete() const
 {
     return !m_source || m_rows.limit() >= m_source->rowCount();
+}
+
+// Hidden, the rows would only be made at the pace of frames drawn for something else, and laid
+// out by nobody.
+bool StagedRows::isShown() const
+{
+    return parentItem() && parentItem()->isVisible();
+}
+
+void StagedRows::watchParent(QQuickItem *parent)
+{
+    disconnect(m_parentShown);
+    // Told of its own and of any ancestor's change, as its visibility is theirs too.
+    if (parent)
+        m_parentShown = connect(parent, &QQuickItem::visibleChanged, this, [this] { polish(); });
 }
 
 QQuickItem *StagedRows::madeAt(int index) const
@@ -121,7 +139,7 @@ qreal StagedRows::viewBottom() const
 // move or growth, as they place it, is looked at again in that pass.
 void StagedRows::updatePolish()
 {
-    if (!m_repeater || !window() || isComplete())
+    if (!m_repeater || !window() || isComplete() || !isShown())
         return;
     if (m_stepDue) {
         m_stepDue = false;
@@ -175,7 +193,7 @@ void StagedRows::watchWindow(QQuickWindow *window)
 // Once a frame is drawn, the rows past the view come a few in each frame after, in its polish.
 void StagedRows::madeFrame()
 {
-    if (!m_repeater || isComplete())
+    if (!m_repeater || isComplete() || !isShown())
         return;
     m_stepDue = true;
     polish();

@@ -1,6 +1,7 @@
 // The kit's staged rows in a window: a long list in a page that scrolls makes, in the frame it
 // comes, the rows down to the bottom of the page's view and few more; the rest come over the
-// frames after, in the list's order; a row added to a list made in full is made at once.
+// frames after, in the list's order; a row added to a list made in full is made at once; a list
+// out of sight makes no more rows until it shows.
 #include "support/QuickViewWindow.h"
 #include "support/WindowLayout.h"
 
@@ -22,6 +23,7 @@ Flickable {
     property alias made: rows.count
     function add(name) { source.append({"name": name}) }
     property bool filled: false
+    property bool shown: true
     contentHeight: column.height
     // Filled before the list takes it, as a list arrives whole; the test hands it over.
     ListModel {
@@ -34,6 +36,7 @@ Flickable {
     Column {
         id: column
         width: page.width
+        visible: page.shown
         Item { width: 1; height: 200 }
         Repeater {
             id: rows
@@ -79,6 +82,35 @@ TEST(StagedRowsView, TheViewFirstThenTheRestInOrderAndAnAddedRowAtOnce)
 
     QMetaObject::invokeMethod(page, "add", Q_ARG(QVariant, QStringLiteral("late")));
     EXPECT_EQ(page->property("made").toInt(), 41) << "a row added to a list made in full is made at once";
+}
+
+// A page made out of sight draws frames for the rest of the window meanwhile; its rows wait.
+TEST(StagedRowsView, AHiddenListWaitsUntilItShows)
+{
+    QuickViewWindow view(kPage, {}, QSize(300, 400), QString());
+    QQuickItem *page = view.root();
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(fenlark::testing::waitForLayout(view.window));
+    page->setProperty("shown", false);
+    page->setProperty("filled", true);
+    int frames = 0;
+    int first = -1;
+    QObject::connect(&view.window, &QQuickWindow::frameSwapped, page, [&] {
+        ++frames;
+        if (first < 0 && page->property("shown").toBool())
+            first = page->property("made").toInt();
+    });
+    for (int i = 0; i < 5; ++i) {
+        const int before = frames;
+        view.window.update();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return frames > before; }, 5000));
+    }
+    EXPECT_LE(page->property("made").toInt(), 1) << "no rows past the first while hidden, however many frames";
+
+    page->setProperty("shown", true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return first >= 0; }, 5000));
+    EXPECT_EQ(first, 4) << "shown, the rows down to the view's bottom come in its first frame";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->property("made").toInt() == 40; }, 5000)) << "then every row";
 }
 
 } // namespace

@@ -13,7 +13,9 @@ Column {
     required property KeyedListModel rows
 
     Repeater {
-        model: column.rows
+        id: entries
+
+        model: stages.rows
 
         AccountRow {
             id: entry
@@ -27,5 +29,14 @@ Column {
             onRemove: column.page.requestDeletion(entry.accountId)
             onHoldingsChosen: column.page.openInvestments()
         }
+    }
+
+    // The rows in view first, the rest a few each frame after: the sections mostly start below
+    // the page's fold.
+    StagedRows {
+        id: stages
+
+        source: column.rows
+        repeater: entries
     }
 }

@@ -125,6 +125,20 @@ QQuickItem *StagedRows::lastMade() const
     return m_repeater ? madeAt(m_repeater->property("count").toInt() - 1) : nullptr;
 }
 
+// A list that just showed sits in positioners that have not placed it yet (they wait while hidden,
+// and the window may polish them after this); they place it now, outermost first, so that the
+// rows in view are counted from where they will be drawn.
+void StagedRows::placeAncestors() const
+{
+    QList<QQuickItem *> chain;
+    for (QQuickItem *item = parentItem(); item && !item->inherits("QQuickFlickable"); item = item->parentItem())
+        chain.prepend(item);
+    for (QQuickItem *item : std::as_const(chain)) {
+        if (item->metaObject()->indexOfMethod("forceLayout()") >= 0)
+            QMetaObject::invokeMethod(item, "forceLayout");
+    }
+}
+
 qreal StagedRows::viewBottom() const
 {
     for (QQuickItem *item = parentItem(); item; item = item->parentItem()) {
@@ -146,6 +160,7 @@ void StagedRows::updatePolish()
         // The rows made draw a frame, which asks for the next step.
         m_rows.setLimit(int(std::min<qint64>(qint64(m_rows.limit()) + std::max(1, m_rowsPerFrame), m_source->rowCount())));
     }
+    placeAncestors();
     QQuickItem *last = lastMade();
     if (!last || last->height() <= 0) {
         if (m_rows.limit() < 1)

@@ -79,6 +79,7 @@ private:
     void watchParent(QQuickItem *parent);
     QQuickItem *madeAt(int index) const;
     QQuickItem *lastMade() const;
+    void placeAncestors() const;
     qreal viewBottom() const;
     void watchLastMade();
     void watchWindow(QQuickWindow *window);

@@ -14,7 +14,8 @@ namespace {
 
 using fenlark::testing::QuickViewWindow;
 
-// Rows 50 high under a 200-high heading, in a page 400 high: rows 0 to 3 reach its bottom.
+// Rows 50 high under a 200-high heading, in a page 400 high: rows 0 to 3 reach its bottom (0 and
+// 1 with a lead of 100 above).
 const QByteArray kPage = R"(
 import QtQuick
 import Fenlark.Ui
@@ -24,7 +25,9 @@ Flickable {
     function add(name) { source.append({"name": name}) }
     property bool filled: false
     property bool shown: true
-    contentHeight: column.height
+    // Above the list's column, in columns and rows of their own: laid out only once shown.
+    property real lead: 0
+    contentHeight: outer.height
     // Filled before the list takes it, as a list arrives whole; the test hands it over.
     ListModel {
         id: source
@@ -34,9 +37,14 @@ Flickable {
         }
     }
     Column {
-        id: column
+        id: outer
         width: page.width
         visible: page.shown
+        Item { width: 1; height: page.lead }
+    Row {
+    Column {
+        id: column
+        width: page.width
         Item { width: 1; height: 200 }
         Repeater {
             id: rows
@@ -53,6 +61,8 @@ Flickable {
             source: page.filled ? source : null
             repeater: rows
         }
+    }
+    }
     }
 }
 )";
@@ -92,6 +102,7 @@ TEST(StagedRowsView, AHiddenListWaitsUntilItShows)
     ASSERT_TRUE(page);
     ASSERT_TRUE(fenlark::testing::waitForLayout(view.window));
     page->setProperty("shown", false);
+    page->setProperty("lead", 100);
     page->setProperty("filled", true);
     int frames = 0;
     int first = -1;
@@ -109,7 +120,7 @@ TEST(StagedRowsView, AHiddenListWaitsUntilItShows)
 
     page->setProperty("shown", true);
     ASSERT_TRUE(QTest::qWaitFor([&] { return first >= 0; }, 5000));
-    EXPECT_EQ(first, 4) << "shown, the rows down to the view's bottom come in its first frame";
+    EXPECT_EQ(first, 2) << "shown, the rows down to the view's bottom, where its column places them, come in its first frame";
     ASSERT_TRUE(QTest::qWaitFor([&] { return page->property("made").toInt() == 40; }, 5000)) << "then every row";
 }
 

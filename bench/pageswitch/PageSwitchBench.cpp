@@ -5,8 +5,10 @@
 // nothing on it still loading (no skeleton), beside an idle frame of the same window measured in
 // the same run; the window thread's longest stall over the switch and the quarter second after it
 // is printed with it. The first visit of a section and its later visits are apart.
-//   page_switch_bench [--rounds=N] [--only=SECTION]
-// --only repeats the switch from the dashboard to one section, for a profiler.
+//   page_switch_bench [--rounds=N] [--only=SECTION] [--objects]
+// --only repeats the switch from the dashboard to one section, for a profiler. --objects prints
+// what each first visit had made by its first frame: objects by type and by the file that made
+// them.
 #include "app/AppRootController.h"
 #include "app/FenlarkApp.h"
 #include "localbackend/LocalBackend.h"
@@ -19,6 +21,8 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QPointer>
+#include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -29,6 +33,7 @@
 #include <cstdio>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -58,6 +63,59 @@ struct Switch
     double stallOwnMs = 0;  // the same less the time it waited for a CPU
 };
 
+// The objects under a page, by type (a QML type's name without the engine's suffix) and by the
+// file whose component made them.
+struct Census
+{
+    int total = 0;
+    std::map<std::string, int> byType, byFile;
+
+    static Census of(QObject *root)
+    {
+        Census census;
+        std::set<QObject *> seen;
+        std::vector<QObject *> pending{root};
+        while (!pending.empty()) {
+            QObject *each = pending.back();
+            pending.pop_back();
+            if (!each || !seen.insert(each).second)
+                continue;
+            ++census.total;
+            std::string type = each->metaObject()->className();
+            if (const auto cut = type.find("_QML"); cut != std::string::npos)
+                type.erase(cut);
+            ++census.byType[type];
+            const QQmlContext *context = qmlContext(each);
+            ++census.byFile[context ? context->baseUrl().fileName().toStdString() : std::string("(c++)")];
+            for (QObject *child : each->children())
+                pending.push_back(child);
+            if (auto *item = qobject_cast<QQuickItem *>(each))
+                for (QQuickItem *child : item->childItems())
+                    pending.push_back(child);
+        }
+        return census;
+    }
+
+    void print(const char *section) const
+    {
+        const auto top = [](const std::map<std::string, int> &counts) {
+            std::vector<std::pair<int, std::string>> sorted;
+            for (const auto &[name, count] : counts)
+                sorted.emplace_back(count, name);
+            std::sort(sorted.rbegin(), sorted.rend());
+            sorted.resize(std::min<size_t>(sorted.size(), 20));
+            return sorted;
+        };
+        std::printf("%s: %d objects by its first frame\n  by type:", section, total);
+        for (const auto &[count, name] : top(byType))
+            std::printf(" %s %d,", name.c_str(), count);
+        std::printf("\n  by file:");
+        for (const auto &[count, name] : top(byFile))
+            std::printf(" %s %d,", name.c_str(), count);
+        std::printf("\n");
+    }
+};
+
 class Run
 {
 public:
@@ -70,8 +128,11 @@ public:
                 m_readySeen = true;
         });
         QObject::connect(&m_window, &QQuickWindow::frameSwapped, &m_window, [this] {
-            if (m_waiting && m_readySeen && !m_drawnAt)
+            if (m_waiting && m_readySeen && !m_drawnAt) {
                 m_drawnAt = Clock::now();
+                if (m_counting && m_page)
+                    m_census = Census::of(m_page);
+            }
         });
         // An idle scene draws no frame by itself.
         m_poll.setInterval(4);
@@ -98,7 +159,11 @@ public:
         if (!row)
             return std::nullopt;
         fenlark::bench::StallMeter stalls;
-        m_ready = [this, section] { return loaded(section.page); };
+        m_ready = [this, section] {
+            m_page = item(QString::fromLatin1(section.page));
+            return loaded(section.page);
+        };
+        m_census.reset();
         m_readySeen = false;
         m_drawnAt.reset();
         m_waiting = true;
@@ -121,6 +186,10 @@ public:
         return Switch{msBetween(start, *m_drawnAt), figures.longest, figures.longestOwn};
     }
 
+    // What the last switch's page had made by its first frame, when counting.
+    void count(bool on) { m_counting = on; }
+    const std::optional<Census> &census() const { return m_census; }
+
     // An update of the window as it stands to its frame: the floor of any switch.
     double idleFrame()
     {
@@ -142,6 +211,9 @@ private:
     std::function<bool()> m_ready;
     bool m_waiting = false, m_readySeen = false;
     std::optional<Clock::time_point> m_drawnAt;
+    QPointer<QQuickItem> m_page;
+    bool m_counting = false;
+    std::optional<Census> m_census;
 };
 
 bool waitFor(const std::function<bool()> &done, int seconds)
@@ -155,12 +227,15 @@ int main(int argc, char **argv)
 {
     int rounds = 5;
     QString only;
+    bool objects = false;
     for (int i = 1; i < argc; ++i) {
         const QString arg = QString::fromLocal8Bit(argv[i]);
         if (arg.startsWith(QLatin1String("--rounds=")))
             rounds = std::max(1, arg.mid(9).toInt());
         else if (arg.startsWith(QLatin1String("--only=")))
             only = arg.mid(7);
+        else if (arg == QLatin1String("--objects"))
+            objects = true;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
@@ -225,7 +300,10 @@ int main(int argc, char **argv)
             for (const Section *section : order) {
                 if (round == 0 && section == &kSections[0])
                     continue;
+                run.count(objects && round == 0);
                 const auto done = run.open(*section);
+                if (run.census())
+                    run.census()->print(section->name);
                 if (!done) {
                     std::fprintf(stderr, "%s did not show\n", section->name);
                     status = 1;

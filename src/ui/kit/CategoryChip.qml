@@ -120,15 +120,19 @@ T.AbstractButton {
             border.color: chip.borderColor
         }
 
-        DashedFrame {
-            objectName: "category-chip-dashes"
-            anchors.fill: parent
-            visible: !chip.isFilled && chip.dashesWhenEmpty
-            dash: chip.dash
-            dashGap: chip.dash
-            cornerRadius: chip.chipRadius
-            strokeColor: chip.hovered ? chip.dashHoverColor : chip.dashColor
-            smoothDashes: true
+        // Made only while shown: a list of chips mostly holds chosen categories.
+        OptionalChild {
+            active: !chip.isFilled && chip.dashesWhenEmpty
+
+            DashedFrame {
+                objectName: "category-chip-dashes"
+                anchors.fill: parent
+                dash: chip.dash
+                dashGap: chip.dash
+                cornerRadius: chip.chipRadius
+                strokeColor: chip.hovered ? chip.dashHoverColor : chip.dashColor
+                smoothDashes: true
+            }
         }
     }
 

@@ -79,6 +79,7 @@ void StagedRows::componentComplete()
 {
     QQuickItem::componentComplete();
     watchWindow(window());
+    watchParent(parentItem());
     polish();
 }
 
@@ -87,11 +88,28 @@ void StagedRows::itemChange(ItemChange change, const ItemChangeData &data)
     QQuickItem::itemChange(change, data);
     if (change == ItemSceneChange)
         watchWindow(data.window);
+    else if (change == ItemParentHasChanged)
+        watchParent(data.item);
 }
 
 bool StagedRows::isComplete() const
 {
     return !m_source || m_rows.limit() >= m_source->rowCount();
+}
+
+// Hidden, the rows would only be made at the pace of frames drawn for something else, and laid
+// out by nobody.
+bool StagedRows::isShown() const
+{
+    return parentItem() && parentItem()->isVisible();
+}
+
+void StagedRows::watchParent(QQuickItem *parent)
+{
+    disconnect(m_parentShown);
+    // Told of its own and of any ancestor's change, as its visibility is theirs too.
+    if (parent)
+        m_parentShown = connect(parent, &QQuickItem::visibleChanged, this, [this] { polish(); });
 }
 
 QQuickItem *StagedRows::madeAt(int index) const
@@ -105,6 +123,20 @@ QQuickItem *StagedRows::madeAt(int index) const
 QQuickItem *StagedRows::lastMade() const
 {
     return m_repeater ? madeAt(m_repeater->property("count").toInt() - 1) : nullptr;
+}
+
+// A list that just showed sits in positioners that have not placed it yet (they wait while hidden,
+// and the window may polish them after this); they place it now, outermost first, so that the
+// rows in view are counted from where they will be drawn.
+void StagedRows::placeAncestors() const
+{
+    QList<QQuickItem *> chain;
+    for (QQuickItem *item = parentItem(); item && !item->inherits("QQuickFlickable"); item = item->parentItem())
+        chain.prepend(item);
+    for (QQuickItem *item : std::as_const(chain)) {
+        if (item->metaObject()->indexOfMethod("forceLayout()") >= 0)
+            QMetaObject::invokeMethod(item, "forceLayout");
+    }
 }
 
 qreal StagedRows::viewBottom() const
@@ -121,13 +153,14 @@ qreal StagedRows::viewBottom() const
 // move or growth, as they place it, is looked at again in that pass.
 void StagedRows::updatePolish()
 {
-    if (!m_repeater || !window() || isComplete())
+    if (!m_repeater || !window() || isComplete() || !isShown())
         return;
     if (m_stepDue) {
         m_stepDue = false;
         // The rows made draw a frame, which asks for the next step.
         m_rows.setLimit(int(std::min<qint64>(qint64(m_rows.limit()) + std::max(1, m_rowsPerFrame), m_source->rowCount())));
     }
+    placeAncestors();
     QQuickItem *last = lastMade();
     if (!last || last->height() <= 0) {
         if (m_rows.limit() < 1)
@@ -175,7 +208,7 @@ void StagedRows::watchWindow(QQuickWindow *window)
 // Once a frame is drawn, the rows past the view come a few in each frame after, in its polish.
 void StagedRows::madeFrame()
 {
-    if (!m_repeater || isComplete())
+    if (!m_repeater || isComplete() || !isShown())
         return;
     m_stepDue = true;
     polish();

@@ -39,8 +39,10 @@ private:
 // The rows of a long list that a Repeater draws (its model is `rows`), made as the page reaches
 // them: in the frame the list comes, the rows down to the bottom of the page's view (the nearest
 // Flickable around, else the window); after each frame drawn, `rowsPerFrame` more, until all
-// are made. A few rows added to a list made in full are made at once. The rows stay the Repeater's, each its parent's own child. Place it beside the
-// Repeater; it is never drawn and takes no place in a layout.
+// are made. A few rows added to a list made in full are made at once. While the list's parent is
+// hidden (a page being made out of sight, a folded group) no more rows are made; they come once it
+// shows. The rows stay the Repeater's, each its parent's own child. Place it beside the Repeater;
+// it is never drawn and takes no place in a layout.
 class StagedRows : public QQuickItem
 {
     Q_OBJECT
@@ -73,8 +75,11 @@ protected:
 
 private:
     bool isComplete() const;
+    bool isShown() const;
+    void watchParent(QQuickItem *parent);
     QQuickItem *madeAt(int index) const;
     QQuickItem *lastMade() const;
+    void placeAncestors() const;
     qreal viewBottom() const;
     void watchLastMade();
     void watchWindow(QQuickWindow *window);
@@ -84,6 +89,7 @@ private:
     QPointer<QAbstractItemModel> m_source;
     QPointer<QQuickItem> m_repeater;
     QPointer<QQuickItem> m_watched;
+    QMetaObject::Connection m_parentShown;
     QMetaObject::Connection m_frames;
     int m_rowsPerFrame = 8;
     bool m_stepDue = false;

@@ -42,22 +42,29 @@ T.AbstractButton {
         opacity: root.isPrimary && root.isHovered ? PageMetrics.primaryHoverOpacity : 1
     }
 
+    // Made only while shown: rows hold many of these buttons and few are ever busy.
     contentItem: Item {
-        KitSpinner {
-            objectName: "page-icon-button-spinner"
-            anchors.centerIn: parent
-            visible: root.isBusy
-            tint: root.isPrimary ? Theme.control.primaryForeground : Theme.textSecondary
+        OptionalChild {
+            active: root.isBusy
+
+            KitSpinner {
+                objectName: "page-icon-button-spinner"
+                anchors.centerIn: parent
+                tint: root.isPrimary ? Theme.control.primaryForeground : Theme.textSecondary
+            }
         }
 
-        LucideIcon {
-            objectName: "page-icon-button-icon"
-            anchors.centerIn: parent
-            visible: !root.isBusy
-            name: root.iconName
-            size: PageMetrics.iconButtonIconSize
-            color: root.isPrimary ? Theme.control.primaryForeground : root.isLit ? Theme.page.ink : Theme.textSecondary
-            Accessible.ignored: true
+        OptionalChild {
+            active: !root.isBusy
+
+            LucideIcon {
+                objectName: "page-icon-button-icon"
+                anchors.centerIn: parent
+                name: root.iconName
+                size: PageMetrics.iconButtonIconSize
+                color: root.isPrimary ? Theme.control.primaryForeground : root.isLit ? Theme.page.ink : Theme.textSecondary
+                Accessible.ignored: true
+            }
         }
     }
 }

@@ -1,6 +1,7 @@
 // The kit's staged rows in a window: a long list in a page that scrolls makes, in the frame it
 // comes, the rows down to the bottom of the page's view and few more; the rest come over the
-// frames after, in the list's order; a row added to a list made in full is made at once.
+// frames after, in the list's order; a row added to a list made in full is made at once; a list
+// out of sight makes no more rows until it shows.
 #include "support/QuickViewWindow.h"
 #include "support/WindowLayout.h"
 
@@ -13,7 +14,8 @@ namespace {
 
 using fenlark::testing::QuickViewWindow;
 
-// Rows 50 high under a 200-high heading, in a page 400 high: rows 0 to 3 reach its bottom.
+// Rows 50 high under a 200-high heading, in a page 400 high: rows 0 to 3 reach its bottom (0 and
+// 1 with a lead of 100 above).
 const QByteArray kPage = R"(
 import QtQuick
 import Fenlark.Ui
@@ -22,7 +24,10 @@ Flickable {
     property alias made: rows.count
     function add(name) { source.append({"name": name}) }
     property bool filled: false
-    contentHeight: column.height
+    property bool shown: true
+    // Above the list's column, in columns and rows of their own: laid out only once shown.
+    property real lead: 0
+    contentHeight: outer.height
     // Filled before the list takes it, as a list arrives whole; the test hands it over.
     ListModel {
         id: source
@@ -31,6 +36,12 @@ Flickable {
                 append({"name": "row " + i});
         }
     }
+    Column {
+        id: outer
+        width: page.width
+        visible: page.shown
+        Item { width: 1; height: page.lead }
+    Row {
     Column {
         id: column
         width: page.width
@@ -50,6 +61,8 @@ Flickable {
             source: page.filled ? source : null
             repeater: rows
         }
+    }
+    }
     }
 }
 )";
@@ -79,6 +92,36 @@ TEST(StagedRowsView, TheViewFirstThenTheRestInOrderAndAnAddedRowAtOnce)
 
     QMetaObject::invokeMethod(page, "add", Q_ARG(QVariant, QStringLiteral("late")));
     EXPECT_EQ(page->property("made").toInt(), 41) << "a row added to a list made in full is made at once";
+}
+
+// A page made out of sight draws frames for the rest of the window meanwhile; its rows wait.
+TEST(StagedRowsView, AHiddenListWaitsUntilItShows)
+{
+    QuickViewWindow view(kPage, {}, QSize(300, 400), QString());
+    QQuickItem *page = view.root();
+    ASSERT_TRUE(page);
+    ASSERT_TRUE(fenlark::testing::waitForLayout(view.window));
+    page->setProperty("shown", false);
+    page->setProperty("lead", 100);
+    page->setProperty("filled", true);
+    int frames = 0;
+    int first = -1;
+    QObject::connect(&view.window, &QQuickWindow::frameSwapped, page, [&] {
+        ++frames;
+        if (first < 0 && page->property("shown").toBool())
+            first = page->property("made").toInt();
+    });
+    for (int i = 0; i < 5; ++i) {
+        const int before = frames;
+        view.window.update();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return frames > before; }, 5000));
+    }
+    EXPECT_LE(page->property("made").toInt(), 1) << "no rows past the first while hidden, however many frames";
+
+    page->setProperty("shown", true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return first >= 0; }, 5000));
+    EXPECT_EQ(first, 2) << "shown, the rows down to the view's bottom, where its column places them, come in its first frame";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->property("made").toInt() == 40; }, 5000)) << "then every row";
 }
 
 } // namespace

@@ -13,7 +13,9 @@ Column {
     required property KeyedListModel rows
 
     Repeater {
-        model: column.rows
+        id: entries
+
+        model: stages.rows
 
         AccountRow {
             id: entry
@@ -27,5 +29,15 @@ Column {
             onRemove: column.page.requestDeletion(entry.accountId)
             onHoldingsChosen: column.page.openInvestments()
         }
+    }
+
+    // The rows in view first, the rest a few each frame after: the sections mostly start below
+    // the page's fold. An account row takes some 2 ms to make, and the page has two columns.
+    StagedRows {
+        id: stages
+
+        source: column.rows
+        repeater: entries
+        rowsPerFrame: 3
     }
 }

@@ -19,18 +19,22 @@ Item {
     implicitHeight: AccountsMetrics.sparklineHeight
     Accessible.ignored: true
 
-    Rectangle {
-        id: placeholder
+    // Made only while loading: its pulse runs two animations a row.
+    OptionalChild {
+        active: spark.loading
 
-        anchors.fill: parent
-        visible: spark.loading
-        radius: AccountsMetrics.sparklineRadius
-        color: AccountsPalette.surface
+        Rectangle {
+            id: placeholder
 
-        PagePulse {
-            target: placeholder
-            low: 0.5
-            duration: 1
+            anchors.fill: parent
+            radius: AccountsMetrics.sparklineRadius
+            color: AccountsPalette.surface
+
+            PagePulse {
+                target: placeholder
+                low: 0.5
+                duration: 1
+            }
         }
     }
 

@@ -111,17 +111,21 @@ PageScroll {
             height: RecurringMetrics.calendarTopPadding
         }
 
+        // Only the main area shown is made: the calendar, the tiles and the list each hold
+        // hundreds of objects.
         Item {
             objectName: "recurring-calendar-slot"
             visible: page.model.mainArea === RecurringPageModel.Calendar
             width: page.columnWidth
-            height: calendar.height
+            height: childrenRect.height
 
-            RecurringCalendar {
-                id: calendar
+            OptionalChild {
+                active: page.model.mainArea === RecurringPageModel.Calendar
 
-                width: parent.width
-                model: page.model.calendar
+                RecurringCalendar {
+                    width: page.columnWidth
+                    model: page.model.calendar
+                }
             }
         }
 
@@ -129,19 +133,21 @@ PageScroll {
             objectName: "recurring-treemap-slot"
             visible: page.model.mainArea === RecurringPageModel.Treemap
             width: page.columnWidth
-            height: treemap.height
+            height: childrenRect.height
 
-            RecurringTreemapSection {
-                id: treemap
+            OptionalChild {
+                active: page.model.mainArea === RecurringPageModel.Treemap
 
-                width: parent.width
-                model: page.model.treemapSection
-                onScopePicked: (scope) => page.model.setScope(scope)
-                onTileSelected: (seriesId) => page.model.selectTile(seriesId)
-                onListRequested: page.model.viewChoice = RecurringPageModel.ListChoice
-                onLinkRequested: (seriesId) => page.model.openLinkPanel(seriesId)
-                onEditRequested: (seriesId) => page.model.openEditPanel(seriesId)
-                onStopRequested: (seriesId) => page.model.askToStop(seriesId)
+                RecurringTreemapSection {
+                    width: page.columnWidth
+                    model: page.model.treemapSection
+                    onScopePicked: (scope) => page.model.setScope(scope)
+                    onTileSelected: (seriesId) => page.model.selectTile(seriesId)
+                    onListRequested: page.model.viewChoice = RecurringPageModel.ListChoice
+                    onLinkRequested: (seriesId) => page.model.openLinkPanel(seriesId)
+                    onEditRequested: (seriesId) => page.model.openEditPanel(seriesId)
+                    onStopRequested: (seriesId) => page.model.askToStop(seriesId)
+                }
             }
         }
 
@@ -149,17 +155,19 @@ PageScroll {
             objectName: "recurring-list-slot"
             visible: page.model.mainArea === RecurringPageModel.List
             width: page.columnWidth
-            height: list.height
+            height: childrenRect.height
 
-            RecurringListSection {
-                id: list
+            OptionalChild {
+                active: page.model.mainArea === RecurringPageModel.List
 
-                width: parent.width
-                height: implicitHeight
-                model: page.model.listSection
-                onLinkRequested: (seriesId) => page.model.openLinkPanel(seriesId)
-                onEditRequested: (seriesId) => page.model.openEditPanel(seriesId)
-                onStopRequested: (seriesId) => page.model.askToStop(seriesId)
+                RecurringListSection {
+                    width: page.columnWidth
+                    height: implicitHeight
+                    model: page.model.listSection
+                    onLinkRequested: (seriesId) => page.model.openLinkPanel(seriesId)
+                    onEditRequested: (seriesId) => page.model.openEditPanel(seriesId)
+                    onStopRequested: (seriesId) => page.model.askToStop(seriesId)
+                }
             }
         }
 

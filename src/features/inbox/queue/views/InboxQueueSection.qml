@@ -204,13 +204,25 @@ Item {
             width: list.width
 
             Repeater {
-                model: root.model.rows
+                id: rowRepeater
+
+                model: rowStages.rows
 
                 InboxQueueRow {
                     width: rows.width
                     section: root.model
                     dateWidth: Math.max(InboxQueueMetrics.dateWidth, Math.ceil(dateMetrics.advanceWidth))
                 }
+            }
+
+            // Rows down to the view's bottom first, the rest a few each frame after (a row takes
+            // some 3 ms to make).
+            StagedRows {
+                id: rowStages
+
+                source: root.model.rows
+                repeater: rowRepeater
+                rowsPerFrame: 3
             }
         }
 

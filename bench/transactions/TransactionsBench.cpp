@@ -138,21 +138,22 @@ void BM_SearchKeystroke(benchmark::State &state)
             prepare += slice;
             longestSlice = std::max(longestSlice, slice);
         }
-        {
-            TransactionsFeedBuilder hurried;
-            hurried.refresh(input);
-            hurried.prepareSearch(SearchPreparation::kRowsPerSlice);
-            auto first = input;
-            first.query.search = typed.substr(0, 1);
-            const auto start = std::chrono::steady_clock::now();
-            benchmark::DoNotOptimize(hurried.refresh(first));
-            early += since(start);
-        }
         for (std::size_t n = 1; n <= 20; ++n) {
             input.query.search = typed.substr(0, n);
             const auto start = std::chrono::steady_clock::now();
             benchmark::DoNotOptimize(builder.refresh(input));
             times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
+        {
+            const auto unsearched = ledger().input();
+            TransactionsFeedBuilder hurried;
+            hurried.refresh(unsearched);
+            hurried.prepareSearch(SearchPreparation::kRowsPerSlice);
+            auto first = unsearched;
+            first.query.search = typed.substr(0, 1);
+            const auto start = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(hurried.refresh(first));
+            early += since(start);
         }
     }
     std::sort(times.begin(), times.end());

@@ -172,6 +172,9 @@ public:
         , clock(dayClock ? dayClock : new platform::DayClock({[clock = m_clock] { return clock->now(); }, {}}, this))
         , exportFetch(new TransactionsExportFetch(facade, this))
     {
+        // The builder reads the facade's rows in place.
+        if (facade)
+            QObject::connect(facade, &QObject::destroyed, this, [this] { searchPreparation.stop(); });
     }
 
     FeedFacts refreshFeed(const LedgerNarrowing &narrowing) override

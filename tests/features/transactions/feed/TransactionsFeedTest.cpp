@@ -589,9 +589,11 @@ TEST(TransactionsFeedTest, SearchPreparedInSlicesFindsWhatThePlainCheckFinds)
         const char *name;
         int turns;     // turns of the event loop before the keystroke; -1: every turn first
         bool replaced; // the history is replaced after those turns
+        bool stopped = false; // the slices still to come are dropped after those turns
     };
     for (const Case c : {Case{"a keystroke at once", 0, false}, Case{"a keystroke after two slices", 2, false},
-                         Case{"a keystroke after every slice", -1, false}, Case{"a history replaced after a slice", 1, true}}) {
+                         Case{"a keystroke after every slice", -1, false}, Case{"a history replaced after a slice", 1, true},
+                         Case{"slices dropped after one", 1, false, true}}) {
         auto timers = std::make_shared<fenlark::testing::FakeTimers>();
         FeedBench bench;
         SearchPreparation preparation(bench.builder, timers, 10);
@@ -609,6 +611,11 @@ TEST(TransactionsFeedTest, SearchPreparedInSlicesFindsWhatThePlainCheckFinds)
         if (c.replaced) {
             bench.setHistory(history(38, 1));
             bench.refresh();
+        }
+        if (c.stopped) {
+            preparation.stop();
+            EXPECT_FALSE(preparation.isRunning()) << c.name;
+            EXPECT_TRUE(timers->pending().empty()) << c.name;
         }
         const auto matches = [&](const char *typed) {
             bench.input.query.search = typed;

@@ -28,6 +28,8 @@ public:
     // Makes the first slice now and the rest on later turns; a start while it runs changes
     // nothing.
     void start();
+    // Drops the slices still to come (the rows they would read are going).
+    void stop() { m_next.reset(); }
     bool isRunning() const;
 
 private:

@@ -32,11 +32,12 @@ Column {
     }
 
     // The rows in view first, the rest a few each frame after: the sections mostly start below
-    // the page's fold.
+    // the page's fold. An account row takes some 2 ms to make, and the page has two columns.
     StagedRows {
         id: stages
 
         source: column.rows
         repeater: entries
+        rowsPerFrame: 3
     }
 }

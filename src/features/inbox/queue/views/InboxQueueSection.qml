@@ -215,12 +215,14 @@ Item {
                 }
             }
 
-            // Rows down to the view's bottom first, the rest a few each frame after.
+            // Rows down to the view's bottom first, the rest a few each frame after (a row takes
+            // some 3 ms to make).
             StagedRows {
                 id: rowStages
 
                 source: root.model.rows
                 repeater: rowRepeater
+                rowsPerFrame: 3
             }
         }
 

@@ -97,11 +97,22 @@ Column {
             }
 
             Repeater {
-                model: root.model.tooSmall
+                id: tooSmallEntries
+
+                model: tooSmallStages.rows
 
                 delegate: RecurringTreemapTooSmallButton {
                     onActivated: (seriesId) => root.select(seriesId)
                 }
+            }
+
+            // A household may have a hundred entries here, under the tiles: they come a few a
+            // frame once the page shows.
+            StagedRows {
+                id: tooSmallStages
+
+                source: root.model.tooSmall
+                repeater: tooSmallEntries
             }
         }
     }

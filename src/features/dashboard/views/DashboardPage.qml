@@ -48,13 +48,12 @@ Item {
             isShowingBudgetDraft = sheetModel !== null;
         }
 
-        // The sheet goes first, then its model.
+        // The sheet goes first, then its model: both are deleted later, in that order, so the
+        // sheet keeps its model until it is gone (the reference clears itself then).
         function closeBudgetDraft(): void {
             isShowingBudgetDraft = false;
-            const closing = sheetModel;
-            sheetModel = null;
-            if (closing !== null)
-                closing.destroy();
+            if (sheetModel !== null)
+                sheetModel.destroy();
         }
     }
 

@@ -6,6 +6,7 @@
 
 #include "support/MemberLoopback.h"
 #include "support/QuickItemSearch.h"
+#include "support/ViewWarnings.h"
 
 #include "features/dashboard/insights/store/DashboardIntelStore.h"
 #include "features/dashboard/page/DashboardPageModel.h"
@@ -184,8 +185,14 @@ TEST_F(DashboardPageViewTest, TheDraftAttentionRowOpensTheSheet)
         EXPECT_EQ(dashboard->property("contentY").toDouble(), dashboardAt) << over;
     }
 
-    view.click(view.find(QStringLiteral("budgetDraftCancel")));
-    EXPECT_TRUE(waitFor([&] { return view.find(QStringLiteral("budgetDraftPanel")) == nullptr; }));
+    {
+        // Closing takes the sheet away before its model: its rows never read a model gone.
+        const fenlark::testing::ViewWarnings warnings;
+        view.click(view.find(QStringLiteral("budgetDraftCancel")));
+        EXPECT_TRUE(waitFor([&] { return view.find(QStringLiteral("budgetDraftPanel")) == nullptr; }));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(warnings.isEmpty()) << warnings.text();
+    }
     EXPECT_EQ(sections.count(), 0);
 
     // Another attention row navigates away through the model.

@@ -41,6 +41,7 @@
 #include <csignal>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -67,6 +68,29 @@ void writeFile(const QString &path, const QByteArray &bytes)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
+}
+
+// What the background check of the file answers, once it has answered (none if it did not start
+// or did not answer in time).
+std::vector<std::optional<QString>> backgroundCheckAnswers(LocalDocumentStore &store)
+{
+    struct Answers
+    {
+        std::mutex mutex;
+        std::vector<std::optional<QString>> list;
+    };
+    const auto answers = std::make_shared<Answers>();
+    if (!store.checkFileInBackground([answers](std::optional<QString> problem) {
+            std::lock_guard lock(answers->mutex);
+            answers->list.push_back(std::move(problem));
+        }))
+        return {};
+    LoopbackMember::wait([&] {
+        std::lock_guard lock(answers->mutex);
+        return !answers->list.empty();
+    });
+    std::lock_guard lock(answers->mutex);
+    return answers->list;
 }
 
 void runSql(const QString &path, const char *sql)
@@ -839,16 +863,7 @@ TEST(Storage, TheBackgroundCheckOfTheFileFindsAnIndexThatNoLongerMatchesItsTable
         {
             auto store = LocalDocumentStore::open(path);
             ASSERT_TRUE(store) << c.name << ": " << store.error().toStdString();
-            std::mutex mutex;
-            std::vector<std::optional<QString>> answers;
-            ASSERT_TRUE((*store)->checkFileInBackground([&](std::optional<QString> problem) {
-                std::lock_guard lock(mutex);
-                answers.push_back(std::move(problem));
-            }));
-            ASSERT_TRUE(LoopbackMember::wait([&] {
-                std::lock_guard lock(mutex);
-                return !answers.empty();
-            })) << c.name;
+            const auto answers = backgroundCheckAnswers(**store);
             ASSERT_EQ(answers.size(), 1u) << c.name;
             EXPECT_EQ(answers[0].has_value(), c.damage != nullptr) << c.name;
             if (answers[0]) {
@@ -922,16 +937,7 @@ TEST(Storage, DamageInAFileTooLargeToReadAtOpenIsFoundByTheCheckAfterStart)
             EXPECT_TRUE(store.error().contains(u"is damaged"_s)) << c.name << ": " << store.error().toStdString();
             continue;
         }
-        std::mutex mutex;
-        std::vector<std::optional<QString>> answers;
-        ASSERT_TRUE((*store)->checkFileInBackground([&](std::optional<QString> problem) {
-            std::lock_guard lock(mutex);
-            answers.push_back(std::move(problem));
-        }));
-        ASSERT_TRUE(LoopbackMember::wait([&] {
-            std::lock_guard lock(mutex);
-            return !answers.empty();
-        })) << c.name;
+        const auto answers = backgroundCheckAnswers(**store);
         ASSERT_EQ(answers.size(), 1u) << c.name;
         EXPECT_TRUE(answers[0].has_value()) << c.name;
     }

@@ -48,7 +48,12 @@ struct AssistantBench
 struct AssistantShell
 {
     explicit AssistantShell(AssistantBench &bench)
-        : features(FeatureRegistry::Services{nullptr, &timers, nullptr, {}, {}, {}, {}, true})
+        : features([this] {
+            FeatureRegistry::Services services;
+            services.timers = &timers;
+            services.embeddedBackend = true;
+            return services;
+        }())
     {
         assistant::addAssistant(features, bench.store);
         AuthenticatedShell::Dependencies d;

@@ -70,6 +70,19 @@ void writeFile(const QString &path, const QByteArray &bytes)
     file.write(bytes);
 }
 
+// A file holding the demo household as of 15 March 2025, closed again.
+void makeDemoFile(const QString &path)
+{
+    auto db = LocalDocumentStore::open(path);
+    ASSERT_TRUE(db) << db.error().toStdString();
+    ASSERT_TRUE((*db)->initialize([&] {
+        DemoHouseholdGenerator::Options options;
+        options.today = QDate(2025, 3, 15);
+        DemoHouseholdGenerator::generate(**db, options);
+        return true;
+    }, nullptr));
+}
+
 // What the background check of the file answers, once it has answered (none if it did not start
 // or did not answer in time).
 std::vector<std::optional<QString>> backgroundCheckAnswers(LocalDocumentStore &store)
@@ -1757,16 +1770,7 @@ TEST(Storage, AnUpgradeReportsItsProgressFromNoughtToTheWhole)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(u"local-backend.db"_s);
-    {
-        auto db = LocalDocumentStore::open(path);
-        ASSERT_TRUE(db) << db.error().toStdString();
-        ASSERT_TRUE((*db)->initialize([&] {
-            DemoHouseholdGenerator::Options options;
-            options.today = QDate(2025, 3, 15);
-            DemoHouseholdGenerator::generate(**db, options);
-            return true;
-        }, nullptr));
-    }
+    ASSERT_NO_FATAL_FAILURE(makeDemoFile(path));
     runSql(path, "DROP TABLE document_month_sums; DROP INDEX documents_by_account; DROP INDEX documents_by_category; DROP INDEX documents_by_status; DROP INDEX documents_by_person;"
                  "CREATE INDEX documents_by_account ON documents (tbl, household, account, day, id, amount);"
                  "CREATE INDEX documents_by_category ON documents (tbl, household, category, day, id);"
@@ -1902,16 +1906,7 @@ TEST(Storage, AnUpgradeThatFailsLeavesTheDatabaseAsItWas)
     FullDiskVfs::install();
     QTemporaryDir dir;
     const QString path = dir.filePath(u"local-backend.db"_s);
-    {
-        auto db = LocalDocumentStore::open(path);
-        ASSERT_TRUE(db) << db.error().toStdString();
-        ASSERT_TRUE((*db)->initialize([&] {
-            DemoHouseholdGenerator::Options options;
-            options.today = QDate(2025, 3, 15);
-            DemoHouseholdGenerator::generate(**db, options);
-            return true;
-        }, nullptr));
-    }
+    ASSERT_NO_FATAL_FAILURE(makeDemoFile(path));
     runSql(path, kBackToVersion9);
     const auto before = everyRow(path);
     {

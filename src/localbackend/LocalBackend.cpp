@@ -312,7 +312,8 @@ Expected<std::unique_ptr<LocalDocumentStore>, QString> LocalBackend::openStore()
         legacy = std::move(*root);
     }
     const bool newDatabase = !QFileInfo::exists(databasePath());
-    LocalDocumentStore::OpenOptions open{m_options.sqliteVfs, {}};
+    LocalDocumentStore::OpenOptions open;
+    open.vfs = m_options.sqliteVfs;
     open.upgradeProgress = [this](int percent) { Q_EMIT dataUpgradeProgressed(percent); };
     auto opened = LocalDocumentStore::open(databasePath(), open);
     if (!opened)

@@ -168,9 +168,7 @@ qint64 centsThrough(const CallContext &ctx, const QString &account, const QStrin
 {
     const DocumentQuery rows = ctx.inHousehold(kTransactions).where(DocumentKey::Account, account);
     qint64 cents = 0;
-    for (const auto &sum : AccountSums::read(ctx.db, ctx.inHousehold(kTransactions))) {
-        if (sum.account != account)
-            continue;
+    for (const auto &sum : AccountSums::read(ctx.db, rows)) {
         if (sum.odd > 0) {
             cents = 0;
             for (const auto &t : ctx.db.select(DocumentQuery(rows).days({}, day)))

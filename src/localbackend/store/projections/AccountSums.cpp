@@ -124,12 +124,21 @@ std::vector<AccountSums::Sum> AccountSums::read(const LocalDocumentStore &store,
         read.columns = whereColumns(query) | keyColumn(DocumentKey::Account) | kAmountColumn;
         r.record(std::move(read));
         const bool outside = !query.outside.empty();
+        // One account's sum when the query names it: a balance of one account reads one row.
+        const QString *account = nullptr;
+        for (const auto &[key, value] : query.equal)
+            if (key == DocumentKey::Account)
+                account = &value;
         SqliteStatement &statement = r.db.cached(std::string("SELECT account, rows, cents, odd FROM document_sums WHERE tbl = ? AND household = ?")
+                                                 + (account ? " AND account = ?" : "")
                                                  + (outside ? " AND account NOT IN (SELECT value FROM json_each(?))" : "") + " ORDER BY account");
         const Use use{statement};
         statement.bind(1, query.table).bind(2, *query.household);
+        int next = 3;
+        if (account)
+            statement.bind(next++, *account);
         if (outside)
-            statement.bind(3, jsonList(query.outside));
+            statement.bind(next++, jsonList(query.outside));
         SqliteStatement::Step step;
         while ((step = statement.step()) == SqliteStatement::Step::Row)
             out.push_back({statement.text(0), statement.integer(1), statement.integer(2), statement.integer(3)});

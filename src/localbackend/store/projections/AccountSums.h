@@ -23,7 +23,8 @@ public:
         qint64 cents = 0;
         qint64 odd = 0;
     };
-    // The sums of the query's accounts: it names the household and the accounts left out.
+    // The sums of the query's accounts: it names the household, the accounts left out and may
+    // name one account (`where` on the account key); its other keys are not followed.
     static std::vector<Sum> read(const LocalDocumentStore &store, const DocumentQuery &query);
     // One document's part in a kept sum: its whole cents, or one odd amount.
     struct Share {

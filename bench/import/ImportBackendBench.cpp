@@ -16,6 +16,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTest>
 
 #include <algorithm>
@@ -70,6 +71,10 @@ struct Household {
         backend = std::make_unique<LocalBackend>(options);
         if (!backend->start())
             return;
+        // The whole check of the file after start shares the bench's core and holds checkpoints
+        // back while it reads: the calls are timed once it is done.
+        while (backend->store().isCheckingFile())
+            QThread::msleep(20);
         auto &db = backend->store();
         const QString household = db.documents(u"households"_s).first().value(u"_id"_s).toString();
         backend->server().write([&] {

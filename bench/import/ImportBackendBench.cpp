@@ -16,6 +16,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTest>
 
 #include <algorithm>
@@ -70,6 +71,10 @@ struct Household {
         backend = std::make_unique<LocalBackend>(options);
         if (!backend->start())
             return;
+        // The whole check of the file after start shares the bench's core and holds checkpoints
+        // back while it reads: the calls are timed once it is done.
+        while (backend->store().isCheckingFile())
+            QThread::msleep(20);
         auto &db = backend->store();
         const QString household = db.documents(u"households"_s).first().value(u"_id"_s).toString();
         backend->server().write([&] {
@@ -162,10 +167,19 @@ void readStored(Household &h, const std::function<QJsonValue(const QString &, co
 // The floor: the same documents inserted by plain SQL in one transaction, committed; in
 // seconds. With `everything`, their category lines and text entries as well, each table in its
 // index's order, as the call writes them. They are taken out again afterwards, untimed.
-double insertFloor(Household &h, bool everything)
+// A row a statement refuses fails the floor (`failure`): a floor that wrote less than the call
+// would be no floor.
+double insertFloor(Household &h, bool everything, std::string &failure)
 {
     auto &db = h.backend->store();
     double seconds = 0;
+    // Each row's statement is reset after it runs: SQLite refuses to bind a statement that has
+    // not been, and would run it again with the row before's values.
+    const auto run = [&](SqliteConnection &c, SqliteStatement &s) {
+        if (!s.run() && failure.empty())
+            failure = "the floor's row was refused: " + c.lastError().message.toStdString();
+        s.reset();
+    };
     const auto text = [](SqliteStatement &s, int i, const QString &v) {
         if (v.isEmpty())
             s.bindNull(i);
@@ -191,7 +205,7 @@ double insertFloor(Household &h, bool everything)
                 insert.bind(11, *row.amount);
             else
                 insert.bindNull(11);
-            insert.run();
+            run(c, insert);
         }
         if (everything) {
             SqliteStatement &line = c.cached("INSERT INTO document_lines (tbl, household, category, day, id, account, amount, kind, "
@@ -199,12 +213,12 @@ double insertFloor(Household &h, bool everything)
             for (const auto &l : h.lines) {
                 line.bind(1, l.tbl).bind(2, l.household).bind(3, l.category).bind(4, l.day).bind(5, l.id).bind(6, l.account);
                 line.bind(7, l.amount).bind(8, l.kind).bind(9, l.merchant).bind(10, l.cents).bind(11, l.first);
-                line.run();
+                run(c, line);
             }
             SqliteStatement &text = c.cached("INSERT INTO document_text (rowid, text) VALUES (?, ?)");
             for (const auto &[entry, value] : h.texts) {
                 text.bind(1, entry).bind(2, value);
-                text.run();
+                run(c, text);
             }
         }
         c.exec("COMMIT");
@@ -214,13 +228,13 @@ double insertFloor(Household &h, bool everything)
             SqliteStatement &remove = c.cached(sql);
             for (const auto &row : h.stored) {
                 remove.bind(1, row.id);
-                remove.run();
+                run(c, remove);
             }
         }
         SqliteStatement &forget = c.cached("DELETE FROM document_text WHERE rowid = ?");
         for (const auto &[entry, value] : h.texts) {
             forget.bind(1, entry);
-            forget.run();
+            run(c, forget);
         }
         c.exec("COMMIT");
     });
@@ -290,9 +304,9 @@ static void BM_ImportTransactionsBatch(benchmark::State &state)
             failure = "rows were refused: " + compact(reply.toObject()).substr(0, 300);
         run(u"imports:rollbackImport"_s, compact({{u"importId"_s, id}}));
         b.store().checkpointIfDue();
-        documentsFloor += insertFloor(h, false);
+        documentsFloor += insertFloor(h, false, failure);
         b.store().checkpointIfDue();
-        floor += insertFloor(h, true);
+        floor += insertFloor(h, true, failure);
         state.ResumeTiming();
         if (!failure.empty())
             break;

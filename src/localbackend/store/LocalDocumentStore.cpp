@@ -951,6 +951,12 @@ bool LocalDocumentStore::checkFileInBackground(std::function<void(std::optional<
     return true;
 }
 
+bool LocalDocumentStore::isCheckingFile() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_fileCheck && m_fileCheck->isRunning();
+}
+
 void LocalDocumentStore::withConnection(const std::function<void(SqliteConnection &)> &work)
 {
     std::lock_guard lock(m_mutex);

@@ -255,6 +255,8 @@ public:
     // `done` hears, from the check's thread, what it found wrong or nothing. A store in memory
     // has no file to check: false.
     bool checkFileInBackground(std::function<void(std::optional<QString> problem)> done);
+    // Whether that check is still running (a bench waits for it before it times anything).
+    bool isCheckingFile() const;
 
     // ---- the data file (DataFile.cpp) ----
     // The data file of earlier versions and of fixtures: {"tables": {name: [documents]},

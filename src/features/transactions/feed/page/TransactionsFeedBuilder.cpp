@@ -337,12 +337,87 @@ TransactionsFeedBuilder::OrderKey TransactionsFeedBuilder::historyKey(std::uint3
 template<class Visit>
 void TransactionsFeedBuilder::visitHistoryInOrder(const Visit &visit) const
 {
-    if (m_orderState == OrderState::InOrder)
-        for (std::uint32_t i = 0; i < m_facts.size(); ++i)
-            visit(i);
-    else
-        for (const std::uint32_t i : m_historyOrder)
-            visit(i);
+    const auto count = std::uint32_t(m_facts.size());
+    std::uint32_t i = 0;
+    if (m_orderState == OrderState::Permuted) {
+        const std::uint32_t *ordered = m_historyOrder.data();
+        for (const OrderRun &run : m_orderRuns) {
+            for (; i < run.start; ++i)
+                visit(i);
+            for (std::uint32_t k = 0; k < run.count; ++k)
+                visit(*ordered++);
+            i = run.start + run.count;
+        }
+    }
+    for (; i < count; ++i)
+        visit(i);
+}
+
+void TransactionsFeedBuilder::takeWholeOrder()
+{
+    m_orderRuns.assign(1, {0, std::uint32_t(m_facts.size())});
+    m_orderState = OrderState::Permuted;
+}
+
+bool TransactionsFeedBuilder::takeDayOrder()
+{
+    const auto count = std::uint32_t(m_facts.size());
+    m_orderRuns.clear();
+    m_historyOrder.clear();
+    const RowFacts *facts = m_facts.data();
+    // A day's rows by creation descending, ties as they came: most days hold a few rows, which
+    // an insertion sort moves in place.
+    const auto sortDay = [&](std::uint32_t start, std::uint32_t end) {
+        const std::size_t from = m_historyOrder.size();
+        for (std::uint32_t i = start; i < end; ++i)
+            m_historyOrder.push_back(i);
+        const auto first = m_historyOrder.begin() + std::ptrdiff_t(from);
+        const auto later = [facts](std::uint32_t a, std::uint32_t b) { return facts[a].creation > facts[b].creation; };
+        if (end - start > 32) {
+            std::stable_sort(first, m_historyOrder.end(), later);
+        } else {
+            for (auto k = first + 1; k != m_historyOrder.end(); ++k) {
+                const std::uint32_t row = *k;
+                auto to = k;
+                for (; to != first && later(row, *(to - 1)); --to)
+                    *to = *(to - 1);
+                *to = row;
+            }
+        }
+        m_orderRuns.push_back({start, end - start});
+    };
+    std::uint32_t dayStart = 0;
+    bool dayInOrder = true;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const RowFacts &row = facts[i];
+        // A long date is told apart by its text, and a NaN creation time ties with every other.
+        if (row.hasLongDate || row.creation != row.creation) {
+            m_orderRuns.clear();
+            m_historyOrder.clear();
+            return false;
+        }
+        if (i == 0)
+            continue;
+        const RowFacts &previous = facts[i - 1];
+        if (row.dateHigh == previous.dateHigh && row.dateLow == previous.dateLow) {
+            dayInOrder = dayInOrder && !(row.creation > previous.creation);
+            continue;
+        }
+        // A newer day after an older one: the days themselves are out of order.
+        if (row.dateHigh > previous.dateHigh || (row.dateHigh == previous.dateHigh && row.dateLow > previous.dateLow)) {
+            m_orderRuns.clear();
+            m_historyOrder.clear();
+            return false;
+        }
+        if (!dayInOrder)
+            sortDay(dayStart, i);
+        dayStart = i;
+        dayInOrder = true;
+    }
+    if (!dayInOrder)
+        sortDay(dayStart, count);
+    m_orderState = m_orderRuns.empty() ? OrderState::InOrder : OrderState::Permuted;
+    return true;
 }
 
 bool TransactionsFeedBuilder::takePackedHistoryOrder()
@@ -398,6 +473,7 @@ bool TransactionsFeedBuilder::takePackedHistoryOrder()
     if (outOfPlace == 0 && !reversed) {
         m_orderState = OrderState::InOrder;
         m_historyOrder.clear();
+        m_orderRuns.clear();
         return true;
     }
     // A few rows out of place are taken out and merged back; more are sorted whole.
@@ -408,13 +484,13 @@ bool TransactionsFeedBuilder::takePackedHistoryOrder()
     m_historyOrder.resize(count);
     for (std::uint32_t k = 0; k < count; ++k)
         m_historyOrder[k] = std::uint32_t(keys[k]);
-    m_orderState = OrderState::Permuted;
+    takeWholeOrder();
     return true;
 }
 
 void TransactionsFeedBuilder::takeHistoryOrder()
 {
-    if (m_orderState != OrderState::Unknown || takePackedHistoryOrder())
+    if (m_orderState != OrderState::Unknown || takeDayOrder() || takePackedHistoryOrder())
         return;
     const auto count = std::uint32_t(m_facts.size());
     // Most histories arrive in feed order, or with each day's rows oldest first: runs in
@@ -444,9 +520,13 @@ void TransactionsFeedBuilder::takeHistoryOrder()
         start = end;
     }
     if (sorted) {
-        m_orderState = reversed ? OrderState::Permuted : OrderState::InOrder;
-        if (!reversed)
+        if (reversed) {
+            takeWholeOrder();
+        } else {
+            m_orderState = OrderState::InOrder;
             m_historyOrder.clear();
+            m_orderRuns.clear();
+        }
         return;
     }
     std::vector<OrderKey> keys;
@@ -456,7 +536,7 @@ void TransactionsFeedBuilder::takeHistoryOrder()
     sortMostlySorted(keys);
     for (std::uint32_t k = 0; k < count; ++k)
         m_historyOrder[k] = keys[k].position;
-    m_orderState = OrderState::Permuted;
+    takeWholeOrder();
 }
 
 std::vector<FeedRow> TransactionsFeedBuilder::ordered(std::vector<FeedRow> rows) const

@@ -98,9 +98,15 @@ private:
     OrderKey orderKey(const FeedRow &row, std::uint32_t position) const;
     OrderKey historyKey(std::uint32_t index) const;
     static void sortKeys(std::vector<OrderKey> &keys);
+    // The history's feed order when its days already come newest first (pages are read newest
+    // day first) and only some days' rows are out of creation order: those days alone are
+    // sorted and kept. False (nothing made) otherwise.
+    bool takeDayOrder();
     // The history's feed order by keys packed in one number each, when every row's date is a
     // plain day; false (nothing made) otherwise.
     bool takePackedHistoryOrder();
+    // The whole history's order in m_historyOrder: one run over every row.
+    void takeWholeOrder();
     std::vector<FeedRow> ordered(std::vector<FeedRow> rows) const;
     // Finds whether the history rows are in feed order, and their positions in it when they
     // are not; made when a build needs it and kept while no row's place changes.
@@ -128,7 +134,15 @@ private:
     std::vector<RowFacts> m_facts;
     enum class OrderState : std::uint8_t { Unknown, InOrder, Permuted };
     OrderState m_orderState = OrderState::Unknown;
-    std::vector<std::uint32_t> m_historyOrder; // while Permuted
+    // While Permuted: the stretches of rows not in feed order, each with its rows' positions in
+    // order, one after the other in m_historyOrder; the rows between stand in place.
+    struct OrderRun
+    {
+        std::uint32_t start = 0;
+        std::uint32_t count = 0;
+    };
+    std::vector<OrderRun> m_orderRuns;
+    std::vector<std::uint32_t> m_historyOrder;
     // Looked up by views, without making a text per row.
     struct TextHash
     {

@@ -239,21 +239,18 @@ TransactionsFeedBuilder::RowFacts TransactionsFeedBuilder::factsOf(const BudgetT
 
 void TransactionsFeedBuilder::writeFacts(RowFacts &facts, const BudgetTransaction &transaction) const
 {
-    const std::string_view date = transaction.date.view();
     facts.type = typeCodeOf(transaction.type);
     const TransactionRowMeta *meta = flaggingMeta(transaction);
     const auto flags = TransactionsQuery::rowFlags(
         transaction.isTransfer.value_or(false), transaction.linkedTransactionId.has_value(), isTransferTypeCode(facts.type),
         meta && meta->isTransfer.value_or(false), meta && meta->linkedTransactionId.has_value());
-    facts.dateHigh = packedText(date, 0);
-    facts.dateLow = packedText(date, 8);
+    facts.day = dayKeyOf(transaction.date);
     facts.amount = transaction.amount;
     facts.creation = creationOf(transaction);
-    facts.isSystemCategory = transaction.category->isSystem.value_or(false);
+    const CategoryFacts category = categoryFactsOf(transaction.category);
+    facts.isSystemCategory = category.isSystem;
     facts.hasSplitLines = transaction.isCategorySplit && !transaction.categoryLines.empty();
-    facts.category = categoryKeyOf(transaction.category);
-    facts.hasLongDate = date.size() > 16;
-    facts.dateSize = std::uint8_t(std::min<std::size_t>(date.size(), 16));
+    facts.category = std::min(category.key, kFarCategory);
     facts.isTransfer = flags.isTransfer;
     facts.isLinked = flags.isLinked;
 }
@@ -291,9 +288,51 @@ std::uint8_t TransactionsFeedBuilder::typeCodeOf(const records::SharedText &type
     return m_typeCopies.get(type, [&type] { return typeCode(type); });
 }
 
-std::uint32_t TransactionsFeedBuilder::categoryKeyOf(const records::Shared<records::BudgetCategory> &category) const
+TransactionsFeedBuilder::CategoryFacts TransactionsFeedBuilder::categoryFactsOf(const records::Shared<records::BudgetCategory> &category) const
 {
-    return m_categoryCopies.get(category, [this, &category] { return categoryKey(category->id.view()); });
+    return m_categoryCopies.get(category, [this, &category] {
+        return CategoryFacts{categoryKey(category->id.view()), category->isSystem.value_or(false)};
+    });
+}
+
+std::uint32_t TransactionsFeedBuilder::dayKeyOf(const records::SharedText &date) const
+{
+    // Rows of a day share the copy of its text: most are known by the copy, without a read of it.
+    return m_dateCopies.get(date, [this, &date] { return dayKey(date.view()); });
+}
+
+std::uint32_t TransactionsFeedBuilder::dayKey(std::string_view date) const
+{
+    if (const std::uint32_t day = date.size() == 10 ? plainDayNumber(packedText(date, 0), packedText(date, 8), 10) : 0; day != 0)
+        return day;
+    auto found = m_otherDateKeys.find(date);
+    if (found == m_otherDateKeys.end()) {
+        found = m_otherDateKeys.emplace(std::string(date), kOtherDate | std::uint32_t(m_otherDates.size())).first;
+        m_otherDates.emplace_back(date);
+    }
+    return found->second;
+}
+
+std::string_view TransactionsFeedBuilder::dateOf(std::uint32_t day, std::array<char, 16> &bytes) const
+{
+    if (day & kOtherDate)
+        return m_otherDates[day & ~kOtherDate];
+    // yyyyMMdd back to "yyyy-MM-dd".
+    constexpr std::size_t digits[] = {9, 8, 6, 5, 3, 2, 1, 0};
+    for (const std::size_t at : digits) {
+        bytes[at] = char('0' + day % 10);
+        day /= 10;
+    }
+    bytes[4] = bytes[7] = '-';
+    return {bytes.data(), 10};
+}
+
+OrderKey TransactionsFeedBuilder::orderKeyOf(const RowFacts &facts) const
+{
+    std::array<char, 16> bytes;
+    const std::string_view date = dateOf(facts.day, bytes);
+    // Only a date past sixteen bytes is compared by its text: the rest is in the two numbers.
+    return {packedText(date, 0), packedText(date, 8), date.size() > 16 ? date : std::string_view(), facts.creation, 0};
 }
 
 TransactionsFeedBuilder::RowFacts TransactionsFeedBuilder::factsOf(const FeedRow &row) const
@@ -305,9 +344,9 @@ TransactionsFeedBuilder::RowFacts TransactionsFeedBuilder::factsOf(const FeedRow
 
 TransactionsFeedBuilder::OrderKey TransactionsFeedBuilder::orderKey(const FeedRow &row, std::uint32_t position) const
 {
-    const RowFacts facts = factsOf(row);
-    const std::string_view date = facts.hasLongDate ? transaction(row).date.view() : std::string_view();
-    return {facts.dateHigh, facts.dateLow, date, facts.creation, position};
+    OrderKey key = orderKeyOf(factsOf(row));
+    key.position = position;
+    return key;
 }
 
 void TransactionsFeedBuilder::sortKeys(std::vector<OrderKey> &keys)
@@ -329,9 +368,9 @@ void TransactionsFeedBuilder::sortKeys(std::vector<OrderKey> &keys)
 
 TransactionsFeedBuilder::OrderKey TransactionsFeedBuilder::historyKey(std::uint32_t index) const
 {
-    const RowFacts &facts = m_facts[index];
-    const std::string_view date = facts.hasLongDate ? m_input.history[index].date.view() : std::string_view();
-    return {facts.dateHigh, facts.dateLow, date, facts.creation, index};
+    OrderKey key = orderKeyOf(m_facts[index]);
+    key.position = index;
+    return key;
 }
 
 template<class Visit>
@@ -390,8 +429,8 @@ bool TransactionsFeedBuilder::takeDayOrder()
     bool dayInOrder = true;
     for (std::uint32_t i = 0; i < count; ++i) {
         const RowFacts &row = facts[i];
-        // A long date is told apart by its text, and a NaN creation time ties with every other.
-        if (row.hasLongDate || row.creation != row.creation) {
+        // Other dates are told apart by their texts, and a NaN creation time ties with every other.
+        if ((row.day & kOtherDate) || row.creation != row.creation) {
             m_orderRuns.clear();
             m_historyOrder.clear();
             return false;
@@ -399,12 +438,12 @@ bool TransactionsFeedBuilder::takeDayOrder()
         if (i == 0)
             continue;
         const RowFacts &previous = facts[i - 1];
-        if (row.dateHigh == previous.dateHigh && row.dateLow == previous.dateLow) {
+        if (row.day == previous.day) {
             dayInOrder = dayInOrder && !(row.creation > previous.creation);
             continue;
         }
         // A newer day after an older one: the days themselves are out of order.
-        if (row.dateHigh > previous.dateHigh || (row.dateHigh == previous.dateHigh && row.dateLow > previous.dateLow)) {
+        if (row.day > previous.day) {
             m_orderRuns.clear();
             m_historyOrder.clear();
             return false;
@@ -424,21 +463,12 @@ bool TransactionsFeedBuilder::takePackedHistoryOrder()
 {
     const auto count = std::uint32_t(m_facts.size());
     std::vector<PackedKey> keys(count);
-    // Rows of a day come together: the day before is read again, not worked out.
-    std::uint64_t lastHigh = 0;
-    std::uint64_t lastLow = 0;
-    std::uint32_t lastDay = 0;
     for (std::uint32_t i = 0; i < count; ++i) {
         const RowFacts &facts = m_facts[i];
-        if (facts.dateHigh != lastHigh || facts.dateLow != lastLow || lastDay == 0) {
-            lastHigh = facts.dateHigh;
-            lastLow = facts.dateLow;
-            lastDay = facts.hasLongDate ? 0 : plainDayNumber(facts.dateHigh, facts.dateLow, facts.dateSize);
-        }
-        const std::uint32_t day = facts.dateSize == 10 ? lastDay : 0;
         // A NaN creation time ties with every other, which no number does.
-        if (day == 0 || facts.creation != facts.creation)
+        if ((facts.day & kOtherDate) || facts.creation != facts.creation)
             return false;
+        const std::uint32_t day = facts.day;
         keys[i] = packedKey(day, facts.creation, i);
     }
     // Runs in the opposite order (a day's rows oldest first) are turned round, and within them
@@ -594,7 +624,7 @@ bool TransactionsFeedBuilder::prepareSearch(std::size_t rows) const
             for (const auto &line : history[i].categoryLines)
                 lineKeys.push_back(categoryKey(line.categoryId.view()));
         else
-            lineKeys.push_back(facts.category);
+            lineKeys.push_back(facts.category != kFarCategory ? std::uint32_t(facts.category) : categoryKey(history[i].category->id.view()));
         tagKeys.clear();
         tagKeysOf(history[i], tagKeys);
         m_searchIndex.append(history[i], lineKeys, tagKeys);
@@ -612,15 +642,17 @@ void TransactionsFeedBuilder::updateHistoryFacts(const TransactionsFeedInput &in
         m_orderState = OrderState::Unknown;
     m_facts.reserve(input.history.size());
     // A pass over many records: the ones some rows ahead are fetched while this one is read (the
-    // members the facts read, which come first: all before the tags; a split row's lines apart).
+    // members the facts read, which come first: all before the tags; a split row's lines apart;
+    // the id only when some meta entry may flag the row).
     constexpr std::size_t ahead = 8;
+    const std::size_t readFrom = m_flagIndex.empty() ? memberOffset([](const BudgetTransaction &t) { return &t.date; }) : 0;
     const std::size_t readBytes = memberOffset([](const BudgetTransaction &t) { return &t.tags; });
     const std::size_t count = input.history.size();
     for (std::size_t i = m_facts.size(); i < count; ++i) {
         if (i + ahead < count) {
             const char *next = reinterpret_cast<const char *>(&input.history[i + ahead]);
-            for (std::size_t line = 0; line < readBytes; line += 64)
-                __builtin_prefetch(next + line);
+            for (std::size_t at = readFrom; at < readBytes; at += 64)
+                __builtin_prefetch(next + at);
             __builtin_prefetch(next + readBytes - 1);
         }
         // The date's shared copy lies apart: fetched from a record whose own lines are in by now.
@@ -657,8 +689,7 @@ bool TransactionsFeedBuilder::redoEditedRows(const TransactionsFeedInput &input)
             // The order holds while the row keeps its place in it.
             const RowFacts &now = m_facts[i];
             typeChanged = typeChanged || now.type != previous.type;
-            if (now.dateHigh != previous.dateHigh || now.dateLow != previous.dateLow || now.hasLongDate || previous.hasLongDate
-                || now.creation != previous.creation)
+            if (now.day != previous.day || now.creation != previous.creation)
                 m_orderState = OrderState::Unknown;
         }
     }
@@ -813,8 +844,7 @@ bool TransactionsFeedBuilder::appendHistoryPage(const TransactionsFeedInput &inp
         const BudgetTransaction &t = input.history[i];
         if (!input.scope.contains(t) || !query.matchesFilters(t, input.metaMap()))
             continue;
-        const RowFacts &facts = m_facts[i];
-        const OrderKey key{facts.dateHigh, facts.dateLow, facts.hasLongDate ? t.date.view() : std::string_view(), facts.creation, 0};
+        const OrderKey key = orderKeyOf(m_facts[i]);
         if (!first || before(key, *first))
             first = key;
     }
@@ -823,8 +853,7 @@ bool TransactionsFeedBuilder::appendHistoryPage(const TransactionsFeedInput &inp
     const FeedRow &lastRow = m_feed.rows.back();
     const BudgetTransaction &last = lastRow.fromSearch ? previous.searchResults[lastRow.index] : input.history[lastRow.index];
     const RowFacts lastFacts = lastRow.fromSearch ? factsOf(last) : m_facts[lastRow.index];
-    return !before(*first, {lastFacts.dateHigh, lastFacts.dateLow, lastFacts.hasLongDate ? last.date.view() : std::string_view(),
-                            lastFacts.creation, 0});
+    return !before(*first, orderKeyOf(lastFacts));
 }
 
 void TransactionsFeedBuilder::rebuild()
@@ -959,6 +988,9 @@ void TransactionsFeedBuilder::appendRows(std::vector<FeedRow> rows)
     };
     const bool narrowed = scopedToCategory || !filtered.empty();
     std::array<char, 16> dateBytes;
+    std::uint32_t lastDay = 0;
+    std::string_view lastDate;
+    FeedDayKey dayKey;
     for (std::size_t position = first; position < feed.rows.size(); ++position) {
         FeedRow &row = feed.rows[position];
         RowFacts resultFacts;
@@ -983,9 +1015,13 @@ void TransactionsFeedBuilder::appendRows(std::vector<FeedRow> rows)
             else if (facts.type == code(TransactionTypeScope::Expense) || facts.type == code(TransactionTypeScope::Refund))
                 figures.outflow = -share;
         }
-        groups.addPlaced(position, {facts.dateHigh, facts.dateLow, facts.hasLongDate}, figures, [&] {
-            return facts.hasLongDate ? transaction(row).date.view() : unpackedDate(facts.dateHigh, facts.dateLow, facts.dateSize, dateBytes);
-        });
+        // The group key is made once per day, not per row.
+        if (facts.day != lastDay || position == first) {
+            lastDay = facts.day;
+            lastDate = dateOf(facts.day, dateBytes);
+            dayKey = FeedDayKey::of(lastDate);
+        }
+        groups.addPlaced(position, dayKey, figures, [&] { return lastDate; });
     }
 }
 

@@ -62,32 +62,43 @@ public:
 
 private:
     // What the builds read of a history row, kept side by side while the history only grows,
-    // so that a build over many rows need not visit the records: the date as two numbers that
-    // order as its text does, the amount and creation time, the type as a scope index (0 for
-    // others, 6 for loan payments), whether its category is a system one, and its transfer
-    // flags under the current meta.
+    // so that a build over many rows need not visit the records: the amount and creation time,
+    // the date as a number that orders as its text does (a plain day) or the place of its text
+    // among the other dates, the type as a scope index (0 for others, 6 for loan payments),
+    // whether its category is a system one, and its transfer flags under the current meta.
+    // Twenty-four bytes: a million rows' facts are read in every pass of a build.
     struct RowFacts
     {
-        std::uint64_t dateHigh = 0;
-        std::uint64_t dateLow = 0;
         double amount = 0;
         double creation = 0;
-        std::uint32_t category = 0; // its own category, as an index into m_categoryKeyIds
-        std::uint8_t type = 0;
-        std::uint8_t dateSize = 0; // while it is not long: the date's text is in the two numbers
+        std::uint32_t day = 0; // a plain day yyyyMMdd, else kOtherDate with the text's index in m_otherDates
+        std::uint32_t category : 24 = 0; // its own category, as an index into m_categoryKeyIds (kFarCategory: look again)
+        std::uint32_t type : 3 = 0;
         bool isSystemCategory : 1 = false;
         bool hasSplitLines : 1 = false; // its categories are its lines'
-        bool hasLongDate : 1 = false;
         bool isTransfer : 1 = false;
         bool isLinked : 1 = false;
     };
-    static_assert(sizeof(RowFacts) == 40);
+    static_assert(sizeof(RowFacts) == 24);
+    static constexpr std::uint32_t kOtherDate = std::uint32_t(1) << 31;
+    static constexpr std::uint32_t kFarCategory = (std::uint32_t(1) << 24) - 1;
+    struct CategoryFacts
+    {
+        std::uint32_t key;
+        bool isSystem;
+    };
+    // A date's key as the facts keep it.
+    std::uint32_t dayKeyOf(const records::SharedText &date) const;
+    std::uint32_t dayKey(std::string_view date) const;
+    // The date text of a key; a plain day is written into `bytes`.
+    std::string_view dateOf(std::uint32_t day, std::array<char, 16> &bytes) const;
+    OrderKey orderKeyOf(const RowFacts &facts) const;
     RowFacts factsOf(const records::BudgetTransaction &transaction) const;
     void writeFacts(RowFacts &facts, const records::BudgetTransaction &transaction) const;
     // The keys of a row's tag names, appended to `keys`.
     void tagKeysOf(const records::BudgetTransaction &transaction, std::vector<std::uint32_t> &keys) const;
     std::uint32_t categoryKey(std::string_view categoryId) const;
-    std::uint32_t categoryKeyOf(const records::Shared<records::BudgetCategory> &category) const;
+    CategoryFacts categoryFactsOf(const records::Shared<records::BudgetCategory> &category) const;
     std::uint8_t typeCodeOf(const records::SharedText &type) const;
     RowFacts factsOf(const FeedRow &row) const;
     // The rows' meta entries that make a row a transfer or linked, by the first eight bytes of
@@ -183,7 +194,11 @@ private:
         static constexpr unsigned kSlotBits = 6;
         std::array<std::pair<Handle, Value>, std::size_t(1) << kSlotBits> m_copies{};
     };
-    mutable CopyMemo<records::Shared<records::BudgetCategory>, std::uint32_t> m_categoryCopies;
+    mutable CopyMemo<records::Shared<records::BudgetCategory>, CategoryFacts> m_categoryCopies;
+    mutable CopyMemo<records::SharedText, std::uint32_t> m_dateCopies;
+    // The dates that are not plain days, each once, by the keys the facts hold.
+    mutable TextKeys m_otherDateKeys;
+    mutable std::vector<std::string> m_otherDates;
     mutable CopyMemo<records::SharedText, std::uint8_t> m_typeCopies;
     // The rows' tag names, each name once, by the keys the search index files rows under; only a
     // search reads them.

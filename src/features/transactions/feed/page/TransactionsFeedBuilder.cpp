@@ -856,6 +856,74 @@ bool TransactionsFeedBuilder::appendHistoryPage(const TransactionsFeedInput &inp
     return !before(*first, orderKeyOf(lastFacts));
 }
 
+class TransactionsFeedBuilder::Grouper
+{
+public:
+    explicit Grouper(TransactionsFeedBuilder &builder)
+        : m_builder(builder)
+        , m_groups(builder.m_feed)
+        , m_filtered(builder.m_input.query.filters.categoryIds)
+        , m_scopedToCategory(builder.m_input.scope.kind() == FeedScope::Kind::Category)
+        , m_narrowed(m_scopedToCategory || !m_filtered.empty())
+    {
+    }
+    Grouper(const Grouper &) = delete;
+    Grouper &operator=(const Grouper &) = delete;
+
+    void add(std::size_t position, const RowFacts &facts)
+    {
+        FeedRow &row = m_builder.m_feed.rows[position];
+        row.isTransfer = facts.isTransfer;
+        row.isLinked = facts.isLinked;
+        // Narrowed to categories, a split row adds to its month only its lines in them, as the
+        // categories' own figures count it.
+        double share = facts.amount;
+        if (m_narrowed && facts.hasSplitLines) {
+            share = 0;
+            for (const auto &line : m_builder.transaction(row).categoryLines)
+                if (lineCounts(line.categoryId.view()))
+                    share += line.amount;
+        }
+        FeedRowFigures figures;
+        figures.amount = facts.amount;
+        figures.counted = share;
+        if (!TransactionsQuery::isExcludedFromInOut(row.isLinked, facts.type == code(TransactionTypeScope::Transfer),
+                                                    facts.type == code(TransactionTypeScope::CreditCardPayment),
+                                                    facts.isSystemCategory)) {
+            if (facts.type == code(TransactionTypeScope::Income))
+                figures.income = share;
+            else if (facts.type == code(TransactionTypeScope::Expense) || facts.type == code(TransactionTypeScope::Refund))
+                figures.outflow = -share;
+        }
+        // The group key is made once per day, not per row.
+        if (!m_started || facts.day != m_lastDay) {
+            m_started = true;
+            m_lastDay = facts.day;
+            m_lastDate = m_builder.dateOf(facts.day, m_dateBytes);
+            m_dayKey = FeedDayKey::of(m_lastDate);
+        }
+        m_groups.addPlaced(position, m_dayKey, figures, [this] { return m_lastDate; });
+    }
+
+private:
+    bool lineCounts(std::string_view categoryId) const
+    {
+        return (!m_scopedToCategory || categoryId == m_builder.m_input.scope.id())
+            && (m_filtered.empty() || m_filtered.count(std::string(categoryId)) > 0);
+    }
+
+    TransactionsFeedBuilder &m_builder;
+    FeedGroupBuilder m_groups;
+    const std::set<std::string> &m_filtered;
+    const bool m_scopedToCategory;
+    const bool m_narrowed;
+    bool m_started = false;
+    std::uint32_t m_lastDay = 0;
+    std::array<char, 16> m_dateBytes{};
+    std::string_view m_lastDate;
+    FeedDayKey m_dayKey;
+};
+
 void TransactionsFeedBuilder::rebuild()
 {
     const TransactionsFeedInput &input = m_input;
@@ -882,14 +950,14 @@ void TransactionsFeedBuilder::rebuild()
     const auto consider = [&](std::vector<FeedRow> &into, const BudgetTransaction *t, std::uint32_t index, bool fromSearch,
                               const RowFacts &facts, bool hit) {
         if (typed && facts.type != wanted)
-            return;
+            return false;
         if (transfersOnly && !facts.isTransfer)
-            return;
+            return false;
         const auto record = [&]() -> const BudgetTransaction & { return t ? *t : input.history[index]; };
         if (scoped && !input.scope.contains(record()))
-            return;
+            return false;
         if (query.readsRecord() && !query.matchesFilters(record(), meta, true))
-            return;
+            return false;
         const auto matchesSearch = [&] {
             return hit
                 || (checksIds
@@ -898,8 +966,9 @@ void TransactionsFeedBuilder::rebuild()
                             && TransactionsQuery::tokensMatch(query.searchTokens(), record().description))));
         };
         if (searching && !matchesSearch())
-            return;
+            return false;
         into.push_back({index, fromSearch, facts.isTransfer, facts.isLinked});
+        return true;
     };
     // The history rows the search matches, from what was made of them once; each category and
     // tag name is asked once, not once per row that carries it.
@@ -923,7 +992,27 @@ void TransactionsFeedBuilder::rebuild()
     // row is written and counted only when it does, with no branch to guess per row (its flags
     // are set as it is grouped).
     takeHistoryOrder();
-    if (hits && !checksIds && !readsRecord && !typed && !transfersOnly) {
+    if (searching)
+        for (std::uint32_t i = 0; i < input.searchResults.size(); ++i)
+            if (!m_historyIndex.contains(input.searchResults[i].id.str())) {
+                const BudgetTransaction &t = input.searchResults[i];
+                consider(keptResults, &t, i, true, factsOf(t), query.matchesSearch(t, searchHaystack(t)));
+            }
+    const bool onlySearchDecides = hits && !checksIds && !readsRecord && !typed && !transfersOnly;
+    if (keptResults.empty() && !onlySearchDecides) {
+        // Nothing to merge in: each row is grouped as it is kept, in the one visit.
+        m_feed.rows = std::move(kept);
+        m_feed.rows.clear();
+        m_feed.rows.reserve(m_facts.size());
+        Grouper grouper(*this);
+        visitHistoryInOrder([&](std::uint32_t i) {
+            const RowFacts &facts = m_facts[i];
+            if (consider(m_feed.rows, nullptr, i, false, facts, hits && hasRow(*hits, i)))
+                grouper.add(m_feed.rows.size() - 1, facts);
+        });
+        return;
+    }
+    if (onlySearchDecides) {
         if (kept.size() < m_facts.size())
             kept.resize(m_facts.size());
         FeedRow *out = kept.data();
@@ -939,12 +1028,6 @@ void TransactionsFeedBuilder::rebuild()
         visitHistoryInOrder(
             [&](std::uint32_t i) { consider(kept, nullptr, i, false, m_facts[i], hits && hasRow(*hits, i)); });
     }
-    if (searching)
-        for (std::uint32_t i = 0; i < input.searchResults.size(); ++i)
-            if (!m_historyIndex.contains(input.searchResults[i].id.str())) {
-                const BudgetTransaction &t = input.searchResults[i];
-                consider(keptResults, &t, i, true, factsOf(t), query.matchesSearch(t, searchHaystack(t)));
-            }
     if (keptResults.empty()) {
         appendRows(std::move(kept));
         return;
@@ -978,50 +1061,12 @@ void TransactionsFeedBuilder::appendRows(std::vector<FeedRow> rows)
         feed.rows = std::move(rows);
     else
         feed.rows.insert(feed.rows.end(), rows.begin(), rows.end());
-    FeedGroupBuilder groups(feed);
-    // Narrowed to categories, a split row adds to its month only its lines in them, as the
-    // categories' own figures count it.
-    const std::set<std::string> &filtered = m_input.query.filters.categoryIds;
-    const bool scopedToCategory = m_input.scope.kind() == FeedScope::Kind::Category;
-    const auto lineCounts = [&](std::string_view categoryId) {
-        return (!scopedToCategory || categoryId == m_input.scope.id()) && (filtered.empty() || filtered.count(std::string(categoryId)) > 0);
-    };
-    const bool narrowed = scopedToCategory || !filtered.empty();
-    std::array<char, 16> dateBytes;
-    std::uint32_t lastDay = 0;
-    std::string_view lastDate;
-    FeedDayKey dayKey;
+    Grouper grouper(*this);
     for (std::size_t position = first; position < feed.rows.size(); ++position) {
-        FeedRow &row = feed.rows[position];
+        const FeedRow &row = feed.rows[position];
         RowFacts resultFacts;
         const RowFacts &facts = row.fromSearch || row.index >= m_facts.size() ? (resultFacts = factsOf(row)) : m_facts[row.index];
-        row.isTransfer = facts.isTransfer;
-        row.isLinked = facts.isLinked;
-        double share = facts.amount;
-        if (narrowed && facts.hasSplitLines) {
-            share = 0;
-            for (const auto &line : transaction(row).categoryLines)
-                if (lineCounts(line.categoryId.view()))
-                    share += line.amount;
-        }
-        FeedRowFigures figures;
-        figures.amount = facts.amount;
-        figures.counted = share;
-        if (!TransactionsQuery::isExcludedFromInOut(row.isLinked, facts.type == code(TransactionTypeScope::Transfer),
-                                                    facts.type == code(TransactionTypeScope::CreditCardPayment),
-                                                    facts.isSystemCategory)) {
-            if (facts.type == code(TransactionTypeScope::Income))
-                figures.income = share;
-            else if (facts.type == code(TransactionTypeScope::Expense) || facts.type == code(TransactionTypeScope::Refund))
-                figures.outflow = -share;
-        }
-        // The group key is made once per day, not per row.
-        if (facts.day != lastDay || position == first) {
-            lastDay = facts.day;
-            lastDate = dateOf(facts.day, dateBytes);
-            dayKey = FeedDayKey::of(lastDate);
-        }
-        groups.addPlaced(position, dayKey, figures, [&] { return lastDate; });
+        grouper.add(position, facts);
     }
 }
 

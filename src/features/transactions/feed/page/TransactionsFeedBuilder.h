@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <limits>
 #include <optional>
 #include <span>
@@ -129,6 +130,8 @@ private:
     bool appendHistoryPage(const TransactionsFeedInput &input);
     void rebuild();
     void appendRows(std::vector<FeedRow> rows);
+    // Puts each row the feed's list holds in its month and day as it is placed.
+    class Grouper;
     void updateHistoryFacts(const TransactionsFeedInput &input, bool grewOnly);
     void takeHistoryTypes();
     // Whether rows changed in place since the last build; their facts are made again.
@@ -170,7 +173,7 @@ private:
     // What was made of the shared copies rows held lately (rows share a few copies, so most are
     // found by the copy); holding a copy keeps it from being mistaken for a later one made at the
     // same place.
-    template<class Handle, class Value>
+    template<class Handle, class Value, unsigned kSlotBits = 6>
     class CopyMemo
     {
     public:
@@ -191,14 +194,15 @@ private:
         }
 
     private:
-        static constexpr unsigned kSlotBits = 6;
         std::array<std::pair<Handle, Value>, std::size_t(1) << kSlotBits> m_copies{};
     };
-    mutable CopyMemo<records::Shared<records::BudgetCategory>, CategoryFacts> m_categoryCopies;
+    // Every row reads its category: room enough that a household's categories seldom share a slot.
+    mutable CopyMemo<records::Shared<records::BudgetCategory>, CategoryFacts, 8> m_categoryCopies;
     mutable CopyMemo<records::SharedText, std::uint32_t> m_dateCopies;
-    // The dates that are not plain days, each once, by the keys the facts hold.
+    // The dates that are not plain days, each once, by the keys the facts hold; views of them
+    // hold while more are added.
     mutable TextKeys m_otherDateKeys;
-    mutable std::vector<std::string> m_otherDates;
+    mutable std::deque<std::string> m_otherDates;
     mutable CopyMemo<records::SharedText, std::uint8_t> m_typeCopies;
     // The rows' tag names, each name once, by the keys the search index files rows under; only a
     // search reads them.

@@ -17,6 +17,8 @@ namespace {
 
 constexpr std::size_t kTailCount = 8;
 constexpr std::uint8_t kLoanPayment = 6;
+// A row's type code is kept in three bits.
+static_assert(allTypeScopes.size() <= kLoanPayment && kLoanPayment < 8);
 using OrderKey = TransactionsFeedBuilder::OrderKey;
 
 bool before(const OrderKey &a, const OrderKey &b)

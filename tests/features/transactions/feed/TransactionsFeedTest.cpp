@@ -251,9 +251,11 @@ TEST(TransactionsFeedTest, RowsOutOfCreationOrderWithinTheirDaysOrderAsAFullSort
         int rowsPerDay;
         bool oneDayBackfilled; // a day's rows again after older days
         const char *longDate;  // given to one row, when set
+        bool oldestFirst = false; // each day's rows oldest first, two by two tied
     };
     const Case cases[] = {{"a few rows a day", 7, false, nullptr},
                           {"a crowded day", 90, false, nullptr},
+                          {"crowded days oldest first", 90, false, nullptr, true},
                           {"a day backfilled after older days", 7, true, nullptr},
                           {"a date with a time", 7, false, "2026-03-03T08:00:00.000Z"}};
     for (const Case &c : cases) {
@@ -262,8 +264,8 @@ TEST(TransactionsFeedTest, RowsOutOfCreationOrderWithinTheirDaysOrderAsAFullSort
         for (int day = 0; day < 6; ++day)
             for (int k = 0; k < c.rowsPerDay; ++k) {
                 seed = seed * 1103515245u + 12345u;
-                std::optional<double> creation = double(seed % 5) * 1000; // ties within a day
-                if (k % 6 == 5)
+                std::optional<double> creation = c.oldestFirst ? double(k / 2) : double(seed % 5) * 1000; // ties within a day
+                if (k % 6 == 5 && !c.oldestFirst)
                     creation.reset();
                 const std::string date = QDate(2026, 3, 5).addDays(-day).toString(Qt::ISODate).toStdString();
                 rows.push_back(row("r" + std::to_string(rows.size()), date, -1, "Expense", creation));

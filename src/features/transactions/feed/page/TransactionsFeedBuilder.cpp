@@ -414,6 +414,19 @@ bool TransactionsFeedBuilder::takeDayOrder()
             m_historyOrder.push_back(i);
         const auto first = m_historyOrder.begin() + std::ptrdiff_t(from);
         const auto later = [facts](std::uint32_t a, std::uint32_t b) { return facts[a].creation > facts[b].creation; };
+        // A day whose rows came oldest first is turned round: runs in strictly the opposite
+        // order hold no ties, so turning them keeps the sort stable.
+        for (auto run = first; run != m_historyOrder.end();) {
+            auto runEnd = run + 1;
+            while (runEnd != m_historyOrder.end() && later(*runEnd, *(runEnd - 1)))
+                ++runEnd;
+            std::reverse(run, runEnd);
+            run = runEnd;
+        }
+        if (std::is_sorted(first, m_historyOrder.end(), later)) {
+            m_orderRuns.push_back({start, end - start});
+            return;
+        }
         if (end - start > 32) {
             std::stable_sort(first, m_historyOrder.end(), later);
         } else {

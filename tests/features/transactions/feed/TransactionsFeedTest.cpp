@@ -239,6 +239,68 @@ TEST(TransactionsFeedTest, EveryDateAndCreationTimeOrdersAsAFullSortWould)
     }
 }
 
+// Pages come newest day first, but a day's rows may come in any creation order (the backend
+// orders a day by id): the days that are out of order are sorted alone, small days and a
+// crowded one alike, and a history whose days themselves are out of order still comes out as a
+// full stable sort orders it.
+TEST(TransactionsFeedTest, RowsOutOfCreationOrderWithinTheirDaysOrderAsAFullSortWould)
+{
+    struct Case
+    {
+        const char *name;
+        int rowsPerDay;
+        bool oneDayBackfilled; // a day's rows again after older days
+        const char *longDate;  // given to one row, when set
+        bool oldestFirst = false; // each day's rows oldest first, two by two tied
+    };
+    const Case cases[] = {{"a few rows a day", 7, false, nullptr},
+                          {"a crowded day", 90, false, nullptr},
+                          {"crowded days oldest first", 90, false, nullptr, true},
+                          {"a day backfilled after older days", 7, true, nullptr},
+                          {"a date with a time", 7, false, "2026-03-03T08:00:00.000Z"}};
+    for (const Case &c : cases) {
+        std::vector<BudgetTransaction> rows;
+        std::uint32_t seed = 11;
+        for (int day = 0; day < 6; ++day)
+            for (int k = 0; k < c.rowsPerDay; ++k) {
+                seed = seed * 1103515245u + 12345u;
+                std::optional<double> creation = c.oldestFirst ? double(k / 2) : double(seed % 5) * 1000; // ties within a day
+                if (k % 6 == 5 && !c.oldestFirst)
+                    creation.reset();
+                const std::string date = QDate(2026, 3, 5).addDays(-day).toString(Qt::ISODate).toStdString();
+                rows.push_back(row("r" + std::to_string(rows.size()), date, -1, "Expense", creation));
+            }
+        if (c.oneDayBackfilled)
+            rows.push_back(row("late", "2026-03-04", -1, "Expense", 1.0));
+        if (c.longDate)
+            rows[10].date = c.longDate;
+        std::vector<std::size_t> order(rows.size());
+        for (std::size_t i = 0; i < order.size(); ++i)
+            order[i] = i;
+        const auto creation = [&rows](std::size_t i) { return rows[i].creationTime.value_or(-std::numeric_limits<double>::infinity()); };
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+            if (rows[a].date.str() != rows[b].date.str())
+                return rows[a].date.str() > rows[b].date.str();
+            return creation(a) > creation(b);
+        });
+        std::vector<std::string> expected;
+        for (const std::size_t i : order)
+            expected.push_back(rows[i].id.str());
+        FeedBench bench;
+        bench.setHistory(rows);
+        bench.refresh();
+        EXPECT_EQ(bench.visibleIds(), expected) << c.name;
+        for (const FeedDay &day : bench.feed().days)
+            for (std::uint32_t k = day.firstRow; k < day.firstRow + day.rowCount; ++k)
+                EXPECT_EQ(bench.builder.transaction(bench.feed().rows[k]).date.str(), day.id) << c.name;
+        // An older page that comes next is appended after them in order.
+        bench.appendHistory({row("older", "2026-02-01", -1, "Expense", 3.0), row("oldest", "2026-01-31", -1, "Expense", 9.0)});
+        EXPECT_EQ(bench.refresh(), Outcome::Appended) << c.name;
+        expected.insert(expected.end(), {"older", "oldest"});
+        EXPECT_EQ(bench.visibleIds(), expected) << c.name;
+    }
+}
+
 TEST(TransactionsFeedTest, AnOlderHistoryPageIsAppendedAndANewerOneRebuilds)
 {
     FeedBench bench;

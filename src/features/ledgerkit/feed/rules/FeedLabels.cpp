@@ -7,7 +7,9 @@
 #include <QDate>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -42,11 +44,40 @@ std::uint32_t plainDay(std::string_view key)
     return number;
 }
 
+// A year's plain days side by side (by month and day, 31 to a month): a feed asks for its days
+// one after the other, so the next day's label is a neighbour of the last, not a lookup among
+// tens of thousands.
+struct YearLabels
+{
+    std::array<QString, 12 * 31> days;
+    std::array<bool, 12 * 31> made{};
+};
+
 struct DayLabels
 {
     std::string todayKey;
-    std::unordered_map<std::uint32_t, QString> plainDays;
+    std::unordered_map<std::uint32_t, std::unique_ptr<YearLabels>> years;
+    std::uint32_t lastYear = ~std::uint32_t(0);
+    YearLabels *last = nullptr;
     std::unordered_map<std::string, QString> labels;
+
+    // The slot of a plain day yyyyMMdd; null when its month or day is out of range.
+    std::pair<QString *, bool *> slot(std::uint32_t day)
+    {
+        const std::uint32_t month = day / 100 % 100;
+        const std::uint32_t dayOfMonth = day % 100;
+        if (month < 1 || month > 12 || dayOfMonth < 1 || dayOfMonth > 31)
+            return {nullptr, nullptr};
+        if (day / 10000 != lastYear) {
+            lastYear = day / 10000;
+            auto &year = years[lastYear];
+            if (!year)
+                year = std::make_unique<YearLabels>();
+            last = year.get();
+        }
+        const std::size_t at = (month - 1) * 31 + dayOfMonth - 1;
+        return {&last->days[at], &last->made[at]};
+    }
 };
 
 } // namespace
@@ -86,14 +117,17 @@ QString feedDayLabel(std::string_view dayKey, std::string_view todayKey, std::st
         return LabelTr::tr("Today");
     static DayLabels cache;
     if (cache.todayKey != todayKey) {
-        cache.plainDays.clear();
+        cache.years.clear();
+        cache.lastYear = ~std::uint32_t(0);
+        cache.last = nullptr;
         cache.labels.clear();
         cache.todayKey = std::string(todayKey);
     }
     const std::uint32_t day = plainDay(dayKey);
-    if (day != 0) {
-        if (const auto found = cache.plainDays.find(day); found != cache.plainDays.end())
-            return found->second;
+    const auto [slot, made] = day != 0 ? cache.slot(day) : std::pair<QString *, bool *>{nullptr, nullptr};
+    if (slot) {
+        if (*made)
+            return *slot;
     } else if (const auto found = cache.labels.find(std::string(dayKey)); found != cache.labels.end()) {
         return found->second;
     }
@@ -105,10 +139,12 @@ QString feedDayLabel(std::string_view dayKey, std::string_view todayKey, std::st
         label = feedWeekdayLabel(dayKey);
     else
         label = ui::DateText::weekdayDayWithYear(date);
-    if (day != 0)
-        cache.plainDays.emplace(day, label);
-    else
+    if (slot) {
+        *slot = label;
+        *made = true;
+    } else {
         cache.labels.emplace(std::string(dayKey), label);
+    }
     return label;
 }
 

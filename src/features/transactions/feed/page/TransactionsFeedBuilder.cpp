@@ -17,6 +17,8 @@ namespace {
 
 constexpr std::size_t kTailCount = 8;
 constexpr std::uint8_t kLoanPayment = 6;
+// A row's type code is kept in three bits.
+static_assert(allTypeScopes.size() <= kLoanPayment && kLoanPayment < 8);
 using OrderKey = TransactionsFeedBuilder::OrderKey;
 
 bool before(const OrderKey &a, const OrderKey &b)
@@ -239,21 +241,18 @@ TransactionsFeedBuilder::RowFacts TransactionsFeedBuilder::factsOf(const BudgetT
 
 void TransactionsFeedBuilder::writeFacts(RowFacts &facts, const BudgetTransaction &transaction) const
 {
-    const std::string_view date = transaction.date.view();
     facts.type = typeCodeOf(transaction.type);
     const TransactionRowMeta *meta = flaggingMeta(transaction);
     const auto flags = TransactionsQuery::rowFlags(
         transaction.isTransfer.value_or(false), transaction.linkedTransactionId.has_value(), isTransferTypeCode(facts.type),
         meta && meta->isTransfer.value_or(false), meta && meta->linkedTransactionId.has_value());
-    facts.dateHigh = packedText(date, 0);
-    facts.dateLow = packedText(date, 8);
+    facts.day = dayKeyOf(transaction.date);
     facts.amount = transaction.amount;
     facts.creation = creationOf(transaction);
-    facts.isSystemCategory = transaction.category->isSystem.value_or(false);
+    const CategoryFacts category = categoryFactsOf(transaction.category);
+    facts.isSystemCategory = category.isSystem;
     facts.hasSplitLines = transaction.isCategorySplit && !transaction.categoryLines.empty();
-    facts.category = categoryKeyOf(transaction.category);
-    facts.hasLongDate = date.size() > 16;
-    facts.dateSize = std::uint8_t(std::min<std::size_t>(date.size(), 16));
+    facts.category = std::min(category.key, kFarCategory);
     facts.isTransfer = flags.isTransfer;
     facts.isLinked = flags.isLinked;
 }
@@ -291,9 +290,51 @@ std::uint8_t TransactionsFeedBuilder::typeCodeOf(const records::SharedText &type
     return m_typeCopies.get(type, [&type] { return typeCode(type); });
 }
 
-std::uint32_t TransactionsFeedBuilder::categoryKeyOf(const records::Shared<records::BudgetCategory> &category) const
+TransactionsFeedBuilder::CategoryFacts TransactionsFeedBuilder::categoryFactsOf(const records::Shared<records::BudgetCategory> &category) const
 {
-    return m_categoryCopies.get(category, [this, &category] { return categoryKey(category->id.view()); });
+    return m_categoryCopies.get(category, [this, &category] {
+        return CategoryFacts{categoryKey(category->id.view()), category->isSystem.value_or(false)};
+    });
+}
+
+std::uint32_t TransactionsFeedBuilder::dayKeyOf(const records::SharedText &date) const
+{
+    // Rows of a day share the copy of its text: most are known by the copy, without a read of it.
+    return m_dateCopies.get(date, [this, &date] { return dayKey(date.view()); });
+}
+
+std::uint32_t TransactionsFeedBuilder::dayKey(std::string_view date) const
+{
+    if (const std::uint32_t day = date.size() == 10 ? plainDayNumber(packedText(date, 0), packedText(date, 8), 10) : 0; day != 0)
+        return day;
+    auto found = m_otherDateKeys.find(date);
+    if (found == m_otherDateKeys.end()) {
+        found = m_otherDateKeys.emplace(std::string(date), kOtherDate | std::uint32_t(m_otherDates.size())).first;
+        m_otherDates.emplace_back(date);
+    }
+    return found->second;
+}
+
+std::string_view TransactionsFeedBuilder::dateOf(std::uint32_t day, std::array<char, 16> &bytes) const
+{
+    if (day & kOtherDate)
+        return m_otherDates[day & ~kOtherDate];
+    // yyyyMMdd back to "yyyy-MM-dd".
+    constexpr std::size_t digits[] = {9, 8, 6, 5, 3, 2, 1, 0};
+    for (const std::size_t at : digits) {
+        bytes[at] = char('0' + day % 10);
+        day /= 10;
+    }
+    bytes[4] = bytes[7] = '-';
+    return {bytes.data(), 10};
+}
+
+OrderKey TransactionsFeedBuilder::orderKeyOf(const RowFacts &facts) const
+{
+    std::array<char, 16> bytes;
+    const std::string_view date = dateOf(facts.day, bytes);
+    // Only a date past sixteen bytes is compared by its text: the rest is in the two numbers.
+    return {packedText(date, 0), packedText(date, 8), date.size() > 16 ? date : std::string_view(), facts.creation, 0};
 }
 
 TransactionsFeedBuilder::RowFacts TransactionsFeedBuilder::factsOf(const FeedRow &row) const
@@ -305,9 +346,9 @@ TransactionsFeedBuilder::RowFacts TransactionsFeedBuilder::factsOf(const FeedRow
 
 TransactionsFeedBuilder::OrderKey TransactionsFeedBuilder::orderKey(const FeedRow &row, std::uint32_t position) const
 {
-    const RowFacts facts = factsOf(row);
-    const std::string_view date = facts.hasLongDate ? transaction(row).date.view() : std::string_view();
-    return {facts.dateHigh, facts.dateLow, date, facts.creation, position};
+    OrderKey key = orderKeyOf(factsOf(row));
+    key.position = position;
+    return key;
 }
 
 void TransactionsFeedBuilder::sortKeys(std::vector<OrderKey> &keys)
@@ -329,41 +370,120 @@ void TransactionsFeedBuilder::sortKeys(std::vector<OrderKey> &keys)
 
 TransactionsFeedBuilder::OrderKey TransactionsFeedBuilder::historyKey(std::uint32_t index) const
 {
-    const RowFacts &facts = m_facts[index];
-    const std::string_view date = facts.hasLongDate ? m_input.history[index].date.view() : std::string_view();
-    return {facts.dateHigh, facts.dateLow, date, facts.creation, index};
+    OrderKey key = orderKeyOf(m_facts[index]);
+    key.position = index;
+    return key;
 }
 
 template<class Visit>
 void TransactionsFeedBuilder::visitHistoryInOrder(const Visit &visit) const
 {
-    if (m_orderState == OrderState::InOrder)
-        for (std::uint32_t i = 0; i < m_facts.size(); ++i)
-            visit(i);
-    else
-        for (const std::uint32_t i : m_historyOrder)
-            visit(i);
+    const auto count = std::uint32_t(m_facts.size());
+    std::uint32_t i = 0;
+    if (m_orderState == OrderState::Permuted) {
+        const std::uint32_t *ordered = m_historyOrder.data();
+        for (const OrderRun &run : m_orderRuns) {
+            for (; i < run.start; ++i)
+                visit(i);
+            for (std::uint32_t k = 0; k < run.count; ++k)
+                visit(*ordered++);
+            i = run.start + run.count;
+        }
+    }
+    for (; i < count; ++i)
+        visit(i);
+}
+
+void TransactionsFeedBuilder::takeWholeOrder()
+{
+    m_orderRuns.assign(1, {0, std::uint32_t(m_facts.size())});
+    m_orderState = OrderState::Permuted;
+}
+
+bool TransactionsFeedBuilder::takeDayOrder()
+{
+    const auto count = std::uint32_t(m_facts.size());
+    m_orderRuns.clear();
+    m_historyOrder.clear();
+    const RowFacts *facts = m_facts.data();
+    // A day's rows by creation descending, ties as they came: most days hold a few rows, which
+    // an insertion sort moves in place.
+    const auto sortDay = [&](std::uint32_t start, std::uint32_t end) {
+        const std::size_t from = m_historyOrder.size();
+        for (std::uint32_t i = start; i < end; ++i)
+            m_historyOrder.push_back(i);
+        const auto first = m_historyOrder.begin() + std::ptrdiff_t(from);
+        const auto later = [facts](std::uint32_t a, std::uint32_t b) { return facts[a].creation > facts[b].creation; };
+        // A day whose rows came oldest first is turned round: runs in strictly the opposite
+        // order hold no ties, so turning them keeps the sort stable.
+        for (auto run = first; run != m_historyOrder.end();) {
+            auto runEnd = run + 1;
+            while (runEnd != m_historyOrder.end() && later(*runEnd, *(runEnd - 1)))
+                ++runEnd;
+            std::reverse(run, runEnd);
+            run = runEnd;
+        }
+        if (std::is_sorted(first, m_historyOrder.end(), later)) {
+            m_orderRuns.push_back({start, end - start});
+            return;
+        }
+        if (end - start > 32) {
+            std::stable_sort(first, m_historyOrder.end(), later);
+        } else {
+            for (auto k = first + 1; k != m_historyOrder.end(); ++k) {
+                const std::uint32_t row = *k;
+                auto to = k;
+                for (; to != first && later(row, *(to - 1)); --to)
+                    *to = *(to - 1);
+                *to = row;
+            }
+        }
+        m_orderRuns.push_back({start, end - start});
+    };
+    std::uint32_t dayStart = 0;
+    bool dayInOrder = true;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        const RowFacts &row = facts[i];
+        // Other dates are told apart by their texts, and a NaN creation time ties with every other.
+        if ((row.day & kOtherDate) || row.creation != row.creation) {
+            m_orderRuns.clear();
+            m_historyOrder.clear();
+            return false;
+        }
+        if (i == 0)
+            continue;
+        const RowFacts &previous = facts[i - 1];
+        if (row.day == previous.day) {
+            dayInOrder = dayInOrder && !(row.creation > previous.creation);
+            continue;
+        }
+        // A newer day after an older one: the days themselves are out of order.
+        if (row.day > previous.day) {
+            m_orderRuns.clear();
+            m_historyOrder.clear();
+            return false;
+        }
+        if (!dayInOrder)
+            sortDay(dayStart, i);
+        dayStart = i;
+        dayInOrder = true;
+    }
+    if (!dayInOrder)
+        sortDay(dayStart, count);
+    m_orderState = m_orderRuns.empty() ? OrderState::InOrder : OrderState::Permuted;
+    return true;
 }
 
 bool TransactionsFeedBuilder::takePackedHistoryOrder()
 {
     const auto count = std::uint32_t(m_facts.size());
     std::vector<PackedKey> keys(count);
-    // Rows of a day come together: the day before is read again, not worked out.
-    std::uint64_t lastHigh = 0;
-    std::uint64_t lastLow = 0;
-    std::uint32_t lastDay = 0;
     for (std::uint32_t i = 0; i < count; ++i) {
         const RowFacts &facts = m_facts[i];
-        if (facts.dateHigh != lastHigh || facts.dateLow != lastLow || lastDay == 0) {
-            lastHigh = facts.dateHigh;
-            lastLow = facts.dateLow;
-            lastDay = facts.hasLongDate ? 0 : plainDayNumber(facts.dateHigh, facts.dateLow, facts.dateSize);
-        }
-        const std::uint32_t day = facts.dateSize == 10 ? lastDay : 0;
         // A NaN creation time ties with every other, which no number does.
-        if (day == 0 || facts.creation != facts.creation)
+        if ((facts.day & kOtherDate) || facts.creation != facts.creation)
             return false;
+        const std::uint32_t day = facts.day;
         keys[i] = packedKey(day, facts.creation, i);
     }
     // Runs in the opposite order (a day's rows oldest first) are turned round, and within them
@@ -398,6 +518,7 @@ bool TransactionsFeedBuilder::takePackedHistoryOrder()
     if (outOfPlace == 0 && !reversed) {
         m_orderState = OrderState::InOrder;
         m_historyOrder.clear();
+        m_orderRuns.clear();
         return true;
     }
     // A few rows out of place are taken out and merged back; more are sorted whole.
@@ -408,13 +529,13 @@ bool TransactionsFeedBuilder::takePackedHistoryOrder()
     m_historyOrder.resize(count);
     for (std::uint32_t k = 0; k < count; ++k)
         m_historyOrder[k] = std::uint32_t(keys[k]);
-    m_orderState = OrderState::Permuted;
+    takeWholeOrder();
     return true;
 }
 
 void TransactionsFeedBuilder::takeHistoryOrder()
 {
-    if (m_orderState != OrderState::Unknown || takePackedHistoryOrder())
+    if (m_orderState != OrderState::Unknown || takeDayOrder() || takePackedHistoryOrder())
         return;
     const auto count = std::uint32_t(m_facts.size());
     // Most histories arrive in feed order, or with each day's rows oldest first: runs in
@@ -444,9 +565,13 @@ void TransactionsFeedBuilder::takeHistoryOrder()
         start = end;
     }
     if (sorted) {
-        m_orderState = reversed ? OrderState::Permuted : OrderState::InOrder;
-        if (!reversed)
+        if (reversed) {
+            takeWholeOrder();
+        } else {
+            m_orderState = OrderState::InOrder;
             m_historyOrder.clear();
+            m_orderRuns.clear();
+        }
         return;
     }
     std::vector<OrderKey> keys;
@@ -456,7 +581,7 @@ void TransactionsFeedBuilder::takeHistoryOrder()
     sortMostlySorted(keys);
     for (std::uint32_t k = 0; k < count; ++k)
         m_historyOrder[k] = keys[k].position;
-    m_orderState = OrderState::Permuted;
+    takeWholeOrder();
 }
 
 std::vector<FeedRow> TransactionsFeedBuilder::ordered(std::vector<FeedRow> rows) const
@@ -514,7 +639,7 @@ bool TransactionsFeedBuilder::prepareSearch(std::size_t rows) const
             for (const auto &line : history[i].categoryLines)
                 lineKeys.push_back(categoryKey(line.categoryId.view()));
         else
-            lineKeys.push_back(facts.category);
+            lineKeys.push_back(facts.category != kFarCategory ? std::uint32_t(facts.category) : categoryKey(history[i].category->id.view()));
         tagKeys.clear();
         tagKeysOf(history[i], tagKeys);
         m_searchIndex.append(history[i], lineKeys, tagKeys);
@@ -532,15 +657,17 @@ void TransactionsFeedBuilder::updateHistoryFacts(const TransactionsFeedInput &in
         m_orderState = OrderState::Unknown;
     m_facts.reserve(input.history.size());
     // A pass over many records: the ones some rows ahead are fetched while this one is read (the
-    // members the facts read, which come first: all before the tags; a split row's lines apart).
+    // members the facts read, which come first: all before the tags; a split row's lines apart;
+    // the id only when some meta entry may flag the row).
     constexpr std::size_t ahead = 8;
+    const std::size_t readFrom = m_flagIndex.empty() ? memberOffset([](const BudgetTransaction &t) { return &t.date; }) : 0;
     const std::size_t readBytes = memberOffset([](const BudgetTransaction &t) { return &t.tags; });
     const std::size_t count = input.history.size();
     for (std::size_t i = m_facts.size(); i < count; ++i) {
         if (i + ahead < count) {
             const char *next = reinterpret_cast<const char *>(&input.history[i + ahead]);
-            for (std::size_t line = 0; line < readBytes; line += 64)
-                __builtin_prefetch(next + line);
+            for (std::size_t at = readFrom; at < readBytes; at += 64)
+                __builtin_prefetch(next + at);
             __builtin_prefetch(next + readBytes - 1);
         }
         // The date's shared copy lies apart: fetched from a record whose own lines are in by now.
@@ -577,8 +704,7 @@ bool TransactionsFeedBuilder::redoEditedRows(const TransactionsFeedInput &input)
             // The order holds while the row keeps its place in it.
             const RowFacts &now = m_facts[i];
             typeChanged = typeChanged || now.type != previous.type;
-            if (now.dateHigh != previous.dateHigh || now.dateLow != previous.dateLow || now.hasLongDate || previous.hasLongDate
-                || now.creation != previous.creation)
+            if (now.day != previous.day || now.creation != previous.creation)
                 m_orderState = OrderState::Unknown;
         }
     }
@@ -733,8 +859,7 @@ bool TransactionsFeedBuilder::appendHistoryPage(const TransactionsFeedInput &inp
         const BudgetTransaction &t = input.history[i];
         if (!input.scope.contains(t) || !query.matchesFilters(t, input.metaMap()))
             continue;
-        const RowFacts &facts = m_facts[i];
-        const OrderKey key{facts.dateHigh, facts.dateLow, facts.hasLongDate ? t.date.view() : std::string_view(), facts.creation, 0};
+        const OrderKey key = orderKeyOf(m_facts[i]);
         if (!first || before(key, *first))
             first = key;
     }
@@ -743,9 +868,76 @@ bool TransactionsFeedBuilder::appendHistoryPage(const TransactionsFeedInput &inp
     const FeedRow &lastRow = m_feed.rows.back();
     const BudgetTransaction &last = lastRow.fromSearch ? previous.searchResults[lastRow.index] : input.history[lastRow.index];
     const RowFacts lastFacts = lastRow.fromSearch ? factsOf(last) : m_facts[lastRow.index];
-    return !before(*first, {lastFacts.dateHigh, lastFacts.dateLow, lastFacts.hasLongDate ? last.date.view() : std::string_view(),
-                            lastFacts.creation, 0});
+    return !before(*first, orderKeyOf(lastFacts));
 }
+
+class TransactionsFeedBuilder::Grouper
+{
+public:
+    explicit Grouper(TransactionsFeedBuilder &builder)
+        : m_builder(builder)
+        , m_groups(builder.m_feed)
+        , m_filtered(builder.m_input.query.filters.categoryIds)
+        , m_scopedToCategory(builder.m_input.scope.kind() == FeedScope::Kind::Category)
+        , m_narrowed(m_scopedToCategory || !m_filtered.empty())
+    {
+    }
+    Grouper(const Grouper &) = delete;
+    Grouper &operator=(const Grouper &) = delete;
+
+    void add(std::size_t position, const RowFacts &facts)
+    {
+        FeedRow &row = m_builder.m_feed.rows[position];
+        row.isTransfer = facts.isTransfer;
+        row.isLinked = facts.isLinked;
+        // Narrowed to categories, a split row adds to its month only its lines in them, as the
+        // categories' own figures count it.
+        double share = facts.amount;
+        if (m_narrowed && facts.hasSplitLines) {
+            share = 0;
+            for (const auto &line : m_builder.transaction(row).categoryLines)
+                if (lineCounts(line.categoryId.view()))
+                    share += line.amount;
+        }
+        FeedRowFigures figures;
+        figures.amount = facts.amount;
+        figures.counted = share;
+        if (!TransactionsQuery::isExcludedFromInOut(row.isLinked, facts.type == code(TransactionTypeScope::Transfer),
+                                                    facts.type == code(TransactionTypeScope::CreditCardPayment),
+                                                    facts.isSystemCategory)) {
+            if (facts.type == code(TransactionTypeScope::Income))
+                figures.income = share;
+            else if (facts.type == code(TransactionTypeScope::Expense) || facts.type == code(TransactionTypeScope::Refund))
+                figures.outflow = -share;
+        }
+        // The group key is made once per day, not per row.
+        if (!m_started || facts.day != m_lastDay) {
+            m_started = true;
+            m_lastDay = facts.day;
+            m_lastDate = m_builder.dateOf(facts.day, m_dateBytes);
+            m_dayKey = FeedDayKey::of(m_lastDate);
+        }
+        m_groups.addPlaced(position, m_dayKey, figures, [this] { return m_lastDate; });
+    }
+
+private:
+    bool lineCounts(std::string_view categoryId) const
+    {
+        return (!m_scopedToCategory || categoryId == m_builder.m_input.scope.id())
+            && (m_filtered.empty() || m_filtered.count(std::string(categoryId)) > 0);
+    }
+
+    TransactionsFeedBuilder &m_builder;
+    FeedGroupBuilder m_groups;
+    const std::set<std::string> &m_filtered;
+    const bool m_scopedToCategory;
+    const bool m_narrowed;
+    bool m_started = false;
+    std::uint32_t m_lastDay = 0;
+    std::array<char, 16> m_dateBytes{};
+    std::string_view m_lastDate;
+    FeedDayKey m_dayKey;
+};
 
 void TransactionsFeedBuilder::rebuild()
 {
@@ -773,14 +965,14 @@ void TransactionsFeedBuilder::rebuild()
     const auto consider = [&](std::vector<FeedRow> &into, const BudgetTransaction *t, std::uint32_t index, bool fromSearch,
                               const RowFacts &facts, bool hit) {
         if (typed && facts.type != wanted)
-            return;
+            return false;
         if (transfersOnly && !facts.isTransfer)
-            return;
+            return false;
         const auto record = [&]() -> const BudgetTransaction & { return t ? *t : input.history[index]; };
         if (scoped && !input.scope.contains(record()))
-            return;
+            return false;
         if (query.readsRecord() && !query.matchesFilters(record(), meta, true))
-            return;
+            return false;
         const auto matchesSearch = [&] {
             return hit
                 || (checksIds
@@ -789,8 +981,9 @@ void TransactionsFeedBuilder::rebuild()
                             && TransactionsQuery::tokensMatch(query.searchTokens(), record().description))));
         };
         if (searching && !matchesSearch())
-            return;
+            return false;
         into.push_back({index, fromSearch, facts.isTransfer, facts.isLinked});
+        return true;
     };
     // The history rows the search matches, from what was made of them once; each category and
     // tag name is asked once, not once per row that carries it.
@@ -814,7 +1007,27 @@ void TransactionsFeedBuilder::rebuild()
     // row is written and counted only when it does, with no branch to guess per row (its flags
     // are set as it is grouped).
     takeHistoryOrder();
-    if (hits && !checksIds && !readsRecord && !typed && !transfersOnly) {
+    if (searching)
+        for (std::uint32_t i = 0; i < input.searchResults.size(); ++i)
+            if (!m_historyIndex.contains(input.searchResults[i].id.str())) {
+                const BudgetTransaction &t = input.searchResults[i];
+                consider(keptResults, &t, i, true, factsOf(t), query.matchesSearch(t, searchHaystack(t)));
+            }
+    const bool onlySearchDecides = hits && !checksIds && !readsRecord && !typed && !transfersOnly;
+    if (keptResults.empty() && !onlySearchDecides) {
+        // Nothing to merge in: each row is grouped as it is kept, in the one visit.
+        m_feed.rows = std::move(kept);
+        m_feed.rows.clear();
+        m_feed.rows.reserve(m_facts.size());
+        Grouper grouper(*this);
+        visitHistoryInOrder([&](std::uint32_t i) {
+            const RowFacts &facts = m_facts[i];
+            if (consider(m_feed.rows, nullptr, i, false, facts, hits && hasRow(*hits, i)))
+                grouper.add(m_feed.rows.size() - 1, facts);
+        });
+        return;
+    }
+    if (onlySearchDecides) {
         if (kept.size() < m_facts.size())
             kept.resize(m_facts.size());
         FeedRow *out = kept.data();
@@ -830,12 +1043,6 @@ void TransactionsFeedBuilder::rebuild()
         visitHistoryInOrder(
             [&](std::uint32_t i) { consider(kept, nullptr, i, false, m_facts[i], hits && hasRow(*hits, i)); });
     }
-    if (searching)
-        for (std::uint32_t i = 0; i < input.searchResults.size(); ++i)
-            if (!m_historyIndex.contains(input.searchResults[i].id.str())) {
-                const BudgetTransaction &t = input.searchResults[i];
-                consider(keptResults, &t, i, true, factsOf(t), query.matchesSearch(t, searchHaystack(t)));
-            }
     if (keptResults.empty()) {
         appendRows(std::move(kept));
         return;
@@ -869,43 +1076,12 @@ void TransactionsFeedBuilder::appendRows(std::vector<FeedRow> rows)
         feed.rows = std::move(rows);
     else
         feed.rows.insert(feed.rows.end(), rows.begin(), rows.end());
-    FeedGroupBuilder groups(feed);
-    // Narrowed to categories, a split row adds to its month only its lines in them, as the
-    // categories' own figures count it.
-    const std::set<std::string> &filtered = m_input.query.filters.categoryIds;
-    const bool scopedToCategory = m_input.scope.kind() == FeedScope::Kind::Category;
-    const auto lineCounts = [&](std::string_view categoryId) {
-        return (!scopedToCategory || categoryId == m_input.scope.id()) && (filtered.empty() || filtered.count(std::string(categoryId)) > 0);
-    };
-    const bool narrowed = scopedToCategory || !filtered.empty();
-    std::array<char, 16> dateBytes;
+    Grouper grouper(*this);
     for (std::size_t position = first; position < feed.rows.size(); ++position) {
-        FeedRow &row = feed.rows[position];
+        const FeedRow &row = feed.rows[position];
         RowFacts resultFacts;
         const RowFacts &facts = row.fromSearch || row.index >= m_facts.size() ? (resultFacts = factsOf(row)) : m_facts[row.index];
-        row.isTransfer = facts.isTransfer;
-        row.isLinked = facts.isLinked;
-        double share = facts.amount;
-        if (narrowed && facts.hasSplitLines) {
-            share = 0;
-            for (const auto &line : transaction(row).categoryLines)
-                if (lineCounts(line.categoryId.view()))
-                    share += line.amount;
-        }
-        FeedRowFigures figures;
-        figures.amount = facts.amount;
-        figures.counted = share;
-        if (!TransactionsQuery::isExcludedFromInOut(row.isLinked, facts.type == code(TransactionTypeScope::Transfer),
-                                                    facts.type == code(TransactionTypeScope::CreditCardPayment),
-                                                    facts.isSystemCategory)) {
-            if (facts.type == code(TransactionTypeScope::Income))
-                figures.income = share;
-            else if (facts.type == code(TransactionTypeScope::Expense) || facts.type == code(TransactionTypeScope::Refund))
-                figures.outflow = -share;
-        }
-        groups.addPlaced(position, {facts.dateHigh, facts.dateLow, facts.hasLongDate}, figures, [&] {
-            return facts.hasLongDate ? transaction(row).date.view() : unpackedDate(facts.dateHigh, facts.dateLow, facts.dateSize, dateBytes);
-        });
+        grouper.add(position, facts);
     }
 }
 

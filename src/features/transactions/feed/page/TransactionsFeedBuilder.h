@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <limits>
 #include <optional>
 #include <span>
@@ -62,32 +63,43 @@ public:
 
 private:
     // What the builds read of a history row, kept side by side while the history only grows,
-    // so that a build over many rows need not visit the records: the date as two numbers that
-    // order as its text does, the amount and creation time, the type as a scope index (0 for
-    // others, 6 for loan payments), whether its category is a system one, and its transfer
-    // flags under the current meta.
+    // so that a build over many rows need not visit the records: the amount and creation time,
+    // the date as a number that orders as its text does (a plain day) or the place of its text
+    // among the other dates, the type as a scope index (0 for others, 6 for loan payments),
+    // whether its category is a system one, and its transfer flags under the current meta.
+    // Twenty-four bytes: a million rows' facts are read in every pass of a build.
     struct RowFacts
     {
-        std::uint64_t dateHigh = 0;
-        std::uint64_t dateLow = 0;
         double amount = 0;
         double creation = 0;
-        std::uint32_t category = 0; // its own category, as an index into m_categoryKeyIds
-        std::uint8_t type = 0;
-        std::uint8_t dateSize = 0; // while it is not long: the date's text is in the two numbers
+        std::uint32_t day = 0; // a plain day yyyyMMdd, else kOtherDate with the text's index in m_otherDates
+        std::uint32_t category : 24 = 0; // its own category, as an index into m_categoryKeyIds (kFarCategory: look again)
+        std::uint32_t type : 3 = 0;
         bool isSystemCategory : 1 = false;
         bool hasSplitLines : 1 = false; // its categories are its lines'
-        bool hasLongDate : 1 = false;
         bool isTransfer : 1 = false;
         bool isLinked : 1 = false;
     };
-    static_assert(sizeof(RowFacts) == 40);
+    static_assert(sizeof(RowFacts) == 24);
+    static constexpr std::uint32_t kOtherDate = std::uint32_t(1) << 31;
+    static constexpr std::uint32_t kFarCategory = (std::uint32_t(1) << 24) - 1;
+    struct CategoryFacts
+    {
+        std::uint32_t key;
+        bool isSystem;
+    };
+    // A date's key as the facts keep it.
+    std::uint32_t dayKeyOf(const records::SharedText &date) const;
+    std::uint32_t dayKey(std::string_view date) const;
+    // The date text of a key; a plain day is written into `bytes`.
+    std::string_view dateOf(std::uint32_t day, std::array<char, 16> &bytes) const;
+    OrderKey orderKeyOf(const RowFacts &facts) const;
     RowFacts factsOf(const records::BudgetTransaction &transaction) const;
     void writeFacts(RowFacts &facts, const records::BudgetTransaction &transaction) const;
     // The keys of a row's tag names, appended to `keys`.
     void tagKeysOf(const records::BudgetTransaction &transaction, std::vector<std::uint32_t> &keys) const;
     std::uint32_t categoryKey(std::string_view categoryId) const;
-    std::uint32_t categoryKeyOf(const records::Shared<records::BudgetCategory> &category) const;
+    CategoryFacts categoryFactsOf(const records::Shared<records::BudgetCategory> &category) const;
     std::uint8_t typeCodeOf(const records::SharedText &type) const;
     RowFacts factsOf(const FeedRow &row) const;
     // The rows' meta entries that make a row a transfer or linked, by the first eight bytes of
@@ -98,9 +110,15 @@ private:
     OrderKey orderKey(const FeedRow &row, std::uint32_t position) const;
     OrderKey historyKey(std::uint32_t index) const;
     static void sortKeys(std::vector<OrderKey> &keys);
+    // The history's feed order when its days already come newest first (pages are read newest
+    // day first) and only some days' rows are out of creation order: those days alone are
+    // sorted and kept. False (nothing made) otherwise.
+    bool takeDayOrder();
     // The history's feed order by keys packed in one number each, when every row's date is a
     // plain day; false (nothing made) otherwise.
     bool takePackedHistoryOrder();
+    // The whole history's order in m_historyOrder: one run over every row.
+    void takeWholeOrder();
     std::vector<FeedRow> ordered(std::vector<FeedRow> rows) const;
     // Finds whether the history rows are in feed order, and their positions in it when they
     // are not; made when a build needs it and kept while no row's place changes.
@@ -112,6 +130,8 @@ private:
     bool appendHistoryPage(const TransactionsFeedInput &input);
     void rebuild();
     void appendRows(std::vector<FeedRow> rows);
+    // Puts each row the feed's list holds in its month and day as it is placed.
+    class Grouper;
     void updateHistoryFacts(const TransactionsFeedInput &input, bool grewOnly);
     void takeHistoryTypes();
     // Whether rows changed in place since the last build; their facts are made again.
@@ -128,7 +148,15 @@ private:
     std::vector<RowFacts> m_facts;
     enum class OrderState : std::uint8_t { Unknown, InOrder, Permuted };
     OrderState m_orderState = OrderState::Unknown;
-    std::vector<std::uint32_t> m_historyOrder; // while Permuted
+    // While Permuted: the stretches of rows not in feed order, each with its rows' positions in
+    // order, one after the other in m_historyOrder; the rows between stand in place.
+    struct OrderRun
+    {
+        std::uint32_t start = 0;
+        std::uint32_t count = 0;
+    };
+    std::vector<OrderRun> m_orderRuns;
+    std::vector<std::uint32_t> m_historyOrder;
     // Looked up by views, without making a text per row.
     struct TextHash
     {
@@ -145,7 +173,7 @@ private:
     // What was made of the shared copies rows held lately (rows share a few copies, so most are
     // found by the copy); holding a copy keeps it from being mistaken for a later one made at the
     // same place.
-    template<class Handle, class Value>
+    template<class Handle, class Value, unsigned kSlotBits = 6>
     class CopyMemo
     {
     public:
@@ -166,10 +194,15 @@ private:
         }
 
     private:
-        static constexpr unsigned kSlotBits = 6;
         std::array<std::pair<Handle, Value>, std::size_t(1) << kSlotBits> m_copies{};
     };
-    mutable CopyMemo<records::Shared<records::BudgetCategory>, std::uint32_t> m_categoryCopies;
+    // Every row reads its category: room enough that a household's categories seldom share a slot.
+    mutable CopyMemo<records::Shared<records::BudgetCategory>, CategoryFacts, 8> m_categoryCopies;
+    mutable CopyMemo<records::SharedText, std::uint32_t> m_dateCopies;
+    // The dates that are not plain days, each once, by the keys the facts hold; views of them
+    // hold while more are added.
+    mutable TextKeys m_otherDateKeys;
+    mutable std::deque<std::string> m_otherDates;
     mutable CopyMemo<records::SharedText, std::uint8_t> m_typeCopies;
     // The rows' tag names, each name once, by the keys the search index files rows under; only a
     // search reads them.

@@ -648,6 +648,8 @@ void LocalSyncServer::flush()
             m_flushTimer.start(int((left + 999'999) / 1'000'000));
             return;
         }
+        // Its writer says so again after its next commit, if one comes: nobody else's waits.
+        m_writesFollow = false;
     }
     m_owedSinceNs = -1;
     sendOwed(false);

@@ -38,7 +38,8 @@ class TokenAuthority;
 // reads meet its writes, and they run again once, for the newest commit, when the connection's
 // last Transition has left and the re-runs before took no more than their share of the thread
 // (frames that keep coming hold them back 50 ms at most), or at once when the writer of a run of
-// commits says it paused: a burst of commits costs each query a few runs, not one per commit. A connection whose mutation was answered does not wait for that
+// commits says it paused; a writer that says its next commit follows keeps them for its pause: a
+// burst of commits costs each query a few runs, not one per commit. A connection whose mutation was answered does not wait for that
 // share: it completes the mutation only with the Transition, which comes on the next turn. Those whose result changed
 // are pushed in one Transition, which reaches the latest commit, so a client that sent a mutation
 // sees its write in the Transition that completes it. Mutations are remembered per caller, session and request id, so a mutation

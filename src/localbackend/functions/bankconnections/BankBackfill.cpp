@@ -352,6 +352,8 @@ void BankBackfillRunner::setAutomatic(bool automatic)
 {
     onServerThread([&] {
         m_automatic = automatic;
+        if (!automatic)
+            m_server.writesPaused(); // no step of a run follows now
         schedule(0);
     });
 }

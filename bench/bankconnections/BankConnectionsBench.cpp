@@ -11,8 +11,9 @@
 //
 // Each history chunk (three months of the three accounts) is one write: its time runs from the
 // step's look at the backend's clock to the commit's signal, which comes once the queries it
-// touched have run again and their values went out. Its floor: the same rows inserted into a
-// copy of the same database in one plain SQLite transaction, same durability, same run.
+// touched are marked to run again (they run, once for the whole run of steps, when the runner
+// pauses, and count in the link's time). Its floor: the same rows inserted into a copy of the
+// same database in one plain SQLite transaction, same durability, same run.
 //
 // Where a chunk's time goes: each query whose value moved during the link, run once more on its
 // own on the backend's thread afterwards, is printed with its time.

@@ -1205,3 +1205,60 @@ TEST(LocalSyncServer, AWriterThatPausesHasTheQueriesItTouchedSentAtOnce)
     EXPECT_EQ(untouched, sent) << "nothing was owed the second time";
     EXPECT_TRUE(fixture::LoopbackMember::wait([&] { return live.value(kPage).contains(QStringLiteral("\"paused\"")); }));
 }
+
+// A writer whose next commit comes right behind says so: what its run makes stale waits for the
+// run's pause, since each commit would make it stale again, while a client's mutation in between
+// still comes back with its write in the values the client holds.
+TEST(LocalSyncServer, ARunOfCommitsKeepsItsRerunsForItsPauseButNotAMutationsAnswer)
+{
+    LocalBackend::Options options;
+    options.clock = fenlark::testing::clockAt(QDate(2025, 3, 15), fenlark::testing::kRunning);
+    LocalBackend backend(options);
+    ASSERT_TRUE(backend.start());
+    auto &db = backend.store();
+    backend.server().write([&] {
+        const QString demo = db.documents(QStringLiteral("households")).first().value(QStringLiteral("_id")).toString();
+        db.insert(QStringLiteral("members"), {{QStringLiteral("householdId"), demo},
+                                              {QStringLiteral("userId"), QStringLiteral("ada")},
+                                              {QStringLiteral("role"), QStringLiteral("owner")}});
+    });
+    fixture::LoopbackMember ada(backend.deploymentUrl(), backend.tokens(), QStringLiteral("ada"));
+    ASSERT_TRUE(ada.signIn());
+    fixture::LiveQueries live(ada);
+    ASSERT_TRUE(live.allArrived());
+    constexpr std::size_t kPage = 2; // the page of 20
+    const auto rows = QJsonDocument::fromJson(live.value(kPage).toUtf8()).object().value(QStringLiteral("page")).toArray();
+    const QString first = rows.at(0).toObject().value(QStringLiteral("_id")).toString();
+    const QString second = rows.at(1).toObject().value(QStringLiteral("_id")).toString();
+    const auto note = [&](const QString &id, const QString &text) {
+        backend.server().write([&] { db.patch(QStringLiteral("transactions"), id, {{QStringLiteral("note"), text}}); });
+    };
+
+    // Each call a turn of the server's thread: the flushes the one before queued have run by then.
+    const auto onServer = [&](const std::function<void()> &work) { QMetaObject::invokeMethod(&backend.server(), work, Qt::BlockingQueuedConnection); };
+    int before = 0, held = 0;
+    onServer([&] {
+        before = backend.server().queryRuns();
+        for (const QString &text : {QStringLiteral("run 1"), QStringLiteral("run 2"), QStringLiteral("run 3")}) {
+            note(first, text);
+            backend.server().writesFollow();
+        }
+    });
+    onServer([&] { held = backend.server().queryRuns(); });
+    EXPECT_EQ(held, before) << "the run's commits re-ran nothing before it paused";
+
+    const auto answer = ada.mutate("transactions:updateTransaction",
+                                   {{QStringLiteral("transactionId"), second}, {QStringLiteral("note"), QStringLiteral("by hand")}});
+    ASSERT_TRUE(answer && *answer);
+    EXPECT_TRUE(live.value(kPage).contains(QStringLiteral("\"by hand\""))) << "the mutation came back with its write";
+
+    int paused = 0;
+    onServer([&] {
+        note(first, QStringLiteral("run 4"));
+        const int owed = backend.server().queryRuns();
+        backend.server().writesPaused();
+        paused = backend.server().queryRuns() - owed;
+    });
+    EXPECT_GT(paused, 0) << "the queries the run touched ran when it paused";
+    EXPECT_TRUE(fixture::LoopbackMember::wait([&] { return live.value(kPage).contains(QStringLiteral("\"run 4\"")); }));
+}

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 
 using namespace Qt::Literals::StringLiterals;
@@ -310,13 +311,16 @@ struct Change {
 
 QString counted(qint64 rows) { return wording::counted(rows, u"1 transaction"_s, u"%1 transactions"_s); }
 
-std::vector<Change> changesOf(const Seal &seal, const QJsonObject &now)
+// Only of the keys `only` takes, when given: the others are not worded at all.
+std::vector<Change> changesOf(const Seal &seal, const QJsonObject &now, const std::function<bool(const QString &key)> &only = {})
 {
     const QJsonObject stored = seal.doc.value(kFigures).toObject();
     const QString name = monthName(seal.month);
     std::vector<Change> out;
     const QJsonObject wasAccounts = stored.value(u"accounts"_s).toObject(), isAccounts = now.value(u"accounts"_s).toObject();
     for (auto it = wasAccounts.begin(); it != wasAccounts.end(); ++it) {
+        if (only && !only(it.key()))
+            continue;
         const QJsonObject was = it.value().toObject();
         const QString owner = was.value(u"owner"_s).toString(), account = was.value(u"name"_s).toString();
         if (!isAccounts.contains(it.key())) {
@@ -347,7 +351,7 @@ std::vector<Change> changesOf(const Seal &seal, const QJsonObject &now)
     // An account the household's close did not hold, with history in the month.
     if (seal.accountId.isEmpty() && stored.contains(u"accounts"_s))
         for (auto it = isAccounts.begin(); it != isAccounts.end(); ++it) {
-            if (wasAccounts.contains(it.key()))
+            if (wasAccounts.contains(it.key()) || (only && !only(it.key())))
                 continue;
             const QJsonObject is = it.value().toObject();
             const qint64 rows = qint64(is.value(u"rows"_s).toDouble()), end = qint64(is.value(u"end"_s).toDouble());
@@ -371,6 +375,8 @@ std::vector<Change> changesOf(const Seal &seal, const QJsonObject &now)
         keys.removeDuplicates();
         keys.sort();
         for (const auto &key : keys) {
+            if (only && !only(group + u':' + key))
+                continue;
             const QJsonObject w = was.value(key).toObject(), i = is.value(key).toObject();
             const qint64 wasCents = qint64(w.value(u"cents"_s).toDouble()), isCents = qint64(i.value(u"cents"_s).toDouble());
             if (wasCents == isCents)
@@ -622,9 +628,8 @@ void SealedMonths::noteDrift(LocalDocumentStore &db, const QString &household, q
         for (auto it = was.begin(); it != was.end(); ++it)
             if (!inScope(it.key()))
                 is.insert(it.key(), it.value());
-        for (const auto &change : sealing::changesOf(seal, sealing::figuresOf(db, household, seal.month, seal.accountId, scope)))
-            if (inScope(change.key))
-                is.insert(change.key, was.contains(change.key) ? was.value(change.key) : QJsonValue(double(nowMs)));
+        for (const auto &change : sealing::changesOf(seal, sealing::figuresOf(db, household, seal.month, seal.accountId, scope), inScope))
+            is.insert(change.key, was.contains(change.key) ? was.value(change.key) : QJsonValue(double(nowMs)));
         if (is != was)
             db.patch(seal.table, seal.id, {{sealing::kDrifting, is.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(is)}});
     }

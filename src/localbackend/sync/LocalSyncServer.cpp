@@ -640,6 +640,17 @@ void LocalSyncServer::flush()
     m_flushTimer.stop();
     if (m_stalled)
         return; // the frames held meanwhile end in a flush of their own
+    if (m_writesFollow && m_owedSinceNs >= 0) {
+        // The run's writer flushes when it pauses; should it never say so, the wait ends anyway.
+        const qint64 left = m_owedSinceNs + kLongestRunWaitNs - m_clock.nsecsElapsed();
+        if (left > 0) {
+            m_flushScheduled = true;
+            m_flushTimer.start(int((left + 999'999) / 1'000'000));
+            return;
+        }
+        // Its writer says so again after its next commit, if one comes: nobody else's waits.
+        m_writesFollow = false;
+    }
     m_owedSinceNs = -1;
     sendOwed(false);
 }
@@ -680,7 +691,7 @@ void LocalSyncServer::owe()
     // Frames that keep coming would keep a flush queued behind them for as long as they come:
     // once a Transition is owed for long enough, and the runs before have had their rest, the
     // queries run between two frames.
-    if (!m_stalled && now >= std::max(m_nextFlushNs, m_owedSinceNs + kLongestWaitNs)) {
+    if (!m_stalled && !m_writesFollow && now >= std::max(m_nextFlushNs, m_owedSinceNs + kLongestWaitNs)) {
         flush();
         return;
     }
@@ -757,10 +768,16 @@ bool LocalSyncServer::writeAll(const std::function<bool()> &work)
 void LocalSyncServer::writesPaused()
 {
     onServerThread([this] {
+        m_writesFollow = false;
         // The rest is for commits that come right behind; with none coming it is only a wait.
         if (m_flushScheduled && !m_stalled)
             flush();
     });
+}
+
+void LocalSyncServer::writesFollow()
+{
+    onServerThread([this] { m_writesFollow = true; });
 }
 
 bool LocalSyncServer::inputWaits() const

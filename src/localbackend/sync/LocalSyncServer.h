@@ -38,7 +38,8 @@ class TokenAuthority;
 // reads meet its writes, and they run again once, for the newest commit, when the connection's
 // last Transition has left and the re-runs before took no more than their share of the thread
 // (frames that keep coming hold them back 50 ms at most), or at once when the writer of a run of
-// commits says it paused: a burst of commits costs each query a few runs, not one per commit. A connection whose mutation was answered does not wait for that
+// commits says it paused; a writer that says its next commit follows keeps them for its pause: a
+// burst of commits costs each query a few runs, not one per commit. A connection whose mutation was answered does not wait for that
 // share: it completes the mutation only with the Transition, which comes on the next turn. Those whose result changed
 // are pushed in one Transition, which reaches the latest commit, so a client that sent a mutation
 // sees its write in the Transition that completes it. Mutations are remembered per caller, session and request id, so a mutation
@@ -153,6 +154,10 @@ public:
     // waits): what they made stale goes out now, not after the rest the re-runs leave the thread
     // for the next commit of a run.
     void writesPaused();
+    // The caller of `write` makes its next commit right behind this one (a background run of
+    // steps that came due): what the run makes stale waits for its writesPaused, since each commit
+    // would make it stale again, but kLongestRunWaitNs at most. A mutation's answer does not wait.
+    void writesFollow();
 
     // Whether something waits for the server's thread: a frame or a connection not read yet, or
     // a Transition owed to an answered mutation. For long work on the thread (a refile run's
@@ -263,6 +268,9 @@ private:
     // The longest a Transition waits behind frames that keep coming.
     static constexpr qint64 kLongestWaitNs = 50'000'000;
     qint64 m_owedSinceNs = -1; // on m_clock: since when one is owed; -1 for none
+    // The longest a run of commits keeps its re-runs back: a client sees it move twice a second.
+    static constexpr qint64 kLongestRunWaitNs = 500'000'000;
+    bool m_writesFollow = false; // a writer said its next commit comes right behind
     bool m_flushScheduled = false;
     QTimer m_flushTimer; // a flush that waits for the share of the re-runs
     bool m_answersScheduled = false;

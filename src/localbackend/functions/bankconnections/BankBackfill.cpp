@@ -352,6 +352,8 @@ void BankBackfillRunner::setAutomatic(bool automatic)
 {
     onServerThread([&] {
         m_automatic = automatic;
+        if (!automatic)
+            m_server.writesPaused(); // no step of a run follows now
         schedule(0);
     });
 }
@@ -380,8 +382,12 @@ void BankBackfillRunner::schedule(int delayMs)
         const auto advanced = stepOnThread();
         if (advanced.timed > 0)
             schedule(advanced.moved ? 0 : kIdleTickMs);
-        // A step follows at once only after one that moved: else what the steps changed goes out now.
-        if (advanced.timed == 0 || !advanced.moved)
+        // A step follows at once only after one that moved (steps that came due together, as
+        // when the waits are over before the runner looks): what they change goes out once they
+        // are taken, since each makes it stale again. Else it goes out now.
+        if (advanced.timed > 0 && advanced.moved)
+            m_server.writesFollow();
+        else
             m_server.writesPaused();
     });
 }

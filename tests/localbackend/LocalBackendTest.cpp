@@ -773,6 +773,120 @@ TEST(LocalDocumentStore, ATextReplacedInBulkReadsAsAPatchOfItWould)
     EXPECT_EQ(db.count(DocumentQuery::from(txns).inHousehold(QStringLiteral("h")).matching({QStringLiteral("bakery"), {}, {}, {}, {}})), 1);
 }
 
+// Many documents rewritten together leave what a patch of each leaves: the same bodies, key
+// columns, category lines and writes told to watchers; those outside the scope (another
+// household's, a hidden account's) are left as they were.
+TEST(LocalDocumentStore, ARewriteLeavesWhatAPatchOfEachLeaves)
+{
+    const QString txns = QStringLiteral("transactions");
+    const auto text = [](const char *t) { return QString::fromUtf8(t); };
+    const QJsonObject decision{{text("version"), 1}, {text("source"), text("explicit_rule")}, {text("resolution"), text("automatic")}};
+    const QJsonObject refiled{{text("categoryId"), text("c2")}, {text("reviewStatus"), text("reviewed")}, {text("categorizationDecision"), decision},
+                              {text("categoryLines"), QJsonValue::Null}, {text("isCategorySplit"), QJsonValue::Null}};
+    const auto with = [](QJsonObject o, const QJsonObject &more) {
+        for (auto it = more.begin(); it != more.end(); ++it)
+            o.insert(it.key(), it.value());
+        return o;
+    };
+    const QJsonObject base{{text("householdId"), text("h")}, {text("accountId"), text("a1")}, {text("categoryId"), text("c1")},
+                           {text("date"), text("2025-03-04")}, {text("month"), text("2025-03")}, {text("type"), text("Expense")},
+                           {text("amount"), -20.5}, {text("description"), text("Corner Bistro")}, {text("reviewStatus"), text("pending")}};
+    struct Case {
+        const char *name;
+        QJsonObject row, fields;
+        bool inScope;
+    };
+    const std::vector<Case> cases = {
+        {"moved and reviewed", base, with(refiled, {{text("type"), text("Expense")}}), true},
+        {"a split made whole", with(base, {{text("isCategorySplit"), true},
+                                           {text("categoryLines"), QJsonArray{QJsonObject{{text("categoryId"), text("c1")}, {text("amount"), -15.5}},
+                                                                              QJsonObject{{text("categoryId"), text("c3")}, {text("amount"), -5}}}}}),
+         refiled, true},
+        {"already in the target and reviewed", with(base, {{text("categoryId"), text("c2")}, {text("reviewStatus"), text("reviewed")}}), refiled,
+         true},
+        {"income now", with(base, {{text("amount"), 40}, {text("merchantName"), text(" Payroll ")}}),
+         with(refiled, {{text("categoryId"), text("c4")}, {text("type"), text("Income")}}), true},
+        {"without a category", [&] { QJsonObject o = base; o.remove(text("categoryId")); return o; }(), refiled, true},
+        {"as a transfer", base, {{text("type"), text("Transfer")}, {text("categoryLines"), QJsonArray()}, {text("isCategorySplit"), false}}, true},
+        {"the neighbours'", with(base, {{text("householdId"), text("g")}}), refiled, false},
+        {"of a hidden account", with(base, {{text("accountId"), text("a9")}}), refiled, false},
+    };
+    const auto fixed = [] { return 1741000000000.0; };
+    LocalDocumentStore perRow, together;
+    perRow.setClock(fixed);
+    together.setClock(fixed);
+    std::vector<QString> ids, expected;
+    for (auto *db : {&perRow, &together})
+        db->transact([&] {
+            ids.clear();
+            for (const auto &c : cases)
+                ids.push_back(db->insert(txns, c.row));
+            return true;
+        });
+    const DocumentQuery scope = DocumentQuery::from(txns).inHousehold(text("h")).outsideAccounts({text("a9")});
+    const auto patched = perRow.transact([&] {
+        for (std::size_t i = 0; i < cases.size(); ++i)
+            if (cases[i].inScope) {
+                perRow.patch(txns, ids[i], cases[i].fields);
+                expected.push_back(ids[i]);
+            }
+        return true;
+    });
+    std::vector<QString> written;
+    const auto rewritten = together.transact([&] {
+        std::vector<LocalDocumentStore::Rewrite> rows;
+        for (std::size_t i = 0; i < cases.size(); ++i) {
+            const QJsonObject before = together.get(txns, ids[i]).value();
+            QJsonObject after = before;
+            for (auto f = cases[i].fields.begin(); f != cases[i].fields.end(); ++f)
+                f.value().isNull() ? void(after.remove(f.key())) : void(after.insert(f.key(), f.value()));
+            rows.push_back({before, after});
+        }
+        written = together.rewrite(scope, rows);
+        return true;
+    });
+    ASSERT_TRUE(patched.ts && rewritten.ts);
+    std::sort(written.begin(), written.end());
+    EXPECT_EQ(written, expected);
+    const auto rowsOf = [](LocalDocumentStore &db, const char *sql, int columns) {
+        std::vector<QStringList> out;
+        db.withConnection([&](SqliteConnection &c) {
+            SqliteStatement &s = c.cached(sql);
+            while (s.step() == SqliteStatement::Step::Row) {
+                QStringList row;
+                for (int i = 0; i < columns; ++i)
+                    row.append(s.isNull(i) ? QStringLiteral("<null>") : s.text(i));
+                out.push_back(row);
+            }
+            s.reset();
+        });
+        return out;
+    };
+    const std::pair<const char *, int> tables[] = {
+        {"SELECT id, tbl, household, account, category, day, status, person, amount, ref, body FROM documents ORDER BY id", 11},
+        {"SELECT tbl, household, category, day, id, account, amount, kind, merchant, cents, first FROM document_lines ORDER BY id, category", 11}};
+    for (const auto &[sql, columns] : tables) {
+        const auto want = rowsOf(perRow, sql, columns), got = rowsOf(together, sql, columns);
+        ASSERT_EQ(got.size(), want.size()) << sql;
+        for (std::size_t i = 0; i < want.size(); ++i)
+            EXPECT_EQ(got[i], want[i]) << sql << " row " << i;
+    }
+    // Watchers hear of the same writes.
+    const auto sorted = [](WriteSet writes) {
+        std::sort(writes.begin(), writes.end(), [](const DocumentWrite &a, const DocumentWrite &b) { return a.before->id < b.before->id; });
+        return writes;
+    };
+    const WriteSet want = sorted(patched.writes), got = sorted(rewritten.writes);
+    ASSERT_EQ(got.size(), want.size());
+    for (std::size_t i = 0; i < want.size(); ++i) {
+        EXPECT_EQ(got[i].table, want[i].table);
+        EXPECT_EQ(got[i].before, want[i].before) << i;
+        EXPECT_EQ(got[i].after, want[i].after) << i;
+    }
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        EXPECT_EQ(together.get(txns, ids[i]), perRow.get(txns, ids[i])) << cases[i].name;
+}
+
 // A change reaches the document and the keys it is found by: one that keeps the keys rewrites
 // the body alone, one that moves a key moves the document, whether patched or replaced.
 TEST(LocalDocumentStore, AChangedDocumentIsFoundByTheKeysItHasNow)

@@ -1,11 +1,14 @@
 #include "localbackend/store/BulkWrites.h"
 
+#include "localbackend/store/JsonText.h"
 #include "localbackend/store/LocalDocumentStore.h"
 #include "localbackend/store/StoreSchema.h"
 #include "localbackend/store/StoreSql.h"
 #include "localbackend/store/projections/Projection.h"
 
 #include <QHash>
+
+#include <map>
 
 #include <sqlite3.h>
 
@@ -254,6 +257,118 @@ qint64 LocalDocumentStore::setTextWhere(const QString &table, const std::string 
         if (patch(table, id, {{change.field, change.to}}))
             ++count;
     return count;
+}
+
+std::vector<QString> LocalDocumentStore::rewrite(const DocumentQuery &scope, const std::vector<Rewrite> &rows)
+{
+    std::lock_guard lock(m_mutex);
+    std::vector<QString> written;
+    if (failed() || rows.empty())
+        return written;
+    const QString &table = scope.table;
+    struct Row {
+        QString id;
+        DocumentKeys before, after;
+        std::string body;
+    };
+    std::vector<Row> all;
+    all.reserve(rows.size());
+    // The rows by the key columns they change: each set of columns is one statement, which
+    // rewrites only the indexes that hold them.
+    std::map<KeyColumns, std::vector<std::size_t>> byColumns;
+    for (const auto &r : rows) {
+        const QString id = r.before.value(u"_id"_s).toString();
+        QJsonObject after = r.after;
+        after.insert(u"_id"_s, id);
+        after.insert(u"_creationTime"_s, r.before.value(u"_creationTime"_s));
+        Row row{id, DocumentKeys::of(table, r.before), DocumentKeys::of(table, after), {}};
+        // One that would leave its household is no rewrite: written alone, as a replace is.
+        if (id.isEmpty() || row.before.household != row.after.household || row.before.id != row.after.id) {
+            if (replace(table, id, after))
+                written.push_back(id);
+            continue;
+        }
+        row.body = jsonText(after);
+        KeyColumns changed = changedColumns(row.before, row.after) & kAmountColumn;
+        for (const DocumentKey key : kKeys)
+            if (row.before.value(key) != row.after.value(key))
+                changed |= keyColumn(key);
+        byColumns[changed].push_back(all.size());
+        all.push_back(std::move(row));
+    }
+    if (failed())
+        return written;
+    // Each row by one statement of its shape, bound directly: handed over in one JSON list, the
+    // bodies cost SQLite more to read back out of it than the statements they spare. The scope's
+    // columns are kept out of every index, so that the row is found by its id.
+    const sql::Where where = sql::whereOf(scope, "", false, true);
+    const std::string scoped = numbered(where.sql.substr(where.sql.find("WHERE") + 5));
+    const auto at = [&](int offset) { return "?" + std::to_string(int(where.values.size()) + offset); };
+    std::vector<const Row *> moved;
+    for (const auto &[changed, members] : byColumns) {
+        std::string set = "UPDATE documents SET body = " + at(2);
+        int next = 3;
+        for (const DocumentKey key : kKeys)
+            if (changed & keyColumn(key))
+                set += std::string(", ") + sql::columnOf(key) + " = " + at(next++);
+        if (changed & kAmountColumn)
+            set += ", amount = " + at(next++);
+        SqliteStatement &update = m_db->cached(set + " WHERE id = " + at(1) + " AND (" + scoped + ")");
+        for (const std::size_t i : members) {
+            const Row &row = all[i];
+            const sql::Use use{update};
+            sql::bindAll(update, where.values);
+            update.bind(int(where.values.size()) + 1, row.id).bind(int(where.values.size()) + 2, QByteArrayView(row.body));
+            int value = 3;
+            for (const DocumentKey key : kKeys)
+                if (changed & keyColumn(key))
+                    update.bind(int(where.values.size()) + value++, sql::orNull(row.after.value(key)));
+            if (changed & kAmountColumn) {
+                if (row.after.amount)
+                    update.bind(int(where.values.size()) + value, *row.after.amount);
+                else
+                    update.bindNull(int(where.values.size()) + value);
+            }
+            if (!update.run()) {
+                fail("rewriting documents");
+                return {};
+            }
+            if (m_db->changes() == 1)
+                moved.push_back(&row);
+        }
+    }
+    if (moved.empty())
+        return written;
+    m_changed = true;
+    m_tableChanges[table] += moved.size();
+    for (const auto &projection : m_projections->all()) {
+        if (!projection->follows(table))
+            continue;
+        std::vector<DocumentChange> changes;
+        for (const Row *row : moved)
+            if (changedColumns(row->before, row->after) & projection->columns())
+                changes.push_back({table, row->id, &row->before, &row->after, 0});
+        if (changes.empty())
+            continue;
+        if (const auto error = projection->updateMany(*m_db, changes)) {
+            fail("rewriting what is kept of documents", error);
+            return {};
+        }
+    }
+    if (!m_inTransaction) {
+        if (const auto error = flushProjections()) {
+            fail("rewriting what is kept of documents", error);
+            return {};
+        }
+        forgetKept();
+    }
+    written.reserve(written.size() + moved.size());
+    for (const Row *row : moved) {
+        written.push_back(row->id);
+        if (m_inTransaction)
+            m_writes.push_back({table, row->before, row->after});
+    }
+    return written;
 }
 
 } // namespace fenlark::localbackend

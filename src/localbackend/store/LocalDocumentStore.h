@@ -163,6 +163,17 @@ public:
     // The documents of `ids` in `table`.
     qint64 setText(const QString &table, const std::vector<QString> &ids, const TextChange &change);
 
+    // Documents written anew together, each from the image of it read in this transaction
+    // (`before`, with its "_id") to `after` (its system fields kept), the key columns and the
+    // projections with them (Projection::updateMany: the category lines of all in one
+    // statement), for a pass that changes many: no document is read again, and what each patch
+    // would work out anew is worked out once. Only documents `scope` holds (its table, household
+    // and accounts left out) are written; returns the ids of those that were.
+    struct Rewrite {
+        QJsonObject before, after;
+    };
+    std::vector<QString> rewrite(const DocumentQuery &scope, const std::vector<Rewrite> &rows);
+
     // Whether the transaction under way has made a write that `match` takes, so far.
     bool hasWritten(const std::function<bool(const DocumentWrite &)> &match) const;
     // Whether a transaction is under way (on any thread: the caller holds the store by then).

@@ -44,12 +44,14 @@ void ruleTextFunction(sqlite3_context *context, int, sqlite3_value **argv)
     sqlite3_result_text(context, folded.constData(), int(folded.size()), SQLITE_TRANSIENT);
 }
 
-// The condition a rule's match puts on a document; its value is bound as ?1.
+// The condition a rule's match puts on a document; its value is bound as ?1. A merchant is read
+// from the row's category lines, which keep it trimmed ("merchantName", else "description"):
+// most rows a scan looks at do not match, and their bodies are then never read or parsed.
 const char *ruleCondition(RuleMatch::Kind kind)
 {
     switch (kind) {
     case RuleMatch::Kind::Merchant:
-        return "coalesce(nullif(rule_text(body ->> '$.merchantName'), ''), rule_text(body ->> '$.description')) = ?1";
+        return "(SELECT rule_text(merchant) FROM document_lines INDEXED BY document_lines_by_id WHERE id = documents.id LIMIT 1) = ?1";
     case RuleMatch::Kind::Keyword: return "instr(rule_text(body ->> '$.description'), ?1) > 0";
     case RuleMatch::Kind::Amount: return "round(abs(amount) * 100) = ?1";
     }
@@ -73,9 +75,10 @@ RuleScan scanRuleMatches(const LocalDocumentStore &store, DocumentQuery query, c
         if (query.after)
             query.dayTo = query.dayTo ? std::min(*query.dayTo, query.after->day) : query.after->day;
         const Where where = whereOf(query);
-        // The day index gives the rows in their order; a row that does not match is never decoded.
-        SqliteStatement &statement = r.db.cached(std::string("SELECT day, id, ") + ruleCondition(match.kind)
-                                                 + ", body FROM documents INDEXED BY documents_by_day" + where.sql + orderOf(query));
+        // The day index gives the rows in their order; a row that does not match is never decoded,
+        // and its body is read only where the condition needs it (a body is never NULL).
+        SqliteStatement &statement = r.db.cached(std::string("SELECT day, id, CASE WHEN ") + ruleCondition(match.kind)
+                                                 + " THEN body END FROM documents INDEXED BY documents_by_day" + where.sql + orderOf(query));
         const Use use{statement};
         if (match.kind == RuleMatch::Kind::Amount)
             statement.bind(1, match.cents);
@@ -91,8 +94,8 @@ RuleScan scanRuleMatches(const LocalDocumentStore &store, DocumentQuery query, c
             }
             ++scan.scanned;
             scan.last = PagePosition{statement.text(0), statement.text(1)};
-            if (statement.integer(2) != 0) {
-                QJsonObject match = r.decode(query.table, statement.bytes(3));
+            if (!statement.isNull(2)) {
+                QJsonObject match = r.decode(query.table, statement.bytes(2));
                 if (match.isEmpty())
                     continue; // damaged: counted, left out
                 scan.matches.append(std::move(match));

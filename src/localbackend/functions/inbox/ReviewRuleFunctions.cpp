@@ -284,6 +284,24 @@ public:
         return Outcome::Refile;
     }
 
+    // The transaction as refiling it leaves it: `refiled` patched in. They differ only by the
+    // amount's sign, so each is made once.
+    QJsonObject refiledDocument(const QJsonObject &t) const
+    {
+        const bool negative = t.value(u"amount"_s).toDouble() < 0;
+        std::optional<QJsonObject> &fields = m_refiled[negative ? 1 : 0];
+        if (!fields)
+            fields = refiled(t);
+        QJsonObject out = t;
+        for (auto f = fields->begin(); f != fields->end(); ++f) {
+            if (f.value().isNull())
+                out.remove(f.key());
+            else
+                out.insert(f.key(), f.value());
+        }
+        return out;
+    }
+
     // The fields a refiled transaction takes: the rule's category or type, filed by the rule.
     QJsonObject refiled(const QJsonObject &t) const
     {
@@ -313,6 +331,7 @@ private:
     SealedMonths m_sealed;
     bool m_includeConfirmed;
     std::vector<Rule> m_earlier;
+    mutable std::optional<QJsonObject> m_refiled[2]; // by whether the amount is below zero
 };
 
 // ---- preview ----
@@ -445,30 +464,41 @@ void stepRuleRun(CallContext &ctx, QJsonObject &run, refile::Batch &batch)
     bool more = true;
     // Which accounts the household hides is read once a batch, not once a chunk.
     const DocumentQuery rows = ctx.inHousehold(kTransactions);
+    // A chunk's refiles are written together, with the checks of a person's edit of each: the
+    // row is the household's and not of a hidden account (the scan's query, and the write's
+    // scope again), the caller may write and the row's month is not closed for its account.
+    const bool mayWrite = ctx.canWrite();
+    std::vector<LocalDocumentStore::Rewrite> refiles;
+    const auto writeRefiles = [&] {
+        const auto written = ctx.db.rewrite(rows, refiles);
+        refile::count(run, "refiled", double(written.size()));
+        refile::count(run, "skippedOther", double(refiles.size() - written.size()));
+        changed += double(written.size());
+        refiles.clear();
+    };
     while (more && batch.hasRoom()) {
         const auto scan = scanRuleMatches(ctx.db, DocumentQuery(rows).continueAfter(after), rule.match, kScanChunk, kMatchChunk);
+        const SealedMonths sealed = ctx.sealedMonths();
         // The batch's room is checked before each match, not each chunk: a chunk's refiles
-        // alone can outlast the batch's time.
+        // alone can outlast the batch's time. They are written once it is looked through, which
+        // takes the batch past its time by one chunk's writes at most.
         qsizetype handled = 0;
         for (; handled < scan.matches.size() && batch.hasRoom(); ++handled) {
             const QJsonObject &t = scan.matches.at(handled);
             batch.took();
             switch (judge.of(t)) {
             case Outcome::Refile:
-                // Every write to a transaction passes the same checks as a person's edit.
-                if (const auto editable = ctx.editableTransaction(idOf(t))) {
-                    ctx.db.patch(kTransactions, idOf(t), judge.refiled(*editable));
-                    refile::count(run, "refiled");
-                    ++changed;
-                } else {
+                if (mayWrite && !sealed.contains(t.value(u"accountId"_s).toString(), monthOfTransaction(t)))
+                    refiles.push_back({t, judge.refiledDocument(t)});
+                else
                     refile::count(run, "skippedOther");
-                }
                 break;
             case Outcome::Same: refile::count(run, "alreadyInTarget"); break;
             case Outcome::Sealed: refile::count(run, "skippedSealed"); break;
             default: refile::count(run, "skippedOther"); break;
             }
         }
+        writeRefiles();
         if (handled < scan.matches.size()) {
             // Out of room mid-chunk: the next batch goes on after the last match handled.
             if (handled > 0)

@@ -1,5 +1,6 @@
 #include "localbackend/store/projections/CategoryLines.h"
 
+#include "localbackend/store/JsonText.h"
 #include "localbackend/store/LocalDocumentStore.h"
 #include "localbackend/store/StoreSql.h"
 #include "localbackend/store/TableNames.h"
@@ -134,6 +135,43 @@ std::optional<SqliteError> CategoryLines::update(SqliteConnection &db, const Doc
         if (!statement.run())
             return db.lastError();
     }
+    return std::nullopt;
+}
+
+std::optional<SqliteError> CategoryLines::updateMany(SqliteConnection &db, const std::vector<DocumentChange> &changes)
+{
+    // [[id, category, kind], ...] of the lines that change only those.
+    std::string moved = "[";
+    for (const auto &change : changes) {
+        const DocumentKeys *before = change.before, *after = change.after;
+        const bool relabel = before && after && before->lines.size() == 1 && after->lines.size() == 1
+            && before->household == after->household && before->day == after->day && before->account == after->account
+            && before->lines.front().amount == after->lines.front().amount && before->lines.front().merchant == after->lines.front().merchant
+            && before->lines.front().cents == after->lines.front().cents;
+        if (!relabel) {
+            if (auto error = update(db, change))
+                return error;
+            continue;
+        }
+        if (moved.size() > 1)
+            moved += ',';
+        moved += '[';
+        appendJsonString(moved, change.id);
+        moved += ',';
+        appendJsonString(moved, after->lines.front().category);
+        moved += ',';
+        appendJsonString(moved, after->lines.front().kind);
+        moved += ']';
+    }
+    if (moved.size() == 1)
+        return std::nullopt;
+    moved += ']';
+    SqliteStatement &statement = db.cached("UPDATE document_lines SET category = j.value ->> 1, kind = j.value ->> 2 "
+                                           "FROM json_each(?1) AS j WHERE document_lines.id = j.value ->> 0");
+    const Use use{statement};
+    statement.bind(1, QByteArrayView(moved));
+    if (!statement.run())
+        return db.lastError();
     return std::nullopt;
 }
 

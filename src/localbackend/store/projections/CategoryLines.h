@@ -91,6 +91,8 @@ public:
     std::vector<const char *> schema() const override;
     std::vector<const char *> tables() const override;
     std::optional<SqliteError> update(SqliteConnection &db, const DocumentChange &change) override;
+    // The rows whose one line keeps all but its category and kind (a refile) by one statement.
+    std::optional<SqliteError> updateMany(SqliteConnection &db, const std::vector<DocumentChange> &changes) override;
     std::optional<SqliteError> rebuild(SqliteConnection &db) override;
     std::optional<SqliteError> rebuildFrom(SqliteConnection &db, const KeyedTransactions &transactions) override;
     // A category moved in bulk: the rows without split lines, whose one line is their category.

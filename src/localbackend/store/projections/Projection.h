@@ -53,6 +53,15 @@ public:
     // others at `flush`, which the store calls before the commit and before anything reads what
     // the projection keeps.
     virtual std::optional<SqliteError> update(SqliteConnection &db, const DocumentChange &change) = 0;
+    // Takes many writes in at once (LocalDocumentStore::rewrite): one by one unless it can do
+    // better.
+    virtual std::optional<SqliteError> updateMany(SqliteConnection &db, const std::vector<DocumentChange> &changes)
+    {
+        for (const auto &change : changes)
+            if (auto error = update(db, change))
+                return error;
+        return std::nullopt;
+    }
     // Writes what it held back.
     virtual std::optional<SqliteError> flush(SqliteConnection &) { return std::nullopt; }
     // Forgets what it held back: the transaction is undone.

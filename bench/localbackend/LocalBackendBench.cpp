@@ -18,6 +18,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTest>
 #include <QTimer>
 
@@ -312,15 +313,30 @@ static void BM_SearchPageQuery(benchmark::State &state)
 }
 BENCHMARK(BM_SearchPageQuery)->ArgsProduct({{500, 100000}, {1, 0, 2}})->ArgNames({"rows", "term"})->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Start and stop of the backend on an existing database, against a floor of a backend that
-// opens no database (its thread, server and function table alone).
+// Start and stop of the backend on an existing database, against a floor of what any start on
+// it does: the backend made (its function table), a thread started and joined, and the same file
+// opened by plain SQL with its schema and version read. Beside it, a backend that opens no file;
+// not a floor: it makes the whole schema in memory, which an existing file already has.
 static void BM_StartOnExistingDatabase(benchmark::State &state)
 {
     ensureApp();
     const Folder &f = folder(state.range(0));
+    const QString path = QDir(f.dir.path()).filePath(u"local-backend.db"_s);
+    const double floor = meanOf(10, [&] {
+        LocalBackend backend(f.options());
+        QThread thread;
+        thread.start();
+        auto db = SqliteConnection::open(path, SqliteConnection::Mode::ReadWrite);
+        if (db) {
+            benchmark::DoNotOptimize((*db)->integer("SELECT count(*) FROM sqlite_schema"));
+            benchmark::DoNotOptimize((*db)->integer("PRAGMA user_version"));
+        }
+        thread.quit();
+        thread.wait();
+    });
     LocalBackend::Options bare;
     bare.seedDemo = false;
-    const double floor = meanOf(10, [&] {
+    const double noFile = meanOf(10, [&] {
         LocalBackend backend(bare);
         backend.start();
     });
@@ -330,8 +346,11 @@ static void BM_StartOnExistingDatabase(benchmark::State &state)
         if (!backend.start())
             return skip(state, "the backend did not start");
     }
+    const double each = secondsOf(Clock::now() - start) / double(state.iterations());
     state.counters["floor_ms"] = floor * 1e3;
-    state.counters["x_floor"] = secondsOf(Clock::now() - start) / double(state.iterations()) / floor;
+    state.counters["x_floor"] = each / floor;
+    state.counters["no_file_ms"] = noFile * 1e3;
+    state.counters["x_no_file"] = each / noFile;
 }
 BENCHMARK(BM_StartOnExistingDatabase)->Arg(500)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -106,6 +106,11 @@ std::optional<Export> exportOnce(settings::SettingsStore &store, const localback
                                  const bench::TappedClient &client, bool csv)
 {
     Export e;
+    // Once untimed first: the copy's pages come cold to the first reader, and the export after
+    // the floor would find them warm.
+    double warmMb = 0;
+    if (!fetchAlone(store, csv, client, &warmMb))
+        return std::nullopt;
     const int runsBefore = server.queryRuns();
     const double floorCpuStart = processCpuMs();
     const auto floor = fetchAlone(store, csv, client, &e.pagesMb);

@@ -215,14 +215,15 @@ Item {
                 }
             }
 
-            // Rows down to the view's bottom first, the rest a few each frame after (a row takes
-            // some 3 ms to make).
+            // Rows down to the view's bottom first, made with the page while it is made out of
+            // sight, the rest a few each frame after (a row takes some 5 ms to make).
             StagedRows {
                 id: rowStages
 
                 source: root.model.rows
                 repeater: rowRepeater
-                rowsPerFrame: 3
+                rowsPerFrame: 2
+                aheadRowHeight: InboxQueueMetrics.placeholderRowHeight
             }
         }
 

@@ -1,7 +1,5 @@
 #include "ui/kit/StagedRows.h"
 
-#include <QQmlEngine>
-#include <QQmlIncubationController>
 #include <QQuickWindow>
 
 #include <cmath>
@@ -69,14 +67,6 @@ void StagedRows::setRepeater(QQuickItem *repeater)
     Q_EMIT repeaterChanged();
 }
 
-void StagedRows::setAheadRowHeight(qreal height)
-{
-    if (qFuzzyCompare(height, m_aheadRowHeight))
-        return;
-    m_aheadRowHeight = height;
-    Q_EMIT aheadRowHeightChanged();
-}
-
 void StagedRows::setRowsPerFrame(int rowsPerFrame)
 {
     if (rowsPerFrame == m_rowsPerFrame)
@@ -88,7 +78,6 @@ void StagedRows::setRowsPerFrame(int rowsPerFrame)
 void StagedRows::componentComplete()
 {
     QQuickItem::componentComplete();
-    makeAhead();
     watchWindow(window());
     watchParent(parentItem());
     polish();
@@ -192,20 +181,6 @@ void StagedRows::updatePolish()
         m_rows.setLimit(int(std::min<qint64>(qint64(m_rows.limit()) + more, m_source->rowCount())));
     }
     watchLastMade();
-}
-
-// Completed hidden in an asynchronous making (a page made out of sight, in slices): the rows the
-// window could hold at the least row height are made in its slices, as the page is, rather than
-// in the one frame it first shows in.
-void StagedRows::makeAhead()
-{
-    const QQmlEngine *engine = qmlEngine(this);
-    const bool inMaking = engine && engine->incubationController() && engine->incubationController()->incubatingObjectCount() > 0;
-    if (m_aheadRowHeight <= 0 || !m_source || !window() || isShown() || !inMaking)
-        return;
-    const qint64 fits = qint64(std::ceil(window()->height() / m_aheadRowHeight));
-    if (fits > m_rows.limit())
-        m_rows.setLimit(int(std::min<qint64>(fits, m_source->rowCount())));
 }
 
 void StagedRows::watchLastMade()

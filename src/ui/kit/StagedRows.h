@@ -40,12 +40,9 @@ private:
 // them: in the frame the list comes, the rows down to the bottom of the page's view (the nearest
 // Flickable around, else the window); after each frame drawn, `rowsPerFrame` more, until all
 // are made. A few rows added to a list made in full are made at once. While the list's parent is
-// hidden (a page kept out of sight, a folded group) no more rows are made; they come once it
-// shows. Given `aheadRowHeight` (a row's least height), a list made with a page made out of sight
-// (asynchronously) makes, in the making's own slices, as many rows as the window's height holds
-// at that height, so that the page's first frame makes none: for a list near its page's top.
-// The rows stay the Repeater's, each its parent's own child. Place it beside the Repeater; it is
-// never drawn and takes no place in a layout.
+// hidden (a page being made out of sight, a folded group) no more rows are made; they come once it
+// shows. The rows stay the Repeater's, each its parent's own child. Place it beside the Repeater;
+// it is never drawn and takes no place in a layout.
 class StagedRows : public QQuickItem
 {
     Q_OBJECT
@@ -54,7 +51,6 @@ class StagedRows : public QQuickItem
     Q_PROPERTY(QAbstractItemModel *rows READ rows CONSTANT FINAL)
     Q_PROPERTY(QQuickItem *repeater READ repeater WRITE setRepeater NOTIFY repeaterChanged FINAL)
     Q_PROPERTY(int rowsPerFrame READ rowsPerFrame WRITE setRowsPerFrame NOTIFY rowsPerFrameChanged FINAL)
-    Q_PROPERTY(qreal aheadRowHeight READ aheadRowHeight WRITE setAheadRowHeight NOTIFY aheadRowHeightChanged FINAL)
 
 public:
     explicit StagedRows(QQuickItem *parent = nullptr);
@@ -66,14 +62,11 @@ public:
     void setRepeater(QQuickItem *repeater);
     int rowsPerFrame() const { return m_rowsPerFrame; }
     void setRowsPerFrame(int rowsPerFrame);
-    qreal aheadRowHeight() const { return m_aheadRowHeight; }
-    void setAheadRowHeight(qreal height);
 
 Q_SIGNALS:
     void sourceChanged();
     void repeaterChanged();
     void rowsPerFrameChanged();
-    void aheadRowHeightChanged();
 
 protected:
     void componentComplete() override;
@@ -83,7 +76,6 @@ protected:
 private:
     bool isComplete() const;
     bool isShown() const;
-    void makeAhead();
     void watchParent(QQuickItem *parent);
     QQuickItem *madeAt(int index) const;
     QQuickItem *lastMade() const;
@@ -101,7 +93,6 @@ private:
     QMetaObject::Connection m_frames;
     int m_rowsPerFrame = 8;
     bool m_stepDue = false;
-    qreal m_aheadRowHeight = 0;
 };
 
 } // namespace fenlark::ui::kit

@@ -1,19 +1,11 @@
 // The kit's staged rows in a window: a long list in a page that scrolls makes, in the frame it
 // comes, the rows down to the bottom of the page's view and few more; the rest come over the
 // frames after, in the list's order; a row added to a list made in full is made at once; a list
-// out of sight makes no more rows until it shows, but one made with its page out of sight, in
-// slices, makes the rows the window holds in the making's slices.
+// out of sight makes no more rows until it shows.
 #include "support/QuickViewWindow.h"
 #include "support/WindowLayout.h"
 
-#include <QQmlIncubationController>
-#include <QQmlIncubator>
-#include <QScopeGuard>
-#include <QStringListModel>
-
 #include <gtest/gtest.h>
-
-#include <memory>
 
 // The kit's module is imported by the page controls' test in the same program.
 
@@ -130,119 +122,6 @@ TEST(StagedRowsView, AHiddenListWaitsUntilItShows)
     ASSERT_TRUE(QTest::qWaitFor([&] { return first >= 0; }, 5000));
     EXPECT_EQ(first, 2) << "shown, the rows down to the view's bottom, where its column places them, come in its first frame";
     ASSERT_TRUE(QTest::qWaitFor([&] { return page->property("made").toInt() == 40; }, 5000)) << "then every row";
-}
-
-// Rows 50 high under a 200-high heading, the rows' least height given.
-const QByteArray kAheadPage = R"(
-import QtQuick
-import Fenlark.Ui
-Flickable {
-    id: page
-    required property QtObject list
-    property alias made: rows.count
-    // Rows the repeater has finished making; its count runs ahead of them while they are made.
-    function finished() {
-        let n = 0;
-        for (let i = 0; i < rows.count; ++i)
-            n += rows.itemAt(i) ? 1 : 0;
-        return n;
-    }
-    contentHeight: column.height
-    Column {
-        id: column
-        width: page.width
-        Item { width: 1; height: 200 }
-        Repeater {
-            id: rows
-            model: stages.rows
-            Rectangle {
-                required property string display
-                objectName: display
-                width: column.width
-                height: 50
-            }
-        }
-        StagedRows {
-            id: stages
-            source: page.list
-            repeater: rows
-            aheadRowHeight: 50
-        }
-    }
-}
-)";
-
-// Made hidden in the window, as the window shell makes a page: the making goes on only as the
-// test steps it.
-class HiddenPage : public QQmlIncubator
-{
-public:
-    HiddenPage(QQuickWindow &window, IncubationMode mode) : QQmlIncubator(mode), m_window(window) {}
-
-protected:
-    void setInitialState(QObject *made) override
-    {
-        auto *item = qobject_cast<QQuickItem *>(made);
-        item->setVisible(false);
-        item->setParentItem(m_window.contentItem());
-        item->setSize(m_window.size());
-    }
-
-private:
-    QQuickWindow &m_window;
-};
-
-TEST(StagedRowsView, AListMadeWithItsPageOutOfSightMakesTheWindowsRowsInTheMakingsSlices)
-{
-    QuickViewWindow view("import QtQuick\nItem {}", {}, QSize(300, 400), QString());
-    QQmlEngine &engine = *qmlEngine(view.root());
-    QQmlIncubationController steps;
-    QQmlIncubationController *before = engine.incubationController();
-    engine.setIncubationController(&steps);
-    const auto restore = qScopeGuard([&] { engine.setIncubationController(before); });
-    QStringList names;
-    for (int i = 0; i < 40; ++i)
-        names << QStringLiteral("row %1").arg(i);
-    QStringListModel list(names);
-    QQmlComponent component(&engine);
-    component.setData(kAheadPage, QUrl());
-    ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
-
-    // Made in one go, hidden, nothing is made ahead: no slices to make it in.
-    {
-        HiddenPage made(view.window, QQmlIncubator::Synchronous);
-        made.setInitialProperties({{QStringLiteral("list"), QVariant::fromValue<QObject *>(&list)}});
-        component.create(made);
-        ASSERT_TRUE(made.isReady());
-        std::unique_ptr<QObject> page(made.object());
-        EXPECT_LE(page->property("made").toInt(), 1) << "made in one go, there are no slices to make rows in";
-    }
-
-    HiddenPage made(view.window, QQmlIncubator::Asynchronous);
-    made.setInitialProperties({{QStringLiteral("list"), QVariant::fromValue<QObject *>(&list)}});
-    component.create(made);
-    for (int slice = 0; slice < 10000 && !made.isReady(); ++slice)
-        steps.incubateFor(1);
-    ASSERT_TRUE(made.isReady()) << made.errors().size();
-    auto *page = qobject_cast<QQuickItem *>(made.object());
-    std::unique_ptr<QQuickItem> owned(page);
-    const auto finished = [page] {
-        QVariant count;
-        QMetaObject::invokeMethod(page, "finished", Q_RETURN_ARG(QVariant, count));
-        return count.toInt();
-    };
-    EXPECT_EQ(finished(), 8) << "made with the page, as many as the window's height holds at the rows' least height";
-
-    int first = -1;
-    QObject::connect(&view.window, &QQuickWindow::frameSwapped, page, [&] {
-        if (first < 0)
-            first = finished();
-    });
-    page->setVisible(true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return first >= 0; }, 5000));
-    EXPECT_EQ(first, 8) << "shown, its first frame makes no more: the view is filled";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return page->property("made").toInt() == 40; }, 5000)) << "then every row";
-    EXPECT_EQ(view.find(QStringLiteral("row 39"))->y(), 200 + 50 * 39);
 }
 
 } // namespace

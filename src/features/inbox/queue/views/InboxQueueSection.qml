@@ -215,15 +215,14 @@ Item {
                 }
             }
 
-            // Rows down to the view's bottom first, made with the page while it is made out of
-            // sight, the rest a few each frame after (a row takes some 5 ms to make).
+            // Rows down to the view's bottom first, the rest a few each frame after (a row takes
+            // some 5 ms to make; two keep a frame's work short).
             StagedRows {
                 id: rowStages
 
                 source: root.model.rows
                 repeater: rowRepeater
                 rowsPerFrame: 2
-                aheadRowHeight: InboxQueueMetrics.placeholderRowHeight
             }
         }
 

@@ -3,6 +3,7 @@
 #include "features/inbox/store/InboxStoreDescriptor.h"
 #include "features/inbox/store/RefileRunKeeper.h"
 #include "shell/FeatureRegistry.h"
+#include "shell/SessionPageStores.h"
 
 namespace fenlark::transactionforms {
 class NewCategoryForms;
@@ -12,7 +13,13 @@ namespace fenlark::inbox {
 
 void registerInbox(shell::FeatureRegistry &registry)
 {
-    registry.addPageStore(inboxStoreDescriptor(registry.provided(), registry.services().clock));
+    const shell::PageStoreId inboxStore = registry.addPageStore(inboxStoreDescriptor(registry.provided(), registry.services().clock));
+    // The feeds the page waits on are asked for with the click, not once the page is made: they
+    // come while it is being made. The page starts them again when shown, which does nothing more.
+    registry.addPageStart(QStringLiteral("review"), [inboxStore](shell::SessionPageStores &stores) {
+        stores.startStore(inboxStore);
+        stores.startStore(stores.catalog().idNamed(u"recurring"));
+    });
     // The "review" section's page; its new-category panel takes the transaction forms' form.
     registry.addPage(QStringLiteral("review"), QUrl(QStringLiteral("qrc:/qt/qml/Fenlark/Inbox/InboxShellPage.qml")),
                      {shell::takes<transactionforms::NewCategoryForms>(QStringLiteral("forms"))});

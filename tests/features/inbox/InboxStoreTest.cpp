@@ -7,8 +7,11 @@
 
 #include "features/inbox/InboxFeature.h"
 #include "features/inbox/store/InboxStore.h"
+#include "platform/reactive/CurrentValueSubject.h"
 #include "shell/FeatureRegistry.h"
+#include "shell/SessionPageStores.h"
 #include "support/FakeHouseholdAccess.h"
+#include "support/FakeTimers.h"
 
 #include <QSignalSpy>
 
@@ -253,6 +256,27 @@ TEST_F(InboxStoreTest, TheFeatureRegistersTheStoreInItsPlaces)
     d->recoverAfterReconnect(*made);
     pump();
     EXPECT_EQ(queries(kInferred), 2u) << "a reconnect subscribes the failed feed again";
+}
+
+TEST_F(InboxStoreTest, TheReviewSectionsStartOpensTheFeedsBeforeItsPageIsMade)
+{
+    shell::FeatureRegistry registry;
+    registerInbox(registry);
+    fenlark::testing::FakeTimers timers;
+    rx::CurrentValueSubject<records::BackendConnectionState> connection{records::BackendConnectionState::signedOut()};
+    shell::SessionPageStores stores(registry.catalog(), h.facade.get(), connection.publisher(), timers);
+    registry.startPage(QStringLiteral("dashboard"), stores);
+    pump();
+    EXPECT_EQ(allQueries(), 0u) << "another section's start asks for nothing of the inbox";
+
+    registry.startPage(QStringLiteral("review"), stores);
+    pump();
+    for (const char *name : {kReleases, kInferred, kAccruals, kSecondLook})
+        EXPECT_EQ(queries(name), 1u) << name << ": asked for with the click, without the recurring feature registered";
+    stores.find<InboxStore>()->start(h.facade.get());
+    registry.startPage(QStringLiteral("review"), stores);
+    pump();
+    EXPECT_EQ(allQueries(), 4u) << "the page's own start and another click open nothing more";
 }
 
 } // namespace

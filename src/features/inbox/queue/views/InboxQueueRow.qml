@@ -62,30 +62,35 @@ Item {
             visible: root.showsDivider
         }
 
-        Row {
-            objectName: "inbox-queue-group-hint"
-            visible: root.showsGroupHint
-            topPadding: InboxQueueMetrics.hintPaddingV
-            bottomPadding: InboxQueueMetrics.hintPaddingV
-            spacing: InboxQueueMetrics.hintSpacing
+        // The hint, the checkbox and the inflow switch are made only where a row shows them: a
+        // queue has many rows and few show each.
+        OptionalChild {
+            active: root.showsGroupHint
 
-            Text {
-                anchors.verticalCenter: parent.verticalCenter
-                text: root.groupHintText
-                textFormat: Text.PlainText
-                maximumLineCount: 1
-                color: InboxPalette.textSecondary
-                font: Theme.manrope(InboxQueueMetrics.hintTextSize, Font.Normal)
-            }
+            Row {
+                objectName: "inbox-queue-group-hint"
+                topPadding: InboxQueueMetrics.hintPaddingV
+                bottomPadding: InboxQueueMetrics.hintPaddingV
+                spacing: InboxQueueMetrics.hintSpacing
 
-            PageLinkButton {
-                anchors.verticalCenter: parent.verticalCenter
-                text: root.groupActionText
-                style: PageLinkButton.Style.Info
-                size: InboxQueueMetrics.hintTextSize
-                visible: root.section.canEdit
-                isDisabled: root.isApproving
-                onClicked: root.section.selectGroup(root.itemId)
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: root.groupHintText
+                    textFormat: Text.PlainText
+                    maximumLineCount: 1
+                    color: InboxPalette.textSecondary
+                    font: Theme.manrope(InboxQueueMetrics.hintTextSize, Font.Normal)
+                }
+
+                PageLinkButton {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: root.groupActionText
+                    style: PageLinkButton.Style.Info
+                    size: InboxQueueMetrics.hintTextSize
+                    visible: root.section.canEdit
+                    isDisabled: root.isApproving
+                    onClicked: root.section.selectGroup(root.itemId)
+                }
             }
         }
     }
@@ -129,14 +134,17 @@ Item {
                     width: mainLine.width - trailing.width - Kit.rowSpacing
                     spacing: Kit.rowSpacing
 
-                    PageCheckbox {
-                        objectName: "inbox-queue-row-checkbox"
-                        anchors.verticalCenter: parent.verticalCenter
-                        visible: root.selection === InboxQueueSectionModel.Checkbox && root.section.canEdit
-                        isOn: root.isSelected
-                        isDisabled: root.isApproving
-                        label: root.checkboxLabel
-                        onClicked: root.section.toggleSelection(root.itemId)
+                    OptionalChild {
+                        active: root.selection === InboxQueueSectionModel.Checkbox && root.section.canEdit
+
+                        PageCheckbox {
+                            objectName: "inbox-queue-row-checkbox"
+                            anchors.verticalCenter: leading.verticalCenter
+                            isOn: root.isSelected
+                            isDisabled: root.isApproving
+                            label: root.checkboxLabel
+                            onClicked: root.section.toggleSelection(root.itemId)
+                        }
                     }
 
                     Item {
@@ -235,37 +243,40 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: InboxQueueMetrics.trailingSpacing
 
-                    Rectangle {
-                        objectName: "inbox-queue-type-switch"
-                        anchors.verticalCenter: parent.verticalCenter
-                        visible: root.showsTypeSwitch && root.section.canEdit
-                        width: segments.implicitWidth + 2 * InboxQueueMetrics.switchInset
-                        height: segments.implicitHeight + 2 * InboxQueueMetrics.switchInset
-                        radius: InboxQueueMetrics.switchRadius
-                        color: InboxPalette.surface
-                        border.width: Kit.hairlineWidth
-                        border.color: InboxPalette.track
-                        Accessible.role: Accessible.Grouping
-                        Accessible.name: qsTr("Inflow type")
+                    OptionalChild {
+                        active: root.showsTypeSwitch && root.section.canEdit
 
-                        Row {
-                            id: segments
+                        Rectangle {
+                            objectName: "inbox-queue-type-switch"
+                            anchors.verticalCenter: trailing.verticalCenter
+                            width: segments.implicitWidth + 2 * InboxQueueMetrics.switchInset
+                            height: segments.implicitHeight + 2 * InboxQueueMetrics.switchInset
+                            radius: InboxQueueMetrics.switchRadius
+                            color: InboxPalette.surface
+                            border.width: Kit.hairlineWidth
+                            border.color: InboxPalette.track
+                            Accessible.role: Accessible.Grouping
+                            Accessible.name: qsTr("Inflow type")
 
-                            x: InboxQueueMetrics.switchInset
-                            y: InboxQueueMetrics.switchInset
+                            Row {
+                                id: segments
 
-                            InboxTypeSegment {
-                                objectName: "inbox-queue-type-income"
-                                title: qsTr("Income")
-                                isActive: root.isIncomeActive
-                                onClicked: root.section.setType(root.itemId, "Income")
-                            }
+                                x: InboxQueueMetrics.switchInset
+                                y: InboxQueueMetrics.switchInset
 
-                            InboxTypeSegment {
-                                objectName: "inbox-queue-type-refund"
-                                title: qsTr("Refund")
-                                isActive: root.isRefundActive
-                                onClicked: root.section.setType(root.itemId, "Refund/Return")
+                                InboxTypeSegment {
+                                    objectName: "inbox-queue-type-income"
+                                    title: qsTr("Income")
+                                    isActive: root.isIncomeActive
+                                    onClicked: root.section.setType(root.itemId, "Income")
+                                }
+
+                                InboxTypeSegment {
+                                    objectName: "inbox-queue-type-refund"
+                                    title: qsTr("Refund")
+                                    isActive: root.isRefundActive
+                                    onClicked: root.section.setType(root.itemId, "Refund/Return")
+                                }
                             }
                         }
                     }

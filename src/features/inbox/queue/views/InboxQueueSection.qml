@@ -216,13 +216,13 @@ Item {
             }
 
             // Rows down to the view's bottom first, the rest a few each frame after (a row takes
-            // some 3 ms to make).
+            // some 5 ms to make; two keep a frame's work short).
             StagedRows {
                 id: rowStages
 
                 source: root.model.rows
                 repeater: rowRepeater
-                rowsPerFrame: 3
+                rowsPerFrame: 2
             }
         }
 

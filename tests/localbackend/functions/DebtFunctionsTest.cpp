@@ -3,6 +3,7 @@
 // check the caller's role and the debt's household.
 #include "DemoHouseholdTest.h"
 #include "localbackend/auth/TokenAuthority.h"
+#include "localbackend/store/SqliteConnection.h"
 
 #include <gtest/gtest.h>
 
@@ -518,6 +519,48 @@ TEST_F(DebtFunctionsTest, ADebtWrittenFromItsDecodedDocumentIsListedAsItsTwin)
         for (const char *key : {"_id", "_creationTime", "originalBalance", "progressPercent"})
             item.remove(QLatin1String(key));
     EXPECT_EQ(items[0], items[1]);
+}
+
+// The list reads every debt's body with one parser, one after another: a damaged one (cut short,
+// or JSON of the wrong shape) between sound ones is left out and counted, an inactive one is left
+// out of the active list, and the debts after them are listed as they were before the damage.
+TEST_F(DebtFunctionsTest, ADamagedDebtAmongSoundOnesIsLeftOutAndCounted)
+{
+    const auto add = [&](const char *name, bool active) {
+        return backend->store().insert(QStringLiteral("debts"), {{QStringLiteral("householdId"), demo},
+                                                                 {QStringLiteral("name"), QString::fromLatin1(name)},
+                                                                 {QStringLiteral("type"), QStringLiteral("Personal Loan")},
+                                                                 {QStringLiteral("originalBalance"), 4000.0},
+                                                                 {QStringLiteral("currentBalance"), 1234.56},
+                                                                 {QStringLiteral("interestRate"), 7.25},
+                                                                 {QStringLiteral("minimumPayment"), 80.0},
+                                                                 {QStringLiteral("isActive"), active}});
+    };
+    const QString cut = add("Cut short", true), soundA = add("Sound A", true), resting = add("Resting", false),
+                  wrongShape = add("Wrong shape", true), soundB = add("Sound B", true);
+    const QJsonArray before = debts();
+    const QJsonArray beforeAll = query("debts:getDebts", {{QStringLiteral("includeInactive"), true}}).toArray();
+    const int unreadable = backend->store().unreadableCount();
+    backend->store().withConnection([&](SqliteConnection &db) {
+        for (const auto &[id, damage] : {std::pair{cut, "substr(body, 1, length(body) - 3)"}, std::pair{wrongShape, "json_set(body, '$.name', json('null'))"}})
+            ASSERT_TRUE(db.exec(QStringLiteral("UPDATE documents SET body = %1 WHERE id = '%2'").arg(QLatin1String(damage), id).toUtf8().constData()));
+    });
+    const auto without = [&](const QJsonArray &list, const QStringList &gone) {
+        QJsonArray out;
+        for (const auto &v : list)
+            if (!gone.contains(v.toObject().value(QStringLiteral("_id")).toString()))
+                out.append(v);
+        return out;
+    };
+    const QJsonArray after = debts();
+    EXPECT_EQ(after, without(before, {cut, wrongShape}));
+    EXPECT_EQ(query("debts:getDebts", {{QStringLiteral("includeInactive"), true}}).toArray(), without(beforeAll, {cut, wrongShape}));
+    EXPECT_EQ(backend->store().unreadableCount(), unreadable + 2);
+    QStringList listed;
+    for (const auto &v : after)
+        listed.append(v.toObject().value(QStringLiteral("_id")).toString());
+    EXPECT_TRUE(listed.contains(soundA) && listed.contains(soundB)) << listed.join(u' ').toStdString();
+    EXPECT_FALSE(listed.contains(resting));
 }
 
 } // namespace

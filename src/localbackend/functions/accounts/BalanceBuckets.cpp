@@ -1,6 +1,7 @@
 #include "localbackend/functions/accounts/BalanceBuckets.h"
 
 #include <algorithm>
+#include <cstdio>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -68,11 +69,20 @@ std::optional<Buckets> bucketsOf(const QString &range, const QDate &asOf, const 
     return b;
 }
 
-QString bucketLabel(const QDate &d, bool monthly)
+void appendBucketLabel(std::string &out, const QDate &d, bool monthly)
 {
     static const char *const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    return monthly ? QString::asprintf("%s %04d", kMonths[d.month() - 1], d.year())
-                   : QString::asprintf("%s %d", kMonths[d.month() - 1], d.day());
+    char text[32];
+    const int n = monthly ? std::snprintf(text, sizeof text, "\"%s %04d\"", kMonths[d.month() - 1], d.year())
+                          : std::snprintf(text, sizeof text, "\"%s %d\"", kMonths[d.month() - 1], d.day());
+    out.append(text, std::size_t(std::clamp(n, 0, int(sizeof text) - 1)));
+}
+
+QString bucketLabel(const QDate &d, bool monthly)
+{
+    std::string quoted;
+    appendBucketLabel(quoted, d, monthly);
+    return QString::fromLatin1(quoted.data() + 1, qsizetype(quoted.size()) - 2);
 }
 
 Unexpected<FunctionFailure> unknownRange()

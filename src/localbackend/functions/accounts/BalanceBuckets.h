@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace fenlark::localbackend::accounts {
@@ -25,6 +26,8 @@ std::optional<Buckets> bucketsOf(const QString &range, const QDate &asOf, const 
 // bucket's day, which the app names in the user's locale itself. Written by hand: a long history
 // has a label for each of its months.
 QString bucketLabel(const QDate &d, bool monthly);
+// The same label written as JSON text, quotes and all.
+void appendBucketLabel(std::string &out, const QDate &d, bool monthly);
 
 Unexpected<FunctionFailure> unknownRange();
 

@@ -92,16 +92,19 @@ std::optional<std::vector<qint64>> centsBetweenEnds(const LocalDocumentStore &st
                 ids.push_back(it.key());
                 rowOf.push_back(it.value());
             }
-        MonthSums::eachCents(store, transactions, ids, sums::monthKeyOf(firstMonth),
-                             sums::monthKeyOf(firstMonth + int(slotOfMonth.size()) - 1), [&](std::size_t k, QByteArrayView period, qint64 amount) {
-                                 const std::size_t i = rowOf[k];
-                                 const int month = sums::monthNumber(period) - firstMonth;
-                                 // A month no slot holds whole is read by its days.
-                                 if (month < 0 || std::size_t(month) >= slotOfMonth.size() || slotOfMonth[std::size_t(month)] < 0)
-                                     return;
-                                 cents[i * slots + std::size_t(slotOfMonth[std::size_t(month)])] += amount;
-                                 cents[i * slots] -= amount;
-                             });
+        std::vector<MonthSums::MonthCents> months;
+        months.reserve(ids.size() * slotOfMonth.size());
+        MonthSums::readCents(store, transactions, ids, sums::monthKeyOf(firstMonth), sums::monthKeyOf(firstMonth + int(slotOfMonth.size()) - 1),
+                             months);
+        for (const auto &m : months) {
+            const std::size_t i = rowOf[m.account];
+            const int month = m.month - firstMonth;
+            // A month no slot holds whole is read by its days.
+            if (month < 0 || std::size_t(month) >= slotOfMonth.size() || slotOfMonth[std::size_t(month)] < 0)
+                continue;
+            cents[i * slots + std::size_t(slotOfMonth[std::size_t(month)])] += m.cents;
+            cents[i * slots] -= m.cents;
+        }
     }
     std::vector<QByteArray> endBytes;
     endBytes.reserve(slots);

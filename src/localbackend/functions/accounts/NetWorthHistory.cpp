@@ -19,6 +19,8 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string_view>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -86,13 +88,15 @@ private:
     std::string writeAnswer(const QString &range) const;
 
     // A balance rounded to cents as appendJsonDouble writes it, from its cents: below a trillion
-    // they are exact, and a chart of every account writes thousands of them.
-    static void appendRounded(std::string &out, double balance)
+    // they are exact, and a chart of every account writes thousands of them. Into a buffer of
+    // kJsonCentsMost characters; returns the end written.
+    static char *writeRounded(char *out, double balance)
     {
         if (std::abs(balance) < 1e12)
-            appendJsonCents(out, std::llround(balance * 100.0));
-        else
-            appendJsonDouble(out, balance);
+            return writeJsonCents(out, std::llround(balance * 100.0));
+        std::string text;
+        appendJsonDouble(text, balance);
+        return std::copy(text.begin(), text.end(), out);
     }
 
     static void appendField(std::string &out, const char *key, double value)
@@ -350,12 +354,13 @@ NetWorthHistory::Totals NetWorthHistory::totalsAt(std::size_t j)
 void NetWorthHistory::writePoint(std::size_t j, const Totals &totals)
 {
     const QString &key = m_ends[qsizetype(j)];
-    const QString label = bucketLabel(m_buckets.days[j], m_buckets.monthly);
+    std::string label;
+    appendBucketLabel(label, m_buckets.days[j], m_buckets.monthly);
     std::string &tail = m_tails[j];
     tail = ",\"bucketKey\":";
     appendJsonString(tail, key);
     tail += ",\"label\":";
-    appendJsonString(tail, label);
+    tail += label;
     tail += '}';
 
     const bool complete = totals.missing == "[]";
@@ -381,7 +386,7 @@ void NetWorthHistory::writePoint(std::size_t j, const Totals &totals)
     if (totals.covered > 0)
         appendField(points, ",\"debts\":", roundCents(totals.debts));
     points += ",\"label\":";
-    appendJsonString(points, label);
+    points += label;
     points += ",\"missingAccountNames\":";
     points += totals.missing;
     if (complete)
@@ -391,6 +396,7 @@ void NetWorthHistory::writePoint(std::size_t j, const Totals &totals)
 
 void NetWorthHistory::writeSeries(std::string &out) const
 {
+    static constexpr std::string_view kBalance = "{\"balance\":";
     out += "{\"accountSeries\":[";
     for (std::size_t i = 0; i < m_count; ++i) {
         if (i > 0)
@@ -398,15 +404,25 @@ void NetWorthHistory::writeSeries(std::string &out) const
         out += "{\"accountId\":";
         appendJsonString(out, m_ids[i]);
         out += ",\"points\":[";
+        // The points into room made once: thousands of small appends each checked their room.
+        std::size_t room = 0;
+        for (std::size_t j = 0; j < m_bucketCount; ++j)
+            if (m_has[i * m_bucketCount + j])
+                room += 1 + kBalance.size() + kJsonCentsMost + m_tails[j].size();
+        const std::size_t start = out.size();
+        out.resize(start + room);
+        char *at = out.data() + start;
         bool first = true;
         for (std::size_t j = 0; j < m_bucketCount; ++j) {
             if (!m_has[i * m_bucketCount + j])
                 continue;
-            out += first ? "{\"balance\":" : ",{\"balance\":";
-            first = false;
-            appendRounded(out, m_shown[i * m_bucketCount + j]);
-            out += m_tails[j];
+            if (!std::exchange(first, false))
+                *at++ = ',';
+            at = std::copy(kBalance.begin(), kBalance.end(), at);
+            at = writeRounded(at, m_shown[i * m_bucketCount + j]);
+            at = std::copy(m_tails[j].begin(), m_tails[j].end(), at);
         }
+        out.resize(std::size_t(at - out.data()));
         out += "]}";
     }
     out += ']';
@@ -415,8 +431,9 @@ void NetWorthHistory::writeSeries(std::string &out) const
 std::string NetWorthHistory::writeAnswer(const QString &range) const
 {
     std::size_t size = m_points.size() + 512 + m_count * 64;
+    // As much as writeSeries makes room for, so that the text is never moved.
     for (const auto &tail : m_tails)
-        size += (tail.size() + 24) * m_count;
+        size += (tail.size() + 12 + kJsonCentsMost) * m_count;
     std::string out;
     out.reserve(size);
     writeSeries(out);

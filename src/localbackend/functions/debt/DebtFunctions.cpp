@@ -162,10 +162,9 @@ void appendDebtItem(std::string &out, const QJsonObject &d, const debts::Linked 
 
 // A stored debt as getDebts reads it: the fields its figures take, typed, straight from the
 // stored text, and the parsed body whose other fields pass on as they are. Decoding each debt
-// whole and looking its fields up cost more than the rest of the answer.
+// whole and looking its fields up cost more than the rest of the answer. The texts and objects
+// are the parser's: they last until it parses again.
 struct StoredDebt {
-    std::unique_ptr<simdjson::dom::document> parsed;
-    QByteArray body;
     simdjson::dom::object object;
     std::string_view id, accountId;
     bool isActive = false;
@@ -365,61 +364,109 @@ bool appendStoredDebtItem(std::string &out, const StoredDebt &d, const debts::Li
     return appendMergedStored(out, d.object, {"householdId", "_creationTime"}, keys, put);
 }
 
+// The debts' bodies one after another, each with the room the parser reads past its end, so
+// that one parser reads each where it lies: a document of its own for each debt, and a padded
+// copy of each body, cost half the answer.
+class StoredDebts
+{
+public:
+    explicit StoredDebts(const LocalDocumentStore &store) : m_store(store) {}
+
+    // Takes a copy of `body`; false (and nothing kept) for a body a select leaves out.
+    bool add(QByteArrayView body, StoredDebt &d)
+    {
+        const std::size_t at = m_text.size(), size = std::size_t(body.size());
+        m_text.resize(at + size + simdjson::SIMDJSON_PADDING);
+        std::copy_n(body.data(), size, m_text.data() + at);
+        if (!parse(at, size, d)) {
+            m_text.resize(at);
+            return false;
+        }
+        m_spans.emplace_back(at, size);
+        return true;
+    }
+    // Forgets the last body added.
+    void dropLast()
+    {
+        m_text.resize(m_spans.back().first);
+        m_spans.pop_back();
+    }
+    std::size_t size() const { return m_spans.size(); }
+    // Parses the `i`-th body again; what an earlier parse found is gone then.
+    bool read(std::size_t i, StoredDebt &d) { return parse(m_spans[i].first, m_spans[i].second, d); }
+    QByteArray body(std::size_t i) const { return QByteArray(m_text.data() + m_spans[i].first, qsizetype(m_spans[i].second)); }
+
+private:
+    bool parse(std::size_t at, std::size_t size, StoredDebt &d)
+    {
+        // Parsed whole, as a select does: a body damaged anywhere is no debt.
+        d = StoredDebt();
+        simdjson::dom::element root;
+        if (m_parser.parse(m_text.data() + at, size, false).get(root) || root.get_object().get(d.object) || !m_store.fitsShape(kDebts, d.object))
+            return false;
+        readStoredDebt(d);
+        return true;
+    }
+
+    const LocalDocumentStore &m_store;
+    simdjson::dom::parser m_parser;
+    std::string m_text;
+    std::vector<std::pair<std::size_t, std::size_t>> m_spans;
+};
+
 TextResult getDebts(CallContext &ctx, const QJsonObject &args)
 {
     const bool includeInactive = args.value(u"includeInactive"_s).toBool();
-    std::vector<StoredDebt> list;
+    StoredDebts stored(ctx.db);
+    // What the figures take of each, kept past the parser's next body.
+    QStringList ids;
+    std::vector<QString> accountIds;
+    std::vector<debts::Terms> terms;
+    std::vector<double> storedBalances;
     if (!ctx.householdId.isEmpty()) {
-        simdjson::dom::parser parser;
         ctx.db.eachBody(ctx.inHousehold(kDebts), [&](QByteArrayView body) {
-            // Parsed whole, as a select does: a body damaged anywhere is no debt.
             StoredDebt d;
-            d.parsed = std::make_unique<simdjson::dom::document>();
-            simdjson::dom::element root;
-            if (parser.parse_into_document(*d.parsed, body.data(), std::size_t(body.size())).get(root) || root.get_object().get(d.object)
-                || !ctx.db.fitsShape(kDebts, d.object))
+            if (!stored.add(body, d))
                 return false;
-            readStoredDebt(d);
-            if (includeInactive || d.isActive) {
-                d.body = body.toByteArray();
-                list.push_back(std::move(d));
+            if (!includeInactive && !d.isActive) {
+                stored.dropLast();
+                return true;
             }
+            ids.append(QString::fromUtf8(d.id.data(), qsizetype(d.id.size())));
+            accountIds.push_back(QString::fromUtf8(d.accountId.data(), qsizetype(d.accountId.size())));
+            terms.push_back(std::move(d.terms));
+            storedBalances.push_back(d.currentBalance);
             return true;
         });
     }
-    QStringList ids;
-    std::vector<QString> accountIds;
-    ids.reserve(qsizetype(list.size()));
-    for (const auto &d : list) {
-        ids.append(QString::fromUtf8(d.id.data(), qsizetype(d.id.size())));
-        accountIds.push_back(QString::fromUtf8(d.accountId.data(), qsizetype(d.accountId.size())));
-    }
+    const std::size_t count = stored.size();
     const auto counted = ChildCounts::read(ctx.db, ctx.inHousehold(kDebtPayments), ids);
     const auto linked = debts::linkedAccounts(ctx, accountIds);
     const QDate today = debts::today(ctx);
     // Each debt's figures for the engine, and the months each takes alone, in one pass.
-    std::vector<const debts::Linked *> accountOf(list.size(), nullptr);
-    std::vector<payoff::Debt> engine(list.size());
-    for (std::size_t i = 0; i < list.size(); ++i) {
+    std::vector<const debts::Linked *> accountOf(count, nullptr);
+    std::vector<payoff::Debt> engine(count);
+    for (std::size_t i = 0; i < count; ++i) {
         const auto account = linked.constFind(accountIds[i]);
         accountOf[i] = account != linked.cend() ? &*account : nullptr;
-        engine[i] = debts::engineDebt(list[i].terms, accountOf[i] ? accountOf[i]->owed : list[i].currentBalance, today);
+        engine[i] = debts::engineDebt(terms[i], accountOf[i] ? accountOf[i]->owed : storedBalances[i], today);
     }
-    std::vector<int> months(list.size());
+    std::vector<int> months(count);
     payoff::monthsAloneEach(engine, months);
     std::string out = "[";
-    out.reserve(list.size() * 640);
-    for (std::size_t i = 0; i < list.size(); ++i) {
+    out.reserve(count * 640);
+    StoredDebt d;
+    for (std::size_t i = 0; i < count; ++i) {
         if (i > 0)
             out += ',';
-        const auto count = counted.constFind(ids[qsizetype(i)]);
-        const double paid = count != counted.cend() ? double(count->cents) / 100.0 : 0.0;
+        const auto paidCount = counted.constFind(ids[qsizetype(i)]);
+        const double paid = paidCount != counted.cend() ? double(paidCount->cents) / 100.0 : 0.0;
         const std::size_t start = out.size();
-        if (appendStoredDebtItem(out, list[i], accountOf[i], paid, engine[i], months[i], today))
+        if (stored.read(i, d) && appendStoredDebtItem(out, d, accountOf[i], paid, engine[i], months[i], today))
             continue;
         // A field the text cannot be sure of: this debt is written from its decoded document.
         out.resize(start);
-        appendDebtItem(out, QJsonDocument::fromJson(list[i].body).object(), accountOf[i], paid, today);
+        appendDebtItem(out, QJsonDocument::fromJson(stored.body(i)).object(), accountOf[i], paid, today);
     }
     out += ']';
     return out;

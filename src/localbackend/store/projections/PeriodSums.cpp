@@ -1,5 +1,6 @@
 #include "localbackend/store/projections/PeriodSums.h"
 
+#include "localbackend/store/DocumentSums.h"
 #include "localbackend/store/LocalDocumentStore.h"
 #include "localbackend/store/StoreSql.h"
 #include "localbackend/store/TableNames.h"
@@ -231,9 +232,8 @@ void MonthSums::each(const LocalDocumentStore &store, const DocumentQuery &query
     PeriodSums::each(store, "document_month_sums", "month", query, monthSpan(from, to), visit);
 }
 
-void MonthSums::eachCents(const LocalDocumentStore &store, const DocumentQuery &query, const std::vector<QString> &accounts,
-                          const QString &from, const QString &to,
-                          const std::function<void(std::size_t account, QByteArrayView month, qint64 cents)> &visit)
+void MonthSums::readCents(const LocalDocumentStore &store, const DocumentQuery &query, const std::vector<QString> &accounts,
+                          const QString &from, const QString &to, std::vector<MonthCents> &out)
 {
     if (!query.household || query.table != kTransactions || accounts.empty())
         return;
@@ -255,7 +255,7 @@ void MonthSums::eachCents(const LocalDocumentStore &store, const DocumentQuery &
             statement.bind(1, QByteArrayView(household)).bind(2, accounts[i]).bind(3, QByteArrayView(first)).bind(4, QByteArrayView(last));
             SqliteStatement::Step step;
             while ((step = statement.step()) == SqliteStatement::Step::Row)
-                visit(i, statement.bytes(0), statement.integer(1));
+                out.push_back({std::uint32_t(i), std::int32_t(sums::monthNumber(statement.bytes(0))), statement.integer(1)});
             if (step == SqliteStatement::Step::Failed) {
                 r.fail("reading the sums per account and month");
                 return;

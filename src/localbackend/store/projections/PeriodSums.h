@@ -5,6 +5,8 @@
 
 #include <QByteArrayView>
 
+#include <cstdint>
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -85,14 +87,20 @@ public:
     static std::vector<Sum> read(const LocalDocumentStore &store, const DocumentQuery &query, const QString &from, const QString &to);
     static void each(const LocalDocumentStore &store, const DocumentQuery &query, const QString &from, const QString &to,
                      const std::function<void(const SumView &)> &visit);
+    // One month's whole cents of one account: its index in the accounts asked for, and the month
+    // as sums::monthNumber counts it (-1 for a period that is no "yyyy-MM").
+    struct MonthCents {
+        std::uint32_t account = 0;
+        std::int32_t month = 0;
+        qint64 cents = 0;
+    };
     // The whole cents alone of the months `from` to `to` of each of `accounts` (of the query's
-    // household), account by account in their order, each month handed on with its account's
-    // index: a statement per account whose rows carry no account, for a history of every month
-    // of many accounts. Only for accounts whose sum per account counts no odd amount: none of
-    // their months has one then.
-    static void eachCents(const LocalDocumentStore &store, const DocumentQuery &query, const std::vector<QString> &accounts,
-                          const QString &from, const QString &to,
-                          const std::function<void(std::size_t account, QByteArrayView month, qint64 cents)> &visit);
+    // household), account by account in their order, each month in order: a statement per
+    // account whose rows carry no account, for a history of every month of many accounts. Added
+    // to `out`, a row per kept month: no call per row. Only for accounts whose sum per account
+    // counts no odd amount: none of their months has one then.
+    static void readCents(const LocalDocumentStore &store, const DocumentQuery &query, const std::vector<QString> &accounts,
+                          const QString &from, const QString &to, std::vector<MonthCents> &out);
 };
 
 // The sums of each day (document_day_sums): an account's running balance day by day, and the

@@ -148,6 +148,10 @@ function(_fenlark_modules_library)
   if(NOT FENLARK_SANITIZE AND NOT BUILD_FUZZERS)
     target_link_options(fenlark_modules PRIVATE -Wl,--no-undefined)
   endif()
+  # Its calls to its own functions bind at link time: a test case's process spent about a sixth
+  # of its start looking up the library's own symbols. The programs are position independent, so
+  # a function's address is the same seen from either side (Qt's signal lookups compare them).
+  target_link_options(fenlark_modules PRIVATE -Wl,-Bsymbolic-functions)
 endfunction()
 
 # fenlark_link_modules(<executable>): the program links the shared library in place of the

@@ -2,6 +2,7 @@
 
 #include "support/QuickItemSearch.h"
 #include "support/QuickViewEnvironment.h"
+#include "support/RenderFile.h"
 #include "support/WindowLayout.h"
 
 #include <gtest/gtest.h>
@@ -80,7 +81,7 @@ public:
     {
         auto *quick = qobject_cast<QQuickWindow *>(&shown);
         const QImage image = quick ? quick->grabWindow() : QImage();
-        return !image.isNull() && image.save(path, "PNG");
+        return !image.isNull() && saveRender(image, path);
     }
 
     mutable QQuickWindow window;

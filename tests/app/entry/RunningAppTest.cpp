@@ -29,6 +29,7 @@
 #include "ui/Theme.h"
 #include "ui/kit/KitMetrics.h"
 #include "support/QuickItemSearch.h"
+#include "support/RenderFile.h"
 #include "support/SeededInvitation.h"
 #include "support/SettledClick.h"
 #include "support/StateWait.h"
@@ -184,7 +185,8 @@ protected:
     {
         const QImage image = window->grabWindow();
         ASSERT_FALSE(image.isNull());
-        EXPECT_TRUE(image.save(QDir(QStringLiteral(RENDER_OUT)).filePath(QLatin1String(name))));
+        if (fenlark::testing::keepsRenders())
+            EXPECT_TRUE(fenlark::testing::saveRender(image, QDir(QStringLiteral(RENDER_OUT)).filePath(QLatin1String(name))));
     }
 
     // The documents of the backend the app talks to.
@@ -1534,7 +1536,8 @@ TEST_F(RunningAppTest, SomeoneClosesLastMonthOfTheirCheckingAccount)
             last = now;
             return same;
         }));
-        EXPECT_TRUE(last.save(QDir(QStringLiteral(RENDER_OUT)).filePath(name)));
+        if (fenlark::testing::keepsRenders())
+            EXPECT_TRUE(fenlark::testing::saveRender(last, QDir(QStringLiteral(RENDER_OUT)).filePath(name)));
     };
     // Light and dark, wide and at the smallest window.
     const auto renders = [&](const char *name) {

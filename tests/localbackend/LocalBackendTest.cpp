@@ -42,6 +42,20 @@ namespace {
 
 bool waitFor(const std::function<bool()> &condition) { return QTest::qWaitFor(condition, 15000); }
 
+// Makes "ada" an owner of the household the backend starts with; that household's id.
+QString makeAdaTheDemoOwner(LocalBackend &backend)
+{
+    QString demo;
+    backend.server().write([&] {
+        auto &db = backend.store();
+        demo = db.documents(QStringLiteral("households")).first().value(QStringLiteral("_id")).toString();
+        db.insert(QStringLiteral("members"), {{QStringLiteral("householdId"), demo},
+                                              {QStringLiteral("userId"), QStringLiteral("ada")},
+                                              {QStringLiteral("role"), QStringLiteral("owner")}});
+    });
+    return demo;
+}
+
 } // namespace
 
 TEST(TokenAuthority, AcceptsItsOwnTokensAndRefusesEverythingElse)
@@ -1221,13 +1235,7 @@ TEST(LocalSyncServer, ABurstOfCommitsRerunsEachQueryAFewTimesAndKeepsReadYourWri
     options.clock = fenlark::testing::clockAt(QDate(2025, 3, 15), fenlark::testing::kRunning);
     LocalBackend backend(options);
     ASSERT_TRUE(backend.start());
-    backend.server().write([&] {
-        auto &db = backend.store();
-        const QString demo = db.documents(QStringLiteral("households")).first().value(QStringLiteral("_id")).toString();
-        db.insert(QStringLiteral("members"), {{QStringLiteral("householdId"), demo},
-                                              {QStringLiteral("userId"), QStringLiteral("ada")},
-                                              {QStringLiteral("role"), QStringLiteral("owner")}});
-    });
+    makeAdaTheDemoOwner(backend);
     fixture::LoopbackMember ada(backend.deploymentUrl(), backend.tokens(), QStringLiteral("ada"));
     ASSERT_TRUE(ada.signIn());
     fixture::LiveQueries live(ada);
@@ -1287,13 +1295,7 @@ TEST(LocalSyncServer, AWriterThatPausesHasTheQueriesItTouchedSentAtOnce)
     LocalBackend backend(options);
     ASSERT_TRUE(backend.start());
     auto &db = backend.store();
-    QString demo;
-    backend.server().write([&] {
-        demo = db.documents(QStringLiteral("households")).first().value(QStringLiteral("_id")).toString();
-        db.insert(QStringLiteral("members"), {{QStringLiteral("householdId"), demo},
-                                              {QStringLiteral("userId"), QStringLiteral("ada")},
-                                              {QStringLiteral("role"), QStringLiteral("owner")}});
-    });
+    const QString demo = makeAdaTheDemoOwner(backend);
     fixture::LoopbackMember ada(backend.deploymentUrl(), backend.tokens(), QStringLiteral("ada"));
     ASSERT_TRUE(ada.signIn());
     fixture::LiveQueries live(ada);
@@ -1330,12 +1332,7 @@ TEST(LocalSyncServer, ARunOfCommitsKeepsItsRerunsForItsPauseButNotAMutationsAnsw
     LocalBackend backend(options);
     ASSERT_TRUE(backend.start());
     auto &db = backend.store();
-    backend.server().write([&] {
-        const QString demo = db.documents(QStringLiteral("households")).first().value(QStringLiteral("_id")).toString();
-        db.insert(QStringLiteral("members"), {{QStringLiteral("householdId"), demo},
-                                              {QStringLiteral("userId"), QStringLiteral("ada")},
-                                              {QStringLiteral("role"), QStringLiteral("owner")}});
-    });
+    makeAdaTheDemoOwner(backend);
     fixture::LoopbackMember ada(backend.deploymentUrl(), backend.tokens(), QStringLiteral("ada"));
     ASSERT_TRUE(ada.signIn());
     fixture::LiveQueries live(ada);

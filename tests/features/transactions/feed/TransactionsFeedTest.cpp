@@ -89,6 +89,33 @@ struct FeedBench
     }
 };
 
+// The ids in the order a full stable sort gives: newest date text first, then the latest
+// created, a missing creation time last.
+std::vector<std::string> fullSortIds(const std::vector<BudgetTransaction> &rows)
+{
+    std::vector<std::size_t> order(rows.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    const auto creation = [&rows](std::size_t i) { return rows[i].creationTime.value_or(-std::numeric_limits<double>::infinity()); };
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        if (rows[a].date.str() != rows[b].date.str())
+            return rows[a].date.str() > rows[b].date.str();
+        return creation(a) > creation(b);
+    });
+    std::vector<std::string> ids;
+    for (const std::size_t i : order)
+        ids.push_back(rows[i].id.str());
+    return ids;
+}
+
+// Each day group holds exactly the rows of its date text.
+void expectDaysHoldTheirDates(FeedBench &bench, const char *name)
+{
+    for (const FeedDay &day : bench.feed().days)
+        for (std::uint32_t k = day.firstRow; k < day.firstRow + day.rowCount; ++k)
+            EXPECT_EQ(bench.builder.transaction(bench.feed().rows[k]).date.str(), day.id) << name;
+}
+
 std::vector<BudgetTransaction> daysOfMarch(int from, int to)
 {
     std::vector<BudgetTransaction> rows;
@@ -216,26 +243,12 @@ TEST(TransactionsFeedTest, EveryDateAndCreationTimeOrdersAsAFullSortWould)
         }
         for (std::size_t k = 0; k < c.oddDates.size(); ++k)
             rows[10 + 7 * k].date = c.oddDates[k];
-        std::vector<std::size_t> order(rows.size());
-        for (std::size_t i = 0; i < order.size(); ++i)
-            order[i] = i;
-        const auto creation = [&rows](std::size_t i) { return rows[i].creationTime.value_or(-std::numeric_limits<double>::infinity()); };
-        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-            if (rows[a].date.str() != rows[b].date.str())
-                return rows[a].date.str() > rows[b].date.str();
-            return creation(a) > creation(b);
-        });
-        std::vector<std::string> expected;
-        for (const std::size_t i : order)
-            expected.push_back(rows[i].id.str());
+        std::vector<std::string> expected = fullSortIds(rows);
         FeedBench bench;
         bench.setHistory(rows);
         bench.refresh();
         EXPECT_EQ(bench.visibleIds(), expected) << c.name;
-        // Each day group holds exactly the rows of its date text.
-        for (const FeedDay &day : bench.feed().days)
-            for (std::uint32_t k = day.firstRow; k < day.firstRow + day.rowCount; ++k)
-                EXPECT_EQ(bench.builder.transaction(bench.feed().rows[k]).date.str(), day.id) << c.name;
+        expectDaysHoldTheirDates(bench, c.name);
     }
 }
 
@@ -274,25 +287,12 @@ TEST(TransactionsFeedTest, RowsOutOfCreationOrderWithinTheirDaysOrderAsAFullSort
             rows.push_back(row("late", "2026-03-04", -1, "Expense", 1.0));
         if (c.longDate)
             rows[10].date = c.longDate;
-        std::vector<std::size_t> order(rows.size());
-        for (std::size_t i = 0; i < order.size(); ++i)
-            order[i] = i;
-        const auto creation = [&rows](std::size_t i) { return rows[i].creationTime.value_or(-std::numeric_limits<double>::infinity()); };
-        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-            if (rows[a].date.str() != rows[b].date.str())
-                return rows[a].date.str() > rows[b].date.str();
-            return creation(a) > creation(b);
-        });
-        std::vector<std::string> expected;
-        for (const std::size_t i : order)
-            expected.push_back(rows[i].id.str());
+        std::vector<std::string> expected = fullSortIds(rows);
         FeedBench bench;
         bench.setHistory(rows);
         bench.refresh();
         EXPECT_EQ(bench.visibleIds(), expected) << c.name;
-        for (const FeedDay &day : bench.feed().days)
-            for (std::uint32_t k = day.firstRow; k < day.firstRow + day.rowCount; ++k)
-                EXPECT_EQ(bench.builder.transaction(bench.feed().rows[k]).date.str(), day.id) << c.name;
+        expectDaysHoldTheirDates(bench, c.name);
         // An older page that comes next is appended after them in order.
         bench.appendHistory({row("older", "2026-02-01", -1, "Expense", 3.0), row("oldest", "2026-01-31", -1, "Expense", 9.0)});
         EXPECT_EQ(bench.refresh(), Outcome::Appended) << c.name;

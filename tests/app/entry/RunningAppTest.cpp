@@ -185,8 +185,9 @@ protected:
     {
         const QImage image = window->grabWindow();
         ASSERT_FALSE(image.isNull());
-        if (fenlark::testing::keepsRenders())
+        if (fenlark::testing::keepsRenders()) {
             EXPECT_TRUE(fenlark::testing::saveRender(image, QDir(QStringLiteral(RENDER_OUT)).filePath(QLatin1String(name))));
+        }
     }
 
     // The documents of the backend the app talks to.
@@ -1536,8 +1537,9 @@ TEST_F(RunningAppTest, SomeoneClosesLastMonthOfTheirCheckingAccount)
             last = now;
             return same;
         }));
-        if (fenlark::testing::keepsRenders())
+        if (fenlark::testing::keepsRenders()) {
             EXPECT_TRUE(fenlark::testing::saveRender(last, QDir(QStringLiteral(RENDER_OUT)).filePath(name)));
+        }
     };
     // Light and dark, wide and at the smallest window.
     const auto renders = [&](const char *name) {
